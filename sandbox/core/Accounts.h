@@ -1,0 +1,84 @@
+// Players' accounts. They last as long as the process, so pointers to them stay valid.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace sandbox {
+
+// The client ignores an amount whose sequence number is not newer than the last it saw.
+class Balance {
+public:
+    int64_t Amount() const { return _amount; }
+    int32_t Sequence() const { return _sequence; }
+
+    void Set(int64_t amount) {
+        _amount = amount;
+        ++_sequence;
+    }
+    void Add(int64_t amount) { Set(_amount + amount); }
+    // Changes nothing unless the balance covers the amount.
+    [[nodiscard]] bool Take(int64_t amount) {
+        if (amount < 0 || amount > _amount)
+            return false;
+        Set(_amount - amount);
+        return true;
+    }
+
+private:
+    int64_t _amount = 0;
+    int32_t _sequence = 1;
+};
+
+// How a player, real or not, is shown to others.
+struct Persona {
+    int64_t userNo = 0;
+    QString userId;
+    QString nickname;
+    QString country;
+    QString avatar;
+};
+
+struct Account : Persona {
+    // The game account, which exists once userNo is not 0.
+    Balance gold; // hundredths
+    Balance jewels;
+    Balance tickets;
+    int level = 1;
+    int blockedDays = 0;
+    int gifts = 0;
+    int messages = 0;
+    QString settings;
+    QString linkedEmail;
+    QString sessionKey; // of the latest login
+
+    // The player at the hosted back end.
+    QString playerId;
+    QString password;
+    QStringList sessionTickets;
+    QString contactEmail;
+    QJsonObject data;
+    QJsonObject statistics;
+};
+
+class Accounts {
+public:
+    Account& Add() { return _accounts.emplace_back(); }
+    std::deque<Account>& All() { return _accounts; }
+
+    // Each answers null when there is no such account; an empty key matches none.
+    Account* ByUserNo(int64_t userNo);
+    Account* ByUserId(const QString& userId);
+    Account* ByTicket(const QString& ticket);
+    Account* BySession(int64_t userNo, const QString& sessionKey);
+
+private:
+    Account* Find(const std::function<bool(const Account&)>& matches);
+
+    std::deque<Account> _accounts;
+};
+
+} // namespace sandbox

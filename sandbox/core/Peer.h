@@ -1,0 +1,33 @@
+// The two things a message can be sent to. Both are interfaces, so that a test can stand in for a client.
+#pragma once
+
+#include "sandbox/core/Accounts.h"
+
+class pk_encoder;
+
+namespace sandbox {
+
+// One client's connection to the login server. Valid until Router::linkClosed has run for it.
+class Link {
+public:
+    virtual ~Link() = default;
+    virtual void Send(const pk_encoder& message) = 0;
+    // Cuts the connection on a later turn, never inside this call.
+    virtual void Drop() = 0;
+
+    Account* account = nullptr; // null before the login
+};
+
+// One table slot of a logged-in client. Valid until Router::tunnelClosed has run for it.
+class Tunnel {
+public:
+    explicit Tunnel(Account& owner) : account(owner) {}
+    virtual ~Tunnel() = default;
+    virtual void Send(const pk_encoder& message) = 0;
+    // Closes it from the server's side; tunnelClosed runs on a later turn, never inside this call.
+    virtual void Close() = 0;
+
+    Account& account;
+};
+
+} // namespace sandbox

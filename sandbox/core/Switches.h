@@ -1,0 +1,32 @@
+// The words that a journey's `sandbox ...` line may start with. Each area adds its own.
+#pragma once
+
+#include "sandbox/Sandbox.h"
+
+#include <functional>
+#include <map>
+
+namespace sandbox {
+
+inline Reply Failure(const QString& text) {
+    return {false, text};
+}
+
+class Switches {
+public:
+    using Handler = std::function<Reply(const QStringList& arguments)>;
+
+    // `usage` is the word and its parameters: "refuse REQUEST CODE [TIMES]". Those without brackets are required, so
+    // the handler may index them; "..." anywhere allows any number more.
+    void Add(const QString& usage, Handler handler);
+    Reply Run(const QStringList& words) const;
+
+private:
+    struct Switch {
+        QString usage;
+        Handler handler;
+    };
+    std::map<QString, Switch> _switches;
+};
+
+} // namespace sandbox

@@ -1,0 +1,34 @@
+#include "sandbox/core/World.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace sandbox {
+
+void World::Fault(const QString& text) {
+    qInfo().noquote() << "sandbox fault:" << text;
+    faults << text;
+}
+
+QString World::FixturePath(const QString& name) const {
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/veltrane/sandbox/fixtures";
+    return (options.fixtures.isEmpty() ? installed : options.fixtures) + '/' + name;
+}
+
+QJsonObject World::Fixture(const QString& name) const {
+    QFile file(FixturePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject())
+        throw std::runtime_error((file.fileName() + ": " + error.errorString()).toStdString());
+    return document.object();
+}
+
+Link* World::LinkOf(const Account& account) const {
+    const auto found = std::ranges::find(links, &account, &Link::account);
+    return found == links.end() ? nullptr : *found;
+}
+
+} // namespace sandbox

@@ -1,0 +1,49 @@
+// What the sandbox's areas share. It opens no socket and reads no file by itself, so a test can make a bare one.
+#pragma once
+
+#include "sandbox/core/Accounts.h"
+#include "sandbox/core/Random.h"
+#include "sandbox/core/Router.h"
+#include "sandbox/core/Scheduler.h"
+#include "sandbox/core/Switches.h"
+#include "sandbox/core/Tables.h"
+
+#include <memory>
+
+namespace sandbox {
+
+struct World {
+    explicit World(const Options& chosen = {}) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {}
+
+    // Makes an area, `Area(World&, ...)`, that lives as long as the world. Its constructor registers its handlers.
+    template <class Area, class... Arguments>
+    Area& Install(Arguments&&... arguments) {
+        const auto area = std::make_shared<Area>(*this, std::forward<Arguments>(arguments)...);
+        _areas.push_back(area);
+        return *area;
+    }
+
+    // Records something that a correct client would not have caused. It fails a journey.
+    void Fault(const QString& text);
+    // Reads a JSON file of the fixtures folder; throws std::runtime_error if it cannot.
+    QJsonObject Fixture(const QString& name) const;
+    QString FixturePath(const QString& name) const;
+
+    // The link on which the account is logged in, or null.
+    Link* LinkOf(const Account& account) const;
+
+    const Options options;
+    Scheduler scheduler;
+    Random random; // Fork() it for anything that a journey's outcome depends on
+    Accounts accounts;
+    Tables tables;
+    Router router;
+    Switches switches;
+    std::vector<Link*> links;
+    QStringList faults;
+
+private:
+    std::vector<std::shared_ptr<void>> _areas;
+};
+
+} // namespace sandbox
