@@ -1,9 +1,8 @@
 // The two things a message can be sent to. Both are interfaces, so that a test can stand in for a client.
 #pragma once
 
+#include "net/zq_network/pk_encoder.h"
 #include "sandbox/core/Accounts.h"
-
-class pk_encoder;
 
 namespace sandbox {
 
@@ -11,7 +10,7 @@ namespace sandbox {
 class Link {
 public:
     virtual ~Link() = default;
-    virtual void Send(const pk_encoder& message) = 0;
+    virtual void Send(MessageView message) = 0;
     // Cuts the connection on a later turn, never inside this call.
     virtual void Drop() = 0;
 
@@ -23,7 +22,7 @@ class Tunnel {
 public:
     explicit Tunnel(Account& owner) : account(owner) {}
     virtual ~Tunnel() = default;
-    virtual void Send(const pk_encoder& message) = 0;
+    virtual void Send(MessageView message) = 0;
     // Closes it from the server's side; tunnelClosed runs on a later turn, never inside this call.
     virtual void Close() = 0;
 

@@ -29,11 +29,10 @@ class Router {
 public:
     template <class Peer, class Request>
     void On(std::function<void(Peer&, const Request&)> handler, Access access = Access::LoggedIn) {
-        const Request sample;
         const auto handle = [handler](Peer& peer, const pk_encoder& message) {
             handler(peer, static_cast<const Request&>(message));
         };
-        Routes<Peer>()[uint32_t(sample.high) << 16 | sample.low] = {handle, access};
+        Routes<Peer>()[Request::kId] = {handle, access};
     }
 
     template <class Owner, class Peer, class Request>
