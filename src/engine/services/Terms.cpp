@@ -1,0 +1,126 @@
+#include "engine/services/Terms.h"
+
+#include "engine/services/Paths.h"
+
+#include <QDir>
+#include <QHash>
+#include <vector>
+
+namespace {
+
+const QStringList languages{"EN", "TC", "SC", "KO"};
+using Table = QHash<QString, std::array<QString, 4>>;
+
+qsizetype currentLanguage = 0;
+
+std::vector<std::function<void()>>& Listeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
+// RFC 4180, leniently: a quote opens a quoted cell only at the cell's start.
+std::vector<QStringList> ParseCsv(QStringView text) {
+    std::vector<QStringList> rows(1);
+    QString cell;
+    bool quoted = false;
+    for (qsizetype at = text.startsWith(QChar::ByteOrderMark) ? 1 : 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'"' && quoted && text.mid(at + 1).startsWith(u'"')) {
+            cell += text[++at];
+        } else if (c == u'"' && (quoted || cell.isEmpty())) {
+            quoted = !quoted;
+        } else if (!quoted && (c == u',' || c == u'\n')) {
+            rows.back().append(std::exchange(cell, {}));
+            if (c == u'\n')
+                rows.emplace_back();
+        } else if (c != u'\r') {
+            cell += c;
+        }
+    }
+    rows.back().append(cell);
+    return rows;
+}
+
+bool Merge(Table& table, const QByteArray& csv) {
+    const std::vector<QStringList> rows = ParseCsv(QString::fromUtf8(csv));
+    const QStringList& header = rows.front();
+    const qsizetype keyColumn = header.indexOf("Key");
+    bool anyLanguage = false;
+    for (qsizetype language = 0; keyColumn >= 0 && language < languages.size(); ++language) {
+        const qsizetype column = header.indexOf(languages[language]);
+        if (column < 0)
+            continue;
+        anyLanguage = true;
+        for (const QStringList& row : std::span(rows).subspan(1)) {
+            const QString key = row.value(keyColumn).trimmed();
+            QString text = row.value(column);
+            if (!key.isEmpty() && !text.isEmpty())
+                table[key][language] = text.replace("\\n", "\n");
+        }
+    }
+    return anyLanguage;
+}
+
+Table LoadBuiltIn() {
+    Table table;
+    for (const QFileInfo& file : QDir(Paths::Share("data/terms")).entryInfoList({"*.csv"}, QDir::Files, QDir::Name)) {
+        if (!Merge(table, Paths::ReadFile(file.filePath()).value_or(QByteArray())))
+            qWarning("%s is not a terms file", qUtf8Printable(file.filePath()));
+    }
+    return table;
+}
+
+Table& KnownTerms() {
+    static Table table = LoadBuiltIn();
+    return table;
+}
+
+void NotifyChanged() {
+    // A copy, since a listener may add another.
+    for (const auto& listener : std::vector(Listeners()))
+        listener();
+}
+
+} // namespace
+
+QString Terms::Get(const QString& key) {
+    const auto found = KnownTerms().constFind(key);
+    if (found == KnownTerms().cend()) {
+        qWarning("Missing term \"%s\"", qUtf8Printable(key));
+        return key;
+    }
+    const QString& text = (*found)[currentLanguage];
+    return text.isEmpty() ? found->front() : text;
+}
+
+bool Terms::Has(const QString& key) {
+    return KnownTerms().contains(key);
+}
+
+QString Terms::Language() {
+    return languages[currentLanguage];
+}
+
+bool Terms::HasLanguage(const QString& name) {
+    return languages.contains(name);
+}
+
+bool Terms::SetLanguage(const QString& name) {
+    const qsizetype language = languages.indexOf(name);
+    if (language < 0)
+        return false;
+    if (std::exchange(currentLanguage, language) != language)
+        NotifyChanged();
+    return true;
+}
+
+bool Terms::Import(const QByteArray& csv) {
+    if (!Merge(KnownTerms(), csv))
+        return false;
+    NotifyChanged();
+    return true;
+}
+
+void Terms::OnChanged(std::function<void()> listener) {
+    Listeners().push_back(std::move(listener));
+}
