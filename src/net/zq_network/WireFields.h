@@ -33,6 +33,15 @@ struct WString : QString {
     WString(QString text) : QString(std::move(text)) {}
 };
 
+// A list whose count is read as a signed number: a negative count means no items.
+template <class T>
+struct SignedCountList : std::vector<T> {
+    static constexpr bool kSignedCount = true;
+    using std::vector<T>::vector;
+    SignedCountList() = default;
+    SignedCountList(std::vector<T> items) : std::vector<T>(std::move(items)) {}
+};
+
 namespace wire {
 
 struct Field;
@@ -54,6 +63,7 @@ struct Type {
 
     void (*visit)(void* record, FieldVisitor&) = nullptr;
 
+    bool signedCount = false;
     size_t (*count)(const void* list) = nullptr;
     Field (*item)(void* list, size_t index) = nullptr;
     Field (*append)(void* list) = nullptr;
@@ -89,14 +99,17 @@ constexpr Type Describe() {
     } else if constexpr (std::is_same_v<T, WString>) {
         return {Kind::Utf8};
     } else if constexpr (requires { typename T::value_type; }) {
-        return {.kind = Kind::List,
-                .count = [](const void* list) { return static_cast<const T*>(list)->size(); },
-                .item = [](void* list, size_t index) { return Field((*static_cast<T*>(list))[index]); },
-                .append = [](void* list) { return Field(static_cast<T*>(list)->emplace_back()); }};
-    } else {
-        return {.kind = Kind::Record,
-                .visit = [](void* record, FieldVisitor& visitor) { static_cast<T*>(record)->VisitFields(visitor); }};
+        return {.kind = Kind::List, .signedCount = requires {T::kSignedCount;
     }
+    , .count = [](const void* list) { return static_cast<const T*>(list)->size(); },
+      .item = [](void* list, size_t index) { return Field((*static_cast<T*>(list))[index]); },
+      .append = [](void* list) { return Field(static_cast<T*>(list)->emplace_back()); }
+};
+} // namespace wire
+else {
+    return {.kind = Kind::Record,
+            .visit = [](void* record, FieldVisitor& visitor) { static_cast<T*>(record)->VisitFields(visitor); }};
+}
 }
 
 } // namespace wire

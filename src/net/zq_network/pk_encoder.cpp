@@ -131,7 +131,8 @@ private:
 
     // An item takes at least a byte, and the list grows only as items arrive, so a false count allocates nothing.
     void ReadList(Field list) {
-        for (int left = Number<uint16_t>(); left > 0 && Need(left); --left)
+        const int count = list.type->signedCount ? Number<int16_t>() : Number<uint16_t>();
+        for (int left = count; left > 0 && Need(left); --left)
             Read(list.type->append(list.value));
     }
 
