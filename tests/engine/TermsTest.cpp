@@ -1,0 +1,25 @@
+#include "engine/services/Terms.h"
+
+#include <gtest/gtest.h>
+
+TEST(Terms, ImportOverridesCellByCellAndListenersHearEveryChange) {
+    static int changes = 0;
+    Terms::OnChanged([] { ++changes; });
+    ASSERT_TRUE(Terms::Import("\xEF\xBB\xBFKey,EN,TC,SC,KO\r\n"
+                              "test_quote,\"Say \"\"hi\"\",\r\n{0}\",,,안녕 {0}\r\n"
+                              "test_short,One\\nTwo"));
+    EXPECT_EQ(Terms::Format("test_quote", "Mia"), "Say \"hi\",\nMia");
+
+    ASSERT_TRUE(Terms::SetLanguage("KO"));
+    EXPECT_EQ(Terms::Get("test_short"), "One\nTwo") << "English stands in for a missing translation";
+
+    ASSERT_TRUE(Terms::Import("KO,Key\n하나,test_short\n,test_quote\n"));
+    EXPECT_EQ(Terms::Get("test_short"), "하나");
+    EXPECT_EQ(Terms::Format("test_quote", "Mia"), "안녕 Mia");
+
+    EXPECT_FALSE(Terms::Import("<html>Not found</html>"));
+    EXPECT_FALSE(Terms::SetLanguage("FR"));
+    EXPECT_EQ(Terms::Language(), "KO");
+    EXPECT_EQ(changes, 3);
+    Terms::SetLanguage("EN");
+}
