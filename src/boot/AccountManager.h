@@ -5,13 +5,15 @@
 #include <QString>
 #include <cstdint>
 
+enum class AccountType : int32_t { None, Guest, UserID, Facebook, Google, Email, WeChat };
+
 // The signed-in player. Logging out clears nothing here: the next login overwrites the fields.
 // The ticket and the session key are secrets and are never logged.
 class AccountManager final {
 public:
     static AccountManager& Instance();
 
-    enum class AccountType { None, Guest, UserID, Facebook, Google, Email, WeChat };
+    using AccountType = ::AccountType;
 
     // The login type as the login server spells it.
     static QString GetAccounTypeString(AccountType type);
