@@ -36,7 +36,6 @@ struct WString : QString {
 // A list whose count is read as a signed number: a negative count means no items.
 template <class T>
 struct SignedCountList : std::vector<T> {
-    static constexpr bool kSignedCount = true;
     using std::vector<T>::vector;
     SignedCountList() = default;
     SignedCountList(std::vector<T> items) : std::vector<T>(std::move(items)) {}
@@ -99,17 +98,15 @@ constexpr Type Describe() {
     } else if constexpr (std::is_same_v<T, WString>) {
         return {Kind::Utf8};
     } else if constexpr (requires { typename T::value_type; }) {
-        return {.kind = Kind::List, .signedCount = requires {T::kSignedCount;
+        return {.kind = Kind::List,
+                .signedCount = std::is_same_v<T, SignedCountList<typename T::value_type>>,
+                .count = [](const void* list) { return static_cast<const T*>(list)->size(); },
+                .item = [](void* list, size_t index) { return Field((*static_cast<T*>(list))[index]); },
+                .append = [](void* list) { return Field(static_cast<T*>(list)->emplace_back()); }};
+    } else {
+        return {.kind = Kind::Record,
+                .visit = [](void* record, FieldVisitor& visitor) { static_cast<T*>(record)->VisitFields(visitor); }};
     }
-    , .count = [](const void* list) { return static_cast<const T*>(list)->size(); },
-      .item = [](void* list, size_t index) { return Field((*static_cast<T*>(list))[index]); },
-      .append = [](void* list) { return Field(static_cast<T*>(list)->emplace_back()); }
-};
-} // namespace wire
-else {
-    return {.kind = Kind::Record,
-            .visit = [](void* record, FieldVisitor& visitor) { static_cast<T*>(record)->VisitFields(visitor); }};
-}
 }
 
 } // namespace wire

@@ -1,6 +1,7 @@
 #include "net/zq_network/pk_encoder.h"
 
 #include <QList>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -26,6 +27,12 @@ QString FromAscii(QByteArrayView bytes) {
     std::replace_if(
         text.begin(), text.end(), [](QChar character) { return character.unicode() >= 0x80; }, u'?');
     return text;
+}
+
+// QString::fromUtf8 would drop a leading U+FEFF, and a name must go back to the server as it came.
+QString FromUtf8(QByteArrayView bytes) {
+    using Flag = QStringDecoder::Flag;
+    return QStringDecoder(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom).decode(bytes);
 }
 
 // Counts are cut to 16 bits unchecked: one that does not fit makes the message too large anyway.
@@ -96,7 +103,7 @@ public:
                 std::memcpy(field.value, bytes.data(), field.type->width);
             break;
         case Kind::Ascii: *static_cast<QString*>(field.value) = FromAscii(Text()); break;
-        case Kind::Utf8: *static_cast<WString*>(field.value) = QString::fromUtf8(Text()); break;
+        case Kind::Utf8: *static_cast<WString*>(field.value) = FromUtf8(Text()); break;
         case Kind::Record: field.type->visit(field.value, *this); break;
         case Kind::List: ReadList(field); break;
         }

@@ -22,6 +22,7 @@ struct MessageView {
     template <class T>
     requires std::is_base_of_v<pk_encoder, T> MessageView(const T& message)
         : header(&message), body(const_cast<T&>(message)) {}
+    MessageView(const pk_encoder* header, wire::Field body) : header(header), body(body) {}
 
     const pk_encoder* header;
     wire::Field body; // only ever read
@@ -31,6 +32,8 @@ struct MessageView {
 struct MessageRef {
     template <class T>
     requires std::is_base_of_v<pk_encoder, T> MessageRef(T& message) : header(&message), body(message) {}
+
+    operator MessageView() const { return {header, body}; }
 
     pk_encoder* header;
     wire::Field body;
