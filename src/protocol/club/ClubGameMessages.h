@@ -36,7 +36,7 @@ struct _s_club_list_info {
     bool ret_holing{}; // ratholing rule on
     bool authorized{}; // buy-ins need the host's approval
     bool restrict_ip{};
-    bool restrict_gps{}; // entry restricted by network address or by location
+    bool restrict_gps{}; // entry restricted by location
     _e_game_option game_option{};
     _e_lr_state lr_type{};
     uint8_t lr_time_value{};
@@ -58,18 +58,18 @@ struct _s_club_ringgame_option {
     int32_t action_time{};             // seconds per action
     int32_t sb{};                      // for Open-face Chinese: the point value
     int32_t bb{};                      // 0 for Open-face Chinese
-    int32_t min_buy_in{};
-    int32_t max_buy_in{};   // in big blinds, multiples of 10
-    int32_t rake{};         // percent times 100
-    int32_t rake_cap{};     // big blinds times 100
-    uint8_t auto_start{};   // 0 off, else the number of seated players that starts the game
-    int32_t running_time{}; // minutes
-    int32_t min_chip{};     // Open-face Chinese minimum chips in hundredths; 0 otherwise
-    uint8_t autoextention{};
-    uint8_t autocopy{};         // 0 off, else the number of automatic extensions or automatic new tables
-    uint8_t ratholing{};        // minutes, 0 off
-    uint8_t enable_rimt{};      // run it multiple times allowed
-    uint8_t enable_insurance{}; // all-in insurance allowed
+    int32_t min_buy_in{};              // in big blinds, multiples of 10
+    int32_t max_buy_in{};              // in big blinds, multiples of 10
+    int32_t rake{};                    // percent times 100
+    int32_t rake_cap{};                // big blinds times 100
+    uint8_t auto_start{};              // 0 off, else the number of seated players that starts the game
+    int32_t running_time{};            // minutes
+    int32_t min_chip{};                // Open-face Chinese minimum chips in hundredths; 0 otherwise
+    uint8_t autoextention{};           // how many automatic extensions
+    uint8_t autocopy{};                // how many automatic new tables
+    uint8_t ratholing{};               // minutes, 0 off
+    uint8_t enable_rimt{};             // run it multiple times allowed
+    uint8_t enable_insurance{};        // all-in insurance allowed
     uint8_t authorized_buyin{};
     uint8_t restrict_gps{};
     uint8_t restrict_ip{};
@@ -111,11 +111,11 @@ struct _s_club_mtt_option {
     int32_t lr_value{};       // late registration level
     int32_t player_min{};
     int32_t player_max{};
-    int64_t start_dt{};   // start time in Unix time
-    int64_t guaranteed{}; // guaranteed prize pool
+    int64_t start_dt{}; // Unix time
+    int64_t guaranteed{};
     uint8_t enable_break{};
-    int32_t rebuyin_Amount{};
-    int32_t addon_Amount{}; // rebuy and add-on prices
+    int32_t rebuyin_Amount{}; // price
+    int32_t addon_Amount{};   // price
     WIRE_FIELDS(data, percent, num_rebuyin, multiple_addon, lr_value, player_min, player_max, start_dt, guaranteed,
                 enable_break, rebuyin_Amount, addon_Amount)
 };
@@ -166,7 +166,7 @@ struct P_Club_Game_List_Change_INFO : Message<lcs_club::Club_Game_List_Change_IN
     _e_lcs_err_t errCd{};
     int32_t club_no{};
     int32_t s_idx{};
-    int32_t e_idx{};     // the window these rows fill
+    int32_t e_idx{};
     int32_t total_cnt{}; // games in the whole list
     bool is_view_none{}; // the list is empty only because the filter hides every game
     std::vector<_s_club_list_info> datas;

@@ -20,8 +20,8 @@ struct _s_club_preset_public {
     int32_t blinds_up{};
     uint8_t gamespeed{};
     uint8_t authorized_buyin{};
-    int32_t rebuyin_Amount{};
-    int32_t addon_Amount{};
+    int32_t rebuyin_Amount{}; // price
+    int32_t addon_Amount{};   // price
     uint8_t double_buyin{};
     WIRE_FIELDS(preset_no, preset_name, name, players, action_time, buy_in, fee, starting_chip_amount, blinds_up,
                 gamespeed, authorized_buyin, rebuyin_Amount, addon_Amount, double_buyin)
@@ -43,7 +43,7 @@ struct _s_club_mtt_preset {
     int32_t later_registration_lv{};
     int32_t min_players{};
     int32_t max_players{};
-    int64_t gtd_prize_pool{}; // guaranteed prize pool
+    int64_t gtd_prize_pool{};
     uint8_t break_ON{};
     WIRE_FIELDS(data, double_buyin, prize_pool, rebuyin_cnt, addon, later_registration_lv, min_players, max_players,
                 gtd_prize_pool, break_ON)

@@ -208,7 +208,7 @@ struct P_Club_Export_Step1_REQ : Message<lcs_club::Club_Export_Step1_REQ> {
     int64_t to_time{}; // the period, Unix time
     bool trade_record_check{};
     bool diamond_statement_check{};
-    bool union_data_check{}; // which extra parts to include
+    bool union_data_check{};
     WIRE_FIELDS(club_no, email, from_time, to_time, trade_record_check, diamond_statement_check, union_data_check)
 };
 

@@ -8,13 +8,13 @@
 
 // One tournament row of the lobby lists. A buyin below 1 is a freeroll; otherwise the price is buyin plus fee.
 struct _s_list_info {
-    _e_si_no si_no{}; // game kind
-    int32_t gs_no{};  // game-server number
+    _e_si_no si_no{};
+    int32_t gs_no{};
     int32_t tournament_id{};
     int32_t table_no{};
     int32_t icon_type{}; // number appended to the name of the row's prize picture
     QString icon_name;
-    WString name; // tournament name
+    WString name;
     int32_t icon{};
     int64_t buyin{};
     int32_t fee{};
@@ -54,7 +54,7 @@ struct _s_list_info {
 
 // One level of a blind structure.
 struct _s_blind {
-    int32_t dp_index{}; // display index
+    int32_t dp_index{};
     int32_t level{};
     int32_t sb{};
     int32_t bb{};
@@ -107,7 +107,7 @@ struct _s_live_event_info {
     QString english_img_file_name;
     QString traditional_chineseimg_file_name;
     QString simplified_chineseimg_file_name;
-    QString koreanimg_file_name; // banner picture file per display language
+    QString koreanimg_file_name;
     WIRE_FIELDS(group_no, event_name, english_img_file_name, traditional_chineseimg_file_name,
                 simplified_chineseimg_file_name, koreanimg_file_name)
 };
@@ -153,7 +153,7 @@ struct _s_autopayout_step_2 {
 struct _s_autopayout_step_1 {
     uint16_t tam_no{};
     uint16_t tam_enroll_start{};
-    uint16_t tam_enroll_end{}; // the range of entrants that the row covers
+    uint16_t tam_enroll_end{}; // the row covers this range of entrants
     uint16_t tam_order{};
     std::vector<_s_autopayout_step_2> list;
     WIRE_FIELDS(tam_no, tam_enroll_start, tam_enroll_end, tam_order, list)

@@ -69,7 +69,7 @@ struct P_TGM_Player_Info : Message<gcs_tgm::TGM_Player_Info> {
 
 struct P_TGM_Tour_Data_Info : Message<gcs_tgm::TGM_Tour_Data_Info> {
     int64_t buyin{};
-    int64_t prize_guarantee{}; // guaranteed prize pool
+    int64_t prize_guarantee{};
     WIRE_FIELDS(buyin, prize_guarantee)
 };
 
