@@ -7,7 +7,7 @@ set(VELTRANE_COMMON_HEADERS
     <QPointer> <QRectF> <QString> <QStringList> <QUrl> <QVariant>)
 
 # Owns the precompiled header that most targets share.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common_headers.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common_headers.cpp CONTENT "// Intentionally without code.\n")
 add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/common_headers.cpp)
 target_link_libraries(common_headers PRIVATE Qt6::Core)
 target_precompile_headers(common_headers PRIVATE ${VELTRANE_COMMON_HEADERS})

@@ -1,12 +1,13 @@
-#include <QCoreApplication>
+#include "engine/Application.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // No test may touch the developer's own preferences or caches.
     const QTemporaryDir dataFolder;
-    qputenv("VELTRANE_DATA", dataFolder.path().toUtf8());
-    QCoreApplication application(argc, argv);
+    qputenv("VELTRANE_DATA", dataFolder.path().toLocal8Bit());
+    qunsetenv("VELTRANE_SETTINGS");
+    const Application application(argc, argv, Application::Mode::Offscreen);
     return RUN_ALL_TESTS();
 }

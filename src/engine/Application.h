@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+// The process: Qt, the renderer and the frame loop. A timer drives the frames, not the renderer, so a hidden window
+// ticks and a still one draws nothing.
+class Application {
+public:
+    enum class Mode {
+        Window,
+        // No display, and a virtual clock: frames pass only through Step.
+        Offscreen
+    };
+
+    Application(int& argc, char** argv, Mode mode);
+    ~Application();
+
+    // Runs frames until Quit or the window is closed.
+    int Run();
+
+    // Off screen: moves the clock on by one frame, and runs it.
+    static void Step();
+    static void StepSeconds(double seconds);
+
+    static void Quit();
+    static bool IsQuitting();
+    // The system has suspended or resumed the app. Losing focus or being minimised is not a pause.
+    static void SetPaused(bool paused);
+
+private:
+    static void RunFrame();
+
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};

@@ -1,0 +1,96 @@
+#include "engine/Routine.h"
+
+#include "engine/Clock.h"
+
+#include <vector>
+
+struct RunningRoutine {
+    Routine root;
+    std::coroutine_handle<> waiting;
+    std::function<bool()> condition;
+    int64_t waitingSinceFrame = 0;
+    bool executing = false;
+    bool ended = false;
+
+    void End() {
+        ended = true;
+        if (executing)
+            return;
+        condition = nullptr;
+        const Routine frames = std::move(root);
+    }
+};
+
+namespace {
+
+RunningRoutine* current = nullptr;
+
+// Never destroyed: routines that still wait when the program ends refer to things that are gone by then.
+std::vector<std::shared_ptr<RunningRoutine>>& All() {
+    static auto& all = *new std::vector<std::shared_ptr<RunningRoutine>>;
+    return all;
+}
+
+void Resume(RunningRoutine& routine) {
+    RunningRoutine* const outer = std::exchange(current, &routine);
+    routine.executing = true;
+    routine.waiting.resume();
+    routine.executing = false;
+    current = outer;
+    if (routine.ended || routine.root.Frame().done())
+        routine.End();
+}
+
+} // namespace
+
+void Wait::await_suspend(std::coroutine_handle<> waiting) {
+    current->waiting = waiting;
+    current->condition = std::move(_condition);
+    current->waitingSinceFrame = Clock::FrameCount();
+}
+
+Wait NextFrame() {
+    return Wait([] { return true; });
+}
+
+Wait Seconds(double seconds) {
+    return Wait([due = Clock::Time() + seconds] { return Clock::Time() >= due; });
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto routine = _routine.lock();
+    return routine && !routine->ended;
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto routine = _routine.lock())
+        routine->End();
+}
+
+void RoutineHandle::await_suspend(std::coroutine_handle<> waiting) const {
+    Wait([other = *this] { return !other.IsRunning(); }).await_suspend(waiting);
+}
+
+RoutineHandle Routines::Start(Routine routine, const std::function<void(RoutineHandle)>& record) {
+    if (!routine.Frame())
+        return {};
+    const auto running = std::make_shared<RunningRoutine>();
+    running->waiting = routine.Frame();
+    running->root = std::move(routine);
+    All().push_back(running);
+    const RoutineHandle handle(running);
+    record(handle);
+    Resume(*running);
+    return handle;
+}
+
+void Routines::RunFrame() {
+    auto& all = All();
+    // By index: a step may start more routines.
+    for (size_t i = 0; i < all.size(); ++i) {
+        RunningRoutine& routine = *all[i];
+        if (!routine.ended && routine.waitingSinceFrame < Clock::FrameCount() && routine.condition())
+            Resume(routine);
+    }
+    std::erase_if(all, [](const auto& routine) { return routine->ended; });
+}
