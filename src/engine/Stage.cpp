@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
 #include "engine/services/Paths.h"
+#include "engine/widgets/KitSetup.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -27,7 +28,7 @@ QQuickItem* AddLayer(QQuickItem* parent) {
 struct OpenStage {
     OpenStage() {
         qml.addImportPath(UiFolder());
-        // TODO(wire-up): InstallKit(qml)
+        InstallKit(qml);
 
         surface = AddLayer(window.contentItem());
         surface->setTransformOrigin(QQuickItem::TopLeft);

@@ -1,0 +1,5 @@
+#include "engine/widgets/Controls.h"
+
+int ToggleGroup::Selected() const {
+    return Item() ? Call("currentIndex").toInt() : -1;
+}

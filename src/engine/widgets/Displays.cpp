@@ -1,0 +1,110 @@
+#include "engine/widgets/Displays.h"
+
+#include "engine/widgets/KitSupport.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace {
+
+// Values of Text.textFormat.
+constexpr int kPlainText = 0;
+constexpr int kStyledText = 4;
+
+// Escapes everything, then gives the few allowed tags their meaning back.
+QString StyledFormat(const Node& label, const QString& format) {
+    static const QRegularExpression colorTag("&lt;color=(#?\\w+)&gt;");
+    QString styled = format.toHtmlEscaped();
+    for (auto tag = colorTag.match(styled); tag.hasMatch(); tag = colorTag.match(styled, tag.capturedStart())) {
+        const QString color = ThemeColor(label, tag.captured(1)).name(QColor::HexArgb);
+        styled.replace(tag.capturedStart(), tag.capturedLength(), "<font color=\"" + color + "\">");
+    }
+    return styled.replace("&lt;/color&gt;", "</font>").replace("&lt;b&gt;", "<b>").replace("&lt;/b&gt;", "</b>");
+}
+
+} // namespace
+
+Node Label::Target() const {
+    return Has("label") ? Part("label") : Node(*this);
+}
+
+void Label::SetText(const QString& text) const {
+    const Node label = Target();
+    label.Set("term", QString());
+    label.Set("textFormat", kPlainText);
+    label.Set("text", text);
+}
+
+QString Label::Text() const {
+    return Target().Get("text").toString();
+}
+
+void Label::ShowTerm(const QString& key, const QStringList& arguments) const {
+    const Node label = Target();
+    label.Set("textFormat", kPlainText);
+    label.Call("showTerm", key, arguments);
+}
+
+void Label::ShowMarkup(const QString& format, const QStringList& arguments) const {
+    const Node label = Target();
+    QStringList escaped;
+    for (const QString& argument : arguments)
+        escaped << argument.toHtmlEscaped();
+    const QString styled = FormatTexts(StyledFormat(label, format), escaped).replace('\n', "<br>");
+
+    // The plain text shown so far must be gone before the format changes, or it would be read as markup.
+    SetText({});
+    label.Set("textFormat", kStyledText);
+    label.Set("text", styled);
+}
+
+void Label::SetColor(const QString& color) const {
+    Target().Set("color", ThemeColor(*this, color));
+}
+
+double Label::PreferredWidth() const {
+    return Target().Get("implicitWidth").toDouble();
+}
+
+void Icon::SetIcon(const QString& name) const {
+    Set(Has("icon") ? "icon" : "name", name);
+}
+
+void Icon::SetColor(const QString& color) const {
+    Set(Has("iconColor") ? "iconColor" : "color", ThemeColor(*this, color));
+}
+
+void Image::SetSprite(const QString& name) const {
+    Set("sprite", name);
+    if (Has("file"))
+        Set("file", QString());
+}
+
+QString Image::Sprite() const {
+    return Get("sprite").toString();
+}
+
+void Image::SetFile(const QString& path) const {
+    Set("file", path);
+    Set("sprite", QString());
+}
+
+void Panel::SetColor(const QString& color) const {
+    Set(Has("fill") ? "fill" : "color", ThemeColor(*this, color));
+}
+
+void Panel::SetHighlighted(bool highlighted) const {
+    Set("highlighted", highlighted);
+}
+
+void Gauge::SetValue(double value) const {
+    Set("value", std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0));
+}
+
+double Gauge::Value() const {
+    return Get("value").toDouble();
+}
+
+void Gauge::SetColor(const QString& color) const {
+    Set("fillColor", ThemeColor(*this, color));
+}

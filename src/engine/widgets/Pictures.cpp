@@ -1,0 +1,121 @@
+#include "engine/widgets/Pictures.h"
+
+#include "engine/services/Paths.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr QSize kLargest(4096, 4096);
+const QString kFlagAtlas = "national_flag";
+const QString kAvatarAtlas = "avata";
+const QString kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
+
+// Names of flags and avatars come from the server: an unknown one is blank, and no name leads out of its folder.
+QString SpriteFile(const QString& sprite) {
+    const QString atlas = sprite.section('/', 0, 0);
+    const QString name = sprite.section('/', 1);
+    if (!Paths::IsPlainFileName(atlas) || !Paths::IsPlainFileName(name))
+        return {};
+    const QString path =
+        atlas == kFlagAtlas ? kFlagFolder + name.toLower() + ".svg" : Paths::Share("ui/sprites/" + sprite + ".svg");
+    if (QFile::exists(path))
+        return path;
+    if (atlas != kFlagAtlas && atlas != kAvatarAtlas)
+        qWarning() << "No sprite is named" << sprite;
+    return {};
+}
+
+QRectF Placed(QSizeF natural, const PictureRequest& request) {
+    QRectF area({},
+                natural.scaled(request.pixels, request.crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    area.moveCenter(QRectF({}, request.pixels).center());
+    return area;
+}
+
+void DrawSprite(QPainter& painter, const PictureRequest& request) {
+    const QString path = SpriteFile(request.source);
+    if (path.isEmpty())
+        return;
+    QSvgRenderer drawing(path);
+    drawing.render(&painter, Placed(drawing.viewBoxF().size(), request));
+}
+
+// Downloaded files are read as bitmaps only: a vector format could refer to other files.
+void DrawFile(QPainter& painter, const PictureRequest& request) {
+    static const QByteArrayList bitmaps{"png", "jpeg", "jpg", "gif", "bmp"};
+    QImageReader reader(request.source);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QImage image = bitmaps.contains(reader.format()) ? reader.read() : QImage();
+    if (image.isNull())
+        return;
+    const QRect area = Placed(image.size(), request).toAlignedRect();
+    // Smooth scaling makes a copy of the placed size, which a cropped sliver of an image would make huge.
+    const bool shrinks = area.width() < image.width();
+    painter.drawImage(area,
+                      shrinks ? image.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+}
+
+QImage Blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Rounded(const QImage& image, double radius) {
+    QImage rounded = Blank(image.size());
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image);
+    painter.drawRoundedRect(QRectF(image.rect()), radius, radius);
+    return rounded;
+}
+
+QImage Render(const PictureRequest& request) {
+    QImage image = Blank(request.pixels);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    request.isFile ? DrawFile(painter, request) : DrawSprite(painter, request);
+    painter.end();
+    return request.roundness > 0 ? Rounded(image, request.roundness * image.width()) : image;
+}
+
+class PictureProvider final : public QQuickImageProvider {
+public:
+    PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const QStringList fields = id.split('/');
+        const auto number = [&](int index) { return fields.value(index).toInt(); };
+        const PictureRequest request{QString::fromUtf8(QByteArray::fromHex(fields.value(0).toLatin1())), number(1) != 0,
+                                     QSize(number(2), number(3)).boundedTo(kLargest), number(4) != 0,
+                                     fields.value(5).toDouble()};
+        *size = request.pixels;
+        return Render(request);
+    }
+};
+
+} // namespace
+
+QUrl PictureUrl(const PictureRequest& request) {
+    if (request.source.isEmpty() || request.pixels.isEmpty())
+        return {};
+    return QUrl(QString("image://picture/%1/%2/%3/%4/%5/%6")
+                    .arg(QString::fromLatin1(request.source.toUtf8().toHex()))
+                    .arg(int(request.isFile))
+                    .arg(request.pixels.width())
+                    .arg(request.pixels.height())
+                    .arg(int(request.crop))
+                    .arg(request.roundness, 0, 'f', 3));
+}
+
+void InstallPictures(QQmlEngine& engine) {
+    engine.addImageProvider("picture", new PictureProvider);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+class QQmlEngine;
+
+struct PictureRequest {
+    // "ATLAS/NAME" for ui/sprites/ATLAS/NAME.svg, or the path of an image file.
+    QString source;
+    bool isFile = false;
+    QSize pixels;
+    // Fill the size and cut the rest, instead of fitting inside it.
+    bool crop = false;
+    // The corner radius as a share of the width.
+    double roundness = 0;
+};
+
+// An address that a QML Image can load; empty when there is nothing to draw. Equal requests share one cached image.
+QUrl PictureUrl(const PictureRequest& request);
+
+void InstallPictures(QQmlEngine& engine);

@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+ScrollView {
+    Card { implicitHeight: 2000 }
+}

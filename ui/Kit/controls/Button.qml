@@ -1,0 +1,43 @@
+import QtQuick
+import Kit
+
+Tappable {
+    id: button
+
+    property int kind: Theme.Secondary
+    property bool compact: false
+    property alias label: label
+    property alias text: label.text
+    property alias term: label.term
+    property alias labelName: label.objectName
+    property alias icon: icon.name
+    property color textColor: !interactable ? Theme.muted : kind === Theme.Primary ? Theme.textOnGold : Theme.text
+    readonly property real iconRoom: icon.name ? icon.size + (label.text ? 10 : 0) : 0
+
+    implicitWidth: Math.max(compact ? 148 : 200, Math.ceil(label.implicitWidth) + iconRoom + 2 * Theme.margin)
+    implicitHeight: compact ? Theme.touchSize + 4 : Theme.buttonHeight
+    radius: compact ? Theme.smallRadius : Theme.radius
+    fill: kind === Theme.Outline || kind === Theme.Ghost ? Theme.clear
+        : interactable ? [Theme.raised, Theme.gold, Theme.green, Theme.red][kind] : Theme.raised
+    border.color: Theme.line
+    border.width: kind === Theme.Outline ? 2 : 0
+
+    Icon {
+        id: icon
+        x: (button.width - button.iconRoom - label.contentWidth) / 2
+        height: button.height
+        size: button.compact ? 30 : 36
+        color: button.kind === Theme.Outline && button.interactable ? Theme.gold : button.textColor
+    }
+    Label {
+        id: label
+        x: Theme.gap + button.iconRoom
+        width: button.width - x - Theme.gap
+        height: button.height
+        role: Theme.Strong
+        size: button.compact ? 24 : 28
+        color: button.textColor
+        centered: true
+        fit: true
+    }
+}

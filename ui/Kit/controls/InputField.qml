@@ -1,0 +1,72 @@
+import QtQuick
+import Kit
+
+// One line of input. Children go at its right end (a button, a unit).
+FieldFrame {
+    id: field
+
+    property alias text: input.text
+    property alias icon: icon.name
+    property alias readOnly: input.readOnly
+    property alias horizontalAlignment: input.horizontalAlignment
+    property int contentType: Theme.AnyText
+    property bool masked: contentType === Theme.Password || contentType === Theme.Pin
+    default property alias trailing: trailing.data
+
+    editor: input
+    hint.x: input.x
+    hint.width: input.width
+    hint.height: height
+    hint.horizontalAlignment: input.horizontalAlignment
+
+    children: [
+        Icon { id: icon; x: 20; height: field.height; size: 36; color: Theme.secondary },
+        TextInput {
+            id: input
+            x: icon.name ? 68 : Theme.margin
+            width: trailing.x - x - Theme.gap
+            height: field.height
+            enabled: field.interactable
+            clip: contentWidth > width
+            color: Theme.text
+            selectionColor: Theme.gold
+            selectedTextColor: Theme.textOnGold
+            font.pixelSize: Theme.fontSize(Theme.Body)
+            verticalAlignment: TextInput.AlignVCenter
+            selectByMouse: true
+            activeFocusOnTab: true
+            maximumLength: field.limit > 0 ? field.limit : 32767
+            echoMode: field.masked ? TextInput.Password : TextInput.Normal
+            passwordCharacter: "•"
+            inputMethodHints: {
+                switch (field.contentType) {
+                case Theme.Integer:
+                case Theme.Pin: return Qt.ImhDigitsOnly
+                case Theme.Decimal: return Qt.ImhFormattedNumbersOnly
+                case Theme.Email: return Qt.ImhEmailCharactersOnly
+                default: return Qt.ImhNone
+                }
+            }
+            validator: RegularExpressionValidator {
+                regularExpression: {
+                    switch (field.contentType) {
+                    case Theme.Integer:
+                    case Theme.Pin: return /[0-9]*/
+                    case Theme.Decimal: return /[0-9]*\.?[0-9]{0,2}/
+                    case Theme.Alphanumeric: return /[A-Za-z0-9]*/
+                    case Theme.Email: return /\S*/
+                    default: return /.*/
+                    }
+                }
+            }
+            onTextChanged: field.changed(text)
+            onAccepted: field.submitted(text)
+            onEditingFinished: field.editingEnded(text)
+        },
+        Row {
+            id: trailing
+            x: field.width - width - Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    ]
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// What ScrollView and RecyclingList share. A drag across its axis goes to the scrolling view around it.
+Flickable {
+    id: view
+
+    property string behaviour
+    property bool horizontal: false
+    property real spacing: Theme.gap
+    // Room around the content, which scrolls with it.
+    property real padding: 0
+    property real sidePadding: padding
+    signal bottomReached
+
+    // 0 is the start and 1 the end.
+    function scrollPosition() {
+        const room = horizontal ? contentWidth + leftMargin - width : contentHeight + topMargin - height
+        return room > 0 ? (horizontal ? contentX + leftMargin : contentY + topMargin) / room : 0
+    }
+
+    function scrollTo(position) {
+        if (horizontal)
+            contentX = position * Math.max(0, contentWidth + leftMargin - width) - leftMargin
+        else
+            contentY = position * Math.max(0, contentHeight + topMargin - height) - topMargin
+    }
+
+    Layout.fillWidth: true
+    implicitWidth: 400
+    implicitHeight: 400
+    clip: true
+    flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    maximumFlickVelocity: 6000
+    flickDeceleration: 3000
+    onAtYEndChanged: if (atYEnd && movingVertically) bottomReached()
+    onAtXEndChanged: if (atXEnd && movingHorizontally) bottomReached()
+
+    Rectangle {
+        parent: view
+        x: view.width - 10
+        y: visible ? (view.height - height) * Math.max(0, Math.min(1, view.scrollPosition())) : 0
+        width: 6
+        height: visible ? Math.max(48, view.height * view.height / (view.contentHeight + view.topMargin)) : 0
+        visible: view.movingVertically && view.contentHeight + view.topMargin > view.height
+        radius: 3
+        color: Theme.muted
+    }
+}

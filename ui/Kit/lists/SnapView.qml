@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// What Pager, SnapList and WheelPicker share: a strip of equal items that comes to rest on one of them.
+Flickable {
+    id: view
+
+    property string behaviour
+    property bool horizontal: true
+    // Negative: no ends.
+    property int count: -1
+    property real itemSize: horizontal ? width : height
+    // Where in the view the current item starts.
+    property real snapOffset: 0
+    // How far a release carries on, in seconds of its speed. With 0 a swipe moves at least one item and no further.
+    property real momentum: 0
+    // In items; whole while at rest.
+    property real position: 0
+    readonly property int nearest: within(Math.round(position))
+    property int target: 0
+    property real dragStart: 0
+    property bool placing: false
+    // Changes when a SnapList has to fill its items, which is before it reports a new current one.
+    property int fillCue: 0
+    readonly property real velocity: horizontal ? horizontalVelocity : verticalVelocity
+    readonly property real before: count < 0 ? 1e7 : snapOffset
+    readonly property real after: count < 0 ? 1e7 : (horizontal ? width : height) - snapOffset - itemSize
+    signal currentChanged(int index)
+    signal settled(int index)
+
+    function within(index) {
+        return count < 0 ? index : Math.max(0, Math.min(count - 1, index))
+    }
+
+    function snapTo(index) {
+        target = within(index)
+        glide.stop()
+        glide.to = target
+        glide.start()
+    }
+
+    function jumpTo(index) {
+        glide.stop()
+        target = within(index)
+        position = target
+    }
+
+    function place() {
+        placing = true
+        if (horizontal)
+            contentX = position * itemSize - snapOffset
+        else
+            contentY = position * itemSize - snapOffset
+        placing = false
+    }
+
+    function follow(offset) {
+        if (dragging && !placing && itemSize > 0)
+            position = (offset + snapOffset) / itemSize
+    }
+
+    function release() {
+        const moved = position - dragStart
+        if (momentum > 0)
+            snapTo(Math.round(position + velocity * momentum / itemSize))
+        else if (nearest === Math.round(dragStart) && Math.abs(moved) > 0.12)
+            snapTo(nearest + Math.sign(moved))
+        else
+            snapTo(nearest)
+    }
+
+    Layout.fillWidth: true
+    implicitWidth: 400
+    implicitHeight: 200
+    clip: true
+    flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    // The glide takes the place of a flick.
+    maximumFlickVelocity: 0
+    contentWidth: horizontal ? Math.max(0, count) * itemSize : width
+    contentHeight: horizontal ? height : Math.max(0, count) * itemSize
+    leftMargin: horizontal ? before : 0
+    rightMargin: horizontal ? after : 0
+    topMargin: horizontal ? 0 : before
+    bottomMargin: horizontal ? 0 : after
+
+    onContentXChanged: if (horizontal) follow(contentX)
+    onContentYChanged: if (!horizontal) follow(contentY)
+    onPositionChanged: {
+        if (!dragging)
+            place()
+        ++fillCue
+    }
+    onItemSizeChanged: place()
+    onSnapOffsetChanged: place()
+    onContentWidthChanged: place()
+    onContentHeightChanged: place()
+    onCountChanged: if (within(target) !== target) jumpTo(target)
+    onNearestChanged: {
+        ++fillCue
+        currentChanged(nearest)
+    }
+    onDragStarted: {
+        glide.stop()
+        dragStart = position
+    }
+    onDragEnded: release()
+    Component.onCompleted: place()
+
+    NumberAnimation {
+        id: glide
+        target: view
+        property: "position"
+        duration: 260
+        easing.type: Easing.OutCubic
+        onFinished: view.settled(view.target)
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Kit
+import Kit.Native
+
+// One of our drawings (`sprite: "ATLAS/NAME"`) or an image file, rendered for the pixels it covers.
+Item {
+    id: picture
+
+    property string behaviour
+    property string sprite
+    property string atlas
+    property string file
+    // Fill the item and cut what sticks out, where the default is to fit inside it.
+    property bool crop: false
+    property real radius: 0
+    readonly property real pixelScale: Math.min(Window.width / Theme.screenWidth, Window.height / Theme.screenHeight)
+
+    implicitWidth: 64
+    implicitHeight: 64
+
+    Image {
+        anchors.fill: parent
+        cache: picture.file === ""
+        source: Native.pictureUrl(picture.atlas, picture.sprite, picture.file,
+                                  Qt.size(width * picture.pixelScale * Screen.devicePixelRatio,
+                                          height * picture.pixelScale * Screen.devicePixelRatio),
+                                  picture.crop, picture.radius / Math.max(1, width))
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+RowLayout {
+    property string behaviour
+
+    spacing: Theme.gap
+}

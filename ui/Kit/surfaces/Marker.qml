@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+// A named place that code moves things to.
+Item {
+    property string behaviour
+}

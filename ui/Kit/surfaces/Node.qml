@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+Item {
+    property string behaviour
+}

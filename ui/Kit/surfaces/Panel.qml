@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+// A plain coloured area.
+Rectangle {
+    property string behaviour
+
+    color: Theme.page
+}
