@@ -17,7 +17,15 @@ using OnTextChosen = std::function<void(const QString&)>;
 using OnDateChosen = std::function<void(const QDateTime&)>;
 using OnPopupDone = std::function<void()>;
 
-enum class InputContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress, Password };
+// The numbers are those of InputField::Content.
+enum class InputContentType {
+    Standard = 0,
+    IntegerNumber = 2,
+    DecimalNumber = 3,
+    Alphanumeric = 4,
+    EmailAddress = 6,
+    Password = 7
+};
 enum class InputEnableCondition { None = 0, Length = 1, EmailFormat = 2, SpecialCharacter = 4 };
 constexpr InputEnableCondition operator|(InputEnableCondition a, InputEnableCondition b) {
     return static_cast<InputEnableCondition>(static_cast<int>(a) | static_cast<int>(b));

@@ -2,11 +2,7 @@
 
 // Names every popup, those of the tables included. At most one popup of a type is registered at a time.
 
-#include <QObject>
 #include <cstdint>
-
-namespace popup_types {
-Q_NAMESPACE
 
 enum class PopupType : int32_t {
     Unknown = 0,
@@ -169,11 +165,6 @@ enum class PopupType : int32_t {
 
     MAX = 166,
 };
-Q_ENUM_NS(PopupType)
-
-} // namespace popup_types
-
-using popup_types::PopupType;
 
 constexpr bool IsInstantiatePopupType(PopupType type) {
     return static_cast<int32_t>(type) >= 1 && static_cast<int32_t>(type) <= 153;

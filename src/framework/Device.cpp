@@ -1,0 +1,117 @@
+#include "framework/Device.h"
+
+#include "boot/AccountManager.h"
+#include "boot/tables/Countries.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Settings.h"
+#include "framework/JQDebug.h"
+#include <QCryptographicHash>
+#include <QLocale>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <QUuid>
+
+namespace {
+
+using enum QLocale::Language;
+
+// Servers store these codes, so Arabic keeps AR and Catalan CA, though those name other countries.
+constexpr std::pair<QLocale::Language, const char*> kCountryOfLanguage[] = {
+    {Afrikaans, "ZA"},       {Arabic, "AR"},
+    {Belarusian, "BY"},      {Bulgarian, "BG"},
+    {Catalan, "CA"},         {Chinese, "CN"},
+    {Croatian, "HR"},        {Czech, "CZ"},
+    {Danish, "DK"},          {Dutch, "NL"},
+    {Estonian, "EE"},        {Finnish, "FI"},
+    {French, "FR"},          {German, "DE"},
+    {Greek, "GR"},           {Hebrew, "IL"},
+    {Hungarian, "HU"},       {Icelandic, "IS"},
+    {Indonesian, "ID"},      {Italian, "IT"},
+    {Japanese, "JP"},        {Korean, "KR"},
+    {Latvian, "LV"},         {Lithuanian, "LT"},
+    {NorwegianBokmal, "NO"}, {NorwegianNynorsk, "NO"},
+    {Polish, "PL"},          {Portuguese, "PT"},
+    {Romanian, "RO"},        {Russian, "RU"},
+    {Serbian, "HR"},         {Slovak, "SK"},
+    {Slovenian, "SI"},       {Spanish, "ES"},
+    {Swedish, "SE"},         {Thai, "TH"},
+    {Turkish, "TR"},         {Ukrainian, "UA"},
+    {Vietnamese, "VN"},
+};
+
+// Where the system has no id of its own, one is made up and kept.
+QByteArray MachineId() {
+    if (const QByteArray id = QSysInfo::machineUniqueId(); !id.isEmpty())
+        return id;
+    constexpr char key[] = "DeviceID";
+    if (Preferences::GetString(key).isEmpty())
+        Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128));
+    return Preferences::GetString(key).toUtf8();
+}
+
+} // namespace
+
+namespace GlobalFunction {
+
+bool IsInAndroid() {
+    return Settings::Get().system == Settings::System::Android;
+}
+
+bool IsInIOS() {
+    return Settings::Get().system == Settings::System::Ios;
+}
+
+bool IsInWinOS() {
+    return Settings::Get().system == Settings::System::Windows;
+}
+
+bool IsMobileDevice() {
+    return IsInAndroid() || IsInIOS();
+}
+
+_e_platform GetPlatform() {
+    return IsInAndroid() ? _e_platform::android : IsInIOS() ? _e_platform::ios : _e_platform::pc;
+}
+
+_e_os_t GetOSType() {
+    return IsInAndroid() ? _e_os_t::android : IsInIOS() ? _e_os_t::ios : _e_os_t::pc;
+}
+
+QString GetDeviceCID() {
+    return QCryptographicHash::hash("Veltrane" + MachineId(), QCryptographicHash::Sha256).left(16).toHex();
+}
+
+// From the interfaces: resolving the host's own name can stall the frame for seconds.
+QString GetMyIP() {
+    QHostAddress found(QHostAddress::LocalHost);
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            found = address;
+    return found.toString();
+}
+
+int GetNationalCodeBySystemLanguage() {
+    return GetNationalCodeByLanguage(QLocale::system());
+}
+
+int GetNationalCodeByLanguage(const QLocale& locale) {
+    for (const auto& [language, country] : kCountryOfLanguage)
+        if (language == locale.language())
+            return ParseEnum(country);
+    return ParseEnum("US");
+}
+
+QString GetNationalName(int nationalCode) {
+    return nationalCode >= 0 && nationalCode < std::ssize(Countries::all) ? Countries::all[nationalCode].name : "";
+}
+
+int ParseEnum(const QString& countryCode) {
+    return Countries::IndexOf(countryCode);
+}
+
+void GetCountryCode(const QString& countryCode, const QString& continentCode) {
+    AccountManager::Instance().SetCountryCode(countryCode);
+    JQDebug::Log("GetCountry", "Country [{0}] / [{1}]", countryCode, continentCode);
+}
+
+} // namespace GlobalFunction

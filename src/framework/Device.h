@@ -1,0 +1,34 @@
+#pragma once
+
+// What the login and sign-up requests say about this device. The system is the one that Settings names.
+
+#include "protocol/WireEnums.h"
+#include <QString>
+
+class QLocale;
+
+namespace GlobalFunction {
+
+bool IsInAndroid();
+bool IsInIOS();
+bool IsInWinOS();
+bool IsMobileDevice();
+_e_platform GetPlatform();
+_e_os_t GetOSType();
+
+// The same on every run, and says nothing else about the machine.
+QString GetDeviceCID();
+// The device's own IPv4 address, or 127.0.0.1.
+QString GetMyIP();
+
+// A national code is a position in Countries::all.
+int GetNationalCodeBySystemLanguage();
+int GetNationalCodeByLanguage(const QLocale& locale);
+// Empty for a code outside the table.
+QString GetNationalName(int nationalCode);
+// The national code of two letters in either case, or -1.
+int ParseEnum(const QString& countryCode);
+// Takes the answer of the SDK's country lookup into the account.
+void GetCountryCode(const QString& countryCode, const QString& continentCode);
+
+} // namespace GlobalFunction

@@ -1,0 +1,188 @@
+#include "framework/PopupManager.h"
+
+#include "boot/DataManager.h"
+#include "engine/Application.h"
+#include "engine/Stage.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/popups/AlwaysPopup.h"
+#include "framework/popups/InstantiatePopup.h"
+#include "framework/popups/PopupController.h"
+#include "protocol/EnumName.h"
+
+namespace {
+
+constexpr char kTemplateFolder[] = "Popup/";
+constexpr char kResponseTimeout[] = "Timeout";
+
+bool Stacks(PopupType type) {
+    return type == PopupType::MessageBox || type == PopupType::Purchase;
+}
+
+} // namespace
+
+// Made on first use, so that merely asking about popups opens no window.
+PopupController& PopupManager::Controller() {
+    if (!_popupController)
+        _popupController = Instantiate<PopupController>("Popup/PopupLayer", Stage::Overlay());
+    if (!_popupController)
+        qFatal("The template Popup/PopupLayer is missing or damaged");
+    return *_popupController;
+}
+
+bool PopupManager::OpenPopup(PopupType type, JQVariant bag) {
+    if (!IsInstantiatePopupType(type) && !IsAlwaysPopupType(type)) {
+        JQDebug::LogErr("PopupManager", "OpenPopup - invalid Type::{0}", EnumName(type));
+        return false;
+    }
+    if (InstantiatePopup* open = GetInstantiatePopup(type); open && !Stacks(type)) {
+        open->Refresh(std::move(bag));
+        return true;
+    }
+    if (AlwaysPopup* placed = GetAlwaysPopup(type)) {
+        placed->SetParam(std::move(bag));
+        placed->ShowPopup();
+        return true;
+    }
+    if (IsInstantiatePopupType(type) && CreatePopup(type, std::move(bag)))
+        return true;
+    JQDebug::Log("PopupManager", "OpenPopup - popupItem is null [{0}]", EnumName(type));
+    return false;
+}
+
+bool PopupManager::CreatePopup(PopupType type, JQVariant bag) {
+    if (!bag.IsExistKey("Object_path")) {
+        JQDebug::LogErr("PopupController", "CreatePopup - vParam.IsExistKey(sourceObject_path) is false");
+        return false;
+    }
+    const QString path = kTemplateFolder + bag.GetString("Object_path");
+    if (!Templates::Exists(path))
+        return false;
+
+    const Node node = Instantiate(path, Controller().PopupParent());
+    if (auto* popup = node.GetBehaviour<InstantiatePopup>()) {
+        popup->SetPopupType(type);
+        popup->SetParam(std::move(bag));
+        _shown.push_back({popup, GetInstantiatePopup(type) == nullptr});
+        if (popup->ShowPopup())
+            return true;
+        popup->SetActive(false);
+        ClosePopup(popup);
+    }
+    JQDebug::LogErr("PopupController", "CreatePopup - {0} could not be shown", path);
+    node.Destroy();
+    return false;
+}
+
+bool PopupManager::ClosePopup(PopupType type) {
+    InstantiatePopup* popup = GetInstantiatePopup(type);
+    if (popup)
+        popup->ClosePopup();
+    return popup != nullptr;
+}
+
+void PopupManager::CloseAllPopup(PopupType except) {
+    // Type by type, not over the list: closing runs callbacks, which may open and close popups.
+    for (int32_t number = 1; IsInstantiatePopupType(static_cast<PopupType>(number)); ++number)
+        if (static_cast<PopupType>(number) != except)
+            ClosePopup(static_cast<PopupType>(number));
+}
+
+bool PopupManager::ClosePopup(BasePopupBehaviour* popup) {
+    if (!popup)
+        return false;
+    std::erase_if(_shown, [popup](const Shown& shown) { return !shown.popup || shown.popup.Get() == popup; });
+    if (!popup->IsAlwaysPopup())
+        popup->Destroy();
+    return true;
+}
+
+InstantiatePopup* PopupManager::GetInstantiatePopup(PopupType type) const {
+    for (const Shown& shown : _shown)
+        if (shown.isRegistered && shown.popup && shown.popup->GetPopupType() == type)
+            return shown.popup;
+    return nullptr;
+}
+
+InstantiatePopup* PopupManager::GetLastInstantiatePopup() const {
+    const auto last =
+        std::find_if(_shown.rbegin(), _shown.rend(), [](const Shown& shown) { return shown.popup.Get(); });
+    return last == _shown.rend() ? nullptr : last->popup.Get();
+}
+
+AlwaysPopup* PopupManager::GetAlwaysPopup(PopupType type) const {
+    if (!IsAlwaysPopupType(type))
+        return nullptr;
+    for (AlwaysPopup* popup : Stage::Surface().GetBehavioursInChildren<AlwaysPopup>())
+        if (popup->GetPopupType() == type)
+            return popup;
+    return nullptr;
+}
+
+bool PopupManager::OnAOSBack() {
+    if (IsShowInstantiatePopup())
+        return OnAOSBackInGame();
+    const auto quitOnYes = [](E_BUTTON_TYPE answer) {
+        if (answer == E_BUTTON_TYPE::Yes)
+            Application::Quit();
+    };
+    ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO, quitOnYes, Terms::Get("exit_game"));
+    return false;
+}
+
+bool PopupManager::OnAOSBackInGame() {
+    InstantiatePopup* top = GetLastInstantiatePopup();
+    if (!top || !top->IsUseOnAosBack() || IsShowLoadingUI())
+        return false;
+    top->ClosePopup();
+    return true;
+}
+
+void PopupManager::ShowLoadingUI(bool lock) {
+    Controller().ShowLoadingUI(true);
+    _lockHide = lock;
+}
+
+void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner) {
+    Controller().ShowLoadingUI(spinner);
+    // A table process has no connection of its own to give up on.
+    if (!DataManager::isMultiClient || DataManager::multiClientType != DataManager::MultiClientType::Table)
+        Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
+}
+
+void PopupManager::ShowLoadingUIWithTimeOut(double seconds) {
+    Controller().ShowLoadingUI(true);
+    After(seconds, [this] { HideLoadingNow(); });
+}
+
+void PopupManager::HideLoadingUI(bool force, double delay) {
+    if (_lockHide && !force)
+        return;
+    After(delay, [this] {
+        HideLoadingNow();
+        _lockHide = false;
+    });
+}
+
+bool PopupManager::IsShowLoadingUI() const {
+    return _popupController && _popupController->IsShowLoadingUI();
+}
+
+void PopupManager::HideLoadingNow() {
+    CancelInvoke(kResponseTimeout);
+    if (_popupController)
+        _popupController->HideLoadingUI();
+}
+
+void PopupManager::Timeout() {
+    HideLoadingNow();
+    ShowMessageBox(E_MESSAGEBOX_TYPE::OK, &PopupManager::OnConfirmTimeout, Terms::Get("network_delay_error"));
+}
+
+void PopupManager::OnConfirmTimeout(E_BUTTON_TYPE answer) {
+    if (answer != E_BUTTON_TYPE::Ok)
+        return;
+    JQDebug::Log("OnConfirmTimeout", "Ok");
+    // TODO(wire-up): unless NetworkManager::IsLsConnected(), log "Try Reconnect"; with no Reconnect popup open,
+    // SetRelogin(true) and ShowReconnectPopup(Reconnecting)
+}

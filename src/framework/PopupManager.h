@@ -1,0 +1,67 @@
+#pragma once
+
+// The lobby's popups, the back key and the loading overlay. All of them lie above the scene and outlive it.
+//
+// One popup of each type is registered, until its close has ended; opening that type again refreshes it, and cancels
+// a close. Only MessageBox and Purchase stack: a further one is shown, but not found by its type.
+// A popup that cannot be opened is a log line, and leaves nothing behind.
+
+#include "framework/JQMonoSingleton.h"
+#include "framework/popups/PopupOpeners.h"
+#include <vector>
+
+class AlwaysPopup;
+class BasePopupBehaviour;
+class InstantiatePopup;
+class PopupController;
+
+class PopupManager final : public JQMonoSingleton<PopupManager>, public PopupOpeners {
+public:
+    // A created popup's bag names its template under "Object_path". Prefer the Show operations of PopupOpeners.
+    bool OpenPopup(PopupType type, JQVariant bag = {});
+    // Starts the animated close. False when no such popup is open.
+    bool ClosePopup(PopupType type);
+    void CloseAllPopup(PopupType except = PopupType::Unknown);
+    // For a popup whose close has ended.
+    bool ClosePopup(BasePopupBehaviour* popup);
+
+    InstantiatePopup* GetInstantiatePopup(PopupType type) const;
+    template <class Popup>
+    Popup* GetInstantiatePopup(PopupType type) const {
+        return dynamic_cast<Popup*>(GetInstantiatePopup(type));
+    }
+    InstantiatePopup* GetLastInstantiatePopup() const;
+    bool IsShowInstantiatePopup() const { return GetLastInstantiatePopup() != nullptr; }
+    AlwaysPopup* GetAlwaysPopup(PopupType type) const;
+
+    // The view in front calls one of these on Input::BackPressed. True when the top popup took the key.
+    // With no popup open, OnAOSBack asks whether to quit.
+    bool OnAOSBack();
+    bool OnAOSBackInGame();
+
+    // While locked, only a forced hide takes the overlay down.
+    void ShowLoadingUI(bool lock = false);
+    // After that long without a hide, gives way to a box that says so. Without the spinner it is unseen, but blocks.
+    void ShowLoadingUIWaitingForResponse(double seconds, bool spinner = true);
+    // Goes away by itself, with no message.
+    void ShowLoadingUIWithTimeOut(double seconds);
+    // Takes effect a frame later at the earliest, so it also ends a show made in this frame.
+    void HideLoadingUI(bool force = false, double delay = 0);
+    bool IsShowLoadingUI() const;
+
+private:
+    struct Shown {
+        Weak<InstantiatePopup> popup;
+        bool isRegistered;
+    };
+
+    PopupController& Controller();
+    bool CreatePopup(PopupType type, JQVariant bag);
+    void HideLoadingNow();
+    void Timeout();
+    static void OnConfirmTimeout(E_BUTTON_TYPE answer);
+
+    Weak<PopupController> _popupController;
+    std::vector<Shown> _shown; // oldest first
+    bool _lockHide = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Node.h"
+
+class Owner;
+
+// How popups, and panels that behave like them, come and go. Each call stops the target's running tweens. The target
+// takes input from the start of its opening to the start of its closing.
+namespace PopupAction {
+
+// In the order of Theme.Action. A slide is named after the way it travels when it opens.
+enum class ActionType { Fade, Scale, ToLeft, ToRight, ToBottom, ToTop, NONE };
+
+void OpenPopupAction(Owner& owner, const Node& target, ActionType type, double seconds);
+void ClosePopupAction(Owner& owner, const Node& target, ActionType type, double seconds,
+                      std::function<void()> completion = {});
+
+} // namespace PopupAction

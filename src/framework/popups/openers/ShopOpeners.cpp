@@ -1,0 +1,52 @@
+#include "framework/popups/PopupOpeners.h"
+
+#include "framework/GlobalFunction.h"
+
+void PopupOpeners::ShowIngameShopPopup() {
+    // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
+    const bool isInStoreReview = GlobalFunction::isBlock && GlobalFunction::GetPlatform() == _e_platform::ios;
+    Open(isInStoreReview ? PopupType::LobbyShop : PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
+}
+
+void PopupOpeners::ShowLobbyShopPopup(LobbyShopTab type) {
+    Open(PopupType::LobbyShop, "Shop/popup_instantiate_fullscreen_Shop", {{"Type", type}});
+}
+
+void PopupOpeners::ShowPurchasePopup(int32_t popupType) {
+    Open(PopupType::Purchase, "Shop/popup_instantiate_layer_Purchase", {{"popupType", popupType}});
+}
+
+void PopupOpeners::ShowDiaSuccessPurchasePopup(int32_t popupType, const QString& productId, int32_t diaCount) {
+    Open(PopupType::Purchase, "Shop/popup_instantiate_layer_Purchase",
+         {{"popupType", popupType}, {"productID", productId}, {"DiaCount", diaCount}});
+}
+
+void PopupOpeners::ShowAskGoldPurchasePopup(int32_t popupType, int32_t itemNum, int32_t diamond, int64_t gold) {
+    Open(PopupType::Purchase, "Shop/popup_instantiate_layer_Purchase",
+         {{"popupType", popupType}, {"itemNum", itemNum}, {"diamond", diamond}, {"gold", gold}});
+}
+
+void PopupOpeners::ShowAskRPPurchasePopup(int32_t popupType, int32_t itemNum, int32_t rp, const QString& itemName,
+                                          const QString& description, int32_t currency, int32_t quantity) {
+    Open(PopupType::Purchase, "Shop/popup_instantiate_layer_Purchase",
+         {{"popupType", popupType},
+          {"itemNum", itemNum},
+          {"rp", rp},
+          {"itemName", itemName},
+          {"desc", description},
+          {"currency", currency},
+          {"quantity", quantity}});
+}
+
+void PopupOpeners::ShowPurchaseHistoryPopup() {
+    Open(PopupType::PurchaseHistory, "Shop/popup_instantiate_layer_PurchaseHistory");
+}
+
+void PopupOpeners::ShowDailyBonusPopup(int32_t dayCount) {
+    Open(PopupType::DailyBonus, "popup_instantiate_layer_DailyBonus", {{"daycount", dayCount}});
+}
+
+void PopupOpeners::ShowDailyBonusResultPopup(int32_t currency, int32_t amount) {
+    Open(PopupType::DailyBonusResult, "popup_instantiate_layer_DailyBonus_result",
+         {{"currency", currency}, {"currency_cnt", amount}});
+}
