@@ -145,7 +145,7 @@ Values Read(Reader& in) {
     out.imageHost = in.Url("imageHost", base + "/images");
     out.developerLoginServers = in.Texts("developerLoginServers", QStringList(4, QUrl(base).host()));
     out.scrambler = {in.FourWords("scrambler.adders"), in.FourWords("scrambler.multipliers"),
-                     in.Word("scrambler.seed")};
+                     in.Word("scrambler.seed"), in.Word("scrambler.taps")};
 
     out.backend = in.Url("backend", base + "/backend");
     out.publicIpLookup = in.Url("publicIpLookup", base + "/ip");

@@ -35,6 +35,7 @@ struct Scrambler {
     std::optional<std::array<uint32_t, 4>> adders;
     std::optional<std::array<uint32_t, 4>> multipliers;
     std::optional<uint32_t> seed;
+    std::optional<uint32_t> taps;
 };
 
 struct Values {

@@ -1,0 +1,33 @@
+#include "net/CommandContainer.h"
+
+void CommandContainer::Push(std::unique_ptr<Command> command, double now) {
+    Queue& queue = command->dueTime > now ? _delayed : command->direct ? _direct : _inOrder;
+    queue.push_back(std::move(command));
+}
+
+std::unique_ptr<Command> CommandContainer::Take(Queue& queue) {
+    if (queue.empty())
+        return nullptr;
+    std::unique_ptr<Command> head = std::move(queue.front());
+    queue.pop_front();
+    return head;
+}
+
+void CommandContainer::ProcessCommand(double now) {
+    if (std::unique_ptr<Command> command = Take(_delayed)) {
+        if (command->dueTime <= now)
+            command->RunCommand();
+        else
+            _delayed.push_back(std::move(command));
+    }
+    for (Queue* queue : {&_direct, &_inOrder}) {
+        if (const std::unique_ptr<Command> command = Take(*queue))
+            command->RunCommand();
+    }
+}
+
+void CommandContainer::Clear() {
+    _delayed.clear();
+    _direct.clear();
+    _inOrder.clear();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/JQMonoSingleton.h"
+#include "net/CommandContainer.h"
+
+#include <map>
+
+// Runs received messages after all other work of a frame: the login server's container first, then each table's.
+// A running command may push commands and open or close tables, its own too.
+class CommandManager final : public JQMonoSingleton<CommandManager> {
+public:
+    // A command for a slot without a container is dropped.
+    void Push(std::unique_ptr<Command> command);
+
+    // An existing container keeps its commands. A new one is first served in the next round.
+    void AddGSCommandContainer(int64_t gcKey);
+    void RemoveGSCommandContainer(int64_t gcKey);
+    // Drops every table's container; the login server's commands stay.
+    void ClearGSCommand();
+
+private:
+    void LateUpdate() override;
+
+    CommandContainer _lsCommandContainer;
+    // Shared, so that a container outlives the command that removes it.
+    std::map<int64_t, std::shared_ptr<CommandContainer>> _gsCommandContainer;
+};

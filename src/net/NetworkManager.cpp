@@ -1,0 +1,154 @@
+// The life of the login-server link. The tunnels are in NetworkManagerTables.cpp.
+
+#include "net/NetworkManager.h"
+
+#include "boot/AccountManager.h"
+#include "boot/DataConstants.h"
+#include "engine/Clock.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Settings.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/CommandManager.h"
+#include "net/DesktopLink.h"
+#include "net/Transport.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "net/session/ReconnectPopup.h"
+#include "net/zq_network/Networker.h"
+
+namespace {
+
+constexpr auto kLog = "NetworkManager";
+
+ScramblerSettings ConfiguredScrambler() {
+    const Settings::Scrambler& configured = Settings::Get().scrambler;
+    ScramblerSettings settings;
+    settings.adders = configured.adders.value_or(settings.adders);
+    settings.multipliers = configured.multipliers.value_or(settings.multipliers);
+    settings.fillerSeed = configured.seed.value_or(settings.fillerSeed);
+    settings.taps = configured.taps.value_or(settings.taps);
+    return settings;
+}
+
+} // namespace
+
+NetworkManager::NetworkManager()
+    : _net(std::make_unique<Networker>(static_cast<callback_app&>(*this), false, ConfiguredScrambler())),
+      _packetprocess(std::make_unique<Veltrane_PacketProcess>()) {}
+
+NetworkManager::~NetworkManager() = default;
+
+void NetworkManager::Awake() {
+    // So that it already takes part in the frame in which the first message arrives.
+    CommandManager::Instance();
+}
+
+void NetworkManager::EarlyUpdate() {
+    // The server expects its pings in real time, whatever the time scale.
+    _net->Update(Clock::UnscaledDelta());
+    _net->PopPacket();
+}
+
+void NetworkManager::OnApplicationQuit() {
+    _logout = true;
+    DropLink();
+}
+
+void NetworkManager::SendToLogin(MessageView message) {
+    if (transport)
+        transport->SendToLogin(message);
+    else
+        _net->ls_send(message);
+}
+
+void NetworkManager::SendToTable(int64_t gcKey, MessageView message) {
+    if (transport)
+        transport->SendToTable(gcKey, message);
+    else
+        _net->session_send(gcKey, message);
+}
+
+void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {
+    _net->ls_create(ip, port);
+    JQDebug::Log(kLog, "Connect {0}", ErrorName(_net->ls_connect()));
+    if (showLoading)
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
+}
+
+void NetworkManager::DropLink() {
+    _net->ls_disconnect();
+}
+
+void NetworkManager::Disconnect() {
+    // With no loss to come, the flag would stay set and hide the next real one.
+    if (_net->IsDown())
+        return hooks.startUp.returnToIntro();
+    _logout = true;
+    DropLink();
+}
+
+void NetworkManager::Logout() {
+    Preferences::SetInt("KeepLogin", 0);
+    AccountManager& account = AccountManager::Instance();
+    account.ResetSequence();
+    account.isCheckedLinkEmail = false;
+    // TODO(wire-up): SoundManager::StopLoopSound()
+    isRelogin = false;
+    isMultiLogin = false;
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->Disconnect();
+    // TODO(wire-up): Util::LogOut({FaceBook, Google})
+
+    // Last, because the intro may start at once and must not find the kept login.
+    Disconnect();
+}
+
+void NetworkManager::OnConnected() {
+    PopupManager::Instance().HideLoadingUI();
+    JQDebug::Log(kLog, "OnConnected");
+    _isLsConnected = true;
+    hooks.startUp.linkUp();
+}
+
+void NetworkManager::OnDisconnected() {
+    PopupManager::Instance().HideLoadingUI();
+    JQDebug::Log(kLog, "OnDisconnected");
+    _isLsConnected = false;
+    hooks.tables.forgetTables();
+    CommandManager::Instance().ClearGSCommand();
+    // TODO(tournament): forget the kept registration answer.
+
+    if (std::exchange(_logout, false)) {
+        hooks.startUp.returnToIntro();
+    } else if (std::exchange(isMultiLogin, false)) {
+        const auto logOut = [this](E_BUTTON_TYPE answer) {
+            if (answer == E_BUTTON_TYPE::Ok)
+                Logout();
+        };
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, logOut, Terms::Get("account_error_same"));
+    } else if (!ReconnectPopup::IsInCharge()) {
+        OnLinkLost();
+    }
+}
+
+void NetworkManager::OnLinkLost() {
+    isRelogin = true;
+    PopupManager::Instance().ShowReconnectPopup(ReconnectPopup::Type::Reconnecting);
+    if (DesktopLink* desktop = DesktopLink::Current()) {
+        desktop->BroadcastDisconnect();
+        desktop->FocusLobby();
+    }
+}
+
+void NetworkManager::OnRecved(uint16_t category, uint16_t number, const PacketObject& packet) {
+    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data);
+}
+
+void NetworkManager::OnRelayRecved(int64_t gcKey, uint16_t category, uint16_t number, const PacketObject& packet) {
+    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data, gcKey);
+}
+
+void NetworkManager::OnErrorLog(const QString& text) {
+    JQDebug::LogErr(kLog, text);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// The client's one connection: the login-server link, a tunnel for each table, and what follows when either opens or
+// closes. The request operations are inherited from net/requests/. Nothing here reports back inside the call: each
+// frame takes at most one event from the link.
+
+#include "framework/JQMonoSingleton.h"
+#include "net/SessionHooks.h"
+#include "net/TableDataInfo.h"
+#include "net/requests/Requests.h"
+#include "net/zq_network/LinkTypes.h"
+
+#include <map>
+#include <memory>
+
+class Networker;
+class Transport;
+class Veltrane_PacketProcess;
+struct P_Gps_info;
+
+class NetworkManager final : public JQMonoSingleton<NetworkManager>, public Requests, private callback_app {
+public:
+    NetworkManager();
+    ~NetworkManager() override;
+
+    Veltrane_PacketProcess& PacketProcess() { return *_packetprocess; }
+
+    void Connect(const QString& ip, int port, bool showLoading);
+    bool IsLsConnected() const { return _isLsConnected; }
+    // Closes the link and returns to the intro.
+    void Disconnect();
+    // The same, and forgets the kept login.
+    void Logout();
+    // Closes the link as if it had been lost.
+    void DropLink();
+
+    // Opens the tunnel of a slot and, once it is open, joins the table of the slot's record.
+    void RelayConnect(const QString& ip, int port, int index);
+    // Closes a slot's tunnel. Its table is removed when the link reports that.
+    void req_relay_disconnect(int64_t gcKey);
+    // The slot of the last RelayConnect.
+    int64_t GetGCKey() const { return _gcKey; }
+
+    // Null if the slot has none.
+    TableDataInfo* GetTableDataInfo(int64_t gcKey);
+    void SetTableDataInfo(int64_t gcKey, const TableDataInfo& info) { _tabledataInfo[gcKey] = info; }
+    void RemoveTableDataInfo(int64_t gcKey) { _tabledataInfo.erase(gcKey); }
+
+    void SendToLogin(MessageView message) override;
+    void SendToTable(int64_t gcKey, MessageView message) override;
+
+    // Takes every request in place of the socket, while set.
+    Transport* transport = nullptr;
+    SessionHooks hooks;
+    // A lost link is being restored, so the next login is a re-login.
+    bool isRelogin = false;
+    // The account has logged in elsewhere, so the loss of the link ends the session.
+    bool isMultiLogin = false;
+
+private:
+    void Awake() override;
+    void EarlyUpdate() override;
+    void OnApplicationQuit() override;
+
+    void OnConnected() override;
+    void OnRecved(uint16_t category, uint16_t number, const PacketObject& packet) override;
+    void OnDisconnected() override;
+    void OnRelayConnected(int64_t gcKey) override;
+    void OnRelayRecved(int64_t gcKey, uint16_t category, uint16_t number, const PacketObject& packet) override;
+    void OnRelayDisconnected(int64_t gcKey, bool isSocketClose) override;
+    void OnErrorLog(const QString& text) override;
+
+    void OnLinkLost();
+
+    Routine DoConnectREQ(int64_t gcKey, TableDataInfo table);
+    void JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps);
+    void conn_P_Connect_Version_REQ(int64_t gcKey);
+    void conn_P_Connect_REQ(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps);
+    void AbandonTable(int64_t gcKey);
+    void CloseTunnel(int64_t gcKey);
+
+    std::unique_ptr<Networker> _net;
+    std::unique_ptr<Veltrane_PacketProcess> _packetprocess;
+    std::map<int64_t, TableDataInfo> _tabledataInfo;
+    std::map<int64_t, RoutineHandle> _locationChecks;
+    int64_t _gcKey = 0;
+    bool _logout = false; // the client closed the link, and its OnDisconnected is still to come
+    bool _isLsConnected = false;
+};

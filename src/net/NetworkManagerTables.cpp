@@ -1,0 +1,121 @@
+// A table's tunnel, from the game server's address to the request to join, and its closing.
+
+#include "net/NetworkManager.h"
+
+#include "boot/AccountManager.h"
+#include "boot/DataConstants.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/CommandManager.h"
+#include "net/DesktopLink.h"
+#include "net/zq_network/Networker.h"
+#include "protocol/EnumName.h"
+#include "protocol/table/ConnectMessages.h"
+
+namespace {
+constexpr auto kLog = "NetworkManager";
+} // namespace
+
+TableDataInfo* NetworkManager::GetTableDataInfo(int64_t gcKey) {
+    const auto found = _tabledataInfo.find(gcKey);
+    return found == _tabledataInfo.end() ? nullptr : &found->second;
+}
+
+void NetworkManager::RelayConnect(const QString& ip, int port, int index) {
+    _gcKey = index;
+    const _e_error created = _net->session_create(index, ip, port);
+    const _e_error connected = _net->session_connect(index);
+    const QString line = Format("RelayConnect - IP[{0}] Port[{1}] GC Key[{2}] Error Create[{3}] Error Connect[{4}]", ip,
+                                port, index, ErrorName(created), ErrorName(connected));
+
+    if (created != _e_error::no_error || connected != _e_error::no_error) {
+        CloseTunnel(index);
+        CommandManager::Instance().RemoveGSCommandContainer(index);
+        return JQDebug::LogErr(kLog, line);
+    }
+    hooks.tables.reserveSlot(index);
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
+    JQDebug::Log(kLog, line);
+}
+
+void NetworkManager::OnRelayConnected(int64_t gcKey) {
+    PopupManager::Instance().HideLoadingUI();
+    JQDebug::Log(kLog, "OnRelayConnected - User Number [{0}] GC Key [{1}]", AccountManager::Instance().userNumber,
+                 gcKey);
+
+    const TableDataInfo* table = GetTableDataInfo(gcKey);
+    // TODO(wire-up): GPSManager::CheckEnableGPS(), then DoConnectREQ (net does this)
+    if (!table || table->isGPSRestriction)
+        return AbandonTable(gcKey);
+
+    JoinTable(gcKey, *table, {});
+    JQDebug::Log(kLog, "OnRelayConnected - Send");
+}
+
+void NetworkManager::JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps) {
+    conn_P_Connect_Version_REQ(gcKey);
+    conn_P_Connect_REQ(gcKey, table, gps);
+    RemoveTableDataInfo(gcKey);
+}
+
+void NetworkManager::conn_P_Connect_Version_REQ(int64_t gcKey) {
+    SendToTable(gcKey, P_Connect_Version_REQ());
+    JQDebug::Log("conn_P_Connect_Version_REQ", "gcKey [{0}]", gcKey);
+}
+
+void NetworkManager::conn_P_Connect_REQ(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps) {
+    const AccountManager& account = AccountManager::Instance();
+    SendToTable(gcKey, P_Connect_REQ{.si_no = table.connectGameType,
+                                     .tableNo = table.tableNumber,
+                                     .userNo = account.userNumber,
+                                     .my_club_no = table.clubNumber,
+                                     .loginSessionKey = account.sessionKey,
+                                     .gameOptionNo = table.gameOption,
+                                     .gps = gps,
+                                     .mtt_reg_yn = true});
+    JQDebug::Log("conn_P_Connect_REQ",
+                 "gcKey [{0}] tableNo [{1}] userNo [{2}] clubNo [{3}] gameOption [{4}] gps [{5}] [{6}] [{7}]", gcKey,
+                 table.tableNumber, account.userNumber, table.clubNumber, table.gameOption, EnumName(gps.gpsTy),
+                 gps.latitude, gps.longititude);
+}
+
+void NetworkManager::AbandonTable(int64_t gcKey) {
+    CloseTunnel(gcKey);
+    RemoveTableDataInfo(gcKey);
+}
+
+void NetworkManager::CloseTunnel(int64_t gcKey) {
+    // A position that arrives later must not join whatever table has the slot by then.
+    if (const auto check = _locationChecks.extract(gcKey))
+        check.mapped().Stop();
+    _net->session_disconnect(gcKey);
+    _net->session_erase(gcKey);
+    hooks.tables.releaseSlot(gcKey);
+}
+
+void NetworkManager::req_relay_disconnect(int64_t gcKey) {
+    CloseTunnel(gcKey);
+    JQDebug::Log(kLog, "req_relay_disconnect GC Key[{0}]", gcKey);
+}
+
+void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
+    PopupManager::Instance().HideLoadingUI();
+    JQDebug::Log("OnRelayDisconnected", "GC Key[{0}] ", gcKey);
+    CloseTunnel(gcKey);
+    // OnDisconnected follows and clears the rest.
+    if (isSocketClose)
+        return;
+
+    DesktopLink* desktop = DesktopLink::Current();
+    if (!desktop && !hooks.tables.hasTable(gcKey))
+        return;
+
+    // TODO(club): a club's table returns to its club home, or stays on screen while it shows the game's result.
+    // TODO(tournament): a kept registration answer (a re-entry) asks for its new table and keeps this view.
+    if (desktop)
+        desktop->RemoveProcess(gcKey);
+    else
+        hooks.tables.removeTable(gcKey);
+    CommandManager::Instance().RemoveGSCommandContainer(gcKey);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the connection needs from the features above it, so that net/ includes none of them. Each area fills in its own
+// group when it registers: `NetworkManager::Instance().hooks.tables = {.reserveSlot = ..., ...};`
+
+#include <cstdint>
+#include <functional>
+
+struct SessionHooks {
+    enum class View { Intro, Lobby, GameRoom, Tutorial };
+
+    struct StartUp {
+        // The key handshake is done: go on to the version check and the login.
+        std::function<void()> linkUp = [] {};
+        // The reconnect popup's two kinds of retry.
+        std::function<void()> reconnect = [] {};
+        std::function<void()> downloadConfig = [] {};
+        // Shows the intro in place of the lobby and of any table, and starts over. The link is down by then.
+        std::function<void()> returnToIntro = [] {};
+        std::function<View()> currentView = [] { return View::Intro; };
+    } startUp;
+
+    struct Lobby {
+        // After a re-login: subscribe to the lists of the visible page again.
+        std::function<void()> restartPage = [] {};
+    } lobby;
+
+    struct Tables {
+        // The smallest free slot, or -1 after telling the player that there is none.
+        std::function<int(bool tournament)> findEmptySlot = [](bool) { return -1; };
+        // A reserved slot is not offered to another table while its tunnel opens.
+        std::function<void(int64_t gcKey)> reserveSlot = [](int64_t) {};
+        std::function<void(int64_t gcKey)> releaseSlot = [](int64_t) {};
+        std::function<void()> releaseAllSlots = [] {};
+        std::function<bool(int64_t gcKey)> hasTable = [](int64_t) { return false; };
+        // Removes a table's view and record; with the last one the lobby returns.
+        std::function<void(int64_t gcKey)> removeTable = [](int64_t) {};
+        std::function<void()> removeAllTables = [] {};
+        // The link is lost: forget every table's record and reservation, but leave the views.
+        std::function<void()> forgetTables = [] {};
+    } tables;
+};
