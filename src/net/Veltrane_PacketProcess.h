@@ -53,7 +53,8 @@ public:
 
     // For a class that also arrives under an id other than its own.
     template <class M, class... Rest>
-    void AddAt(uint32_t id, void (*run)(const M&, Rest...), OverlayRule overlay, Queueing queueing = Queueing::InOrder) {
+    void AddAt(uint32_t id, void (*run)(const M&, Rest...), OverlayRule overlay,
+               Queueing queueing = Queueing::InOrder) {
         Insert(id, {&MessageCommand<M, Rest...>::Read, reinterpret_cast<AnyRun>(run), overlay, queueing});
     }
 

@@ -13,7 +13,8 @@
 #include <string>
 
 // Runs the event loop and `step` until `done`; false after a few seconds without.
-inline bool RunUntil(const std::function<bool()>& done, const std::function<void()>& step = [] {}) {
+inline bool RunUntil(
+    const std::function<bool()>& done, const std::function<void()>& step = [] {}) {
     const QDeadlineTimer deadline(5000);
     while (!done()) {
         if (deadline.hasExpired())

@@ -29,9 +29,8 @@ protected:
         const auto noteSlot = [this](QString name) {
             return [this, name](int64_t slot) { calls << name + QString::number(slot); };
         };
-        network.hooks.startUp = {.reconnect = [this] { Dial(); },
-                                 .returnToIntro = note("intro"),
-                                 .currentView = [this] { return view; }};
+        network.hooks.startUp = {
+            .reconnect = [this] { Dial(); }, .returnToIntro = note("intro"), .currentView = [this] { return view; }};
         network.hooks.lobby.restartPage = note("lists");
         network.hooks.tables = {.findEmptySlot = [this](bool) { return ++lastSlot; },
                                 .reserveSlot = noteSlot("reserve"),

@@ -144,8 +144,8 @@ Values Read(Reader& in) {
     out.contentServers = {ReadContentServer(in, base, "cdn1"), ReadContentServer(in, base, "cdn2")};
     out.imageHost = in.Url("imageHost", base + "/images");
     out.developerLoginServers = in.Texts("developerLoginServers", QStringList(4, QUrl(base).host()));
-    out.scrambler = {in.FourWords("scrambler.adders"), in.FourWords("scrambler.multipliers"),
-                     in.Word("scrambler.seed"), in.Word("scrambler.taps")};
+    out.scrambler = {in.FourWords("scrambler.adders"), in.FourWords("scrambler.multipliers"), in.Word("scrambler.seed"),
+                     in.Word("scrambler.taps")};
 
     out.backend = in.Url("backend", base + "/backend");
     out.publicIpLookup = in.Url("publicIpLookup", base + "/ip");
