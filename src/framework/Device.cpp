@@ -77,6 +77,18 @@ _e_os_t GetOSType() {
     return IsInAndroid() ? _e_os_t::android : IsInIOS() ? _e_os_t::ios : _e_os_t::pc;
 }
 
+QString GetDeviceModel() {
+    return QSysInfo::productType() + ' ' + QSysInfo::currentCpuArchitecture();
+}
+
+QString GetOSVersion() {
+    return QSysInfo::prettyProductName();
+}
+
+QString GetAppVersion() {
+    return QString(kClientVersion).section('.', 0, 2);
+}
+
 QString GetDeviceCID() {
     return QCryptographicHash::hash("Veltrane" + MachineId(), QCryptographicHash::Sha256).left(16).toHex();
 }

@@ -15,6 +15,11 @@ bool IsInWinOS();
 bool IsMobileDevice();
 _e_platform GetPlatform();
 _e_os_t GetOSType();
+// Qt knows no model name, so this is the kind of system and processor, such as "windows x86_64".
+QString GetDeviceModel();
+QString GetOSVersion();
+// "1.7.0": the client version without its build number.
+QString GetAppVersion();
 
 // The same on every run, and says nothing else about the machine.
 QString GetDeviceCID();

@@ -1,6 +1,8 @@
 #include "net/requests/AccountRequests.h"
 
 #include "boot/AccountManager.h"
+#include "boot/tables/Countries.h"
+#include "framework/Device.h"
 #include "framework/JQDebug.h"
 #include "protocol/EnumName.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -10,15 +12,18 @@ namespace {
 
 QString Region() {
     const QString country = AccountManager::Instance().GetCountryCode();
-    // TODO(wire-up): when empty, the code of GlobalFunction::GetNationalCodeBySystemLanguage()
-    return country;
+    return country.isEmpty() ? Countries::all.at(GlobalFunction::GetNationalCodeBySystemLanguage()).code : country;
 }
 
 _s_analysis_data DescribeDevice(AccountType accountType) {
     _s_analysis_data device;
     device.account_ty = AccountManager::GetAccounTypeString(accountType);
-    // TODO(wire-up): device.os_ty = GlobalFunction::GetOSType(), and device_model, device_os_ver, sarveth_sdk_ver
-    // TODO(wire-up): device.platform_ad_id = TrackingManager::GetADID(), and appVer
+    device.os_ty = GlobalFunction::GetOSType();
+    device.device_model = GlobalFunction::GetDeviceModel();
+    device.device_os_ver = GlobalFunction::GetOSVersion();
+    device.sarveth_sdk_ver = "1.0.0"; // TODO(wire-up): Util::Version
+    // TODO(wire-up): device.platform_ad_id = AdvertisingId()
+    device.appVer = GlobalFunction::GetAppVersion();
     return device;
 }
 
@@ -33,7 +38,7 @@ void AccountRequests::conn_P_LOGIN_REQ(const QString& playfabId, const QString& 
     request.sessionTicket = sessionTicket;
     request.is_relogin = isRelogin;
     request.token = sessionTicket;
-    // TODO(wire-up): request.ip = GlobalFunction::GetMyIP()
+    request.ip = GlobalFunction::GetMyIP();
     request.region = Region();
     request.analysisData = DescribeDevice(accountType);
     Send(request, Overlay::Spinner);
@@ -55,7 +60,7 @@ void AccountRequests::conn_P_CONN_Register_REQ(const QString& playfab_id, const 
     request.login_type = login_type;
     request.string_email = email;
     request.agent_code = agent_code;
-    // TODO(wire-up): request.ip = GlobalFunction::GetMyIP()
+    request.ip = GlobalFunction::GetMyIP();
     request.region = Region();
     // TODO(wire-up): request.language = static_cast<uint8_t>(GameSettingManager::Instance().GetLanguage())
     // TODO(wire-up): request.platform_ad_id = AdvertisingId()
@@ -66,9 +71,9 @@ void AccountRequests::conn_P_CONN_Register_REQ(const QString& playfab_id, const 
 void AccountRequests::conn_P_CONN_Register_Before_REQ(AccountType accountType, const QString& agentCode) {
     P_CONN_Register_Before_REQ request;
     request.agent_code = agentCode;
-    // TODO(wire-up): request.cid = GlobalFunction::GetDeviceCID()
-    // TODO(wire-up): request.type = static_cast<uint8_t>(GlobalFunction::GetPlatform())
-    // TODO(wire-up): request.ip = GlobalFunction::GetMyIP()
+    request.cid = GlobalFunction::GetDeviceCID();
+    request.type = static_cast<uint8_t>(GlobalFunction::GetPlatform());
+    request.ip = GlobalFunction::GetMyIP();
     AccountManager::Instance().accountType = accountType;
     Send(request, Overlay::Spinner);
     JQDebug::Log(__func__, "");

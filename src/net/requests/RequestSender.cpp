@@ -1,5 +1,9 @@
 #include "net/requests/RequestSender.h"
 
-void RequestSender::ShowOverlay(Overlay) {
-    // TODO(wire-up): PopupManager::ShowLoadingUIWaitingForResponse(20, overlay == Overlay::Spinner) unless None
+#include "framework/PopupManager.h"
+
+void RequestSender::ShowOverlay(Overlay overlay) {
+    constexpr double kSecondsToAnswer = 20;
+    if (overlay != Overlay::None)
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
 }
