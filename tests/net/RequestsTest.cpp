@@ -52,35 +52,43 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"an action", [](Requests& r) { r.game_P_Select_REQ(2, CO_STATE_BET_FIRST, _e_bet_action::Normal, CO_BTN_RAISE, 600); },
-     2, 21, 1402, Overlay::Blocker, "08000000 01 00020000 5802000000000000"},
+    {"an action",
+     [](Requests& r) { r.game_P_Select_REQ(2, CO_STATE_BET_FIRST, _e_bet_action::Normal, CO_BTN_RAISE, 600); }, 2, 21,
+     1402, Overlay::Blocker, "08000000 01 00020000 5802000000000000"},
     {"a blind widens the state without its sign",
-     [](Requests& r) { r.game_P_Blind_REQ(1, _e_bet_action::ReserveBtn, 0x80000004, {CO_BTN_BIG, 200, 100}); },
+     [](Requests& r) {
+         r.game_P_Blind_REQ(1, _e_bet_action::ReserveBtn, 0x80000004, {CO_BTN_BIG, 200, 100});
+     },
      1, 21, 1302, Overlay::Blocker, "02 0400008000000000 04000000 c800000000000000 6400000000000000"},
-    {"sitting down", [](Requests& r) { r.game_P_Seat_REQ(3, 1, 3, SD_SITDOWN, _e_gps::network, 1.0, -2.0); },
-     3, 12, 1201, Overlay::Blocker, "01 03 10000000 02 000000000000f03f 00000000000000c0"},
+    {"sitting down", [](Requests& r) { r.game_P_Seat_REQ(3, 1, 3, SD_SITDOWN, _e_gps::network, 1.0, -2.0); }, 3, 12,
+     1201, Overlay::Blocker, "01 03 10000000 02 000000000000f03f 00000000000000c0"},
     {"registering at a table puts the club after the ticket",
-     [](Requests& r) { r.game_P_Registration_REQ(1, 5, 6, 7, 2, 1, _e_gps::none, 0, 0); }, 1, 12, 1306, Overlay::Blocker,
-     "05000000 06000000 02000000 01000000 07000000 00 0000000000000000 0000000000000000"},
+     [](Requests& r) { r.game_P_Registration_REQ(1, 5, 6, 7, 2, 1, _e_gps::none, 0, 0); }, 1, 12, 1306,
+     Overlay::Blocker, "05000000 06000000 02000000 01000000 07000000 00 0000000000000000 0000000000000000"},
     {"leaving", [](Requests& r) { r.conn_P_Close_REQ(4); }, 4, 11, 1121, Overlay::None, "00"},
-    {"placing cards", [](Requests& r) { r.gameofc_Arrange_Card_Confirm_REQ(1, {{0, 13}, {2, 1}}); },
+    {"placing cards",
+     [](Requests& r) {
+         r.gameofc_Arrange_Card_Confirm_REQ(1, {{0, 13}, {2, 1}});
+     },
      1, 22, 1311, Overlay::Blocker, "0200 000d 0201"},
     {"a rebuy carries no club", [](Requests& r) { r.tgm_P_TGM_Rebuy_REQ(1, _e_mtt_rebuy_type::end_rebuy_double, 7); },
      1, 31, 1304, Overlay::Blocker, "02"},
     {"the version check", [](Requests& r) { r.lcs_P_Check_Version_REQ(); }, kLoginLink, 100, 9021, Overlay::Spinner,
      "00 0800 312e372e302e3000"},
-    {"a quiet balance", [](Requests& r) { r.lcs_P_Get_Balance_REQ(_e_currency::vt_chip, 9, false); }, kLoginLink, 100, 1041,
-     Overlay::None, "0c 09000000"},
-    {"a balance waited for", [](Requests& r) { r.lcs_P_Get_Balance_REQ(_e_currency::none, 0, true); }, kLoginLink, 100, 1041,
-     Overlay::Spinner, "00 00000000"},
+    {"a quiet balance", [](Requests& r) { r.lcs_P_Get_Balance_REQ(_e_currency::vt_chip, 9, false); }, kLoginLink, 100,
+     1041, Overlay::None, "0c 09000000"},
+    {"a balance waited for", [](Requests& r) { r.lcs_P_Get_Balance_REQ(_e_currency::none, 0, true); }, kLoginLink, 100,
+     1041, Overlay::Spinner, "00 00000000"},
     {"one game server", [](Requests& r) { r.lcs_P_GS_Info_REQ(8, 2); }, kLoginLink, 100, 1031, Overlay::Spinner,
      "0100 08000000 02000000"},
-    {"a ring list", [](Requests& r) { r.lcs_ring_P_RingGame_Table_Info_Start_REQ(1, 41, _e_si_no::OFC_NORMAL, 8, 3, 2); },
-     kLoginLink, 102, 1101, Overlay::None, "01000000 29000000 9700 08 03 02"},
-    {"a tournament list reorders its arguments", [](Requests& r) { r.lcs_tgm_P_MTT_Lists_Start_REQ(0, 40, {77}, 15, 3, 2, 1); },
-     kLoginLink, 101, 1001, Overlay::Spinner, "00000000 28000000 01 0f 03 02 0000 0100 4d000000"},
-    {"ending the sit-and-go list has no body", [](Requests& r) { r.lcs_tgm_P_SNG_List_End_REQ(); }, kLoginLink, 101, 2094,
-     Overlay::Spinner, ""},
+    {"a ring list",
+     [](Requests& r) { r.lcs_ring_P_RingGame_Table_Info_Start_REQ(1, 41, _e_si_no::OFC_NORMAL, 8, 3, 2); }, kLoginLink,
+     102, 1101, Overlay::None, "01000000 29000000 9700 08 03 02"},
+    {"a tournament list reorders its arguments",
+     [](Requests& r) { r.lcs_tgm_P_MTT_Lists_Start_REQ(0, 40, {77}, 15, 3, 2, 1); }, kLoginLink, 101, 1001,
+     Overlay::Spinner, "00000000 28000000 01 0f 03 02 0000 0100 4d000000"},
+    {"ending the sit-and-go list has no body", [](Requests& r) { r.lcs_tgm_P_SNG_List_End_REQ(); }, kLoginLink, 101,
+     2094, Overlay::Spinner, ""},
     {"a user number keeps all 64 bits", [](Requests& r) { r.lcs_club_P_Club_Role_Edit_REQ(9, 0x1'8000'0002, "A", 30); },
      kLoginLink, 103, 1191, Overlay::Spinner, "09000000 0200008001000000 0200 4100 1e000000"},
     {"a refusal goes under the caller's id",
@@ -91,20 +99,25 @@ const Case kCases[] = {
      kLoginLink, 103, 1045, Overlay::Spinner, "09000000 0400 312c3200"},
     {"an agent gets whole chips", [](Requests& r) { r.lcs_club_P_Club_Send_Out_Agent_Confirm_REQ(9, 5, 25); },
      kLoginLink, 103, 1049, Overlay::Spinner, "09000000 0500000000000000 c409000000000000"},
-    {"a member gets hundredths", [](Requests& r) { r.lcs_club_P_Club_Send_Out_Confirm_REQ(9, "5", 2500); },
-     kLoginLink, 103, 1047, Overlay::Spinner, "09000000 0200 3500 c409000000000000"},
+    {"a member gets hundredths", [](Requests& r) { r.lcs_club_P_Club_Send_Out_Confirm_REQ(9, "5", 2500); }, kLoginLink,
+     103, 1047, Overlay::Spinner, "09000000 0200 3500 c409000000000000"},
     {"no filter lists every game",
-     [](Requests& r) { r.lcs_club_P_Club_Game_List_Start_REQ(9, 8, 0, 30, _e_filter_hide::none, 2, 3, 4, 5, 6, 1, 8, 2, 4); },
+     [](Requests& r) {
+         r.lcs_club_P_Club_Game_List_Start_REQ(9, 8, 0, 30, _e_filter_hide::none, 2, 3, 4, 5, 6, 1, 8, 2, 4);
+     },
      kLoginLink, 103, 2001, Overlay::Spinner,
      "09000000 08000000 00000000 1e000000 01 01000000 01000000 3f000000 3f000000 3f000000 07000000 3f000000 "
      "03000000 07000000 0000"},
     {"a filter is sent as given",
-     [](Requests& r) { r.lcs_club_P_Club_Game_List_Start_REQ(9, 8, 0, 30, _e_filter_hide::_e_full_table_check, 2, 3, 4, 5, 6, 1, 8, 2, 4); },
+     [](Requests& r) {
+         r.lcs_club_P_Club_Game_List_Start_REQ(9, 8, 0, 30, _e_filter_hide::_e_full_table_check, 2, 3, 4, 5, 6, 1, 8, 2,
+                                               4);
+     },
      kLoginLink, 103, 2001, Overlay::Spinner,
      "09000000 08000000 00000000 1e000000 02 02000000 03000000 04000000 05000000 06000000 01000000 08000000 "
      "02000000 04000000 0000"},
-    {"the host's poll covers nothing", [](Requests& r) { r.lcs_club_P_Club_Auth_Buyin_List_REQ(5, 6); }, kLoginLink, 103, 1301,
-     Overlay::None, "05000000 06000000"},
+    {"the host's poll covers nothing", [](Requests& r) { r.lcs_club_P_Club_Auth_Buyin_List_REQ(5, 6); }, kLoginLink,
+     103, 1301, Overlay::None, "05000000 06000000"},
 };
 
 TEST(Requests, SendTheRightBytesTheRightWay) {
