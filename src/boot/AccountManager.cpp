@@ -1,9 +1,6 @@
 #include "boot/AccountManager.h"
 
-AccountManager& AccountManager::Instance() {
-    static AccountManager instance;
-    return instance;
-}
+#include "framework/JQDebug.h"
 
 QString AccountManager::GetAccounTypeString(AccountType type) {
     switch (type) {
@@ -19,7 +16,7 @@ QString AccountManager::GetAccounTypeString(AccountType type) {
 
 QString AccountManager::GetCountryCode() const {
     if (_countryCode.isEmpty())
-        qInfo("Fail to get Country Code");
+        JQDebug::Log("AccountManager", "Fail to get Country Code");
     return _countryCode;
 }
 

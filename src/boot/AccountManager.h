@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/JQMonoSingleton.h"
 #include "protocol/WireEnums.h"
 
 #include <QString>
@@ -9,10 +10,8 @@ enum class AccountType : int32_t { None, Guest, UserID, Facebook, Google, Email,
 
 // The signed-in player. Logging out clears nothing here: the next login overwrites the fields.
 // The ticket and the session key are secrets and are never logged.
-class AccountManager final {
+class AccountManager final : public JQMonoSingleton<AccountManager> {
 public:
-    static AccountManager& Instance();
-
     using AccountType = ::AccountType;
 
     // The login type as the login server spells it.

@@ -26,11 +26,6 @@ const BanWordInfos& BannedWords() {
 
 } // namespace
 
-DataManager& DataManager::Instance() {
-    static DataManager instance;
-    return instance;
-}
-
 QString DataManager::LanguageName(Language language) {
     switch (language) {
     case Language::EN: return "EN";

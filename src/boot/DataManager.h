@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boot/DataConstants.h"
+#include "framework/JQMonoSingleton.h"
 #include "protocol/lobby/LobbyRecords.h"
 #include "protocol/lobby/RingMessages.h"
 
@@ -13,10 +14,8 @@ enum class SiteType : int32_t { Qyl = 0, Korea = 1, China = 2, Wyz = 0 };
 
 // Static configuration, and the few lists from the servers that many screens read. The constants are in
 // DataConstants.h and the countries in tables/Countries.h.
-class DataManager final : public DataConstants {
+class DataManager final : public JQMonoSingleton<DataManager>, public DataConstants {
 public:
-    static DataManager& Instance();
-
     // These numbers go on the wire or into storage.
     enum class Language : int32_t { EN = 1, TC, SC, KO };
     enum class MoneyType : int32_t { None = -1, Gold, Club_Chip, Jewel, Tournament };

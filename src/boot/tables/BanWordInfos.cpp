@@ -1,5 +1,7 @@
 #include "boot/tables/BanWordInfos.h"
 
+#include "framework/JQXmlLoader.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,9 +24,14 @@ BanWordInfos::BanWordInfos(const QStringList& entries) {
     }
 }
 
-BanWordInfos BanWordInfos::Load(const QString&) {
-    // TODO(wire-up): JQXmlLoader::Load(resourcePath)
-    return {};
+BanWordInfos BanWordInfos::Load(const QString& resourcePath) {
+    JQXmlLoader xml;
+    xml.Load(resourcePath);
+    QStringList entries;
+    for (auto row = xml.GetNodeByName("BanWordInfos").firstChildElement(); !row.isNull();
+         row = row.nextSiblingElement())
+        entries.append(row.text());
+    return BanWordInfos(entries);
 }
 
 bool BanWordInfos::Hits(const QString& text) const {

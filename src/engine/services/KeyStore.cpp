@@ -1,0 +1,70 @@
+#include "engine/services/KeyStore.h"
+
+#include "engine/services/Desktop.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+constexpr auto service = "Veltrane";
+
+using Secret = std::optional<QString>;
+
+// QtKeychain runs its jobs one after the other, and each deletes itself.
+class SystemKeyStore final : public KeyStore {
+public:
+    Pending<Secret> Read(const QString& key) override {
+        if (!Desktop::IsPresent())
+            return Pending<Secret>::Ready(std::nullopt);
+        Promise<Secret> promise;
+        const Pending<Secret> pending = promise.Start();
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, promise] {
+            promise.Complete(job->error() == QKeychain::NoError ? Secret(job->textData()) : std::nullopt);
+        });
+        Start(job, key);
+        return pending;
+    }
+
+    void Write(const QString& key, const QString& secret) override {
+        if (!Desktop::IsPresent())
+            return;
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setTextData(secret);
+        Start(job, key);
+    }
+
+    void Delete(const QString& key) override {
+        if (Desktop::IsPresent())
+            Start(new QKeychain::DeletePasswordJob(service), key);
+    }
+
+private:
+    static void Start(QKeychain::Job* job, const QString& key) {
+        QObject::connect(job, &QKeychain::Job::finished, job, [job] {
+            if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+                qInfo("The key ring is not available: %s", qUtf8Printable(job->errorString()));
+        });
+        job->setKey(key);
+        job->setInsecureFallback(false);
+        job->start();
+    }
+};
+
+std::unique_ptr<KeyStore> current;
+
+} // namespace
+
+KeyStore& KeyStore::Instance() {
+    if (!current)
+        current = std::make_unique<SystemKeyStore>();
+    return *current;
+}
+
+void KeyStore::Replace(std::unique_ptr<KeyStore> store) {
+    current = std::move(store);
+}
+
+Pending<Secret> MemoryKeyStore::Read(const QString& key) {
+    return Pending<Secret>::Ready(secrets.contains(key) ? Secret(secrets[key]) : std::nullopt);
+}
