@@ -1,6 +1,5 @@
 #include "framework/PopupManager.h"
 
-#include "boot/DataManager.h"
 #include "engine/Application.h"
 #include "engine/Stage.h"
 #include "engine/services/Terms.h"
@@ -8,6 +7,8 @@
 #include "framework/popups/AlwaysPopup.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupController.h"
+#include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
 #include "protocol/EnumName.h"
 
 namespace {
@@ -146,7 +147,8 @@ void PopupManager::ShowLoadingUI(bool lock) {
 void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner) {
     Controller().ShowLoadingUI(spinner);
     // A table process has no connection of its own to give up on.
-    if (!DataManager::isMultiClient || DataManager::multiClientType != DataManager::MultiClientType::Table)
+    const DesktopLink* desktop = DesktopLink::Current();
+    if (!desktop || !desktop->IsTableProcess())
         Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
 }
 
@@ -183,6 +185,12 @@ void PopupManager::OnConfirmTimeout(E_BUTTON_TYPE answer) {
     if (answer != E_BUTTON_TYPE::Ok)
         return;
     JQDebug::Log("OnConfirmTimeout", "Ok");
-    // TODO(wire-up): unless NetworkManager::IsLsConnected(), log "Try Reconnect"; with no Reconnect popup open,
-    // SetRelogin(true) and ShowReconnectPopup(Reconnecting)
+    NetworkManager& network = NetworkManager::Instance();
+    if (network.IsLsConnected())
+        return;
+    JQDebug::Log("OnConfirmTimeout", "Try Reconnect");
+    if (!Instance().GetInstantiatePopup(PopupType::Reconnect)) {
+        network.isRelogin = true;
+        Instance().ShowReconnectPopup(ReconnectPopupType::Reconnecting);
+    }
 }

@@ -1,7 +1,7 @@
 #include "net/requests/TournamentRequests.h"
 
-#include "boot/DataManager.h"
 #include "framework/JQDebug.h"
+#include "net/DesktopLink.h"
 #include "protocol/EnumName.h"
 #include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
@@ -12,7 +12,7 @@ namespace {
 
 // The desktop edition does not wait for the end of a sit-and-go stream.
 RequestSender::Overlay EndOfStreamOverlay() {
-    return DataManager::isMultiClient ? RequestSender::Overlay::None : RequestSender::Overlay::Spinner;
+    return DesktopLink::Current() ? RequestSender::Overlay::None : RequestSender::Overlay::Spinner;
 }
 
 } // namespace
