@@ -1,6 +1,7 @@
 #include "net/requests/Requests.h"
 
 #include "boot/AccountManager.h"
+#include "framework/JQDebug.h"
 #include "protocol/EnumName.h"
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/club/ClubHostingMessages.h"
@@ -162,6 +163,20 @@ TEST(Requests, LoginCarriesTheTicketTwiceAndAlwaysARegion) {
 
     AccountManager::Instance().SetCountryCode("NZ");
     EXPECT_EQ(login().region, "NZ");
+}
+
+TEST(Requests, SecretsStayOutOfTheLog) {
+    QString log;
+    JQDebug::SetConsole([&](const QString& line) { log += line; });
+    Recorder recorder;
+    recorder.lcs_P_SYS_Coupon_REQ("SECRET-coupon");
+    EXPECT_EQ(recorder.Sent<P_SYS_Coupon_REQ>().coupon_no, "SECRET-coupon");
+    recorder.conn_P_LOGIN_REQ("player", "device", AccountType::Guest, _e_platform::pc, "SECRET-ticket", 0);
+    recorder.conn_P_CONN_Register_REQ("player", "SECRET-ticket", "device", _e_platform::pc, "T", "", "");
+    JQDebug::SetConsole({});
+
+    EXPECT_TRUE(log.contains("lcs_P_SYS_Coupon_REQ"));
+    EXPECT_FALSE(log.contains("SECRET"));
 }
 
 TEST(Requests, LogLinesNameEnumerators) {

@@ -1,6 +1,8 @@
 #include "net/requests/AccountRequests.h"
 
 #include "boot/AccountManager.h"
+#include "boot/GameSettingManager.h"
+#include "boot/device/TrackingManager.h"
 #include "boot/tables/Countries.h"
 #include "framework/Device.h"
 #include "framework/JQDebug.h"
@@ -22,7 +24,7 @@ _s_analysis_data DescribeDevice(AccountType accountType) {
     device.device_model = GlobalFunction::GetDeviceModel();
     device.device_os_ver = GlobalFunction::GetOSVersion();
     device.sarveth_sdk_ver = "1.0.0"; // TODO(wire-up): Util::Version
-    // TODO(wire-up): device.platform_ad_id = AdvertisingId()
+    device.platform_ad_id = TrackingManager::Instance().GetADID();
     device.appVer = GlobalFunction::GetAppVersion();
     return device;
 }
@@ -62,8 +64,8 @@ void AccountRequests::conn_P_CONN_Register_REQ(const QString& playfab_id, const 
     request.agent_code = agent_code;
     request.ip = GlobalFunction::GetMyIP();
     request.region = Region();
-    // TODO(wire-up): request.language = static_cast<uint8_t>(GameSettingManager::Instance().GetLanguage())
-    // TODO(wire-up): request.platform_ad_id = AdvertisingId()
+    request.language = static_cast<uint8_t>(GameSettingManager::Instance().GetLanguage());
+    request.platform_ad_id = TrackingManager::Instance().GetADID();
     Send(request, Overlay::Spinner);
     JQDebug::Log(__func__, "{0}", login_type);
 }
