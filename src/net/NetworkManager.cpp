@@ -4,6 +4,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataConstants.h"
+#include "boot/device/SoundManager.h"
 #include "engine/Clock.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
@@ -93,7 +94,7 @@ void NetworkManager::Logout() {
     AccountManager& account = AccountManager::Instance();
     account.ResetSequence();
     account.isCheckedLinkEmail = false;
-    // TODO(wire-up): SoundManager::StopLoopSound()
+    SoundManager::Instance().StopLoopSound();
     isRelogin = false;
     isMultiLogin = false;
     if (DesktopLink* desktop = DesktopLink::Current())

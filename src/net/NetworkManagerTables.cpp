@@ -4,6 +4,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataConstants.h"
+#include "boot/device/GPSManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr auto kLog = "NetworkManager";
+constexpr double kLocationPollSeconds = 0.1;
 } // namespace
 
 TableDataInfo* NetworkManager::GetTableDataInfo(int64_t gcKey) {
@@ -45,12 +47,32 @@ void NetworkManager::OnRelayConnected(int64_t gcKey) {
                  gcKey);
 
     const TableDataInfo* table = GetTableDataInfo(gcKey);
-    // TODO(wire-up): GPSManager::CheckEnableGPS(), then DoConnectREQ (net does this)
-    if (!table || table->isGPSRestriction)
+    if (!table || (table->isGPSRestriction && !GPSManager::Instance().CheckEnableGPS()))
         return AbandonTable(gcKey);
 
-    JoinTable(gcKey, *table, {});
+    if (table->isGPSRestriction)
+        _locationChecks[gcKey] = StartRoutine(DoConnectREQ(gcKey, *table));
+    else
+        JoinTable(gcKey, *table, {});
     JQDebug::Log(kLog, "OnRelayConnected - Send");
+}
+
+Routine NetworkManager::DoConnectREQ(int64_t gcKey, TableDataInfo table) {
+    GPSManager& location = GPSManager::Instance();
+    location.LoadGPSInfo();
+    while (true) {
+        JQDebug::Log(kLog, "Loading GPS Info...");
+        if (location.IsLoadComplete() || location.IsTimeout())
+            break;
+        co_await Seconds(kLocationPollSeconds);
+    }
+
+    if (location.IsLoadComplete()) {
+        JoinTable(gcKey, table, {_e_gps::gps, location.GetLatitude(), location.GetLongititude()});
+    } else {
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
+        AbandonTable(gcKey);
+    }
 }
 
 void NetworkManager::JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps) {

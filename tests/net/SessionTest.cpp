@@ -1,8 +1,10 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
+#include "boot/device/GPSManager.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
@@ -132,6 +134,40 @@ TEST_F(Session, ATunnelThatCannotBeUsedGivesItsSlotBack) {
     OpenTunnel();
     EXPECT_EQ(Next(), Hex("1000 01ff 0300 0000 a100000000000000")) << "no record says which table to join";
     EXPECT_TRUE(Calls().starts_with("reserve1 release1"));
+}
+
+TEST_F(Session, ARestrictedTableIsJoinedWithThePositionOrGivenUp) {
+    struct Device : LocationService {
+        bool IsEnabledByUser() const override { return enabled; }
+        Status GetStatus() const override { return status; }
+        GeoPosition LastPosition() const override { return {37.5, 127}; }
+        bool enabled = false;
+        Status status = Status::Initializing;
+    };
+    ASSERT_FALSE(Settings::Load({{"system", "android"}}));
+    GPSManager::Instance().device = std::make_unique<Device>();
+    auto& device = static_cast<Device&>(*GPSManager::Instance().device);
+
+    // Refused, then timed out.
+    for (const bool enabled : {false, true}) {
+        device.enabled = enabled;
+        network.SetTableDataInfo(1, {.isGPSRestriction = true});
+        OpenTunnel();
+        EXPECT_EQ(Next(), Hex("1000 01ff 0300 0000 a100000000000000"));
+        Application::StepSeconds(1);
+        EXPECT_EQ(network.GetTableDataInfo(1), nullptr);
+        EXPECT_TRUE(Calls().starts_with("reserve1 release1"));
+    }
+
+    network.SetTableDataInfo(1, {.isGPSRestriction = true});
+    OpenTunnel();
+    Application::StepSeconds(2);
+    device.status = LocationService::Status::Running;
+    Next();
+    P_Connect_REQ join;
+    ASSERT_TRUE(pk_encoder::read_relay(join, QByteArray::fromHex(Next().c_str())));
+    EXPECT_EQ(std::tie(join.gps.gpsTy, join.gps.latitude, join.gps.longititude), std::tuple(_e_gps::gps, 37.5, 127.0));
+    Settings::Load(QJsonObject());
 }
 
 TEST_F(Session, LeavingEndsAtTheIntroOnceAndDoesNotHideTheNextLoss) {
