@@ -14,6 +14,7 @@ QtObject {
     readonly property color raised: "#232D3D"
     readonly property color line: "#2C3749"
     readonly property color scrim: "#B3000000"
+    readonly property color loadingScrim: "#C8000000"
     readonly property color shade: "#66000000"
     readonly property color clear: "transparent"
 

@@ -7,7 +7,7 @@ Item {
 
     property string behaviour
     property int actionType: Theme.Fade
-    property real actionTime: 0.2
+    property real actionTime: 0.5
     property alias scrimColor: scrim.color
     default property alias rootData: root.data
 

@@ -1,0 +1,17 @@
+#include "engine/services/TextureTools.h"
+
+#include <QBuffer>
+#include <QImage>
+
+QByteArray TextureTools::ResampleAndCrop(const QByteArray& imageFile, int width, int height) {
+    const QImage source = QImage::fromData(imageFile);
+    if (source.isNull() || width <= 0 || height <= 0)
+        return {};
+    const QSize kept = QSize(width, height).scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QPoint corner((source.width() - kept.width()) / 2, (source.height() - kept.height()) / 2);
+    QBuffer file;
+    source.copy({corner, kept})
+        .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(&file, "PNG");
+    return file.data();
+}

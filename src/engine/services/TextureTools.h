@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace TextureTools {
+
+// The largest part of a picture's middle that has the target's shape, scaled to that size, as a PNG file.
+// Empty when the bytes are no picture.
+QByteArray ResampleAndCrop(const QByteArray& imageFile, int width, int height);
+
+} // namespace TextureTools

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+Dialog {
+    behaviour: "GuidePopup"
+
+    LongText { objectName: "_textBody"; maxHeight: 920 }
+}
