@@ -1,0 +1,12 @@
+// The one list of the areas that add dispatch rows and hooks to the layers below them.
+
+#include "app/Client.h"
+
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "net/session/SessionCommands.h"
+
+void RegisterAreas() {
+    Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
+    RegisterSessionRows(rows);
+}

@@ -1,0 +1,175 @@
+#include "engine/Behaviour.h"
+#include "engine/Application.h"
+#include "engine/Pending.h"
+#include "engine/Stage.h"
+#include "engine/Tween.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string events;
+
+std::string Take() {
+    return std::exchange(events, {});
+}
+
+class Witness : public Behaviour {
+protected:
+    void Note(const char* hook) { events += (Root().Name() == "_child" ? "c." : "p.") + std::string(hook) + ' '; }
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+REGISTER_BEHAVIOUR(Witness);
+
+class Parent final : public Witness {
+public:
+    UI_FIELD(Witness, _child);
+    UI_FIELDS(Node, _spot);
+    UI_OPTIONAL(Node, _absent);
+};
+REGISTER_BEHAVIOUR(Parent);
+
+class Engine : public testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        parent = Instantiate<Parent>("Family");
+        ASSERT_TRUE(parent);
+        root = parent->Root();
+        atCreation = Take();
+        Application::Step();
+        atCreation += Take();
+    }
+
+    void TearDown() override {
+        root.Destroy();
+        Application::Step();
+    }
+
+    Weak<Parent> parent;
+    Node root;
+    std::string atCreation;
+};
+
+Routine Count(int* steps, double seconds) {
+    for (;;) {
+        ++*steps;
+        co_await Seconds(seconds);
+    }
+}
+
+Routine Store(Pending<int> answer, int* value) {
+    *value = co_await answer;
+}
+
+Routine StoreBoth(Pending<int> first, Pending<int> second, int* value) {
+    co_await Store(first, value);
+    co_await Store(second, value);
+}
+
+} // namespace
+
+TEST_F(Engine, FieldsStayOutOfNestedBehaviours) {
+    ASSERT_EQ(parent->_spot.size(), 2u);
+    EXPECT_EQ(parent->_spot[0].Position(), QPointF(30, 10));
+    EXPECT_TRUE(parent->_child);
+    EXPECT_FALSE(parent->_absent);
+}
+
+TEST_F(Engine, HooksFollowEffectiveActivityAndPrecedeDestruction) {
+    EXPECT_EQ(atCreation, "c.awake p.awake c.enable p.enable c.start p.start ");
+    root.SetDrawn(false);
+    EXPECT_EQ(Take(), "");
+    root.SetActive(false);
+    EXPECT_EQ(Take(), "c.disable p.disable ");
+    EXPECT_TRUE(parent->_child->Root().IsActiveSelf());
+    parent->_child->SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(Take(), "p.enable ");
+
+    parent->Destroy();
+    EXPECT_TRUE(parent);
+    Application::Step();
+    EXPECT_EQ(Take(), "p.disable p.destroy c.destroy ");
+    EXPECT_FALSE(parent);
+    root.SetPosition({1, 1});
+    EXPECT_FALSE(root.IsActive());
+}
+
+TEST_F(Engine, DisablingStopsRoutinesButNotDelayedCalls) {
+    int steps = 0;
+    int calls = 0;
+    parent->_child->StartRoutine(Count(&steps, 0));
+    EXPECT_EQ(steps, 1);
+    Application::Step();
+    EXPECT_EQ(steps, 2);
+
+    parent->_child->After(0.5, [&] { ++calls; });
+    parent->_child->Invoke("late", 0.5, [&] { calls += 10; });
+    parent->_child->After(2, [&] { calls += 100; });
+    parent->_child->CancelInvoke("late");
+    root.SetActive(false);
+    EXPECT_FALSE(parent->StartRoutine(Count(&steps, 0)).IsRunning());
+    root.SetActive(true);
+    Application::StepSeconds(1);
+    root.Destroy();
+    Application::StepSeconds(2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Engine, AnswersComeLaterAndAreAbandonedWithTheirOwner) {
+    int value = 0;
+    bool abandoned = false;
+    Promise<int> never;
+    parent->StartRoutine(StoreBoth(Pending<int>::Ready(7), never.Start().Map([](int n) { return n + 1; }), &value));
+    never.OnAbandoned([&] { abandoned = true; });
+    EXPECT_EQ(value, 0);
+    Application::Step();
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(abandoned);
+    root.Destroy();
+    Application::Step();
+    EXPECT_TRUE(abandoned);
+}
+
+TEST_F(Engine, ANewTweenStopsTheOldWithoutItsCompletion) {
+    const Node node = parent->_child->Root();
+    parent->Animate(node).FadeTo(0, 1, Ease::Linear).OnComplete([] { events += "old "; });
+    Application::StepSeconds(0.5);
+    EXPECT_NEAR(node.Alpha(), 0.5, 0.02);
+
+    const QPointF marker = parent->_spot[1].Position();
+    parent->Animate(node).MoveTo(marker, 0.5).Then().ScaleTo(1, 0.5).OnComplete([] { events += "new "; });
+    Application::StepSeconds(0.5);
+    EXPECT_NEAR((node.Position() - marker).manhattanLength(), 0, 0.01);
+    EXPECT_NEAR(node.Scale(), 2, 0.01);
+    Application::StepSeconds(1);
+    EXPECT_EQ(Take(), "new ");
+    EXPECT_NEAR(node.Alpha(), 0.5, 0.02);
+    node.SetOffset({});
+    EXPECT_EQ(node.Position(), QPointF(200, 200));
+}
+
+TEST_F(Engine, ReparentingCanKeepThePlaceOnScreen) {
+    const Node spot = parent->_spot[1];
+    spot.SetParent(parent->_child->Root(), true);
+    EXPECT_NEAR((spot.Position() - QPointF(310, 310)).manhattanLength(), 0, 0.01);
+    EXPECT_EQ(spot.SiblingIndex(), 1);
+    spot.SetAsFirstSibling();
+    EXPECT_EQ(spot.SiblingIndex(), 0);
+}
+
+TEST_F(Engine, ClipsRunOnTheClockAndEndOnlyWhenPlayedOut) {
+    root.PlayClip("blink", parent, [] { events += "stopped "; });
+    Application::StepSeconds(0.5);
+    root.PlayClip("blink", parent, [] { events += "ended "; });
+    Application::StepSeconds(0.9);
+    EXPECT_EQ(Take(), "");
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(Take(), "ended ");
+}

@@ -1,0 +1,327 @@
+#include "tools/drive/Driver.h"
+
+#include "app/Client.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/services/Desktop.h"
+#include "engine/services/Http.h"
+#include "engine/services/KeyStore.h"
+#include "engine/services/Paths.h"
+#include "engine/services/Settings.h"
+#include "sandbox/Sandbox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+#include <cstdio>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A fixed evening, so that every run of a journey sees the same dates.
+const QDateTime JourneyStart(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+constexpr double ReachSeconds = 30;
+constexpr int DragFrames = 10;
+// A drag rests before it lets go, so that lists don't fling.
+constexpr int RestFrames = 4;
+
+QStringList logLines;
+QStringList warnings;
+QtMessageHandler outerHandler = nullptr;
+
+void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const bool echo = qEnvironmentVariableIsSet("VELTRANE_LOG");
+    logLines += message;
+    // The client's own error lines report faults of its peers, which journeys cause on purpose.
+    const bool ownLog = QLatin1String(context.category).startsWith(QLatin1String("veltrane."));
+    if (type != QtDebugMsg && type != QtInfoMsg && !ownLog)
+        warnings += message;
+    if (echo || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message.trimmed()));
+}
+
+void SetPath(QJsonObject& object, const QStringList& path, const QJsonValue& value) {
+    if (path.size() == 1) {
+        object.insert(path.first(), value);
+        return;
+    }
+    QJsonObject inner = object.value(path.first()).toObject();
+    SetPath(inner, path.mid(1), value);
+    object.insert(path.first(), inner);
+}
+
+} // namespace
+
+Driver::Driver(const Options& options) : _options(options) {
+    outerHandler = qInstallMessageHandler(Capture);
+    KeyStore::Replace(std::make_unique<MemoryKeyStore>());
+    Desktop::ReplaceBrowser([this](const QUrl& address) {
+        _opened += address.toString();
+        return true;
+    });
+    if (const QString file = qEnvironmentVariable("VELTRANE_SETTINGS"); !file.isEmpty()) {
+        if (const auto error = Settings::Load())
+            throw Failure(*error);
+        _settings = QJsonDocument::fromJson(Paths::ReadFile(file).value_or("")).object();
+    }
+    if (options.external)
+        return;
+    Clock::UseVirtual(JourneyStart);
+    _sandbox = std::make_unique<sandbox::Sandbox>(sandbox::Options{.seed = options.seed, .startTime = JourneyStart});
+    _sandboxMs = Clock::Monotonic().count();
+    _settings.insert("base", _sandbox->BaseUrl().toString());
+}
+
+Driver::~Driver() {
+    Desktop::ReplaceBrowser(nullptr);
+    _sandbox.reset();
+    qInstallMessageHandler(outerHandler);
+}
+
+void Driver::SetSetting(const QString& path, const QJsonValue& value) {
+    if (_started)
+        throw Failure("the client has already started");
+    SetPath(_settings, path.split('.'), value);
+}
+
+void Driver::Start() {
+    if (std::exchange(_started, true))
+        return;
+    if (const auto error = Settings::Load(_settings))
+        throw Failure(*error);
+    Probe::DrawOnDemand();
+    RegisterAreas();
+    if (!_options.bare)
+        OpenFirstScene();
+    Step();
+}
+
+void Driver::Settle() {
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    // Loopback bytes are readable as soon as they are written, so two quiet turns mean that none are under way.
+    // Web calls run on a thread of Qt's, and are counted instead.
+    const QDeadlineTimer patience(20s);
+    for (int quietTurns = 0; quietTurns < 2 && !patience.hasExpired();) {
+        if (events->processEvents(QEventLoop::AllEvents))
+            quietTurns = 0;
+        else if (_sandbox && Http::InFlight() > _sandbox->HeldWebRequests())
+            QThread::usleep(100);
+        else
+            ++quietTurns;
+    }
+}
+
+void Driver::AdvanceSandbox() {
+    const int64_t now = Clock::Monotonic().count();
+    if (_sandbox)
+        _sandbox->Advance(std::chrono::milliseconds(now - std::exchange(_sandboxMs, now)));
+    else
+        QThread::usleep(Clock::FramePeriod.count());
+}
+
+void Driver::Step() {
+    Start();
+    Settle();
+    Application::Step();
+    AdvanceSandbox();
+    Settle();
+    CheckFaults();
+}
+
+void Driver::CheckFaults() {
+    QStringList faults = std::exchange(warnings, {});
+    if (_sandbox) {
+        const QStringList all = _sandbox->Faults();
+        for (const QString& fault : all.mid(std::exchange(_sandboxFaultsSeen, all.size())))
+            faults += "sandbox: " + fault;
+    }
+    faults.removeIf([&](const QString& fault) {
+        return std::ranges::any_of(_allowed,
+                                   [&](const QString& pattern) { return Probe::TextMatches(fault, pattern); });
+    });
+    faults.removeDuplicates();
+    if (!faults.isEmpty())
+        throw Failure(faults.join('\n'));
+}
+
+void Driver::Wait(double seconds) {
+    for (const double end = Clock::RealSeconds() + seconds; Clock::RealSeconds() < end;)
+        Step();
+}
+
+void Driver::Until(const std::function<bool()>& condition, const QString& what, double seconds) {
+    Start();
+    for (const double end = Clock::RealSeconds() + seconds; !condition(); Step())
+        if (Clock::RealSeconds() >= end)
+            throw Failure(QString("waited %1 s for %2").arg(seconds).arg(what));
+}
+
+Node Driver::Until(const QString& target, double seconds) {
+    Until([&] { return Sees(target); }, target, seconds);
+    return Probe::Find(target).back();
+}
+
+void Driver::Gone(const QString& target, double seconds) {
+    Until([&] { return !Sees(target); }, target + " to go", seconds);
+}
+
+void Driver::Expect(const QString& target, const QString& text, double seconds) {
+    QStringList shown;
+    const auto shows = [&] {
+        shown.clear();
+        for (const Node& node : Probe::Find(target)) {
+            const QStringList texts = Probe::TextsOf(node);
+            shown += texts;
+            if (texts.size() != 1)
+                shown += texts.join(' ');
+        }
+        return std::ranges::any_of(shown, [&](const QString& one) { return Probe::TextMatches(one, text); });
+    };
+    Start();
+    for (const double end = Clock::RealSeconds() + seconds; !shows(); Step())
+        if (Clock::RealSeconds() >= end)
+            throw Failure(shown.isEmpty() ? target + " is not visible"
+                                          : QString("%1 shows \"%2\", not \"%3\"").arg(target, shown.last(), text));
+}
+
+bool Driver::Sees(const QString& target) const {
+    return !Probe::Find(target).empty();
+}
+
+QString Driver::TextOf(const QString& target) {
+    return Probe::TextsOf(Until(target, ReachSeconds)).join(' ');
+}
+
+QString Driver::VisibleTexts() const {
+    QString lines;
+    for (const Probe::Text& text : Probe::Texts())
+        lines += text.path + '\t' + text.text + '\n';
+    return lines;
+}
+
+QPointF Driver::Reach(const QString& target) {
+    Start();
+    QRectF before;
+    for (const double end = Clock::RealSeconds() + ReachSeconds;; Step()) {
+        QString obstacle = "it is not visible";
+        QRectF now;
+        for (const Node& node : Probe::Find(target)) {
+            obstacle = Probe::Obstacle(node);
+            if (obstacle.isEmpty()) {
+                now = Probe::VisibleRect(node);
+                obstacle = "it keeps moving";
+                break;
+            }
+        }
+        if (!now.isNull() && (now.center() - before.center()).manhattanLength() < 0.5)
+            return now.center();
+        before = now;
+        if (Clock::RealSeconds() >= end)
+            throw Failure("cannot reach " + target + ": " + obstacle);
+    }
+}
+
+void Driver::Tap(const QString& target) {
+    TapAt(Reach(target));
+}
+
+void Driver::Poke(const QString& target) {
+    TapAt(Probe::VisibleRect(Until(target, ReachSeconds)).center());
+}
+
+void Driver::TapAt(QPointF position) {
+    Probe::Press(position);
+    Step();
+    Probe::Release(position);
+    // Out of the way, as a finger would be: pictures should not show a hover.
+    Probe::MovePointer({-1, -1});
+    Step();
+}
+
+void Driver::Type(const QString& target, const QString& text) {
+    Tap(target);
+    Probe::Key("Ctrl+A");
+    if (text.isEmpty())
+        Probe::Key("Backspace");
+    Probe::Type(text);
+    Step();
+}
+
+void Driver::Drag(const QString& target, const QString& to) {
+    static const QRegularExpression offsetPattern(R"(^([-+]?\d+),([-+]?\d+)$)");
+    const QPointF from = Reach(target);
+    if (const auto offset = offsetPattern.match(to); offset.hasMatch())
+        DragBetween(from, from + QPointF(offset.captured(1).toInt(), offset.captured(2).toInt()));
+    else
+        DragBetween(from, Probe::VisibleRect(Until(to, ReachSeconds)).center());
+}
+
+void Driver::DragBetween(QPointF from, QPointF to) {
+    Probe::Press(from);
+    for (int frame = 1; frame <= DragFrames + RestFrames; ++frame) {
+        Step();
+        Probe::MovePointer(from + (to - from) * std::min(frame, DragFrames) / DragFrames);
+    }
+    Probe::Release(to);
+    Step();
+}
+
+void Driver::Wheel(const QString& target, int notches) {
+    const QPointF position = Probe::VisibleRect(Until(target, ReachSeconds)).center();
+    Probe::MovePointer(position);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        Probe::Wheel(position, notches < 0 ? -1 : 1);
+        Step();
+    }
+}
+
+void Driver::Key(const QString& name) {
+    Start();
+    if (!Probe::Key(name))
+        throw Failure("there is no key " + name);
+    Step();
+}
+
+void Driver::Pause(double seconds) {
+    Start();
+    Application::SetPaused(true);
+    for (const double end = Clock::RealSeconds() + seconds; Clock::RealSeconds() < end;) {
+        Settle();
+        Clock::Advance(Clock::FramePeriod);
+        AdvanceSandbox();
+    }
+    Application::SetPaused(false);
+    Step();
+}
+
+void Driver::Shot(const QString& file) {
+    Start();
+    if (!Probe::Photograph(file))
+        throw Failure("cannot write " + file);
+    CheckFaults();
+}
+
+sandbox::Sandbox& Driver::Sandbox() {
+    if (!_sandbox)
+        throw Failure("this run has no sandbox");
+    return *_sandbox;
+}
+
+QString Driver::Switch(const QStringList& words) {
+    Settle();
+    const sandbox::Reply reply = Sandbox().Command(words);
+    if (!reply.ok)
+        throw Failure(reply.text);
+    return reply.text;
+}
+
+void Driver::Allow(const QString& pattern) {
+    _allowed += pattern;
+}
+
+const QStringList& Driver::Log() const {
+    return logLines;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/Node.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace sandbox {
+class Sandbox;
+}
+
+// Runs the real client off screen and plays the player: it sees only what is visible and acts through real input
+// events. Targets are those of Probe::Find. All times are on the virtual clock, which holds while bytes are in flight.
+//
+// Whatever fails throws Driver::Failure, and so does any QML warning, unbound field, missing term or sandbox fault.
+// Managers last for the whole process, so a process has one Driver; CTest gives every test its own.
+class Driver {
+public:
+    struct Failure : std::runtime_error {
+        explicit Failure(const QString& reason) : runtime_error(reason.toStdString()) {}
+    };
+
+    struct Options {
+        // No sandbox: the settings' own services, and the clock keeps to real time.
+        bool external = false;
+        // Without the first scene: the areas are registered, and the test puts up what it wants.
+        bool bare = false;
+        uint64_t seed = 1;
+    };
+
+    Driver() : Driver(Options{}) {}
+    explicit Driver(const Options& options);
+    ~Driver();
+
+    // Commands, one a line (docs/journeys.md). Gives what they print. A failure names the line and the visible texts.
+    QString Run(const QString& script);
+
+    // The client starts with the first call that needs it; settings can be changed until then.
+    void SetSetting(const QString& path, const QJsonValue& value);
+    void Start();
+
+    void Step();
+    void Wait(double seconds);
+    void Until(const std::function<bool()>& condition, const QString& what, double seconds = 60);
+    Node Until(const QString& target, double seconds = 60);
+    void Gone(const QString& target, double seconds = 30);
+    void Expect(const QString& target, const QString& text, double seconds = 10);
+    bool Sees(const QString& target) const;
+    // The texts of the frontmost match, joined by blanks.
+    QString TextOf(const QString& target);
+    QString VisibleTexts() const;
+
+    // These wait until the target is visible, at rest, enabled and uncovered.
+    void Tap(const QString& target);
+    void Type(const QString& target, const QString& text);
+    // `to` is a target, or an offset "DX,DY".
+    void Drag(const QString& target, const QString& to);
+    void Wheel(const QString& target, int notches);
+    // Taps where the target is, whatever covers or disables it.
+    void Poke(const QString& target);
+    void TapAt(QPointF position);
+    void DragBetween(QPointF from, QPointF to);
+    void Key(const QString& name);
+    void Pause(double seconds);
+    void Shot(const QString& file);
+
+    sandbox::Sandbox& Sandbox();
+    QString Switch(const QStringList& words);
+    // Warnings and sandbox faults that match are expected from here on; * matches anything.
+    void Allow(const QString& pattern);
+    // Every line that the client has logged, and every address that it opened in the browser.
+    const QStringList& Log() const;
+    const QStringList& OpenedAddresses() const { return _opened; }
+
+private:
+    QString RunCommand(const QString& line);
+    QPointF Reach(const QString& target);
+    void Settle();
+    void AdvanceSandbox();
+    void CheckFaults();
+
+    Options _options;
+    QJsonObject _settings;
+    std::unique_ptr<sandbox::Sandbox> _sandbox;
+    int64_t _sandboxMs = 0;
+    qsizetype _sandboxFaultsSeen = 0;
+    QStringList _allowed;
+    QStringList _opened;
+    bool _started = false;
+};
