@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "Fields.js" as Fields
 
 // One line of input. Children go at its right end (a button, a unit).
 FieldFrame {
@@ -59,6 +60,8 @@ FieldFrame {
                     }
                 }
             }
+            Keys.onTabPressed: Fields.focusNext(input, true)
+            Keys.onBacktabPressed: Fields.focusNext(input, false)
             onTextChanged: field.changed(text)
             onAccepted: field.submitted(text)
             onEditingFinished: field.editingEnded(text)

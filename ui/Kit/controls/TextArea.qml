@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "Fields.js" as Fields
 
 // Several lines of input. Return starts a new line.
 FieldFrame {
@@ -42,7 +43,8 @@ FieldFrame {
             font.pixelSize: Theme.fontSize(Theme.Body)
             selectByMouse: true
             activeFocusOnTab: true
-            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+            Keys.onTabPressed: Fields.focusNext(edit, true)
+            Keys.onBacktabPressed: Fields.focusNext(edit, false)
             onEditingFinished: field.editingEnded(text)
             onTextChanged: {
                 const excess = field.limit > 0 ? length - field.limit : 0

@@ -1,0 +1,194 @@
+#include "KitTest.h"
+
+#include "engine/services/Terms.h"
+
+namespace {
+
+class KitControls : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        Open("KitControls");
+    }
+
+    std::string Events() { return std::exchange(events, {}).join(' ').toStdString(); }
+
+    QStringList events;
+};
+
+TEST_F(KitTest, TheGalleryOpensWithoutWarnings) {
+    for (const char* page : {"GalleryControls", "GalleryLists", "GalleryDialog", "GallerySheet"}) {
+        Open(page);
+        EXPECT_TRUE(root) << page;
+        Probe::Draw();
+    }
+}
+
+TEST_F(KitControls, DisabledButtonsAndBlockersSwallowThePointer) {
+    const auto button = Part<Button>("button");
+    button.OnClick(this, [this] { events << "button"; });
+    Part<TouchArea>("under").OnDown(this, [this] { events << "under"; });
+    Part<TouchArea>("under").OnWheel(this, [this](double notches) { events << QString::number(notches); });
+
+    Tap(button);
+    Probe::Wheel({650, 1200}, 2);
+    EXPECT_EQ(Events(), "button 2");
+
+    button.SetDisable(true);
+    Tap(button);
+    EXPECT_EQ(Events(), "");
+
+    button.SetDisable(false);
+    Part("blocker").SetActive(true);
+    Tap(button);
+    Probe::Wheel({650, 1200}, 2);
+    EXPECT_EQ(Events(), "");
+}
+
+TEST_F(KitControls, AGroupKeepsOneToggleOnAndReportsEachChangeAtOnce) {
+    const auto group = Part<ToggleGroup>("group");
+    for (const QString name : {"first", "second"})
+        Part<Toggle>(name).OnChanged(this, [this, name](bool on) { events << name + (on ? "+" : "-"); });
+    group.OnChanged(this, [this](int index) { events << QString::number(index); });
+    EXPECT_EQ(group.Selected(), 0);
+
+    Tap(Part("second"));
+    EXPECT_EQ(Events(), "first- 1 second+");
+
+    Tap(Part("second"));
+    Part<Toggle>("second").SetOn(true);
+    EXPECT_EQ(Events(), "");
+
+    Part<Toggle>("first").SetOn(true);
+    EXPECT_EQ(Events(), "second- 0 first+");
+
+    group.Select(-1);
+    EXPECT_EQ(Events(), "-1 first-");
+}
+
+TEST_F(KitControls, InputsKeepTheirRulesAndTakeTabAndReturn) {
+    const auto amount = Part<InputField>("amount");
+    const auto note = Part<InputField>("note");
+    amount.OnSubmit(this, [this](const QString& text) { events << text; });
+
+    Tap(amount);
+    Probe::Type("1x2.3.45");
+    Probe::Key("Return");
+    EXPECT_EQ(Events(), "12.34");
+
+    Probe::Key("Tab");
+    Probe::Type("ab");
+    Probe::Key("Return");
+    Probe::Type("cdef");
+    EXPECT_EQ(note.Text(), "ab\ncd");
+
+    for (const InputField& field : {amount, note}) {
+        field.OnChanged(this, [this](const QString& text) { events << text; });
+        field.SetText("7");
+        field.SetText("7");
+        EXPECT_EQ(Events(), "7");
+    }
+}
+
+TEST_F(KitControls, APopupKeepsKeysFromTheFieldsItCovers) {
+    const auto amount = Part<InputField>("amount");
+    amount.Focus();
+    Instantiate("GalleryDialog", root);
+
+    Probe::Type("1");
+    Probe::Key("Tab");
+    Probe::Type("2");
+    EXPECT_EQ(amount.Text() + Part<InputField>("note").Text(), "");
+}
+
+TEST_F(KitControls, SlidersStayOnTheirStepsAndReachBothEnds) {
+    const auto slider = Part<Slider>("slider");
+    slider.OnChanged(this, [this](double value) { events << QString::number(value); });
+    slider.SetRange(20, 105, 10);
+    slider.SetValue(44);
+    slider.SetValue(41);
+    slider.SetValue(1000);
+    EXPECT_EQ(Events(), "20 40 105");
+
+    Drag(slider.Position(), {-300, 0});
+    EXPECT_EQ(slider.Value(), 20);
+    Drag(slider.Position(), {400, 0});
+    EXPECT_EQ(slider.Value(), 105);
+
+    // Both knobs start at the upper end, where only the lower one can move.
+    const auto range = Part<RangeSlider>("range");
+    Drag(range.Position() + QPointF(276, 0), {-276, 0});
+    EXPECT_EQ(std::pair(range.Low(), range.High()), std::pair(5.0, 10.0));
+    Drag(range.Position() + QPointF(276, 0), {-500, 0});
+    EXPECT_EQ(std::pair(range.Low(), range.High()), std::pair(5.0, 5.0));
+}
+
+TEST_F(KitControls, ADropdownReportsEveryPickButOnlyRealChanges) {
+    const auto dropdown = Part<Dropdown>("dropdown");
+    dropdown.OnChanged(this, [this] { events << "changed"; });
+    dropdown.OnPick(this, [this](int index) { events << QString::number(index); });
+
+    for (int round = 0; round < 2; ++round) {
+        Tap(dropdown);
+        Tap(Stage::Surface().Find("Option_2"));
+    }
+    EXPECT_EQ(Events(), "changed 2 2");
+    EXPECT_EQ(dropdown.Text(), "Three");
+    EXPECT_TRUE(Probe::Find("Option_2").empty());
+}
+
+TEST_F(KitControls, ADragIsNoClick) {
+    const auto area = Part<TouchArea>("under");
+    QPointF moved;
+    area.OnClick(this, [this] { events << "click"; });
+    area.OnDrag(this, [&](QPointF, QPointF step) { moved += step; });
+    area.OnEndDrag(this, [this] { events << "end"; });
+
+    Drag({650, 1200}, {0, -200});
+    EXPECT_EQ(moved, QPointF(0, -200));
+    Drag({650, 1200}, {0, -2});
+    EXPECT_EQ(Events(), "end click");
+}
+
+TEST_F(KitControls, OnlyAFormatCanHoldMarkup) {
+    const auto label = Part<Label>("label");
+    const QString nickname = "<img src='nowhere.png'><b>x</b>";
+    label.SetText(nickname);
+    const double plainWidth = label.PreferredWidth();
+
+    label.SetMarkup("<color=gold>{0}</color>", nickname);
+    EXPECT_NEAR(label.PreferredWidth(), plainWidth, 1);
+    label.SetMarkup(nickname);
+    EXPECT_GT(label.PreferredWidth(), plainWidth / 2);
+    EXPECT_LT(label.PreferredWidth(), plainWidth - 50);
+    label.SetText(nickname);
+    EXPECT_EQ(label.PreferredWidth(), plainWidth);
+}
+
+TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {
+    Terms::Import("Key,EN,KO\nkit_seats,{0} seats,{0}석\n");
+    const Label caption = Part<Button>("button").Caption();
+    caption.SetTerm("kit_seats", 6);
+    EXPECT_EQ(caption.Text(), "6 seats");
+    Terms::SetLanguage("KO");
+    EXPECT_EQ(caption.Text(), "6석");
+
+    caption.SetText("Marlow");
+    Terms::SetLanguage("EN");
+    EXPECT_EQ(caption.Text(), "Marlow");
+    caption.SetTerm("kit_seats", 9);
+    EXPECT_EQ(caption.Text(), "9 seats");
+}
+
+TEST_F(KitControls, OnlyOurOwnSpritesMustExist) {
+    const auto picture = Part<Image>("picture");
+    for (const char* fromServer : {"national_flag/oo", "national_flag/../../x", "avata/avata_077"})
+        picture.SetSprite(fromServer);
+    picture.SetFile(Paths::Data("missing.png"));
+    EXPECT_TRUE(warnings.isEmpty());
+
+    picture.SetSprite("mark", "nothing");
+    EXPECT_EQ(std::exchange(warnings, {}).size(), 1);
+}
+
+} // namespace
