@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 
+#include "boot/SettingCommands.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
@@ -9,4 +10,5 @@
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
     RegisterSessionRows(rows);
+    RegisterSettingRows(rows);
 }

@@ -70,6 +70,7 @@ public:
     static constexpr auto KEY_SHOW_PROMOTION_WEB = "show_promotion_webview";
     static constexpr auto KEY_CLEAR_WEB_BANNERIMAGE = "clear_web_bannerimage";
     static constexpr auto KEY_TABLE_VIEWTYPE = "table_viewType";
+    static constexpr auto KEY_INTRO_LANGUAGE = "IntroLanguage";
 
 private:
     static inline SERVERZONE _this_zone = SERVERZONE::Unknown;

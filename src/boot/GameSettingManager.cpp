@@ -72,8 +72,8 @@ bool GameSettingManager::Load(const QString& json) {
     if (!settings.contains("auto_switch_table"))
         _autoSwitchTable = true;
 
-    const auto design = static_cast<CardVariation>(settings["card_setting"].toInt());
-    if (design >= CardVariation::Variation_0 && design < CardVariation::Max)
+    const auto design = static_cast<CardDefine::Variation>(settings["card_setting"].toInt());
+    if (design >= CardDefine::Variation::Variation_0 && design < CardDefine::Variation::Max)
         _cardSetting = design;
     LoadBetting(settings);
 

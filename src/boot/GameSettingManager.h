@@ -2,11 +2,11 @@
 
 #include "boot/DataManager.h"
 #include "framework/JQMonoSingleton.h"
+#include "poker/Card.h"
 
 #include <QJsonObject>
 #include <array>
 
-enum class CardVariation { Variation_0 = 1, Variation_1, Variation_2, Variation_3, Max };
 enum class BetSlideUnit { BigBlind, SmallBlind };
 enum class PreFlopBetType { Min, BigBlind, Pot, Max };
 enum class PostFlopBetType { Min, PotOneThird, PotOneSecond, PotTwoThird, PotThreeFourth, PercentOfPot, Pot, Max };
@@ -30,8 +30,8 @@ public:
     bool IsRabbitHunting() const { return _rabbitHunting; }
     bool IsEmoji() const { return _emoji; }
     bool IsAutoSwitchTable() const { return _autoSwitchTable; }
-    CardVariation GetCardSetting() const { return _cardSetting; }
-    void SetCardSetting(CardVariation design) { _cardSetting = design; }
+    CardDefine::Variation GetCardSetting() const { return _cardSetting; }
+    void SetCardSetting(CardDefine::Variation design) { _cardSetting = design; }
     BetSlideUnit GetBetSliderUnit() const { return _betSlideUnit; }
 
     // The four quick-bet buttons, from 0. Amounts are big blinds before the flop and percent of the pot after it.
@@ -84,7 +84,7 @@ private:
     bool _rabbitHunting = true;
     bool _emoji = true;
     bool _autoSwitchTable = true;
-    CardVariation _cardSetting = CardVariation::Variation_0;
+    CardDefine::Variation _cardSetting = CardDefine::Variation::Variation_0;
     BetSlideUnit _betSlideUnit = BetSlideUnit::BigBlind;
     std::array<Preset<PreFlopBetType>, DataManager::BETTING_BUTTON_COUNT> _preFlop;
     std::array<Preset<PostFlopBetType>, DataManager::BETTING_BUTTON_COUNT> _postFlop;

@@ -4,8 +4,8 @@
 #include "boot/GameConfig.h"
 #include "engine/services/Http.h"
 #include "engine/services/Paths.h"
-#include "engine/services/Picture.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/TextureTools.h"
 #include "framework/JQDebug.h"
 
 #include <QDir>
@@ -60,7 +60,7 @@ Routine Fetch(QString folder, QString key, QString baseUrl, WebLoadTextureManage
     if (!QFile::exists(file)) {
         const QString url = baseUrl + QUrl::toPercentEncoding(key);
         const HttpResponse response = co_await Http::Get(url);
-        if (!response.Ok() || !Picture::IsValid(response.body) || !Paths::WriteFile(file, response.body))
+        if (!response.Ok() || !TextureTools::IsPicture(response.body) || !Paths::WriteFile(file, response.body))
             co_return;
     }
     callback(file);

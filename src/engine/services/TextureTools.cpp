@@ -15,3 +15,8 @@ QByteArray TextureTools::ResampleAndCrop(const QByteArray& imageFile, int width,
         .save(&file, "PNG");
     return file.data();
 }
+
+bool TextureTools::IsPicture(const QByteArray& bytes) {
+    const char* format = bytes.startsWith("\x89PNG") ? "PNG" : bytes.startsWith("\xFF\xD8") ? "JPEG" : nullptr;
+    return format && !QImage::fromData(bytes, format).isNull();
+}

@@ -4,6 +4,9 @@
 
 namespace TextureTools {
 
+// True when the bytes decode as a PNG or JPEG picture.
+bool IsPicture(const QByteArray& bytes);
+
 // The largest part of a picture's middle that has the target's shape, scaled to that size, as a PNG file.
 // Empty when the bytes are no picture.
 QByteArray ResampleAndCrop(const QByteArray& imageFile, int width, int height);

@@ -1,0 +1,54 @@
+#include "boot/SettingCommands.h"
+
+#include "boot/AccountManager.h"
+#include "boot/GameConfig.h"
+#include "boot/GameSettingManager.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/lobby/LoginMessages.h"
+
+namespace {
+
+// The language chosen on the intro screen wins over the account's, and becomes the account's.
+struct Cmd_P_Setting_Data_INFO {
+    static void Run(const P_Setting_Data_INFO& info) {
+        JQDebug::Log("Cmd_P_Setting_Data_INFO", "RunCommand");
+        AccountManager::Instance().uid = info.uid;
+        GameSettingManager& settings = GameSettingManager::Instance();
+        // Settings that could not be read must not be overwritten with this device's.
+        if (!settings.Load(info.settingData))
+            return;
+
+        const auto chosen = static_cast<DataManager::Language>(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE));
+        if (chosen == settings.GetLanguage() || !Terms::SetLanguage(DataManager::LanguageName(chosen)))
+            return;
+        QJsonObject changed = settings.GetSettingData();
+        changed["language"] = static_cast<int>(chosen);
+        NetworkManager::Instance().lcs_P_Setting_Change_REQ(GameSettingManager::ToText(changed));
+    }
+};
+
+struct Cmd_P_Setting_Change_RES {
+    static void Run(const P_Setting_Change_RES& info) {
+        JQDebug::Log("Cmd_P_Setting_Change_RES", "Cmd_P_Setting_Change_RES");
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Setting_Change_RES"))
+            return;
+        // TODO(desktop): forward the settings text to the table processes.
+        GameSettingManager& settings = GameSettingManager::Instance();
+        if (!settings.Load(info.settingData))
+            return;
+        Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(settings.GetLanguage()));
+        // TODO(wire-up): when the lobby shows Page_TableList, LobbyTableController::StartUpdateList(false)
+    }
+};
+
+} // namespace
+
+void RegisterSettingRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_Setting_Data_INFO::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Setting_Change_RES::Run, OverlayRule::Hide);
+}

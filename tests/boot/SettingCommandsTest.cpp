@@ -1,0 +1,68 @@
+#include "boot/SettingCommands.h"
+#include "boot/GameConfig.h"
+#include "boot/GameSettingManager.h"
+#include "engine/Application.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "net/NetworkManager.h"
+#include "net/Transport.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/lobby/LoginMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingCommands : public testing::Test, Transport {
+protected:
+    void SetUp() override {
+        RegisterSettingRows(rows);
+        NetworkManager::Instance().transport = this;
+    }
+    void TearDown() override { NetworkManager::Instance().transport = nullptr; }
+
+    template <class M>
+    void Receive(const M& message) {
+        QByteArray bytes;
+        ASSERT_TRUE(pk_encoder::write(message, bytes));
+        rows.Dispatch(M::kId, bytes);
+        Application::StepSeconds(0.1);
+    }
+
+    void SendToLogin(MessageView message) override {
+        QByteArray bytes;
+        ASSERT_TRUE(pk_encoder::write(message, bytes));
+        ASSERT_TRUE(pk_encoder::read(sent.emplace_back(), bytes));
+    }
+    void SendToTable(int64_t, MessageView) override {}
+
+    Veltrane_PacketProcess rows;
+    std::vector<P_Setting_Change_REQ> sent;
+    const P_Setting_Data_INFO account{.settingData = R"({"language": 2, "bet_pre_flop_1st": "BigBlind:2.5"})"};
+};
+
+} // namespace
+
+TEST_F(SettingCommands, TheIntroLanguageWinsWithoutCostingTheBetPresets) {
+    Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, 4);
+    Receive(account);
+    EXPECT_EQ(Terms::Language(), "KO");
+    ASSERT_EQ(sent.size(), 1u);
+
+    Receive(P_Setting_Change_RES{.settingData = sent[0].settingData});
+    EXPECT_EQ(GameSettingManager::Instance().GetLanguage(), DataManager::Language::KO);
+    EXPECT_EQ(GameSettingManager::Instance().GetPreFlopBetType(0), PreFlopBetType::BigBlind);
+    EXPECT_EQ(GameSettingManager::Instance().GetPreFlopBetAmount(0), 2.5f);
+}
+
+TEST_F(SettingCommands, OnlyAnAcceptedChangeCounts) {
+    Receive(account);
+    EXPECT_TRUE(sent.empty()) << "no language was chosen on the intro";
+
+    Receive(P_Setting_Change_RES{.errCd = static_cast<_e_lcs_err_t>(-1), .settingData = R"({"language": 3})"});
+    EXPECT_EQ(Terms::Language(), "TC");
+
+    Receive(P_Setting_Change_RES{.settingData = R"({"language": 3})"});
+    EXPECT_EQ(Terms::Language(), "SC");
+    EXPECT_EQ(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE), 3);
+}
