@@ -1,5 +1,6 @@
 #include "KitTest.h"
 
+#include "engine/services/Paths.h"
 #include "engine/services/Terms.h"
 
 namespace {

@@ -5,9 +5,7 @@
 #include "engine/Probe.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
-#include "engine/services/Paths.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 // Opens templates of tests/engine/ui and works them with real pointer events. A warning that the test does not take
@@ -15,7 +13,6 @@
 class KitTest : public testing::Test, public Owner {
 protected:
     void SetUp() override {
-        Templates::AddFolder(QFileInfo(Paths::Share("ui")).canonicalFilePath() + "/../tests/engine/ui");
         Stage::Surface();
         _previousHandler = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings << message; });

@@ -82,6 +82,6 @@ QtObject {
             return base
         if (base.a === 0)
             return pressed ? "#24FFFFFF" : "#12FFFFFF"
-        return Qt.tint(base, pressed ? "#38000000" : "#16FFFFFF")
+        return Qt.tint(base, pressed ? "#38000000" : "#14CFE0FF")
     }
 }

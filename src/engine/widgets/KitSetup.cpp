@@ -5,6 +5,7 @@
 #include "engine/services/Terms.h"
 #include "engine/widgets/KitSupport.h"
 #include "engine/widgets/Pictures.h"
+#include "engine/widgets/SmoothRectangle.h"
 
 #include <QDirIterator>
 #include <QFont>
@@ -26,6 +27,7 @@ void SetDefaultFont() {
 }
 
 void RegisterTypes() {
+    qmlRegisterType<SmoothRectangle>("Kit", 1, 0, "Rectangle");
     qmlRegisterSingletonType<KitSupport>("Kit.Native", 1, 0, "Native",
                                          [](QQmlEngine*, QJSEngine*) { return new KitSupport; });
     for (QDirIterator files(Paths::Share("ui/Kit"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
