@@ -1,15 +1,56 @@
 #include "sandbox/Sandbox.h"
 
-#include "sandbox/core/World.h"
+#include "sandbox/core/Fixtures.h"
+#include "sandbox/login/AccountServices.h"
+#include "sandbox/login/Clubs.h"
+#include "sandbox/login/LoginServer.h"
+#include "sandbox/login/RingLobby.h"
+#include "sandbox/login/Sessions.h"
+#include "sandbox/login/TournamentLobby.h"
+#include "sandbox/web/Configuration.h"
+#include "sandbox/web/WebShop.h"
 
 namespace sandbox {
 
 struct Sandbox::Parts {
-    explicit Parts(const Options& options) : world(options) {
-        // The one list of areas.
+    explicit Parts(const Options& options)
+        : world(options), web(world.Install<WebServer>()), login(world.Install<LoginServer>()) {
+        LoadAccounts(world);
+        LoadTables(world);
+        InstallAreas();
+        world.switches.Add("down [web|login]", std::bind_front(&Parts::SetDown, this, true));
+        world.switches.Add("up [web|login]", std::bind_front(&Parts::SetDown, this, false));
+    }
+
+    // The one list of areas.
+    void InstallAreas() {
+        Content& content = world.Install<Content>(web);
+        Backend& backend = world.Install<Backend>(web);
+        world.Install<Configuration>(web, login.Port());
+        world.Install<WebShop>(web, backend, content);
+
+        Feeds& feeds = world.Install<Feeds>();
+        world.Install<Sessions>();
+        world.Install<AccountServices>(web);
+        world.Install<TournamentLobby>(feeds);
+        world.Install<RingLobby>(feeds);
+        world.Install<Clubs>();
+    }
+
+    Reply SetDown(bool down, const QStringList& words) {
+        const QString which = words.value(0);
+        if (!which.isEmpty() && which != "web" && which != "login")
+            return Failure("no service " + which);
+        if (which != "login")
+            web.SetDown(down);
+        if (which != "web")
+            login.SetDown(down);
+        return {};
     }
 
     World world;
+    WebServer& web;
+    LoginServer& login;
 };
 
 Sandbox::Sandbox(const Options& options) : _parts(std::make_unique<Parts>(options)) {}
@@ -17,7 +58,7 @@ Sandbox::Sandbox(const Options& options) : _parts(std::make_unique<Parts>(option
 Sandbox::~Sandbox() = default;
 
 QUrl Sandbox::BaseUrl() const {
-    return {}; // TODO(wire-up): WebServer::BaseUrl()
+    return _parts->web.BaseUrl();
 }
 
 void Sandbox::Advance(std::chrono::milliseconds elapsed) {
@@ -33,7 +74,7 @@ QStringList Sandbox::Faults() const {
 }
 
 int Sandbox::HeldWebRequests() const {
-    return 0; // TODO(wire-up): WebServer::HeldRequests()
+    return _parts->web.HeldRequests();
 }
 
 World& Sandbox::GetWorld() {

@@ -26,4 +26,10 @@ Account* Accounts::BySession(int64_t userNo, const QString& sessionKey) {
     return account && !sessionKey.isEmpty() && account->sessionKey == sessionKey ? account : nullptr;
 }
 
+Account* Accounts::ForSwitch(const QString& user) {
+    if (user.isEmpty())
+        return latest;
+    return Find([&](const Account& account) { return account.userId == user || account.nickname == user; });
+}
+
 } // namespace sandbox

@@ -1,11 +1,13 @@
 // Players' accounts. They last as long as the process, so pointers to them stay valid.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
-#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace sandbox {
 
@@ -48,20 +50,27 @@ struct Account : Persona {
     Balance jewels;
     Balance tickets;
     int level = 1;
-    int blockedDays = 0;
+    std::optional<int> blockedDays; // 0 is for good
     int gifts = 0;
     int messages = 0;
+    int chats = 0;
     QString settings;
     QString linkedEmail;
     QString sessionKey; // of the latest login
 
     // The player at the hosted back end.
     QString playerId;
+    QString email;
     QString password;
+    QString displayName;
+    QJsonObject links; // provider to id
     QStringList sessionTickets;
+    QString lastSignIn;
     QString contactEmail;
+    QString verifiedEmail;
     QJsonObject data;
     QJsonObject statistics;
+    QJsonArray inventory;
 };
 
 class Accounts {
@@ -74,10 +83,13 @@ public:
     Account* ByUserId(const QString& userId);
     Account* ByTicket(const QString& ticket);
     Account* BySession(int64_t userNo, const QString& sessionKey);
+    Account* Find(const std::function<bool(const Account&)>& matches);
+    // A switch's USER: a user id or nickname, or if empty `latest`.
+    Account* ForSwitch(const QString& user);
+
+    Account* latest = nullptr; // the last to log in; before that, the demo account
 
 private:
-    Account* Find(const std::function<bool(const Account&)>& matches);
-
     std::deque<Account> _accounts;
 };
 

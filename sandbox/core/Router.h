@@ -40,6 +40,12 @@ public:
         On<Peer, Request>(std::bind_front(handler, owner), access);
     }
 
+    // For a request that needs no more than its answer's defaults, which mean success and empty lists.
+    template <class Peer, class Request, class Answer>
+    void Acknowledge(Access access = Access::LoggedIn) {
+        On<Peer, Request>([](Peer& peer, const Request&) { peer.Send(Answer()); }, access);
+    }
+
     template <class Peer>
     std::map<uint32_t, Route<Peer>>& Routes() {
         return std::get<std::map<uint32_t, Route<Peer>>>(_routes);

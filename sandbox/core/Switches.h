@@ -5,11 +5,19 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace sandbox {
 
 inline Reply Failure(const QString& text) {
     return {false, text};
+}
+
+// A whole number of at least 0.
+inline std::optional<int> ToCount(const QString& text) {
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    return ok && count >= 0 ? std::optional(count) : std::nullopt;
 }
 
 class Switches {

@@ -27,10 +27,7 @@ const TableRow* Tables::PickForStake(int optionNo, int64_t userNo) const {
 }
 
 void Tables::SetOccupants(int tableNo, std::vector<Occupant> occupants) {
-    TableRow& row = rows.at(tableNo);
-    row.occupants = std::move(occupants);
-    if (onChanged)
-        onChanged(row);
+    rows.at(tableNo).occupants = std::move(occupants);
 }
 
 } // namespace sandbox

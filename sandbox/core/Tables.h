@@ -6,7 +6,6 @@
 
 #include "sandbox/core/Accounts.h"
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +30,7 @@ struct Stake {
     int64_t maxBuyIn = 0;
     bool runItMultiple = false;
     bool insurance = false;
+    int64_t recommendedBelow = 0; // the bankroll up to which the lobby recommends it; 0: never
 };
 
 struct Occupant {
@@ -52,6 +52,8 @@ struct TableRow {
 
 class Tables {
 public:
+    static constexpr int kGameServers = 3; // numbered from 1
+
     std::vector<Stake> stakes;
     std::map<int, TableRow> rows;  // by table number, which is also the lobby's order
     std::vector<Persona> personas; // the cast of opponents
@@ -61,9 +63,8 @@ public:
     // Where a quick seat leads: the group's liveliest table that has room and does not seat this player yet.
     const TableRow* PickForStake(int optionNo, int64_t userNo) const;
 
-    // Cheap enough to call after every hand: the lobby's pushes are gathered and sent later.
+    // Cheap enough to call after every hand: the lobby looks for changes in its own time.
     void SetOccupants(int tableNo, std::vector<Occupant> occupants);
-    std::function<void(const TableRow&)> onChanged; // the lobby's
 };
 
 } // namespace sandbox

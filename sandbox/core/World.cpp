@@ -5,6 +5,12 @@
 
 namespace sandbox {
 
+World::~World() {
+    // An area may refer to those that were installed before it.
+    while (!_areas.empty())
+        _areas.pop_back();
+}
+
 void World::Fault(const QString& text) {
     qInfo().noquote() << "sandbox fault:" << text;
     faults << text;
@@ -29,6 +35,12 @@ QJsonObject World::Fixture(const QString& name) const {
 Link* World::LinkOf(const Account& account) const {
     const auto found = std::ranges::find(links, &account, &Link::account);
     return found == links.end() ? nullptr : *found;
+}
+
+std::vector<Link*> World::LoggedInLinks() const {
+    std::vector<Link*> loggedIn;
+    std::ranges::copy_if(links, std::back_inserter(loggedIn), &Link::account);
+    return loggedIn;
 }
 
 } // namespace sandbox

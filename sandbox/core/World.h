@@ -7,6 +7,7 @@
 #include "sandbox/core/Scheduler.h"
 #include "sandbox/core/Switches.h"
 #include "sandbox/core/Tables.h"
+#include "sandbox/core/Traffic.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ namespace sandbox {
 
 struct World {
     explicit World(const Options& chosen = {}) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {}
+    ~World();
 
     // Makes an area, `Area(World&, ...)`, that lives as long as the world. Its constructor registers its handlers.
     template <class Area, class... Arguments>
@@ -31,6 +33,7 @@ struct World {
 
     // The link on which the account is logged in, or null.
     Link* LinkOf(const Account& account) const;
+    std::vector<Link*> LoggedInLinks() const;
 
     const Options options;
     Scheduler scheduler;
@@ -39,6 +42,7 @@ struct World {
     Tables tables;
     Router router;
     Switches switches;
+    Traffic traffic{switches};
     std::vector<Link*> links;
     QStringList faults;
 

@@ -1,0 +1,130 @@
+#include "sandbox/login/AccountServices.h"
+
+namespace sandbox {
+namespace {
+
+using enum _e_lcs_err_t;
+
+// In the e-mail answers this code, elsewhere a success, means "no".
+constexpr _e_lcs_err_t kEmailRefused = no_error_value_1;
+
+void GetBalance(Link& link, const P_Get_Balance_REQ& request) {
+    const Account& account = *link.account;
+    link.Send(P_Get_Balance_RES{.data = {.gold = account.gold.Amount(),
+                                         .ticket_cnt = int32_t(account.tickets.Amount()),
+                                         .jewel = account.jewels.Amount(),
+                                         .gold_seq = account.gold.Sequence(),
+                                         .ticket_cnt_seq = account.tickets.Sequence(),
+                                         .jewel_seq = account.jewels.Sequence()},
+                                .currency = _e_currency(request.currency),
+                                .club_no = request.club_no});
+}
+
+void ChangeSettings(Link& link, const P_Setting_Change_REQ& request) {
+    if (!QJsonDocument::fromJson(request.settingData.toUtf8()).isObject())
+        return link.Send(P_Setting_Change_RES{.errCd = common_parse});
+    link.account->settings = request.settingData;
+    link.Send(P_Setting_Change_RES{.settingData = request.settingData});
+}
+
+void ConfirmAddress(Link& link, const P_Email_Confirm_REQ& request) {
+    if (request.email.isEmpty() || request.email != link.account->verifiedEmail)
+        return link.Send(P_Email_Confirm_RES{.errCd = kEmailRefused});
+    link.account->linkedEmail = request.email;
+    link.Send(P_Email_Confirm_RES{.email = request.email});
+}
+
+} // namespace
+
+AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
+    Router& router = world.router;
+    router.On<Link, P_Get_Balance_REQ>(GetBalance);
+    router.On<Link, P_Setting_Change_REQ>(ChangeSettings);
+    router.On<Link, P_InBox_Cnt_REQ>([](Link& link, const auto&) {
+        link.Send(P_InBox_Cnt_RES{.gift_cnt = link.account->gifts, .message_cnt = link.account->messages});
+    });
+    router.Acknowledge<Link, P_PupUpList_REQ, P_PupUpList_RES>();
+    AddEmailRequests();
+
+    web.OnForm("msg", 10, [](Account& account, const QJsonObject&) { return QJsonObject{{"new", account.chats}}; });
+    web.OnForm("profile", 5, [](Account&, const QJsonObject&) { return QJsonObject(); }); // a contact message
+
+    world.switches.Add("balance gold|jewels|tickets AMOUNT [USER]",
+                       std::bind_front(&AccountServices::SetBalance, this));
+    world.switches.Add("inbox GIFTS MESSAGES CHATS [USER]", std::bind_front(&AccountServices::SetInbox, this));
+}
+
+void AccountServices::AddEmailRequests() {
+    Router& router = _world.router;
+    router.On(this, &AccountServices::CheckAddress);
+    router.On(this, &AccountServices::ResetPassword, Access::Anyone);
+    router.Acknowledge<Link, P_Email_Validation_REQ, P_Email_Validation_RES>();
+    router.On<Link, P_Email_Confirm_REQ>(ConfirmAddress);
+    router.On<Link, P_Email_Confirm_Check_REQ>(
+        [](Link& link, const auto&) { link.Send(P_Email_Confirm_Check_RES{.email = link.account->linkedEmail}); });
+    router.On<Link, P_Email_Unlinked_REQ>([](Link& link, const auto&) {
+        link.account->linkedEmail.clear();
+        link.Send(P_Email_Unlinked_RES());
+    });
+}
+
+void AccountServices::CheckAddress(Link& link, const P_Email_Validation_Before_REQ& request) {
+    const bool taken = _world.accounts.Find([&](const Account& other) {
+        return &other != link.account && other.linkedEmail.compare(request.email, Qt::CaseInsensitive) == 0;
+    });
+    link.Send(P_Email_Validation_Before_RES{.errCd = taken ? kEmailRefused : no_error, .email = request.email});
+}
+
+void AccountServices::ResetPassword(Link& link, const P_Email_PW_Reset_REQ& request) {
+    P_Email_PW_Reset_RES answer{.id = request.id};
+    const Account* account = _world.accounts.ByUserId(request.id);
+    if (!account)
+        answer.errCd = sarveth_email_pw_reset_noaccount;
+    else if (account->linkedEmail.isEmpty())
+        answer.errCd = sarveth_email_pw_reset_noemail;
+    else
+        answer.email = account->linkedEmail;
+    link.Send(answer);
+}
+
+Reply AccountServices::SetBalance(const QStringList& words) {
+    struct Currency {
+        _e_currency code;
+        Balance Account::*balance;
+        int64_t scale;
+    };
+    static const std::map<QString, Currency> currencies{{"gold", {_e_currency::gold, &Account::gold, 100}},
+                                                        {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
+                                                        {"tickets", {_e_currency::ticket, &Account::tickets, 1}}};
+    Account* account = _world.accounts.ForSwitch(words.value(2));
+    const std::optional<int> amount = ToCount(words[1]);
+    if (!account || !amount || !currencies.contains(words[0]))
+        return Failure("no such currency, amount or account");
+
+    const Currency& currency = currencies.at(words[0]);
+    (account->*currency.balance).Set(*amount * currency.scale);
+    if (Link* link = _world.LinkOf(*account))
+        link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(currency.code)}});
+    return {};
+}
+
+Reply AccountServices::SetInbox(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch(words.value(3));
+    const auto gifts = ToCount(words[0]), messages = ToCount(words[1]), chats = ToCount(words[2]);
+    if (!account || !gifts || !messages || !chats)
+        return Failure("no such count or account");
+
+    const bool newChat = *chats > account->chats;
+    account->gifts = *gifts;
+    account->messages = *messages;
+    account->chats = *chats;
+    if (Link* link = _world.LinkOf(*account)) {
+        link->Send(P_Gift_Reload_INFO());
+        if (newChat)
+            link->Send(
+                P_Messenger_New_Chat_INFO{.from_usn = _world.tables.personas.at(0).userNo, .to_usn = account->userNo});
+    }
+    return {};
+}
+
+} // namespace sandbox
