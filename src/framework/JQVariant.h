@@ -42,7 +42,7 @@ public:
                 held = QString::number(value, 'g', 15);
             else if constexpr (std::is_null_pointer_v<T>)
                 held.reset();
-            else if constexpr (std::is_convertible_v<T, QString>)
+            else if constexpr (std::is_convertible_v<T, QString> && !std::is_same_v<T, QByteArray>)
                 held = QString(std::move(value));
             else if constexpr (requires { std::function(value); })
                 held = std::function(std::move(value));

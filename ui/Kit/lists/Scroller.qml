@@ -12,6 +12,8 @@ Flickable {
     // Room around the content, which scrolls with it.
     property real padding: 0
     property real sidePadding: padding
+    // Otherwise the scroll mark shows only while the content moves.
+    property bool alwaysMarked: false
     signal bottomReached
 
     // 0 is the start and 1 the end.
@@ -44,7 +46,7 @@ Flickable {
         y: visible ? (view.height - height) * Math.max(0, Math.min(1, view.scrollPosition())) : 0
         width: 6
         height: visible ? Math.max(48, view.height * view.height / (view.contentHeight + view.topMargin)) : 0
-        visible: view.movingVertically && view.contentHeight + view.topMargin > view.height
+        visible: (view.movingVertically || view.alwaysMarked) && view.contentHeight + view.topMargin > view.height
         radius: 3
         color: Theme.muted
     }

@@ -10,6 +10,7 @@ ScrollView {
     property real maxHeight: 640
 
     implicitHeight: Math.min(label.implicitHeight, maxHeight)
+    alwaysMarked: true
 
-    Paragraph { id: label; size: 28 }
+    Paragraph { id: label; size: 28; leftPadding: centered ? rightPadding : 0; rightPadding: 16 }
 }
