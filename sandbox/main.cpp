@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -43,8 +44,8 @@ class Console {
 public:
     explicit Console(sandbox::Sandbox& sandbox) : _sandbox(sandbox) {
         QObject::connect(&_input, &QSocketNotifier::activated, [this] { Read(); });
-        // A background job that reads its terminal is stopped.
-        _input.setEnabled(!isatty(STDIN_FILENO) || tcgetpgrp(STDIN_FILENO) == getpgrp());
+        // As a background job, reading the terminal then fails where it would have stopped the process.
+        std::signal(SIGTTIN, SIG_IGN);
     }
 
 private:
