@@ -10,7 +10,7 @@ TEST(SoundManager, EverySoundHasAShortClip) {
         if (index == 15 || index == 16)
             continue;
         ASSERT_TRUE(table.GetItem(index)) << index;
-        const double seconds = table.GetItem(index)->audioClip.seconds;
+        const double seconds = table.GetItem(index)->audioClip.Seconds();
         EXPECT_TRUE(seconds > 0.02 && seconds < 2) << index << " lasts " << seconds;
     }
 }

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QPointer>
+#include <QList>
 #include <QString>
+#include <cstdint>
+#include <span>
 
 struct AudioClip {
-    // Finds data/<resourcePath>.wav (PCM). A missing or broken file gives an empty clip.
-    static AudioClip Load(const QString& resourcePath);
-    explicit operator bool() const { return seconds > 0; }
+    static constexpr int SampleRate = 22050;
 
-    QString path;
-    double seconds = 0;
+    // Reads data/<resourcePath>.wav, which must be 16-bit mono at SampleRate. Any other file gives an empty clip.
+    static AudioClip Load(const QString& resourcePath);
+    double Seconds() const { return static_cast<double>(samples.size()) / SampleRate; }
+
+    QList<int16_t> samples;
 };
 
 // One voice, playing one clip at a time. Whether it plays is settled by the Clock and the clip's length, so the game
-// behaves the same with no audio device. The system's audio is first touched when a sound is to be heard.
+// behaves the same with no audio device. The system's audio is open only while there has lately been something to hear.
 class AudioSource {
 public:
     AudioSource() = default;
@@ -29,8 +32,13 @@ public:
     float Volume() const { return _volume; }
     void SetVolume(float volume);
 
+    // For the mixer: adds the voice's next samples to `mix`. False once it has no more.
+    bool MixInto(std::span<int16_t> mix);
+
 private:
-    QPointer<QObject> _output;
-    double _playsUntil = 0;
+    AudioClip _clip;
+    qsizetype _position = 0;
+    bool _loop = false;
+    double _endTime = 0;
     float _volume = 1;
 };
