@@ -1,0 +1,144 @@
+#include "table/core/bar/MultiTableButton.h"
+
+#include "table/core/bar/MultiBtnCard.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/view/GameTableController.h"
+
+#include <cmath>
+
+REGISTER_BEHAVIOUR(MultiTableButton);
+
+void MultiTableButton::Awake() {
+    _button.OnClick(this, &MultiTableButton::OnClick);
+    Reset();
+}
+
+void MultiTableButton::SetButtonIndex(int slot) {
+    _ButtonIndex = slot;
+    Root().SetName(Format("Slot_{0}", slot));
+}
+
+int MultiTableButton::GetTableIndex() const {
+    const auto table = _tableInfo.lock();
+    return table ? table->index : -1;
+}
+
+void MultiTableButton::OnClick() {
+    GameTableController* host = GameTableController::Current();
+    if (host->IsTableOpened(_ButtonIndex))
+        host->OnClickTableButton(_ButtonIndex);
+    else
+        host->OnClickEmptyTableButton(_ButtonIndex);
+}
+
+void MultiTableButton::ShowMultiButton(const std::shared_ptr<TableInfo>& tableInfo) {
+    _tableInfo = tableInfo;
+    ShowTimer(false);
+    ShowOFCTurn(0);
+}
+
+void MultiTableButton::Reset() {
+    _isShowCard = _isTournyFinalTable = false;
+    ShowTable(false);
+    ShowMultiButton(nullptr);
+}
+
+MultiTableButton::Face MultiTableButton::CurrentFace() const {
+    const auto table = _tableInfo.lock();
+    if (!table)
+        return Face::Add;
+    const auto mine = table->GetMySeatInfo();
+    if (!mine)
+        return Face::Watching;
+    if (mine->IsSitout())
+        return Face::SitOut;
+    if (table->IsOpenFace())
+        return table->isMyFantasyLand ? Face::FantasyLand : Face::OpenFace;
+    return _isShowCard && !mine->foldedInGame ? Face::Cards : Face::Waiting;
+}
+
+const char* MultiTableButton::Background() const {
+    const auto table = _tableInfo.lock();
+    if (!table)
+        return "mutitable_plus";
+    if (table->clubNumber != 0)
+        return "mutitable_club";
+    if (table->tourType != _e_tour_type::none)
+        return _isTournyFinalTable ? "mutitable_black" : "mutitable_puple";
+    return table->IsHighStakes() ? "mutitable_red" : "mutitable_green";
+}
+
+void MultiTableButton::RefreshMultiButton() {
+    const Face face = CurrentFace();
+    _goIconAdd.SetActive(face == Face::Add);
+    _goIconView.SetActive(face == Face::Watching);
+    _goIconSitOut.SetActive(face == Face::SitOut);
+    _goIconWait.SetActive(face == Face::Waiting);
+    _goHoleCards.SetActive(face == Face::Cards);
+    _goOFC.SetActive(face == Face::OpenFace);
+    _goOFCFantasyLand.SetActive(face == Face::FantasyLand);
+    Root().Set("background", Background());
+    if (face == Face::Watching || face == Face::SitOut)
+        ShowTimer(false);
+}
+
+void MultiTableButton::ShowTable(bool show) {
+    _isShowTable = show;
+    _goLight.SetActive(show);
+}
+
+void MultiTableButton::SetTournyFinalTable(bool isFinal) {
+    _isTournyFinalTable = isFinal;
+    RefreshMultiButton();
+}
+
+void MultiTableButton::SetCard(const std::vector<uint16_t>& cardValues) {
+    if (cardValues.size() != 2 && cardValues.size() != 4)
+        return;
+    const std::vector<MultiBtnCard*> cards = _goHoleCards.GetBehavioursInChildren<MultiBtnCard>();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->SetActive(i < cardValues.size());
+        if (i < cardValues.size())
+            cards[i]->DisplayCard(cardValues[i], cardValues.size() == 2);
+    }
+    ShowCard(true);
+}
+
+void MultiTableButton::ShowCard(bool show) {
+    _isShowCard = show;
+    if (!show)
+        ShowTimer(false);
+    RefreshMultiButton();
+}
+
+void MultiTableButton::ShowOFCTurn(int markCount) {
+    for (int i = 0; i < std::ssize(_imageOFCTurn); ++i)
+        _imageOFCTurn[i].SetActive(i < markCount);
+    RefreshMultiButton();
+}
+
+void MultiTableButton::SetTime(uint16_t seconds, double elapsed) {
+    ShowTimer(false);
+    if (seconds > 0)
+        _countdown = StartRoutine(DoCountDown(seconds, Clock::Time() - elapsed));
+}
+
+void MultiTableButton::ShowTimer(bool show) {
+    if (show)
+        return;
+    _countdown.Stop();
+    _goTurn.SetActive(false);
+}
+
+// Only a display: the seat's own timer warns, and reports the time-out.
+Routine MultiTableButton::DoCountDown(double seconds, double startTime) {
+    _goTurn.SetActive(true);
+    for (double left; (left = seconds - (Clock::Time() - startTime)) > 0;) {
+        const double fill = left / seconds;
+        _timeBank.SetValue(fill);
+        _timeBank.SetColor(fill > 0.66 ? "positive" : fill > 0.33 ? "gold" : "negative");
+        _textLeftTime.SetText(QString::number(std::lround(left)));
+        co_await NextFrame();
+    }
+    _goTurn.SetActive(false);
+}

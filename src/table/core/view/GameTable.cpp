@@ -1,0 +1,192 @@
+#include "table/core/view/GameTable.h"
+
+#include "boot/device/SoundManager.h"
+#include "engine/Input.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/GameTableController.h"
+
+namespace {
+
+constexpr auto kLog = "GameTable";
+
+struct Felt {
+    const char* sprite;
+    const char* textColor;
+    const char* shadowColor;
+};
+
+// In the order of FeltColor.
+constexpr Felt kFelts[] = {
+    {"table_green", "#44CBB5", "#001A16"}, {"table_red", "#FFA9AD", "#000000"},   {"table_purple", "#EEA5FF", "#000000"},
+    {"table_blue", "#AFD9FF", "#000000"},  {"table_black", "#C2C2DE", "#000000"},
+};
+
+const Felt& FeltOf(GameTable::FeltColor color) {
+    return kFelts[static_cast<int>(color)];
+}
+
+} // namespace
+
+void GameTable::Awake() {
+    // TODO(wire-up): _seatRing = FindPart<SeatRing>(), and so for _dealerButton and _tablePopupController
+    _transformMenuButton.OnClick(this, &GameTable::OnClickMenuButton);
+    _goHandHistoryButton.OnClick(this, &GameTable::OnClickHandHistoryButton);
+    _goEmojiButton.OnClick(this, &GameTable::OnClickEmoticonButton);
+    _goAuthorizedBuyinButton.OnClick(this, &GameTable::OnClickAuthorizedBuyinButton);
+}
+
+void GameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
+    if (!tableInfo)
+        return;
+    _tableInfo = tableInfo;
+    _gcKey = tableInfo->gcKey;
+    _index = tableInfo->index;
+    JQDebug::Log(kLog, "[{0}]", _gcKey);
+
+    SetDealerButton(-1);
+    _textMessage.SetActive(false);
+
+    _clubTimeCheck.Stop();
+    _clubTimeWarningsShown = 0;
+    if (tableInfo->IsClubHomeRingGame())
+        _clubTimeCheck = StartRoutine(DoCheckClubHomeGameTime());
+
+    // TODO(club): _isClubHost is whether the player is master or manager of the club tableInfo->clubNumber.
+    ShowAuthorizedNotiIcon(false);
+    _goAuthorizedBuyinButton.SetActive(_isClubHost);
+    SetAuthorizedBuyin(tableInfo->isAuthorizedBuyin);
+    if (tableInfo->myClubNumber != 0 && !DesktopLink::Current())
+        PopupManager::Instance().CloseClubLobbyPopup(tableInfo->myClubNumber);
+}
+
+void GameTable::Clear() {
+    JQDebug::Log(kLog, "Clear");
+    if (const auto table = GetTableInfo())
+        table->Clear();
+    _tableInfo.reset();
+    SetDealerButton(-1);
+    _textMessage.SetActive(false);
+    // TODO(wire-up): SeatRing::Clear()
+    _isInit = false;
+}
+
+void GameTable::Reset() {
+    if (const auto table = GetTableInfo())
+        table->Reset();
+    _textHandNumber.SetText({});
+}
+
+void GameTable::RefreshCardImage() {
+    // TODO(wire-up): SeatRing::RefreshCardImage()
+}
+
+MultiTableButton* GameTable::GetMultiTableButton() const {
+    const GameTableController* host = GameTableController::Current();
+    return host ? host->GetMultiTableButton(_index) : nullptr;
+}
+
+void GameTable::SetSelect(bool selected) {
+    _isSelect = selected;
+    Root().SetDrawn(selected);
+}
+
+bool GameTable::IsShow() const {
+    const DesktopLink* desktop = DesktopLink::Current();
+    return desktop ? desktop->IsFocus() : _isSelect;
+}
+
+bool GameTable::IsPopupOpened() const {
+    // TODO(wire-up): TablePopupController::IsShowInstantiatePopup()
+    return false;
+}
+
+bool GameTable::IsPopupOpened(PopupType) const {
+    // TODO(wire-up): TablePopupController::IsShowPopup(type)
+    return false;
+}
+
+void GameTable::DisplayHandNumber(int64_t handNumber) {
+    _textHandNumber.SetText(Format("#{0}", handNumber));
+}
+
+void GameTable::ShowMessage(const QString& text, double seconds) {
+    _textMessage.SetText(text);
+    _textMessage.SetActive(true);
+    CancelInvoke("HideMessage");
+    Invoke("HideMessage", seconds, [this] { _textMessage.SetActive(false); });
+}
+
+void GameTable::SetFelt(FeltColor color) {
+    _imageTable.SetSprite(FeltOf(color).sprite);
+}
+
+void GameTable::SetTextInfoColor(FeltColor color, const Label& text) {
+    text.SetColor(FeltOf(color).textColor);
+    text.Set("styleColor", FeltOf(color).shadowColor);
+}
+
+void GameTable::SendGameEndReq(int64_t stageNumber, double delay) {
+    JQDebug::Log(kLog, "SendGameEndReq Stage Number[{0}] Delay [{1}]", stageNumber, delay);
+    After(delay, [this, stageNumber] {
+        Reset();
+        NetworkManager::Instance().game_Stage_End_Complete_REQ(_gcKey, stageNumber);
+    });
+}
+
+void GameTable::CloseTable() {
+    if (!GetTableInfo())
+        return;
+    // TODO(desktop): a table process hands the close, and a sit-and-go's cancellation, to the lobby process.
+    // TODO(tournament): cancel the player's registration for a sit-and-go whose tourState is none, view or reg.
+    NetworkManager& network = NetworkManager::Instance();
+    network.conn_P_Close_REQ(_gcKey);
+    // The slot's tunnel stays open until the server has answered, so no other table may take the slot before that.
+    if (network.IsLsConnected())
+        TableInfoManager::Instance().AddReserveTableIndex(_index);
+
+    // TODO(club): leaving the last table opens the lobby of the club myClubNumber, half a second before the removal.
+    if (GameTableController* host = GameTableController::Current())
+        host->RemoveTable(_index);
+}
+
+void GameTable::Update() {
+    const GameTableController* host = GameTableController::Current();
+    if (Input::BackPressed() && _isSelect && host && host->IsShow())
+        OnBackKey();
+}
+
+void GameTable::OnBackKey() {
+    if (PopupManager::Instance().OnAOSBackInGame())
+        return;
+    // TODO(wire-up): TablePopupController::OnAOSBack(_gcKey, _transformMenuButton, IsClubHomeRingGame())
+}
+
+void GameTable::OnClickMenuButton() {
+    const auto table = GetTableInfo();
+    if (!table || PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): TablePopupController::ShowTableMenuPopup or ShowTableMenuWithTimerPopup
+}
+
+void GameTable::OnClickHandHistoryButton() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    std::vector<int64_t> heldHands;
+    for (const P_Hnd_Hst_Data& hand : table->GetHandHistoryList())
+        heldHands.push_back(hand.stage_no);
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().game_P_Hnd_Hst_List_REQ(_gcKey, heldHands);
+}
+
+void GameTable::OnClickEmoticonButton() {
+    if (!GetTableInfo())
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): TablePopupController::ShowCommunityPopup(_gcKey)
+}

@@ -1,0 +1,137 @@
+#include "table/core/view/NHPLOGameTable.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/GlobalFunction.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "table/core/bar/MultiTableButton.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/view/TableTexts.h"
+
+REGISTER_BEHAVIOUR(NHPLOGameTable);
+
+namespace {
+
+constexpr auto kShowPot = "ShowPot";
+
+GameTable::FeltColor FeltOf(const TableInfo& table) {
+    using enum GameTable::FeltColor;
+    if (table.clubNumber != 0)
+        return Blue;
+    if (TableCommonFuction::IsTounamentGame(table.siNumber))
+        return table.finalTable ? Black : Magenta;
+    return table.IsHighStakes() ? Red : Green;
+}
+
+} // namespace
+
+void NHPLOGameTable::Awake() {
+    GameTable::Awake();
+    // TODO(wire-up): FindPart for _cardDealingController, _chipsController, _inputController, _resultFXController
+    _tounamentButton.OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
+    _goRebuyButton.OnClick(this, &NHPLOGameTable::OnClickRebuyButton);
+    _goAddOnButton.OnClick(this, &NHPLOGameTable::OnClickAddOnButton);
+    _goRegisterButton.OnClick(this, &NHPLOGameTable::OnClickSNGRegisterButton);
+}
+
+void NHPLOGameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
+    if (!tableInfo)
+        return JQDebug::LogErr("NHPLOGameTable", "TableInfo is null!!");
+    GameTable::Initialize(tableInfo);
+
+    // TODO(wire-up): Initialized of SeatRing, CardDealingController and ChipsController; the input controller's key
+    _isInit = true;
+
+    ShowTounamentButton(TableCommonFuction::IsTounamentGame(tableInfo->siNumber));
+    // TODO(tournament): outside clubs, show the live-event button while one runs, and at NLH ring tables the rake race.
+    Reset();
+    DisplayInfo(*tableInfo);
+    SetTableImage(*tableInfo);
+}
+
+bool NHPLOGameTable::IsAction() const {
+    // TODO(wire-up): NHPLOInputController::GetInputController() is Action or Betting
+    return false;
+}
+
+void NHPLOGameTable::Clear() {
+    Reset();
+    GameTable::Clear();
+    ResetTableInfo();
+}
+
+void NHPLOGameTable::Reset() {
+    GameTable::Reset();
+    // TODO(wire-up): Reset of the input controller, the chips, the card dealer and the seat ring
+    if (MultiTableButton* button = GetMultiTableButton())
+        button->ShowCard(false);
+    CancelInvoke(kShowPot);
+    _textMainPot.SetActive(false);
+    DisplayResultHand(false, {});
+}
+
+void NHPLOGameTable::RefreshCardImage() {
+    GameTable::RefreshCardImage();
+    // TODO(wire-up): CardDealingController::RefreshCardImage()
+}
+
+void NHPLOGameTable::DisplayInfo(const TableInfo& table) {
+    _blindsUpCountdown.Stop();
+    _textBlindsUpTimeInfo.SetText({});
+    if (!TableCommonFuction::IsTounamentGame(table.siNumber))
+        return _textInfo.SetText(TableTexts::RingGameInfo(table));
+    _textInfo.SetText(TableTexts::TournamentInfo(table));
+    _blindsUpCountdown = StartRoutine(DoBlindsUpCountdown(table.currentBlindsTime));
+}
+
+void NHPLOGameTable::SetTableImage(const TableInfo& table) {
+    const FeltColor color = FeltOf(table);
+    SetFelt(color);
+    SetTextInfoColor(color, _textInfo);
+}
+
+void NHPLOGameTable::ResetTableInfo() {
+    _blindsUpCountdown.Stop();
+    _textMainPot.SetActive(false);
+    _textInfo.SetText({});
+    _textBlindsUpTimeInfo.SetText({});
+}
+
+void NHPLOGameTable::DisplayMainPotText(int64_t pot, DataManager::MoneyType moneyType, double delay) {
+    Invoke(kShowPot, delay, [=, this] {
+        _textMainPot.SetTerm("rit_pot", GlobalFunction::DisplayChipText(pot, moneyType));
+        _textMainPot.SetActive(pot != 0);
+    });
+}
+
+void NHPLOGameTable::DisplayResultHand(bool show, const QString& text) {
+    _textHands.SetText(text);
+    _textHands.SetActive(show && !text.isEmpty());
+}
+
+void NHPLOGameTable::OnClickRabbitHunting() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): CardDealingController::PlayRabbitCardAniamation()
+}
+
+void NHPLOGameTable::OnClickIngameShopButton() {
+    if (PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(desktop): a table process asks the lobby process to open its shop.
+    PopupManager::Instance().ShowIngameShopPopup();
+}
+
+void NHPLOGameTable::OnClickLiveEvent() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(desktop): a table process asks the lobby process to open the live events.
+    PopupManager::Instance().ShowTournamentLiveEventPopup();
+}
+
+void NHPLOGameTable::OnClickRakeRace() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(tournament): only while a rake race is still running.
+    if (const auto table = GetTableInfo())
+        PopupManager::Instance().ShowRakeRacePopup(static_cast<int32_t>(table->smallBlind));
+}

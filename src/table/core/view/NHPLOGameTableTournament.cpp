@@ -1,0 +1,101 @@
+// What a Hold'em or Omaha table shows in a tournament: the countdown to the next level, and its four buttons.
+
+#include "table/core/view/NHPLOGameTable.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/view/TableTexts.h"
+
+namespace {
+
+constexpr double kCountdownInterval = 0.1;
+
+bool MayRebuy(const TableInfo& table) {
+    const auto mine = table.GetMySeatInfo();
+    if (!mine || !mine->userInfo)
+        return true;
+    const auto& offer = table.rebuyCmd;
+    return offer && offer->isOn && offer->rebuy_ty == _e_mtt_rebuy_type::play_rebuy_single &&
+           offer->play_rebuy_allow_chips >= mine->userInfo->GetChip();
+}
+
+} // namespace
+
+Routine NHPLOGameTable::DoBlindsUpCountdown(int64_t levelSeconds) {
+    const double start = Clock::Time();
+    while (ShowBlindsUpTime(levelSeconds, Clock::Time() - start))
+        co_await Seconds(kCountdownInterval);
+}
+
+bool NHPLOGameTable::ShowBlindsUpTime(int64_t levelSeconds, double elapsed) {
+    const auto table = GetTableInfo();
+    if (!table || !table->tournamentStart || table->tournamentEnd) {
+        _textBlindsUpTimeInfo.SetText({});
+        return false;
+    }
+    const int64_t secondsLeft = levelSeconds - static_cast<int64_t>(elapsed);
+    const bool isRunning = secondsLeft >= 0;
+    _textBlindsUpTimeInfo.SetText(isRunning ? TableTexts::BlindsUpIn(*table, secondsLeft)
+                                            : TableTexts::BlindsUpNow(*table));
+    return isRunning;
+}
+
+void NHPLOGameTable::ShowRebuyButton(bool show) {
+    const auto table = GetTableInfo();
+    _goRebuyButton.SetActive(show && table && MayRebuy(*table));
+}
+
+void NHPLOGameTable::ProcessTourneyAddonButton(const TableInfo& table) {
+    if (TableCommonFuction::IsTounamentGame(table.siNumber))
+        ShowAddOnButton(table.useAddOn);
+}
+
+void NHPLOGameTable::ProcessTournamentMyPlayEnd() {
+    ShowRebuyButton(false);
+    // TODO(wire-up): NHPLOInputController::ShowComebackButton(false)
+}
+
+void NHPLOGameTable::ProcessTournamentEnd(TableInfo& table) {
+    table.tournamentEnd = true;
+    table.tounamentEndTime = GlobalFunction::GetCurrentTime();
+    DisplayInfo(table);
+    DisplayMainPotText(0, table.moneyType);
+    DisplayResultHand(false, {});
+    SetDealerButton(-1);
+}
+
+void NHPLOGameTable::OnClickTounamentButton() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): TablePopupController::ShowTournamentInfoInGamePopup or ShowSitAndGoInfoInGamePopup
+}
+
+void NHPLOGameTable::OnClickRebuyButton() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): TablePopupController::ShowTournamentRebuyPopup(_gcKey, *table->rebuyCmd)
+    ShowRebuyButton(false);
+}
+
+void NHPLOGameTable::OnClickAddOnButton() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().tgm_P_TGM_AddonCheck_REQ(_gcKey, table->addOnType);
+}
+
+void NHPLOGameTable::OnClickSNGRegisterButton() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    // TODO(wire-up): TablePopupController::ShowTournamentConfirmInGamePopup
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Kit
+
+// What every table has. Children lie on the felt, `controls` above them and the buttons, and the popups above all.
+Node {
+    default property alias content: content.data
+    property alias controls: controls.data
+    property alias felt: felt
+    property alias emojiButton: emojiButton
+    property alias cornerButtons: cornerButtons.data
+
+    width: Theme.screenWidth
+    height: Theme.screenHeight
+
+    Picture {
+        id: felt
+        objectName: "_imageTable"
+        x: 50
+        y: 170
+        width: 620
+        height: 850
+        atlas: "table"
+
+        Picture { objectName: "_imageLogo"; anchors.centerIn: parent; width: 280; height: 120; atlas: "table" }
+    }
+    Label { objectName: "_textHandNumber"; x: Theme.margin; y: 104; role: Theme.Caption; size: 18; color: Theme.muted }
+    Row {
+        id: cornerButtons
+        x: Theme.margin
+        y: 132
+        spacing: Theme.gap
+
+        IconButton {
+            objectName: "_goAuthorizedBuyinButton"
+            icon: "how_to_reg"
+            iconSize: 36
+            fill: Theme.card
+
+            Badge { objectName: "_goAuthorizedNotiIcon"; anchors.right: parent.right }
+        }
+    }
+
+    Node { id: content; anchors.fill: parent }
+
+    IconButton { objectName: "_transformMenuButton"; x: 14; y: 24; icon: "menu" }
+    Marker { objectName: "_multiTableButtons"; x: parent.width / 2; y: 56 }
+    IconButton { objectName: "_goHandHistoryButton"; x: parent.width - width - 14; y: 24; icon: "history" }
+    IconButton {
+        id: emojiButton
+        objectName: "_goEmojiButton"
+        x: Theme.margin
+        y: 1040
+        width: 72
+        height: 72
+        icon: "insert_emoticon"
+        iconSize: 38
+        iconColor: Theme.secondary
+        fill: Theme.card
+    }
+
+    Node { id: controls; anchors.fill: parent }
+
+    Pill {
+        objectName: "_textMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 760
+        width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+        color: Theme.scrim
+        visible: false
+    }
+    // TODO(wire-up): the popup host (behaviour TablePopupController)
+}
