@@ -44,6 +44,9 @@ QtObject {
 
     readonly property color feltCentre: "#1F8A60"
     readonly property color feltEdge: "#0E5039"
+    readonly property color feltRed: "#862A34"
+    readonly property color feltBlue: "#205596"
+    readonly property color feltPurple: "#54398F"
     readonly property color feltLine: "#26FFFFFF"
     readonly property color feltText: "#99FFFFFF"
     readonly property color rail: "#232D3D"

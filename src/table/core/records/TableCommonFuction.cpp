@@ -4,6 +4,7 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/view/TableLookup.h"
 
 #include <algorithm>
 
@@ -138,9 +139,9 @@ void SortEquity(std::vector<PlayerEquity>& equities) {
         player.type = player.equity != best ? Equity::Loss : isShared ? Equity::Tie : Equity::Win;
 }
 
-TablePopupController* GetTablePopupController(int64_t) {
-    // TODO(wire-up): GameTable::GetTablePopupController()
-    return nullptr;
+TablePopupController* GetTablePopupController(int64_t gcKey) {
+    const GameTable* view = FindOpenTable(gcKey).view;
+    return view ? view->GetTablePopupController() : nullptr;
 }
 
 } // namespace TableCommonFuction

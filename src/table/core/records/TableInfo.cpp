@@ -1,8 +1,8 @@
 #include "table/core/records/TableInfo.h"
 
 #include "boot/GameConfig.h"
-#include "framework/text/TimeText.h"
 #include "framework/JQDebug.h"
+#include "framework/text/TimeText.h"
 #include "table/core/records/TableCommonFuction.h"
 
 #include <algorithm>
@@ -114,6 +114,10 @@ void TableInfo::AddHandHistoryList(const P_Hnd_Hst_Data& record) {
 
 bool TableInfo::IsHandPlaying() const {
     return state & (CO_STATE_ANTE | CO_STATE_BLIND | COG_STATE_SELECT);
+}
+
+bool TableInfo::IsHighStakes() const {
+    return IsOpenFace() ? gameOptionType == _e_game_option::progressive : bigBlind >= 2'000'00;
 }
 
 bool TableInfo::IsClubHomeRingGame() const {

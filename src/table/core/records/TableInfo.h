@@ -56,6 +56,8 @@ public:
 
     bool IsHandPlaying() const;
     bool IsOpenFace() const { return gameType == _e_game_limit::normal; }
+    // Played on red felt: a big blind from 2,000 gold, or progressive fantasy land.
+    bool IsHighStakes() const;
     bool IsClubHomeRingGame() const;
     // Negative once expired.
     int64_t GetClubGameRemainSeconds() const;

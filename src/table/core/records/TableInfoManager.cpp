@@ -1,8 +1,10 @@
 #include "table/core/records/TableInfoManager.h"
 
+#include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
 #include "table/core/records/TableCommonFuction.h"
+#include "table/core/view/GameTableController.h"
 
 #include <algorithm>
 
@@ -139,7 +141,11 @@ void TableInfoManager::ProcessAutoFocusTable() {
     const int index = DequeueAutoFocusTable();
     if (index == -1)
         return;
-    After(kAutoFocusDelay, [] {
-        // TODO(wire-up): GameTableController::OnClickTableButton(index) if IsTableOpened(index), then sound 1
+    After(kAutoFocusDelay, [index] {
+        GameTableController* host = GameTableController::Current();
+        if (!host || !host->IsTableOpened(index))
+            return;
+        host->OnClickTableButton(index);
+        SoundManager::Instance().PlaySound(Sound::YourTurn);
     });
 }

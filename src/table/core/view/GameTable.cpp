@@ -21,8 +21,9 @@ struct Felt {
 
 // In the order of FeltColor.
 constexpr Felt kFelts[] = {
-    {"table_green", "#44CBB5", "#001A16"}, {"table_red", "#FFA9AD", "#000000"},   {"table_purple", "#EEA5FF", "#000000"},
-    {"table_blue", "#AFD9FF", "#000000"},  {"table_black", "#C2C2DE", "#000000"},
+    {"table_green", "#44CBB5", "#001A16"},  {"table_red", "#FFA9AD", "#000000"},
+    {"table_purple", "#EEA5FF", "#000000"}, {"table_blue", "#AFD9FF", "#000000"},
+    {"table_black", "#C2C2DE", "#000000"},
 };
 
 const Felt& FeltOf(GameTable::FeltColor color) {

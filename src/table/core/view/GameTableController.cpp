@@ -22,13 +22,10 @@ Weak<GameTableController> current;
 
 const char* TemplateOf(_e_game_limit limit) {
     switch (limit) {
-    case _e_game_limit::normal:
-        return "Table/Ofc/OFCGameTable";
+    case _e_game_limit::normal: return "Table/Ofc/OFCGameTable";
     case _e_game_limit::no_limit:
-    case _e_game_limit::pot_limit:
-        return "Table/NHPLOGameTable";
-    default:
-        return nullptr;
+    case _e_game_limit::pot_limit: return "Table/NHPLOGameTable";
+    default: return nullptr;
     }
 }
 
@@ -40,18 +37,13 @@ GameTableController* GameTableController::Current() {
 
 int GameTableController::GetGameType(_e_si_no siNumber, _e_tour_type tourType) {
     switch (siNumber) {
-    case _e_si_no::HO_NORMAL:
-        return 0;
-    case _e_si_no::OM_NORMAL:
-        return 1;
-    case _e_si_no::OFC_NORMAL:
-        return 2;
+    case _e_si_no::HO_NORMAL: return 0;
+    case _e_si_no::OM_NORMAL: return 1;
+    case _e_si_no::OFC_NORMAL: return 2;
     case _e_si_no::HO_TOURNEY:
     case _e_si_no::OM_TOURNEY:
-    case _e_si_no::OFC_TOURNEY:
-        return tourType == _e_tour_type::mtt_game ? 4 : 3;
-    default:
-        return -1;
+    case _e_si_no::OFC_TOURNEY: return tourType == _e_tour_type::mtt_game ? 4 : 3;
+    default: return -1;
     }
 }
 

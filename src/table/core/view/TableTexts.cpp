@@ -50,8 +50,8 @@ QString ClubRules(const TableInfo& table) {
     if (table.ratholingTime > 0)
         text += separator + Terms::Format("ratholing_time", table.ratholingTime / 60);
     if (table.callTime > 0)
-        text += (table.ratholingTime > 0 ? "\n" : "") + separator +
-                Terms::Format("calltime_set_time", table.callTime / 60);
+        text +=
+            (table.ratholingTime > 0 ? "\n" : "") + separator + Terms::Format("calltime_set_time", table.callTime / 60);
     return text;
 }
 
