@@ -7,6 +7,7 @@
 #include "sandbox/login/RingLobby.h"
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
+#include "sandbox/table/Dealer.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/WebShop.h"
 
@@ -35,6 +36,7 @@ struct Sandbox::Parts {
         world.Install<TournamentLobby>(feeds);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
+        world.Install<Dealer>();
     }
 
     Reply SetDown(bool down, const QStringList& words) {

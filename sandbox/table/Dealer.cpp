@@ -1,0 +1,84 @@
+#include "sandbox/table/Dealer.h"
+
+#include "protocol/table/ConnectMessages.h"
+#include "sandbox/table/holdem/HoldemGame.h"
+#include "sandbox/table/session/TableSwitches.h"
+
+namespace sandbox {
+
+Dealer::Dealer(World& world) : _world(world) {
+    world.router.On<Tunnel, P_Connect_Version_REQ>(
+        [](Tunnel& tunnel, const P_Connect_Version_REQ&) { tunnel.Send(P_Connect_Version_RES{}); });
+    world.router.On(this, &Dealer::Connect);
+    world.router.On(this, &Dealer::Close);
+    world.router.tunnelClosed.push_back(std::bind_front(&Dealer::TunnelClosed, this));
+
+    On(&Table::OnSeat);
+    On(&Table::OnBuyIn);
+    On(&Table::OnOption);
+    On(&Table::OnTimeOut);
+    On(&Table::OnResultShown);
+    On(&Table::OnBackground);
+    On(&Table::OnFront);
+    On(&Table::OnEmoji);
+    On(&Table::OnChat);
+    On(&Table::OnHistory);
+    AddTableSwitches(*this);
+
+    // The one list of games.
+    HoldemGame::Install(*this);
+}
+
+Table* Dealer::Open(int tableNo) {
+    const TableRow* row = _world.tables.Find(tableNo);
+    if (!row || !_factories.contains(row->stake.game))
+        return nullptr;
+    return &_tables.try_emplace(tableNo, _world, *row, _factories.at(row->stake.game)).first->second;
+}
+
+void Dealer::Connect(Tunnel& tunnel, const P_Connect_REQ& request) {
+    const _e_gcs_err_t code = Admit(tunnel, request);
+    tunnel.Send(P_Connect_RES{._errCd = code});
+    if (code != _e_gcs_err_t::no_error)
+        return;
+    _lastEntered = _visits.at(&tunnel).table;
+    _lastEntered->Enter(tunnel);
+}
+
+_e_gcs_err_t Dealer::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
+    using enum _e_gcs_err_t;
+    if (_world.accounts.BySession(request.userNo, request.loginSessionKey) != &tunnel.account)
+        return login_token_dif;
+    if (_visits.contains(&tunnel))
+        return common_invalid_request;
+
+    const TableRow* row = request.tableNo != 0 ? _world.tables.Find(request.tableNo)
+                                               : _world.tables.PickForStake(request.gameOptionNo, request.userNo);
+    Table* table = row ? Open(row->tableNo) : nullptr;
+    if (!table)
+        return not_exist_table;
+
+    // A tunnel from an earlier login may still be open; the newer one takes its place.
+    if (Tunnel* earlier = table->TunnelOf(tunnel.account)) {
+        if (_visits.at(earlier).sessionKey == request.loginSessionKey)
+            return table_duplicate_user;
+        table->Exit(*earlier, true);
+    }
+    _visits[&tunnel] = {table, request.loginSessionKey};
+    return no_error;
+}
+
+void Dealer::Close(Tunnel& tunnel, const P_Close_REQ&) {
+    if (const auto visit = _visits.find(&tunnel); visit != _visits.end()) {
+        visit->second.table->Exit(tunnel, false);
+        tunnel.Send(P_Table_Leave_Complete_INFO{});
+    }
+    tunnel.Send(P_Close_RES{});
+}
+
+void Dealer::TunnelClosed(Tunnel& tunnel, CloseReason reason) {
+    if (const auto visit = _visits.extract(&tunnel))
+        visit.mapped().table->Exit(tunnel, reason != CloseReason::ByClient);
+}
+
+} // namespace sandbox

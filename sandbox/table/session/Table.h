@@ -1,0 +1,130 @@
+// One ring table's session, whatever its game: who watches and sits, buy-ins, sitting out, the house's opponents,
+// the pause between hands and the hand histories.
+//
+// A seat outlives its tunnel when the link is lost, and outlives a request to leave until it has no stake in the hand.
+#pragma once
+
+#include "protocol/table/PlayMessages.h"
+#include "sandbox/core/World.h"
+#include "sandbox/table/session/Seat.h"
+#include "sandbox/table/session/TableGame.h"
+
+#include <set>
+
+namespace sandbox {
+
+// A hand's history differs by reader, who sees their own cards.
+using HandRecord = std::function<P_Hnd_Hst_Data(int64_t readerUserNo)>;
+
+class Table {
+public:
+    using GameFactory = std::function<std::unique_ptr<TableGame>(Table&)>;
+    enum class Phase { Idle, Playing, ShowingResult };
+
+    Table(World& world, const TableRow& row, const GameFactory& makeGame);
+
+    // --- Viewers and their requests
+
+    void Enter(Tunnel& tunnel);
+    // Gives up the viewer's seat, unless it is to be held for their return.
+    void Exit(Tunnel& tunnel, bool holdSeat);
+    Tunnel* TunnelOf(const Account& account) const;
+
+    void OnSeat(Tunnel& tunnel, const P_Seat_REQ& request);
+    void OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request);
+    void OnOption(Tunnel& tunnel, const P_Change_User_Option_REQ& request);
+    void OnTimeOut(Tunnel& tunnel, const P_Timeout_REQ& request);
+    void OnResultShown(Tunnel& tunnel, const P_Stage_End_Complete_REQ& request);
+    void OnBackground(Tunnel& tunnel, const P_App_GS_BackGround_REQ& request);
+    void OnFront(Tunnel& tunnel, const P_App_GS_Front_REQ& request);
+    void OnEmoji(Tunnel& tunnel, const P_Emoji_REQ& request);
+    void OnChat(Tunnel& tunnel, const P_Chat_REQ& request);
+    void OnHistory(Tunnel& tunnel, const P_Hnd_Hst_List_REQ& request);
+
+    // --- For the game
+
+    // Numbers the hand and announces who is in it.
+    void BeginHand(const std::vector<int>& players);
+    // The seat has no more stake in the hand. It is gone after this call if its player was leaving.
+    void Withdraw(Seat& seat);
+    // Sits the player out if the time-out cost them the hand or was not their first in a row.
+    void NoteTimeOut(Seat& seat, bool lostHand);
+    // Call once the stacks are final. The next hand waits until the viewers have shown the result, which is expected
+    // to take `playback`.
+    void FinishHand(HandRecord record, Duration playback);
+
+    void Broadcast(MessageView message) const;
+    const std::vector<Tunnel*>& Viewers() const { return _viewers; }
+    const std::map<int, Seat>& Seats() const { return _seats; }
+    Seat* SeatAt(int index);
+    Seat* SeatOf(const Tunnel& tunnel);
+    uint32_t StateOf(const Seat& seat) const;
+    static P_User_Data UserData(const Persona& who, int64_t chips);
+    Phase GetPhase() const { return _phase; }
+    int64_t HandNumber() const { return _handNumber; }
+    TableGame& GetGame() { return *_game; }
+
+    // --- For journeys
+
+    // Replaces the opponents. From then on none comes or goes, and they only check and call unless scripted.
+    void Arrange(const std::vector<Occupant>& opponents);
+    bool IsArranged() const { return _arranged; }
+    // How many more hands may start; no limit when empty.
+    void AllowHands(std::optional<int> count);
+    Persona FreePersona();
+    void KickEveryone();
+    QJsonObject Describe() const;
+
+    World& world;
+    const int number;
+    Stake stake;
+    Random random;
+
+private:
+    void SendSnapshot(Tunnel& tunnel);
+    void Announce(const Seat& seat, uint32_t bit, bool set) const;
+    void Confirm(const Seat& seat, uint32_t bit, bool set) const;
+    void Publish() const;
+
+    _e_gcs_err_t SitDown(Tunnel& tunnel, int index);
+    void SitOut(Seat& seat);
+    void ComeBack(Seat& seat);
+    void StandUp(Seat& seat);
+    void Remove(Seat& seat);
+    void ExpireAfter(Seat& seat, Duration delay);
+
+    void Reserve(Seat& seat);
+    void PromptBuyIn(const Seat& seat) const;
+    _e_gcs_err_t CheckBuyIn(const Seat* seat, int64_t amount) const;
+    void AddChips(Seat& seat, int64_t amount);
+    void ApplyTopUp(Seat& seat);
+
+    void FollowLobby();
+    void SeatOpponent(const Occupant& occupant);
+    void ManageOpponents();
+    void InviteOpponent();
+
+    void StopAwaiting(Tunnel& tunnel);
+    void CloseHand();
+    bool IsDeserted() const;
+    void Wake();
+    void StartHand();
+
+    std::map<int, Seat> _seats;
+    std::vector<Tunnel*> _viewers;
+    std::set<Tunnel*> _inBackground;
+    std::set<Tunnel*> _showingResult;
+    std::unique_ptr<TableGame> _game;
+
+    Phase _phase = Phase::Idle;
+    Timer _pause;
+    int64_t _handNumber;
+    std::map<int64_t, HandRecord> _histories;
+
+    size_t _usualCrowd = 0;
+    bool _running = false; // hands are following each other, so a newcomer owes a blind
+    bool _arranged = false;
+    std::optional<int> _handsAllowed;
+};
+
+} // namespace sandbox

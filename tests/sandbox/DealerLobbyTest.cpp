@@ -1,0 +1,63 @@
+// The dealer within the whole sandbox, at the tables of the fixtures.
+#include "tests/sandbox/SandboxFixture.h"
+#include "tests/sandbox/TableClient.h"
+
+using namespace std::chrono_literals;
+
+class DealerLobby : public SandboxFixture {};
+
+TEST_F(DealerLobby, SeatsAPlayerThroughATunnelAndHoldsTheTableForTheNextLogin) {
+    constexpr int slot = 2;
+    Player player = LogIn();
+    TestLink& link = *player.link;
+    const int64_t key = link.OpenTunnel(slot);
+    link.Send(P_Connect_REQ{.tableNo = 104,
+                            .userNo = player.account.userNo,
+                            .loginSessionKey = player.account.loginSessionKey},
+              key);
+    EXPECT_EQ(link.Next<P_Connect_RES>(slot)._errCd, _e_gcs_err_t::no_error);
+    link.Next<P_Login_INFO>(slot);
+    link.Next<P_Table_Enter_Start_INFO>(slot);
+    const int64_t chips = link.Next<P_Option_INFO>(slot)._long_buyinMaxChip;
+    link.Next<P_Play_Option_INFO>(slot);
+    link.Next<P_Stage_Number_INFO>(slot);
+    link.Next<P_Table_Data_INFO>(slot);
+    link.Next<P_Table_Enter_Complete_INFO>(slot);
+
+    link.Send(P_Seat_REQ{._byte_isAdd = 1, ._byte_actSeatState = SD_SITDOWN}, key);
+    link.Send(P_Buyin_REQ{._byte_buyinTy = _e_buyin_t::buyin, ._long_buyinCurrency = chips}, key);
+    link.Next<P_Seat_RES>(slot);
+    link.Next<P_Seat_INFO>(slot);
+    link.Next<P_Buyin_CMD>(slot);
+    EXPECT_EQ(link.Next<P_Buyin_RES>(slot)._long_userChip, chips);
+
+    ASSERT_TRUE(Switch("drop"));
+    ASSERT_TRUE(link.AwaitClose());
+    const Player again = LogIn(player.credentials);
+    EXPECT_EQ(again.account.userGold, player.account.userGold - chips);
+    ASSERT_EQ(again.account._lock_lists.size(), 1u);
+    EXPECT_EQ(again.account._lock_lists[0].tableNo, 104);
+}
+
+TEST_F(DealerLobby, ANewcomerGetsASeatAndHandsAtEveryTableFullOrEmpty) {
+    sandbox::World& world = server.GetWorld();
+    sandbox::Account& account = *world.accounts.ByUserNo(LogIn().account.userNo);
+    for (const auto& [tableNo, row] : world.tables.rows) {
+        if (row.stake.game == sandbox::Game::OpenFace)
+            continue;
+        SCOPED_TRACE(tableNo);
+        account.gold.Set(row.stake.maxBuyIn);
+        sandbox::TableClient client(world, account);
+        client.onTurn = [&](const P_Select_CMD&) { client.Move(CO_BTN_FOLD); };
+        client.Connect(tableNo);
+        for (int second = 0; second < 900 && client.Count<P_Blind_CMD>() < 2; ++second) {
+            for (int8_t seat = 0; !row.IsFull() && !row.Seats(account.userNo); ++seat)
+                client.Sit(seat, row.stake.maxBuyIn);
+            server.Advance(1s);
+            client.React();
+        }
+        EXPECT_GE(client.Count<P_Blind_CMD>(), 2u);
+        for (const auto& closed : world.router.tunnelClosed)
+            closed(client, sandbox::CloseReason::ByClient);
+    }
+}
