@@ -23,7 +23,8 @@ public:
             if (Target* target = visit == _visits.end() ? nullptr : As<Target>(*visit->second.table))
                 (target->*handler)(tunnel, request);
             else
-                _world.Fault(QString("request %1/%2 has no such table behind its tunnel").arg(request.high).arg(request.low));
+                _world.Fault(
+                    QString("request %1/%2 has no such table behind its tunnel").arg(request.high).arg(request.low));
         });
     }
 

@@ -14,8 +14,10 @@ class DealerWire : public testing::Test {
 protected:
     DealerWire() {
         // Table 1 is Hold'em for six and table 2 Omaha for nine, both 50/100 with buy-ins from 2,000 to 10,000.
-        world.tables.rows[1] = {1, 1, "One", {1, Game::Holdem, Variant::Normal, Speed::Normal, 6, 50, 100, 0, 2000, 10000}};
-        world.tables.rows[2] = {2, 1, "Two", {2, Game::Omaha, Variant::Normal, Speed::Normal, 9, 50, 100, 10, 2000, 10000}};
+        world.tables.rows[1] = {
+            1, 1, "One", {1, Game::Holdem, Variant::Normal, Speed::Normal, 6, 50, 100, 0, 2000, 10000}};
+        world.tables.rows[2] = {
+            2, 1, "Two", {2, Game::Omaha, Variant::Normal, Speed::Normal, 9, 50, 100, 10, 2000, 10000}};
         world.Install<Dealer>();
     }
 
@@ -80,8 +82,14 @@ protected:
         std::vector<std::string> lines;
         for (const auto& line : record.data_list)
             lines.push_back(QString("%1 %2 %3 %4|%5|%6|%7|%8")
-                                .arg(int(line.logCode)).arg(int(line.subCode_1)).arg(int(line.subCode_2))
-                                .arg(line.str_1).arg(line.str_2).arg(line.str_3).arg(line.str_4).arg(line.str_5)
+                                .arg(int(line.logCode))
+                                .arg(int(line.subCode_1))
+                                .arg(int(line.subCode_2))
+                                .arg(line.str_1)
+                                .arg(line.str_2)
+                                .arg(line.str_3)
+                                .arg(line.str_4)
+                                .arg(line.str_5)
                                 .toStdString());
         return lines;
     }
@@ -110,13 +118,13 @@ TEST_F(DealerWire, SendsEntrySeatAndHandInTheOrderThatTheClientNeeds) {
     Next<P_Select_CMD>(me);
     me.Move(CO_BTN_RAISE, 250);
     Next<P_Win_Loss_Update_INFO>(me);
-    EXPECT_EQ(me.Ids(),
-              (IdsOf<P_Table_State_INFO, P_Stage_Number_INFO, P_Sit_Play_INFO, P_Sit_Play_INFO, P_Dealer_Seat_INFO,
-                     P_Blind_Seat_INFO, P_Blind_Seat_INFO, P_Table_State_INFO, P_Blind_CMD, P_Blind_RES, P_Blind_INFO,
-                     P_Blind_INFO, P_Table_State_INFO, P_PCard_INFO, P_Time_INFO, P_Select_CMD, P_Select_RES,
-                     P_Select_INFO, P_Time_INFO, P_Select_Reserve_INFO, P_Select_INFO, P_ChipTable_INFO,
-                     P_Show_PCard_Open_CMD, P_Result_INFO, P_Table_State_INFO,
-                     P_Hnd_Hst_Stage_End_Info, P_Win_Loss_Update_INFO>()));
+    EXPECT_EQ(
+        me.Ids(),
+        (IdsOf<P_Table_State_INFO, P_Stage_Number_INFO, P_Sit_Play_INFO, P_Sit_Play_INFO, P_Dealer_Seat_INFO,
+               P_Blind_Seat_INFO, P_Blind_Seat_INFO, P_Table_State_INFO, P_Blind_CMD, P_Blind_RES, P_Blind_INFO,
+               P_Blind_INFO, P_Table_State_INFO, P_PCard_INFO, P_Time_INFO, P_Select_CMD, P_Select_RES, P_Select_INFO,
+               P_Time_INFO, P_Select_Reserve_INFO, P_Select_INFO, P_ChipTable_INFO, P_Show_PCard_Open_CMD,
+               P_Result_INFO, P_Table_State_INFO, P_Hnd_Hst_Stage_End_Info, P_Win_Loss_Update_INFO>()));
     EXPECT_EQ(me.Last<P_Win_Loss_Update_INFO>().winLossChip, 100);
 
     const auto dealt = me.Last<P_PCard_INFO>()._list_seatPCard;
@@ -276,7 +284,9 @@ TEST_F(DealerWire, AddsATopUpAfterTheHandAndAsksABustedPlayerToRebuy) {
     Next<P_PCard_INFO>(me);
     me.BuyIn(3000);
     EXPECT_EQ(me.Last<P_Buyin_RES>()._long_userChip, 4950);
-    me.onTurn = [&](const P_Select_CMD& prompt) { me.Move(prompt._rSelect._int_btnFlags & (CO_BTN_CALL | CO_BTN_CHECK)); };
+    me.onTurn = [&](const P_Select_CMD& prompt) {
+        me.Move(prompt._rSelect._int_btnFlags & (CO_BTN_CALL | CO_BTN_CHECK));
+    };
     EXPECT_EQ(Next<P_Buyin_INFO>(me).changeChip, 1000) << "only so much fits on top of the 9,000";
     EXPECT_EQ(me.account.gold.Amount(), purse - 6000);
 
@@ -306,7 +316,8 @@ TEST_F(DealerWire, RunsItThreeTimes) {
     const std::vector<uint32_t> ids = me.Ids();
     EXPECT_LT(std::ranges::find(ids, P_RIT_Result_INFO::kId), std::ranges::find(ids, P_RIT_CONFIRM_INFO::kId));
     const auto second = me.Last<P_RIT_Result_INFO>().handDataList.at(1);
-    EXPECT_EQ(std::tuple(second.mainPotChip, second.bCardList.size(), second.winProbList.size()), std::tuple(3333, 5u, 3u));
+    EXPECT_EQ(std::tuple(second.mainPotChip, second.bCardList.size(), second.winProbList.size()),
+              std::tuple(3333, 5u, 3u));
     EXPECT_EQ(Text(me.stacks), "0:6667 3:3333");
     const auto lines = Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data);
     EXPECT_EQ(std::vector(lines.end() - 3, lines.end()),
@@ -320,7 +331,8 @@ TEST_F(DealerWire, SellsInsuranceAndPaysItWithTheMandatoryCover) {
     Switch("table-rule 1 insurance on");
     me.onTurn = [&](const P_Select_CMD&) { me.Move(CO_BTN_ALLIN_RAISE); };
     const auto offer = Next<P_AII_Propose_CMD>(me).insurDataList.at(0);
-    EXPECT_EQ(std::tuple(offer.potChip, offer.investmentChip, offer.otherDataList.at(0).outsCnt), std::tuple(10000, 5000, 2));
+    EXPECT_EQ(std::tuple(offer.potChip, offer.investmentChip, offer.otherDataList.at(0).outsCnt),
+              std::tuple(10000, 5000, 2));
     me.Ask(P_AII_Propose_REQ{.isBuy = true, .premium = 320});
     EXPECT_TRUE(me.Last<P_AII_Propose_INFO>().isCompletionSelect);
 
@@ -374,7 +386,7 @@ TEST_F(DealerWire, KeepsTheScreenTrueThroughHoursOfErraticPlay) {
             }
             Wait(1s);
             player->React(); // to what the other player has just done
-            ASSERT_EQ(Text(player->stacks), Switch(state + "stacks")) << "at second " << second; 
+            ASSERT_EQ(Text(player->stacks), Switch(state + "stacks")) << "at second " << second;
             ASSERT_EQ(Text(player->bets), Switch(state + "bets")) << "at second " << second;
         }
         EXPECT_GT(std::stoi(Switch(state + "hand")) % 10000, 100);

@@ -152,7 +152,8 @@ P_Hnd_Hst_Data HandLog::For(int64_t readerUserNo) const {
             data.str_1 = Name(seat, readerUserNo);
         if (data.logCode == hnd_hst_card_summary || data.logCode == hnd_hst_card_summary_rit_1) {
             const Cards& hole = _holes.at(seat);
-            data.str_2 = CardsText(seat == own || _shown.contains(seat) ? hole : Cards(hole.size(), _e_card::CARD_BLANK));
+            data.str_2 =
+                CardsText(seat == own || _shown.contains(seat) ? hole : Cards(hole.size(), _e_card::CARD_BLANK));
         }
         if (data.subCode_1 == Sub::table_state_bet_first && own >= 0) {
             data.str_4 = Name(own, readerUserNo);

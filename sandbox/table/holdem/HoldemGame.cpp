@@ -27,13 +27,11 @@ constexpr struct {
     uint32_t flag;
     Action action;
     Logged logged;
-} actionCodes[] = {{CO_BTN_FOLD, Action::Fold, Logged::action_fold},
-                   {CO_BTN_CHECK, Action::Check, Logged::action_check},
-                   {CO_BTN_CALL, Action::Call, Logged::action_call},
-                   {CO_BTN_BET, Action::Bet, Logged::action_bet},
-                   {CO_BTN_RAISE, Action::Raise, Logged::action_raise},
-                   {CO_BTN_ALLIN, Action::AllIn, Logged::action_allin},
-                   {CO_BTN_ALLIN_RAISE, Action::AllIn, Logged::action_allin}};
+} actionCodes[] = {
+    {CO_BTN_FOLD, Action::Fold, Logged::action_fold},         {CO_BTN_CHECK, Action::Check, Logged::action_check},
+    {CO_BTN_CALL, Action::Call, Logged::action_call},         {CO_BTN_BET, Action::Bet, Logged::action_bet},
+    {CO_BTN_RAISE, Action::Raise, Logged::action_raise},      {CO_BTN_ALLIN, Action::AllIn, Logged::action_allin},
+    {CO_BTN_ALLIN_RAISE, Action::AllIn, Logged::action_allin}};
 
 const auto* FindCodes(auto matches) {
     const auto found = std::ranges::find_if(actionCodes, matches);
@@ -249,11 +247,13 @@ void HoldemGame::OnSelect(Tunnel& tunnel, const P_Select_REQ& request) {
     if (codes) {
         // A pre-selected all-in comes as a raise by the most on offer, even when that is only a call.
         const Offer offer = hand.Options();
-        const bool onlyCalls = codes->action == Action::Raise && offer.maxRaise == 0 && request._long_betChip == offer.call;
+        const bool onlyCalls =
+            codes->action == Action::Raise && offer.maxRaise == 0 && request._long_betChip == offer.call;
         move = hand.Act(onlyCalls ? Action::Call : codes->action, request._long_betChip);
     }
     if (!move) {
-        table.world.Fault(QString("illegal move: flags %1, chips %2").arg(request._uint_btnFlags).arg(request._long_betChip));
+        table.world.Fault(
+            QString("illegal move: flags %1, chips %2").arg(request._uint_btnFlags).arg(request._long_betChip));
         return tunnel.Send(P_Select_RES{._errCd = _e_gcs_err_t::invalid_btn_flag});
     }
     seat->timeOutsInARow = 0;
@@ -299,7 +299,8 @@ void HoldemGame::TimeOut() {
 void HoldemGame::Announce(const Move& move) {
     const Hand& hand = _round->hand;
     const bool raises = move.action == Action::Raise;
-    const auto* codes = FindCodes([&](const auto& row) { return row.action == (move.allIn ? Action::AllIn : move.action); });
+    const auto* codes =
+        FindCodes([&](const auto& row) { return row.action == (move.allIn ? Action::AllIn : move.action); });
     const uint32_t flag = move.allIn && raises ? uint32_t{CO_BTN_ALLIN_RAISE} : codes->flag;
 
     _round->prompt = Prompt::None;

@@ -46,7 +46,8 @@ P_AII_Propose_CMD::InsuranceData HoldemGame::DescribeOffer(const InsuranceOffer&
     P_AII_Propose_CMD::InsuranceData data{.potIdx = uint8_t(offer.pot),
                                           .potChip = offer.potChips,
                                           .maxPercentPremium = offer.maxPremium,
-                                          .investmentChip = level(offer.pot) - (offer.pot > 0 ? level(offer.pot - 1) : 0),
+                                          .investmentChip =
+                                              level(offer.pot) - (offer.pot > 0 ? level(offer.pot - 1) : 0),
                                           .winProb10k = uint16_t(equities.at(offer.seat)),
                                           .mandatoryPremium = offer.mandatory,
                                           .outsLoseCardList = offer.losing,
@@ -61,7 +62,9 @@ void HoldemGame::OnInsure(Tunnel& tunnel, const P_AII_Propose_REQ& request) {
         tunnel.Send(P_AII_Propose_RES{.errCd = code, .potIdx = request.potIdx, .isBuy = request.isBuy});
     };
     const Seat* seat = table.SeatOf(tunnel);
-    const auto isOwn = [&](const InsuranceOffer& offer) { return offer.seat == seat->index && offer.pot == request.potIdx; };
+    const auto isOwn = [&](const InsuranceOffer& offer) {
+        return offer.seat == seat->index && offer.pot == request.potIdx;
+    };
     if (!seat || !_round || std::ranges::none_of(_round->offers, isOwn))
         return answer(request.isBuy ? _e_gcs_err_t::invalid_table_state : _e_gcs_err_t::no_error);
 
@@ -122,7 +125,8 @@ void HoldemGame::PayInsurance() {
     Hand& hand = _round->hand;
     P_AII_Payout_INFO payouts{.isTurnCard = hand.Board().size() == 4};
     for (const Policy& policy : _round->insurance.Resolve(hand))
-        payouts.payoutDataList.push_back({uint8_t(policy.pot), int8_t(policy.seat), policy.Payout(), hand.At(policy.seat).stack});
+        payouts.payoutDataList.push_back(
+            {uint8_t(policy.pot), int8_t(policy.seat), policy.Payout(), hand.At(policy.seat).stack});
     if (payouts.payoutDataList.empty())
         return Then(pace::suspense, &HoldemGame::RunOut);
 

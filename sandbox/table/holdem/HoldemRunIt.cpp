@@ -69,7 +69,8 @@ void HoldemGame::ProposeForSeat() {
 void HoldemGame::Propose(_e_rit runs) {
     _round->proposal = std::min(runs, static_cast<_e_rit>(_round->hand.MostRuns()));
     const auto proposer = int8_t(_round->proposer), confirmer = int8_t(_round->confirmer);
-    table.Broadcast(P_RIT_PROPOSE_INFO{.proposeSeatIdx = proposer, .confirmSeatIdx = confirmer, .ritTy = _round->proposal});
+    table.Broadcast(
+        P_RIT_PROPOSE_INFO{.proposeSeatIdx = proposer, .confirmSeatIdx = confirmer, .ritTy = _round->proposal});
     if (runs == _e_rit::none) {
         _round->prompt = Prompt::None;
         return Then(pace::afterMove, &HoldemGame::RunOut);

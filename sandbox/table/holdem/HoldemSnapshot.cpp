@@ -13,15 +13,15 @@ constexpr uint8_t noSeat = 255;
 
 void HoldemGame::SendOptions(Tunnel& tunnel) const {
     const Stake& stake = table.stake;
-    tunnel.Send(P_Option_INFO{
-        .si_no = static_cast<_e_si_no>(stake.game),
-        ._enum_gameLimitTy = stake.game == Game::Omaha ? _e_game_limit::pot_limit : _e_game_limit::no_limit,
-        ._enum_gameOptionTy = static_cast<_e_game_option>(stake.variant),
-        ._long_SBlindChip = stake.smallBlind,
-        ._long_BBlindChip = stake.bigBlind,
-        ._long_AnteChip = stake.ante,
-        ._long_buyinMinChip = stake.minBuyIn,
-        ._long_buyinMaxChip = stake.maxBuyIn});
+    tunnel.Send(P_Option_INFO{.si_no = static_cast<_e_si_no>(stake.game),
+                              ._enum_gameLimitTy =
+                                  stake.game == Game::Omaha ? _e_game_limit::pot_limit : _e_game_limit::no_limit,
+                              ._enum_gameOptionTy = static_cast<_e_game_option>(stake.variant),
+                              ._long_SBlindChip = stake.smallBlind,
+                              ._long_BBlindChip = stake.bigBlind,
+                              ._long_AnteChip = stake.ante,
+                              ._long_buyinMinChip = stake.minBuyIn,
+                              ._long_buyinMaxChip = stake.maxBuyIn});
 }
 
 // A hand that has been paid is left out: nothing would come to clear it from the newcomer's screen.
@@ -32,7 +32,8 @@ void HoldemGame::SendSnapshot(Tunnel& tunnel) const {
     if (running) {
         const Hand& hand = _round->hand;
         // The client lays out the board by the street's bit.
-        constexpr uint32_t streets[] = {CO_STATE_SHOW, 0, 0, CO_STATE_BET_SECOND, CO_STATE_BET_THIRD, CO_STATE_BET_LAST};
+        constexpr uint32_t streets[] = {CO_STATE_SHOW,    0, 0, CO_STATE_BET_SECOND, CO_STATE_BET_THIRD,
+                                        CO_STATE_BET_LAST};
         snapshot.tableState = _round->state == CO_STATE_SHOW ? streets[hand.Board().size()] : _round->state;
         snapshot.dealerSeatIdx = _button;
         snapshot.sblindSeatIdx = hand.SmallBlindSeat();
@@ -87,7 +88,8 @@ P_Time_Data HoldemGame::TurnTimer() const {
     const Seat& seat = *table.SeatAt(_round->prompted);
     const Duration left = std::max<Duration>(1s, _round->deadline - table.world.scheduler.Now());
     const bool disconnected = !seat.IsOpponent() && !seat.tunnel;
-    return {disconnected ? _e_time::turnLockWaitTime : _e_time::turnWaitTime, uint16_t((left + 500ms) / 1s), uint8_t(seat.index)};
+    return {disconnected ? _e_time::turnLockWaitTime : _e_time::turnWaitTime, uint16_t((left + 500ms) / 1s),
+            uint8_t(seat.index)};
 }
 
 P_Select_CMD HoldemGame::TurnPrompt() const {

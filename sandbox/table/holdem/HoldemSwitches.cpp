@@ -6,8 +6,9 @@
 namespace sandbox {
 namespace {
 
-const std::map<QString, Action> moveWords = {{"fold", Action::Fold}, {"check", Action::Check}, {"call", Action::Call},
-                                             {"bet", Action::Bet},   {"raise", Action::Raise}, {"allin", Action::AllIn}};
+const std::map<QString, Action> moveWords = {{"fold", Action::Fold},   {"check", Action::Check},
+                                             {"call", Action::Call},   {"bet", Action::Bet},
+                                             {"raise", Action::Raise}, {"allin", Action::AllIn}};
 const QStringList otherWords = {"stall", "once", "twice", "thrice", "accept", "decline", "insure"};
 
 Reply PlaceButton(HoldemGame& game, const QStringList& arguments) {

@@ -174,7 +174,8 @@ void Table::Remove(Seat& seat) {
         return;
     account->gold.Add(chips);
     if (Link* link = world.LinkOf(*account))
-        link->Send(P_SYS_Release_Lock_INFO{.user_no = account->userNo, .table_no = number, .currency = _e_currency::gold});
+        link->Send(
+            P_SYS_Release_Lock_INFO{.user_no = account->userNo, .table_no = number, .currency = _e_currency::gold});
 }
 
 void Table::ExpireAfter(Seat& seat, Duration delay) {
@@ -216,7 +217,8 @@ void Table::OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request) {
     }
 
     const int64_t amount = request._long_buyinCurrency;
-    answer._enum_errCd = request._byte_buyinTy == _e_buyin_t::buyin ? CheckBuyIn(seat, amount) : common_invalid_parameter;
+    answer._enum_errCd =
+        request._byte_buyinTy == _e_buyin_t::buyin ? CheckBuyIn(seat, amount) : common_invalid_parameter;
     if (answer._enum_errCd == no_error && !tunnel.account.gold.Take(amount))
         answer._enum_errCd = db_insufficient_currency;
     if (answer._enum_errCd != no_error)
@@ -259,8 +261,10 @@ void Table::ApplyTopUp(Seat& seat) {
     seat.account->gold.Add(paid - fits);
     if (fits > 0)
         return AddChips(seat, fits);
-    seat.Send(P_Buyin_INFO{
-        .errCd = buyin_overflow_chip, .buyinTy = _e_buyin_t::buyin, .seat = int8_t(seat.index), .userChip = seat.chips});
+    seat.Send(P_Buyin_INFO{.errCd = buyin_overflow_chip,
+                           .buyinTy = _e_buyin_t::buyin,
+                           .seat = int8_t(seat.index),
+                           .userChip = seat.chips});
     if (Link* link = world.LinkOf(*seat.account))
         link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(_e_currency::gold)}});
 }
