@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int ace = 13;
+constexpr int ace = CARD_NUM_A_TOP;
 constexpr int spade = _e_card::CARD_SUIT_SPADE;
 
 int Highest(unsigned numbers) {

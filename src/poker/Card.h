@@ -24,6 +24,12 @@ struct _e_card {
     static constexpr int CX_CARD_SUIT(int card) { return card % CARD_DECK_TOTAL / CARD_ONE_SUIT_CARD_CNT; }
 };
 
+enum _e_card_number : int32_t {
+    CARD_NUM_A, CARD_NUM_2, CARD_NUM_3, CARD_NUM_4, CARD_NUM_5, CARD_NUM_6, CARD_NUM_7, CARD_NUM_8, CARD_NUM_9,
+    CARD_NUM_10, CARD_NUM_J, CARD_NUM_Q, CARD_NUM_K,
+    CARD_NUM_A_TOP, // the ace counted high
+};
+
 struct CardDefine {
     enum class Number { None = -1, Ace, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King, Back };
     enum class Suit { None = -1, Clover, Diamond, Heart, Spade, Back };

@@ -55,7 +55,8 @@ Choice ChooseMove(const Hand& hand, int boldness, Random& random) {
     const Offer offer = hand.Options();
     const Stakes& stakes = hand.Rules();
     const bool preflop = hand.Board().empty();
-    const int feel = (preflop ? RateHoleCards(player.hole) : RateMadeHand(player.hole, hand.Board())) +
+    const int elbowRoom = 12 - 2 * static_cast<int>(hand.Players().size()); // a short table plays more hands
+    const int feel = elbowRoom + (preflop ? RateHoleCards(player.hole) : RateMadeHand(player.hole, hand.Board())) +
                      (boldness - 50) / 6 + random.Between(-8, 8);
     if (stakes.allInOrFold)
         return NearestLegal(hand, {feel >= 58 ? Action::AllIn : Action::Check});
