@@ -25,8 +25,19 @@ struct _e_card {
 };
 
 enum _e_card_number : int32_t {
-    CARD_NUM_A, CARD_NUM_2, CARD_NUM_3, CARD_NUM_4, CARD_NUM_5, CARD_NUM_6, CARD_NUM_7, CARD_NUM_8, CARD_NUM_9,
-    CARD_NUM_10, CARD_NUM_J, CARD_NUM_Q, CARD_NUM_K,
+    CARD_NUM_A,
+    CARD_NUM_2,
+    CARD_NUM_3,
+    CARD_NUM_4,
+    CARD_NUM_5,
+    CARD_NUM_6,
+    CARD_NUM_7,
+    CARD_NUM_8,
+    CARD_NUM_9,
+    CARD_NUM_10,
+    CARD_NUM_J,
+    CARD_NUM_Q,
+    CARD_NUM_K,
     CARD_NUM_A_TOP, // the ace counted high
 };
 
