@@ -1,6 +1,7 @@
 #include "engine/widgets/Pictures.h"
 
 #include "engine/services/Paths.h"
+#include "engine/widgets/CardArt.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -14,6 +15,8 @@ namespace {
 constexpr QSize kLargest(4096, 4096);
 const QString kFlagAtlas = "national_flag";
 const QString kAvatarAtlas = "avata";
+const QString kCardAtlas = "card";
+const QString kDimmedCardAtlas = "card_dimmed";
 const QString kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
 
 // Names of flags and avatars come from the server: an unknown one is blank, and no name leads out of its folder.
@@ -39,6 +42,10 @@ QRectF Placed(QSizeF natural, const PictureRequest& request) {
 }
 
 void DrawSprite(QPainter& painter, const PictureRequest& request) {
+    const QString atlas = request.source.section('/', 0, 0);
+    if ((atlas == kCardAtlas || atlas == kDimmedCardAtlas) &&
+        DrawPlayingCard(painter, request.pixels, request.source.section('/', 1), atlas == kDimmedCardAtlas))
+        return;
     const QString path = SpriteFile(request.source);
     if (path.isEmpty())
         return;
