@@ -30,7 +30,7 @@ TableFrame {
     }
 
     // TODO(wire-up): the board (CardDealingController), the chips (ChipsController), the SeatRing and the DealerButton
-    // TODO(wire-up): the sequencer (NHPLOResultFXController)
+    Node { behaviour: "NHPLOResultFXController" }
 
     Pill { objectName: "_textHands"; x: 518 - width / 2; y: 1062; textColor: Theme.gold; label.size: 22 }
 
