@@ -68,5 +68,10 @@ Node {
         color: Theme.scrim
         visible: false
     }
-    // TODO(wire-up): the popup host (behaviour TablePopupController)
+    Node {
+        behaviour: "TablePopupController"
+        anchors.fill: parent
+
+        Node { objectName: "_goParent"; anchors.fill: parent }
+    }
 }

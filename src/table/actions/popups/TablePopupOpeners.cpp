@@ -69,7 +69,10 @@ void TablePopupController::ShowNoticeMessage(const QString& message, double play
 
 void TablePopupController::ShowTableNoticePopup(int64_t gcKey, const QString& message, double playTime,
                                                 E_NOTICE_TYPE type, OnPopupClose onPopupClose) {
-    Open(TableNotice, {{"gcKey", gcKey}, {"Type", type}, {"PlayTime", playTime}, {"message", message},
+    Open(TableNotice, {{"gcKey", gcKey},
+                       {"Type", type},
+                       {"PlayTime", playTime},
+                       {"message", message},
                        {"callback", std::move(onPopupClose)}});
 }
 

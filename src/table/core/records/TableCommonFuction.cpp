@@ -1,5 +1,6 @@
 #include "table/core/records/TableCommonFuction.h"
 
+#include "boot/AccountManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
@@ -137,6 +138,13 @@ void SortEquity(std::vector<PlayerEquity>& equities) {
     const bool isShared = equities[equities.size() - 2].equity == best;
     for (PlayerEquity& player : equities)
         player.type = player.equity != best ? Equity::Loss : isShared ? Equity::Tie : Equity::Win;
+}
+
+int64_t GetAvailableBalance(int32_t clubNumber) {
+    if (clubNumber == 0)
+        return AccountManager::Instance().GetCurrency(_e_currency::gold);
+    // TODO(wire-up): ClubManager::GetClub(clubNumber)->GetMyChips()
+    return 0;
 }
 
 TablePopupController* GetTablePopupController(int64_t gcKey) {

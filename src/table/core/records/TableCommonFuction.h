@@ -38,6 +38,9 @@ QString GetResultHandString(uint32_t hand);
 // Sorts ascending, and marks the best as Win, or as Tie when it is shared, and the rest as Loss.
 void SortEquity(std::vector<PlayerEquity>& equities);
 
+// What the player can bring to a table: the chips in that club, or for club 0 the gold.
+int64_t GetAvailableBalance(int32_t clubNumber);
+
 // Null while that table has no view.
 TablePopupController* GetTablePopupController(int64_t gcKey);
 

@@ -6,6 +6,7 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
 
@@ -33,7 +34,8 @@ const Felt& FeltOf(GameTable::FeltColor color) {
 } // namespace
 
 void GameTable::Awake() {
-    // TODO(wire-up): _seatRing = FindPart<SeatRing>(), and so for _dealerButton and _tablePopupController
+    // TODO(wire-up): _seatRing = FindPart<SeatRing>(), and so for _dealerButton
+    _tablePopupController = FindPart<TablePopupController>();
     _transformMenuButton.OnClick(this, &GameTable::OnClickMenuButton);
     _goHandHistoryButton.OnClick(this, &GameTable::OnClickHandHistoryButton);
     _goEmojiButton.OnClick(this, &GameTable::OnClickEmoticonButton);
@@ -101,13 +103,11 @@ bool GameTable::IsShow() const {
 }
 
 bool GameTable::IsPopupOpened() const {
-    // TODO(wire-up): TablePopupController::IsShowInstantiatePopup()
-    return false;
+    return _tablePopupController->IsShowInstantiatePopup();
 }
 
-bool GameTable::IsPopupOpened(PopupType) const {
-    // TODO(wire-up): TablePopupController::IsShowPopup(type)
-    return false;
+bool GameTable::IsPopupOpened(PopupType type) const {
+    return _tablePopupController->IsShowPopup(type);
 }
 
 void GameTable::DisplayHandNumber(int64_t handNumber) {
@@ -163,7 +163,8 @@ void GameTable::Update() {
 void GameTable::OnBackKey() {
     if (PopupManager::Instance().OnAOSBackInGame())
         return;
-    // TODO(wire-up): TablePopupController::OnAOSBack(_gcKey, _transformMenuButton, IsClubHomeRingGame())
+    if (const auto table = GetTableInfo())
+        _tablePopupController->OnAOSBack(_gcKey, table->IsClubHomeRingGame());
 }
 
 void GameTable::OnClickMenuButton() {
@@ -171,7 +172,10 @@ void GameTable::OnClickMenuButton() {
     if (!table || PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowTableMenuPopup or ShowTableMenuWithTimerPopup
+    if (table->IsClubHomeRingGame())
+        _tablePopupController->ShowTableMenuWithTimerPopup(_gcKey);
+    else
+        _tablePopupController->ShowTableMenuPopup(_gcKey);
 }
 
 void GameTable::OnClickHandHistoryButton() {
@@ -189,5 +193,5 @@ void GameTable::OnClickEmoticonButton() {
     if (!GetTableInfo())
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowCommunityPopup(_gcKey)
+    _tablePopupController->ShowCommunityPopup(_gcKey);
 }

@@ -5,6 +5,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
 
 namespace {
@@ -52,7 +53,7 @@ void GameTable::OnClickAuthorizedBuyinButton() {
     if (!table)
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowClubAuthorizedBuyinListPopup(_gcKey, tournamentIndex, number)
+    _tablePopupController->ShowClubAuthorizedBuyinListPopup(_gcKey, table->tournamentIndex, table->number);
 }
 
 Routine GameTable::DoCheckClubHomeGameTime() {
@@ -75,5 +76,6 @@ void GameTable::ShowClubTimeWarning(int64_t remainSeconds) {
     if (remainSeconds >= warning.belowSeconds)
         return;
     ++_clubTimeWarningsShown;
-    // TODO(wire-up): TablePopupController::ClosePopup(ClubHomeGameTime), ShowClubHomeGameTimePopup(_gcKey, displayTime)
+    _tablePopupController->ClosePopup(PopupType::ClubHomeGameTime);
+    _tablePopupController->ShowClubHomeGameTimePopup(_gcKey, warning.displayTime);
 }

@@ -5,6 +5,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/TableTexts.h"
@@ -72,7 +73,10 @@ void NHPLOGameTable::OnClickTounamentButton() {
     if (!table)
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowTournamentInfoInGamePopup or ShowSitAndGoInfoInGamePopup
+    if (table->tourType == _e_tour_type::mtt_game)
+        _tablePopupController->ShowTournamentInfoInGamePopup(_gcKey, table->tournamentIndex);
+    else if (table->tourType == _e_tour_type::sng_game)
+        _tablePopupController->ShowSitAndGoInfoInGamePopup(_gcKey, table->tournamentIndex, table->number);
 }
 
 void NHPLOGameTable::OnClickRebuyButton() {
@@ -80,7 +84,8 @@ void NHPLOGameTable::OnClickRebuyButton() {
     if (!table)
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowTournamentRebuyPopup(_gcKey, *table->rebuyCmd)
+    if (table->rebuyCmd)
+        _tablePopupController->ShowTournamentRebuyPopup(_gcKey, *table->rebuyCmd);
     ShowRebuyButton(false);
 }
 
@@ -97,5 +102,6 @@ void NHPLOGameTable::OnClickSNGRegisterButton() {
     if (!table)
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): TablePopupController::ShowTournamentConfirmInGamePopup
+    _tablePopupController->ShowTournamentConfirmInGamePopup(_gcKey, table->buyin, table->fee, table->startChips,
+                                                            table->doublebuyin, false, 0, 0, false);
 }
