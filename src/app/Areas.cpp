@@ -6,9 +6,11 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
+#include "table/core/TableArea.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
     RegisterSessionRows(rows);
+    RegisterTableArea(rows);
     RegisterSettingRows(rows);
 }

@@ -1,5 +1,6 @@
 #include "boot/GameSettingManager.h"
 
+#include "boot/views/GameUIManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 
@@ -85,7 +86,8 @@ bool GameSettingManager::Load(const QString& json) {
     }
 
     JQDebug::Log("GameSettingManager", "Load Variation_{0}", static_cast<int>(_cardSetting) - 1);
-    // TODO(wire-up): GameUIManager::GetGameTableUI() -> GameTableController::RefreshCardImage()
+    if (GameRoomView* gameRoom = GameUIManager::Instance().GetGameRoomView())
+        gameRoom->RefreshCardImage();
     return true;
 }
 

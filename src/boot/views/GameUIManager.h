@@ -28,6 +28,8 @@ public:
     // The app goes to the background: closes the table's popups, except a buy-in or else a rebuy.
     // False when the slot has no table view.
     virtual bool ClosePopupsForBackground(int64_t gcKey) = 0;
+    // The card design has changed.
+    virtual void RefreshCardImage() = 0;
 };
 
 class GameUIManager final : public JQMonoSingleton<GameUIManager> {

@@ -1,6 +1,7 @@
 #include "table/core/records/TableCommonFuction.h"
 
 #include "boot/AccountManager.h"
+#include "boot/views/SceneManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
@@ -81,7 +82,8 @@ int GetEmptyTableIndex(bool isMTT, bool showPopup) {
 
 bool CheckOpenedTable(_e_si_no siNumber, uint32_t tableNumber, int32_t tournamentID) {
     // TODO(desktop): find the table process of that tournament or table, and focus it.
-    // TODO(wire-up): return false unless SceneManager shows the game room
+    if (SceneManager::Instance().GetCurrentSceneType() != E_SCENE_TYPE::GameRoom)
+        return false;
     if (!IsOpen(siNumber, tableNumber, tournamentID))
         return false;
     Tell(Terms::Get("multi_already_enter"));

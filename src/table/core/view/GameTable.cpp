@@ -48,6 +48,8 @@ void GameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
     _tableInfo = tableInfo;
     _gcKey = tableInfo->gcKey;
     _index = tableInfo->index;
+    _gameLimit = tableInfo->gameType;
+    _ringType = tableInfo->ringType;
     JQDebug::Log(kLog, "[{0}]", _gcKey);
 
     SetDealerButton(-1);
@@ -85,6 +87,10 @@ void GameTable::Reset() {
 
 void GameTable::RefreshCardImage() {
     // TODO(wire-up): SeatRing::RefreshCardImage()
+}
+
+bool GameTable::IsBuiltFor(const TableInfo& table) const {
+    return table.gameType == _gameLimit && table.ringType == _ringType;
 }
 
 MultiTableButton* GameTable::GetMultiTableButton() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/DataManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 #include "framework/popups/PopupType.h"
@@ -31,6 +32,9 @@ public:
     virtual void Reset();
     virtual void RefreshCardImage();
     virtual void RefrshOFCResultScore() {}
+
+    // The seats and cards are laid out once, for one game and one ring.
+    bool IsBuiltFor(const TableInfo& table) const;
 
     int GetIndex() const { return _index; }
     int64_t GetGCKey() const { return _gcKey; }
@@ -127,6 +131,8 @@ private:
 
     std::weak_ptr<TableInfo> _tableInfo;
     int _index = 0;
+    _e_game_limit _gameLimit{};
+    DataManager::SeatRingType _ringType{};
     bool _isSelect = false;
     bool _isClubHost = false;
     size_t _clubTimeWarningsShown = 0;

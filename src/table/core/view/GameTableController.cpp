@@ -1,6 +1,7 @@
 #include "table/core/view/GameTableController.h"
 
 #include "boot/device/SoundManager.h"
+#include "boot/views/SceneManager.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 #include "framework/JQDebug.h"
@@ -8,7 +9,7 @@
 #include "net/DesktopLink.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/TableInfoManager.h"
-#include "table/core/view/GameTable.h"
+#include "table/core/view/TableLookup.h"
 
 REGISTER_BEHAVIOUR(GameTableController);
 
@@ -17,8 +18,6 @@ namespace {
 constexpr double kSwipeDistance = 50;
 constexpr double kFadeAlpha = 0.75;
 constexpr double kFadeTime = 0.2;
-
-Weak<GameTableController> current;
 
 const char* TemplateOf(_e_game_limit limit) {
     switch (limit) {
@@ -32,7 +31,7 @@ const char* TemplateOf(_e_game_limit limit) {
 } // namespace
 
 GameTableController* GameTableController::Current() {
-    return current;
+    return GameUIManager::Instance().GetGameTableUI();
 }
 
 int GameTableController::GetGameType(_e_si_no siNumber, _e_tour_type tourType) {
@@ -48,8 +47,7 @@ int GameTableController::GetGameType(_e_si_no siNumber, _e_tour_type tourType) {
 }
 
 void GameTableController::Awake() {
-    current = this;
-    // TODO(wire-up): GameUIManager::SetGameRoomUI(this)
+    GameUIManager::Instance().SetGameRoomUI(this);
     for (MultiTableButton* button : _transformMultiTableButtons.GetBehavioursInChildren<MultiTableButton>()) {
         _multiTableButton.push_back(button);
         button->SetButtonIndex(static_cast<int>(_multiTableButton.size()));
@@ -79,15 +77,20 @@ GameTable* GameTableController::AddTable(const std::shared_ptr<TableInfo>& table
 
     if (!_isShow) {
         Show(true);
-        // TODO(wire-up): SceneManager::ChangeSceneType(GameRoom)
+        SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::GameRoom);
     }
     // TODO(desktop): move the window-arrangement buttons to the view's bar anchor.
     return view;
 }
 
 void GameTableController::RefreshTable(const std::shared_ptr<TableInfo>& tableInfo) {
-    if (GameTable* view = tableInfo ? FindTable(tableInfo->index) : nullptr)
-        Present(*view, tableInfo);
+    GameTable* view = tableInfo ? FindTable(tableInfo->index) : nullptr;
+    if (!view)
+        return;
+    if (view->IsBuiltFor(*tableInfo))
+        return Present(*view, tableInfo);
+    DestroyView(*view);
+    AddTable(tableInfo);
 }
 
 void GameTableController::Present(GameTable& view, const std::shared_ptr<TableInfo>& tableInfo) {
@@ -99,15 +102,19 @@ void GameTableController::Present(GameTable& view, const std::shared_ptr<TableIn
     SelectTable(tableInfo->index);
 }
 
-void GameTableController::RemoveTable(int index) {
-    if (GameTable* view = FindTable(index)) {
-        std::erase_if(_gameTableList, [&](const GameTable* listed) { return listed == view; });
-        // The bar would be destroyed with the view that carries it.
+void GameTableController::DestroyView(GameTable& view) {
+    std::erase_if(_gameTableList, [&](const GameTable* listed) { return listed == &view; });
+    // The bar would be destroyed with the view that carries it.
+    if (view.IsSelected())
         _transformMultiTableButtons.SetParent(_renderTableRoot);
-        view->SetSelect(false);
-        view->Destroy();
-        SoundManager::Instance().Stop(SoundManager::Channel::Loop, index - 1);
-    }
+    SoundManager::Instance().Stop(SoundManager::Channel::Loop, view.GetIndex() - 1);
+    view.SetSelect(false);
+    view.Destroy();
+}
+
+void GameTableController::RemoveTable(int index) {
+    if (GameTable* view = FindTable(index))
+        DestroyView(*view);
     TableInfoManager::Instance().RemoveTableInfo(index);
     TableInfoManager::Instance().RemoveAutoFocusTable(index);
     if (MultiTableButton* button = GetMultiTableButton(index))
@@ -129,7 +136,9 @@ void GameTableController::ReturnToLobby() {
     Show(false);
     SoundManager::Instance().StopLoopSound();
     SoundManager::Instance().SetAllLoopSoundVoulmeOn();
-    // TODO(wire-up): SceneManager::ChangeSceneType(Lobby)
+    // Not after a logout, which has already turned to the intro.
+    if (SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::GameRoom)
+        SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::Lobby);
 }
 
 GameTable* GameTableController::FindTable(int index) const {
@@ -193,7 +202,7 @@ void GameTableController::Highlight(int index) {
 }
 
 void GameTableController::OnClickTableButton(int index) {
-    if (index == _showTableIndex && GetMultiTableButton(index) && GetMultiTableButton(index)->IsShowTable())
+    if (const MultiTableButton* button = GetMultiTableButton(index); button && button->IsShowTable())
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
@@ -230,6 +239,12 @@ void GameTableController::Show(bool show) {
 void GameTableController::RefreshCardImage() {
     for (GameTable* view : _gameTableList)
         view->RefreshCardImage();
+}
+
+bool GameTableController::ClosePopupsForBackground(int64_t gcKey) {
+    const GameTable* view = FindOpenTable(gcKey).view;
+    // TODO(wire-up): TablePopupController::CloseAllPopup(BuyIn, or else TournamentRebuy)
+    return view != nullptr;
 }
 
 void GameTableController::PlayFade() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "boot/views/GameUIManager.h"
 #include "engine/Widgets.h"
 #include "protocol/WireEnums.h"
 
@@ -16,7 +16,7 @@ enum class UIDirection { Left = 0, Right = 2 };
 
 // The game room (ui/Table/GameRoom.qml): it holds a view for each open table, shows one of them at a time under the
 // multi-table bar, and returns to the lobby with the last one. A table is known by its slot, from 1.
-class GameTableController final : public Behaviour {
+class GameTableController final : public GameRoomView {
 public:
     // Null while no scene with a game room is loaded.
     static GameTableController* Current();
@@ -26,7 +26,7 @@ public:
 
     // Makes and shows the view. Null when the slot already has one, or no template plays that game.
     GameTable* AddTable(const std::shared_ptr<TableInfo>& tableInfo);
-    // Binds the slot's view to the record anew, and brings it to the front.
+    // Binds the slot's view to the record anew, and brings it to the front. Another game or ring gets a new view.
     void RefreshTable(const std::shared_ptr<TableInfo>& tableInfo);
     // Removes the record too.
     void RemoveTable(int index);
@@ -49,8 +49,9 @@ public:
     // The tables play on while the room is hidden.
     void Show(bool show);
     bool IsShow() const { return _isShow; }
-    void RefreshCardImage();
+    void RefreshCardImage() override;
     void PlayFade();
+    bool ClosePopupsForBackground(int64_t gcKey) override;
 
 private:
     void Awake() override;
@@ -58,6 +59,7 @@ private:
 
     GameTable* FindTable(int index) const;
     void Present(GameTable& view, const std::shared_ptr<TableInfo>& tableInfo);
+    void DestroyView(GameTable& view);
     void SelectOrFirst(int index);
     void Highlight(int index);
     void ReturnToLobby();

@@ -1,0 +1,179 @@
+#include "table/core/commands/SeatCommands.h"
+
+#include "boot/AccountManager.h"
+#include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/table/GameMessages.h"
+#include "table/core/bar/MultiTableButton.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
+
+namespace {
+
+bool CheckSeat(const TableInfo& table, int realSeat, const char* command) {
+    if (!table.HasSeat(realSeat))
+        JQDebug::LogErr(command, "No such seat [{0}] / GC Key [{1}]", realSeat, table.gcKey);
+    return table.HasSeat(realSeat);
+}
+
+UserInfo OwnPlayer() {
+    const AccountManager& account = AccountManager::Instance();
+    UserInfo player;
+    player.userNumber = account.userNumber;
+    player.nickName = account.userName;
+    player.country = account.nationalFlag;
+    player.avatarImageName = account.imageName;
+    player.userLabel = account.userLabel;
+    return player;
+}
+
+std::shared_ptr<SeatInfo> NewSeat(const TableInfo& table, int realSeat, uint32_t state, UserInfo player) {
+    if (table.IsOpenFace())
+        player.country.clear();
+    auto seat = std::make_shared<SeatInfo>();
+    seat->gcKey = table.gcKey;
+    seat->realSeatIndex = realSeat;
+    seat->state = state;
+    seat->userInfo = std::make_shared<UserInfo>(std::move(player));
+    return seat;
+}
+
+void ShowPlayerButtons(GameTable& view, bool isSeated) {
+    view.ShowEmojiButton(isSeated);
+    view.ShowHandHistoryButton(isSeated);
+}
+
+// Whatever else shows the state of the seats.
+void RefreshBarAndMenu(const GameTable& view) {
+    if (MultiTableButton* button = view.GetMultiTableButton())
+        button->RefreshMultiButton();
+    // TODO(wire-up): TableMenuPopupBase::RefreshButtons() of the open table menu
+}
+
+void ReportRefusal(const GameTable&, _e_gcs_err_t code) {
+    // TODO(wire-up): TablePopupController::ShowTableNoticePopup for same_gps_existence and same_ip_existence
+    GlobalFunction::ShowError(code, "Cmd_P_Seat_RES");
+}
+
+void TakeOwnSeat(const TableInfo& table, GameTable& view, const P_Seat_RES& info) {
+    const auto seat = NewSeat(table, info._seatIdx, info._uint_curSeatState | SD_SITDOWN, OwnPlayer());
+    seat->isMySeat = true;
+    ShowPlayerButtons(view, true);
+    view.AddSeat(seat);
+    // TODO(desktop): the lobby process counts the tables at which the player sits.
+    // TODO(wire-up): NHPLOInputController::ShowSitoutButton, ChipsController::ArrangeBettingChips
+}
+
+void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
+    const bool isAdded = info._byte_isAddAction != 0;
+    seat.state = info._uint_curSeatState;
+    if (isAdded)
+        seat.AddState(info._uint_actSeatState);
+    else
+        seat.RemoveState(info._uint_actSeatState);
+
+    const bool stoodUp = !isAdded && info._uint_actSeatState == SD_SITDOWN;
+    if (stoodUp)
+        ShowPlayerButtons(view, false);
+    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton; close Community; refresh the own seat
+}
+
+void Vacate(const TableInfo&, GameTable& view, const SeatInfo& seat) {
+    view.RemoveSeat(seat.displaySeatIndex);
+    if (!seat.isMySeat)
+        return;
+    // The server also stands a player up unasked.
+    ShowPlayerButtons(view, false);
+    // TODO(wire-up): ChipsController::ArrangeBettingChips, NHPLOInputController::Show(false)
+}
+
+} // namespace
+
+void RegisterSeatRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_Seat_RES::Run, OverlayRule::Hide, Queueing::Direct);
+    rows.Add(Cmd_P_Seat_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Sit_Play_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Dealer_Seat_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Blind_Seat_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_DeadBlind_Seat_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Table_Data_INFO::Run, OverlayRule::Keep);
+}
+
+void Cmd_P_Seat_RES::Run(const P_Seat_RES& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable(gcKey);
+    if (!view)
+        return;
+    if (!IsSuccess(info._enum_errCd))
+        return ReportRefusal(*view, info._enum_errCd);
+    if (!CheckSeat(*table, info._seatIdx, "Cmd_P_Seat_RES"))
+        return;
+
+    if (info._byte_isAddAction != 0 && info._uint_actSeatState == SD_SITDOWN)
+        TakeOwnSeat(*table, *view, info);
+    else if (const auto seat = table->GetSeatInfoByRealSeatIndex(info._seatIdx))
+        ChangeOwnSeat(*seat, *view, info);
+    RefreshBarAndMenu(*view);
+}
+
+void Cmd_P_Seat_INFO::Run(const P_Seat_INFO& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable(gcKey);
+    if (!view || !CheckSeat(*table, info._byte_seatIdx, "Cmd_P_Seat_INFO"))
+        return;
+
+    const auto seat = table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx);
+    if (info._uint_actSeatState != SD_SITDOWN) {
+        if (seat)
+            seat->state = info._uint_curSeatState;
+        // TODO(wire-up): PlayerSeat::Refresh(0)
+    } else if (info._byte_isAddAction == 0) {
+        if (seat)
+            Vacate(*table, *view, *seat);
+    } else if (!seat || !seat->isMySeat) {
+        view->AddSeat(NewSeat(*table, info._byte_seatIdx, info._uint_curSeatState, UserInfo(info._userData)));
+        view->GetUserTagInfo(info._userData.userNo);
+    }
+    // TODO(tournament): an open sit-and-go stand-by popup takes the new player count.
+    RefreshBarAndMenu(*view);
+}
+
+void Cmd_P_Sit_Play_INFO::Run(const P_Sit_Play_INFO& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
+    if (const auto seat = view ? table->GetSeatInfoByRealSeatIndex(info._seatIdx) : nullptr)
+        seat->inPlay = info._isPlay;
+}
+
+void Cmd_P_Dealer_Seat_INFO::Run(const P_Dealer_Seat_INFO& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable(gcKey);
+    if (!view || !CheckSeat(*table, info._byte_dealerSeatIdx, "Cmd_P_Dealer_Seat_INFO"))
+        return;
+    table->dealerButtonSeatIndex = info._byte_dealerSeatIdx;
+    view->RefreshDealerButton();
+}
+
+void Cmd_P_Blind_Seat_INFO::Run(const P_Blind_Seat_INFO& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
+    const auto seat = view ? table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx) : nullptr;
+    if (!seat)
+        return;
+    switch (info._byte_blindType) {
+    case _e_blind_type::SMALL:
+        table->smallBlindSeatIndex = seat->displaySeatIndex;
+        seat->selectFlag = CO_BTN_SMALL;
+        break;
+    case _e_blind_type::BIG:
+        table->bigBlindSeatIndex = seat->displaySeatIndex;
+        seat->selectFlag = CO_BTN_BIG;
+        break;
+    case _e_blind_type::POST:
+        table->postSeatIndexList.push_back(seat->displaySeatIndex);
+        seat->selectFlag = CO_BTN_POST;
+        break;
+    default: break;
+    }
+}
+
+void Cmd_P_DeadBlind_Seat_INFO::Run(const P_DeadBlind_Seat_INFO& info, int64_t gcKey, Command*) {
+    JQDebug::Log("Cmd_P_DeadBlind_Seat_INFO", "GC Key [{0}] / Seat [{1}] / Kind [{2}]", gcKey, int{info._byte_seatIdx},
+                 static_cast<int>(info._byte_deadBlindSeatTy));
+}
