@@ -91,6 +91,10 @@ bool BackPressed() {
     return KeyDown(Qt::Key_Escape);
 }
 
+bool TakeBack() {
+    return thisFrame.keysDown.remove(Qt::Key_Escape);
+}
+
 int WheelNotches() {
     return thisFrame.wheelNotches;
 }

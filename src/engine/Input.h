@@ -13,6 +13,8 @@ bool KeyDown(Qt::Key key);
 bool KeyHeld(Qt::Key key);
 // Escape, or a phone's back key.
 bool BackPressed();
+// The same, and nobody who asks later in this frame sees the press.
+bool TakeBack();
 // Whole notches since the last frame; away from the player is positive.
 int WheelNotches();
 

@@ -5,7 +5,6 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
-#include <QCryptographicHash>
 #include <QLocale>
 #include <QNetworkInterface>
 #include <QSysInfo>
@@ -38,16 +37,6 @@ constexpr std::pair<QLocale::Language, const char*> kCountryOfLanguage[] = {
     {Turkish, "TR"},         {Ukrainian, "UA"},
     {Vietnamese, "VN"},
 };
-
-// Where the system has no id of its own, one is made up and kept.
-QByteArray MachineId() {
-    if (const QByteArray id = QSysInfo::machineUniqueId(); !id.isEmpty())
-        return id;
-    constexpr char key[] = "DeviceID";
-    if (Preferences::GetString(key).isEmpty())
-        Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128));
-    return Preferences::GetString(key).toUtf8();
-}
 
 } // namespace
 
@@ -90,7 +79,10 @@ QString GetAppVersion() {
 }
 
 QString GetDeviceCID() {
-    return QCryptographicHash::hash("Veltrane" + MachineId(), QCryptographicHash::Sha256).left(16).toHex();
+    constexpr char key[] = "DeviceID";
+    if (Preferences::GetString(key).isEmpty())
+        Preferences::SetString(key, QUuid::createUuid().toString(QUuid::Id128));
+    return Preferences::GetString(key);
 }
 
 // From the interfaces: resolving the host's own name can stall the frame for seconds.

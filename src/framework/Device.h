@@ -21,7 +21,7 @@ QString GetOSVersion();
 // "1.7.0": the client version without its build number.
 QString GetAppVersion();
 
-// The same on every run, and says nothing else about the machine.
+// A random id that is kept with the preferences. It is all that signs a guest in, so it is never logged.
 QString GetDeviceCID();
 // The device's own IPv4 address, or 127.0.0.1.
 QString GetMyIP();

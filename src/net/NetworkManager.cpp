@@ -17,6 +17,7 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/ReconnectPopup.h"
 #include "net/zq_network/Networker.h"
+#include "sdk/Util.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void NetworkManager::Logout() {
     isMultiLogin = false;
     if (DesktopLink* desktop = DesktopLink::Current())
         desktop->Disconnect();
-    // TODO(wire-up): Util::LogOut({FaceBook, Google})
+    sarveth::Util::LogOut({sarveth::Platform::FaceBook, sarveth::Platform::Google});
 
     // Last, because the intro may start at once and must not find the kept login.
     Disconnect();

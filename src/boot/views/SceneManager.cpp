@@ -9,6 +9,7 @@
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/session/HeldTables.h"
+#include "sdk/Util.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void SceneManager::EndSession() {
     AccountManager& account = AccountManager::Instance();
     account.ResetSequence();
     account.isCheckedLinkEmail = false;
-    // TODO(wire-up): Util::LogOut({FaceBook, Google})
+    sarveth::Util::LogOut({sarveth::Platform::FaceBook, sarveth::Platform::Google});
 
     NetworkManager& network = NetworkManager::Instance();
     network.isRelogin = false;

@@ -9,6 +9,7 @@
 #include "protocol/EnumName.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "sdk/Util.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ _s_analysis_data DescribeDevice(AccountType accountType) {
     device.os_ty = GlobalFunction::GetOSType();
     device.device_model = GlobalFunction::GetDeviceModel();
     device.device_os_ver = GlobalFunction::GetOSVersion();
-    device.sarveth_sdk_ver = "1.0.0"; // TODO(wire-up): Util::Version
+    device.sarveth_sdk_ver = sarveth::Util::Version;
     device.platform_ad_id = TrackingManager::Instance().GetADID();
     device.appVer = GlobalFunction::GetAppVersion();
     return device;

@@ -1,0 +1,77 @@
+#include "sdk/native/WebPageSheet.h"
+
+#include "boot/device/SoundManager.h"
+#include "engine/Input.h"
+#include "engine/services/Desktop.h"
+#include "engine/services/LoopbackReturn.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "sdk/Services.h"
+
+namespace sarveth {
+
+REGISTER_BEHAVIOUR(WebPageSheet);
+
+void WebPageSheet::Awake() {
+    _buttonReopen.OnClick(this, &WebPageSheet::OnClickReopen);
+    _buttonDone.OnClick(this, &WebPageSheet::OnClickClose);
+}
+
+// Early, so that the screen behind does not act on the same key.
+void WebPageSheet::EarlyUpdate() {
+    if (Root().Parent().Children().back() == Root() && Input::TakeBack())
+        Close();
+}
+
+void WebPageSheet::Show(const QString& address, WebViewDelegate report) {
+    _report = std::move(report);
+    if (!OpenPage(address))
+        Close();
+}
+
+void WebPageSheet::ShowPayPage(const QString& address, WebViewDelegate report) {
+    _report = std::move(report);
+    _textTitle.SetTerm("web_pay_title");
+    _textHint.SetTerm("web_pay_hint");
+    _buttonDone.Caption().SetTerm("common_close");
+
+    const auto finish = [this](bool paid) {
+        if (IsBeingDestroyed())
+            return;
+        _report(paid ? WebState::WebPurchaseSuccess : WebState::WebPurchaseFail);
+        Close();
+    };
+    const std::optional<LoopbackReturn> back = LoopbackReturn::Listen(Terms::Get("web_pay_return"));
+    if (!back || !OpenPage(address + "&return_url=" + QUrl::toPercentEncoding(back->address)))
+        return finish(false);
+    back->visit.Then(this, [finish](const QUrlQuery& query) { finish(query.queryItemValue("status") == "paid"); });
+}
+
+bool WebPageSheet::OpenPage(const QString& address) {
+    _address = address;
+    _textHost.SetText(QUrl(address).host(QUrl::FullyEncoded));
+    const bool opened = OpenUrl(address);
+    if (!opened)
+        JQDebug::LogErr(kLog, "The browser could not be opened");
+    _report(opened ? WebState::Open : WebState::Fail);
+    return opened;
+}
+
+void WebPageSheet::OnClickReopen() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    OpenUrl(_address);
+}
+
+void WebPageSheet::OnClickClose() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    Close();
+}
+
+void WebPageSheet::Close() {
+    if (IsBeingDestroyed())
+        return;
+    _report(WebState::Close);
+    Destroy();
+}
+
+} // namespace sarveth
