@@ -116,6 +116,8 @@ public:
     // when the clip plays to its end.
     void PlayClip(const QString& name, Owner* owner = nullptr, std::function<void()> onEnd = {}) const;
     void StopClip(const QString& name) const;
+    // Stops the clip and shows it as it is at a progress of 0 to 1. Gives its length in seconds.
+    double PoseClip(const QString& name, double progress) const;
     bool IsClipPlaying(const QString& name) const;
     bool HasClip(const QString& name) const;
 

@@ -8,6 +8,11 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 
+// Qt has no public way to seek a QML animation, and this header is written for a build with Qt's keywords.
+#define emit
+#include <private/qquickanimation_p.h>
+#undef emit
+
 namespace {
 
 using Handler = std::function<void(const QVariantList&)>;
@@ -178,6 +183,21 @@ void Node::StopClip(const QString& name) const {
         Relay::DisconnectAll(clip);
         QMetaObject::invokeMethod(clip, "stop");
     }
+}
+
+double Node::PoseClip(const QString& name, double progress) const {
+    auto* clip = static_cast<QQuickAbstractAnimation*>(FindClip(_item, name));
+    if (!clip)
+        return 0;
+    StopClip(name);
+    clip->start();
+    QAbstractAnimationJob* job = clip->qtAnimation();
+    const int length = job ? std::max(job->duration(), 0) : 0;
+    if (clip->isRunning())
+        job->setCurrentTime(qRound(length * progress));
+    clip->stop();
+    Behaviours::SettleActivity();
+    return length / 1000.0;
 }
 
 bool Node::IsClipPlaying(const QString& name) const {

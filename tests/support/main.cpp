@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir dataFolder;
     qputenv("VELTRANE_DATA", dataFolder.path().toLocal8Bit());
     qunsetenv("VELTRANE_SETTINGS");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", dataFolder.path().toLocal8Bit());
     const Application application(argc, argv, Application::Mode::Offscreen);
     // Templates that only tests use are in tests/AREA/ui.
     const QDir tests(Paths::Share("tests"));

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir dataFolder;
     if (qEnvironmentVariableIsEmpty("VELTRANE_DATA"))
         qputenv("VELTRANE_DATA", dataFolder.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", dataFolder.path().toLocal8Bit());
     const Application application(argc, argv, Application::Mode::Offscreen);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

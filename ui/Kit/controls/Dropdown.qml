@@ -7,6 +7,8 @@ Tappable {
 
     property var optionTerms: []
     property var options: optionTerms.map(key => Terms.get(key))
+    // An icon for each option, shown at its end and in place of the arrow.
+    property var optionIcons: []
     property int index: 0
     property bool open: false
     property alias label: label
@@ -60,7 +62,7 @@ Tappable {
         id: arrow
         x: dropdown.width - size - Theme.gap
         height: dropdown.height
-        name: "expand_more"
+        name: dropdown.optionIcons[dropdown.index] ?? "expand_more"
         color: Theme.secondary
     }
     Loader {
@@ -108,11 +110,19 @@ Tappable {
 
                             Label {
                                 x: Theme.gap
-                                width: option.width - 2 * x
+                                width: (optionIcon.name ? optionIcon.x : option.width - x) - x
                                 height: option.height
                                 text: option.modelData
                                 color: option.index === dropdown.index ? Theme.gold : Theme.text
                                 fit: true
+                            }
+                            Icon {
+                                id: optionIcon
+                                x: option.width - size - 4
+                                height: option.height
+                                size: 28
+                                name: dropdown.optionIcons[option.index] ?? ""
+                                color: Theme.secondary
                             }
                         }
                     }
