@@ -2,7 +2,10 @@
 
 #include "app/Client.h"
 
+#include "account/AccountCommands.h"
 #include "boot/SettingCommands.h"
+#include "boot/signin/LoginCommands.h"
+#include "boot/startup/StartUpArea.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
@@ -11,6 +14,10 @@
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
     RegisterSessionRows(rows);
+    RegisterStartUpRows(rows);
+    RegisterStartUpHooks(NetworkManager::Instance().hooks);
+    RegisterLoginRows(rows);
+    RegisterAccountRows(rows);
     RegisterTableArea(rows);
     RegisterSettingRows(rows);
 }

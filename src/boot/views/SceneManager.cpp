@@ -1,15 +1,16 @@
 #include "boot/views/SceneManager.h"
 
 #include "boot/AccountManager.h"
+#include "boot/signin/SignInSession.h"
 #include "boot/startup/ServerTime.h"
 #include "boot/views/GameUIManager.h"
+#include "boot/views/IntroController.h"
 #include "engine/Stage.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/session/HeldTables.h"
-#include "sdk/Util.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ QString SceneManager::GetSceneName(E_SCENE_TYPE type) {
 }
 
 void SceneManager::ChangeSceneType(E_SCENE_TYPE type) {
+    // The session is over and the lobby scene about to go: its last table closing must not bring it back.
+    if (_currentSceneType == E_SCENE_TYPE::Intro && _loading.IsRunning() && GameUIManager::Instance().GetLobbyView())
+        return;
+
     _currentSceneType = type;
     if (type == E_SCENE_TYPE::Intro)
         ShowIntro();
@@ -38,7 +43,12 @@ void SceneManager::ChangeSceneType(E_SCENE_TYPE type) {
 }
 
 void SceneManager::ShowIntro() {
-    LoadScene(E_SCENE_TYPE::Intro);
+    PopupManager::Instance().HideLoadingUI(true);
+    IntroController* intro = GameUIManager::Instance().GetIntroUI();
+    if (!intro || Scenes::IsLoading())
+        return LoadScene(E_SCENE_TYPE::Intro);
+    _loading.Stop();
+    intro->SetInit();
 }
 
 void SceneManager::ShowLobby() {
@@ -131,7 +141,7 @@ void SceneManager::EndSession() {
     AccountManager& account = AccountManager::Instance();
     account.ResetSequence();
     account.isCheckedLinkEmail = false;
-    sarveth::Util::LogOut({sarveth::Platform::FaceBook, sarveth::Platform::Google});
+    SignInSession::SignOutOfProviders();
 
     NetworkManager& network = NetworkManager::Instance();
     network.isRelogin = false;

@@ -159,6 +159,7 @@ Values Read(Reader& in) {
     out.webSite = in.Url("pages.site", base + "/site");
     out.eventSite = in.Url("pages.events", out.webSite + "/Events");
     out.termsPage = in.Url("pages.terms", out.webSite + "/TermsOfService");
+    out.storePage = in.Url("pages.store", out.webSite + "/");
     out.noticePage = in.Url("pages.notice", out.webSite + "/Notice");
     out.couponPage = in.Url("pages.coupon", out.webSite + "/Coupon");
     out.identityPage = in.Url("pages.identity", out.webSite + "/Identity");

@@ -65,6 +65,7 @@ struct Values {
     QString noticePage;
     QString couponPage;
     QString identityPage;
+    QString storePage; // for an update, when the web API names none
     QStringList browseList;
 
     QString crashReporterKey;

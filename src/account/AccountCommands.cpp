@@ -1,0 +1,263 @@
+#include "account/AccountCommands.h"
+
+#include "boot/AccountManager.h"
+#include "boot/DataManager.h"
+#include "boot/GameConfig.h"
+#include "boot/views/GameUIManager.h"
+#include "boot/views/SceneManager.h"
+#include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/lobby/AccountMessages.h"
+
+namespace {
+
+constexpr _e_lcs_err_t kDone{0};
+// Two more kinds of success, whose meaning depends on the request.
+constexpr _e_lcs_err_t kNicknamePaidFor{1};
+constexpr _e_lcs_err_t kSomeGiftsExpired{1};
+constexpr _e_lcs_err_t kSomeGiftsOverLimit{2};
+
+constexpr int32_t kNoClubOpen = -1;
+
+void LogResult(const char* command, _e_lcs_err_t code) {
+    JQDebug::Log(command, "error : {0}", ErrorName(code));
+}
+
+// True when the player has been shown an error.
+bool Failed(const char* command, _e_lcs_err_t code) {
+    LogResult(command, code);
+    return GlobalFunction::ShowError(code, command);
+}
+
+void Tell(const QString& title, const char* messageTerm) {
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(messageTerm), title);
+}
+
+void RequestAllBalances() {
+    NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
+}
+
+// --- Balances
+
+struct Cmd_P_Get_Balance_RES {
+    static void Run(const P_Get_Balance_RES& info) {
+        if (Failed("Cmd_P_Get_Balance_RES", info.errCd))
+            return;
+        // TODO(desktop): relay the answer to every table process.
+
+        const _s_balance& data = info.data;
+        const auto store = [&](_e_currency currency, int64_t amount, int32_t sequence) {
+            if (info.currency == currency || info.currency == _e_currency::none)
+                AccountManager::Instance().SetCurrency(currency, amount, sequence);
+        };
+        store(_e_currency::gold, data.gold, data.gold_seq);
+        store(_e_currency::jewel, data.jewel, data.jewel_seq);
+        store(_e_currency::ticket, data.ticket_cnt, data.ticket_cnt_seq);
+        SignalManager::Emit(stringSignalUpdateGold);
+        // TODO(shop): refresh the open shop, LobbyShopPopup::UpdateInfo.
+        // TODO(profile): refresh the open profile, LobbyProfilePopup::SetCurrency.
+        if (data.reward_point != 0)
+            SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
+
+        if (info.club_no == 0 || info.currency != _e_currency::vt_chip)
+            return;
+        // TODO(club): store the club's, the agent's and the player's chips, and refresh the club's open home.
+        JQDebug::Log("P_Get_Balance_RES", "Club[{0}] / Club Chips[{1}]/[{2}] / My Chips[{3}]/[{4}]", info.club_no,
+                     data.vt_club_chip, data.vt_club_chip_seq, data.club_chip, data.club_chip_seq);
+    }
+};
+
+// Says only which balances have changed.
+struct Cmd_P_Balance_Update_Event_INFO {
+    static void Run(const P_Balance_Update_Event_INFO& info) {
+        JQDebug::Log("P_Balance_Update_Event_INFO", "");
+        const int32_t club = kNoClubOpen; // TODO(club): ClubManager::GetCurrentClubNumber()
+        for (const uint8_t code : info.updateCurrencyList) {
+            const auto currency = static_cast<_e_currency>(code);
+            NetworkManager::Instance().lcs_P_Get_Balance_REQ(currency, currency == _e_currency::vt_chip ? club : 0,
+                                                             true);
+        }
+    }
+};
+
+struct Cmd_P_SYS_Release_Lock_INFO {
+    static void Run(const P_SYS_Release_Lock_INFO&) {
+        JQDebug::Log("Cmd_P_SYS_Release_Lock_INFO", "");
+        RequestAllBalances();
+    }
+};
+
+// --- Inbox
+
+struct Cmd_P_InBox_Cnt_RES {
+    static void Run(const P_InBox_Cnt_RES& info) {
+        if (Failed("Cmd_P_InBox_Cnt_RES", info.errCd))
+            return;
+        DataManager::inboxGiftAlramCount = info.gift_cnt;
+        DataManager::inboxMessageAlramCount = info.message_cnt;
+        if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
+            lobby->SetInboxAlram(info.gift_cnt + info.message_cnt);
+        // TODO(inbox): show both counts in the open inbox, InBoxPopup::SetGiftAlram and SetMessageAlram.
+    }
+};
+
+struct Cmd_P_InBox_List_RES {
+    static void Run(const P_InBox_List_RES& info) {
+        if (Failed("Cmd_P_InBox_List_RES", info.errCd))
+            return;
+        // TODO(inbox): fill the open inbox, InBoxPopup::SetGiftList(info.list_data).
+    }
+};
+
+struct Cmd_P_InBox_Gift_Collect_RES {
+    static void Run(const P_InBox_Gift_Collect_RES& info) {
+        LogResult("Cmd_P_InBox_Gift_Collect_RES", info.errCd);
+        if (info.errCd == kSomeGiftsExpired)
+            Tell("Notice", "inbox_gift_termover_all");
+        else if (info.errCd == kSomeGiftsOverLimit)
+            Tell("Notice", "inbox_gift_limitexcess_all");
+        else if (info.errCd != kDone)
+            return Tell("Notice", "inbox_gift_error");
+
+        // TODO(inbox): tell the open inbox, InBoxPopup::ReceiveGift(info.list_data).
+        for (const _s_inbox_collect_info& gift : info.list_data)
+            AccountManager::Instance().SetCurrency(gift.currency, gift.balance, gift.seq);
+        SignalManager::Emit(stringSignalUpdateGold);
+    }
+};
+
+struct Cmd_P_Gift_Reload_INFO {
+    static void Run(const P_Gift_Reload_INFO&) {
+        JQDebug::Log("Cmd_P_Gift_Reload_INFO", "RunCommand");
+        NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
+    }
+};
+
+struct Cmd_P_Messenger_New_Chat_INFO {
+    static void Run(const P_Messenger_New_Chat_INFO&) {
+        JQDebug::Log("Cmd_P_Messenger_New_Chat_INFO", "RunCommand");
+        // TODO(messages): GetChatNotify(from_usn, to_usn) on the open conversation and message list.
+        if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
+            lobby->RefreshMessageCount();
+    }
+};
+
+// --- Profile
+
+struct Cmd_P_Edit_Avatar_RES {
+    static void Run(const P_Edit_Avatar_RES& info) {
+        if (Failed("Cmd_P_Edit_Avatar_RES", info.errCd))
+            return;
+        AccountManager& account = AccountManager::Instance();
+        if (account.IsChangeImageName(info.change_img_name)) {
+            account.imageName = info.change_img_name;
+            SignalManager::Emit(stringSignalUpdateUserImage);
+        }
+        account.nationalFlag = info.country_code;
+        SignalManager::Emit(stringSignalUpdateFlag);
+        // TODO(profile): show the picture and the flag in the open profile and avatar popups.
+        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeAvatar);
+        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeFlag);
+    }
+};
+
+struct Cmd_P_Edit_NickName_Before_RES {
+    static void Run(const P_Edit_NickName_Before_RES& info) {
+        LogResult("Cmd_P_Edit_NickName_Before_RES", info.errCd);
+        // TODO(profile): after a result of 0, ProfileChangeNicknamePopup::SetDiaCount(info.jewel_cnt).
+    }
+};
+
+struct Cmd_P_Edit_NickName_RES {
+    static void Run(const P_Edit_NickName_RES& info) {
+        LogResult("Cmd_P_Edit_NickName_RES", info.errCd);
+        if (info.errCd == kNicknamePaidFor) {
+            RequestAllBalances();
+        } else if (info.errCd != kDone) {
+            // TODO(profile): ProfileChangeNicknamePopup::SetErrorMessage(info.errCd).
+            return;
+        }
+        AccountManager::Instance().userName = info.nick_name;
+        // TODO(profile): refresh the open profile, LobbyProfilePopup::ChangeNickname.
+        SignalManager::Emit(stringSignalUpdateNickname);
+        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeNick);
+    }
+};
+
+// --- Gold transfer
+
+struct Cmd_P_Gold_Transfer_RES {
+    static void Run(const P_Gold_Transfer_RES& info) {
+        LogResult("Cmd_P_Gold_Transfer_RES", info.errCd);
+        if (info.errCd == _e_lcs_err_t::gold_cnt_over)
+            return Tell(Terms::Get("common_notice"), "exceed_player_gold");
+        if (info.errCd != kDone)
+            return Tell(Terms::Get("common_result"), "transfer_result_failed");
+
+        Tell(Terms::Get("common_result"), "transfer_result_complete");
+        AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
+        // TODO(messages): GetChatNotify(recv_user_no, own number) on the open conversation and message list.
+        // TODO(transfer): refresh the open transfer popup, TransferPopup::UpdateGold.
+        SignalManager::Emit(stringSignalUpdateGold);
+        PopupManager::Instance().ClosePopup(PopupType::Transfer_Menu);
+    }
+};
+
+struct Cmd_P_Gold_Transfer_INFO {
+    static void Run(const P_Gold_Transfer_INFO& info) {
+        JQDebug::Log("Cmd_P_Gold_Transfer_INFO", "RunCommand");
+        AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
+        // TODO(messages): GetChatNotify(send_user_no, own number) on the open conversation and message list.
+        // The notice of the transfer comes with the lobby's popups.
+        if (SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::Lobby)
+            NetworkManager::Instance().lcs_P_PupUpList_REQ();
+    }
+};
+
+struct Cmd_P_Gold_Transfer_NickName_Check_RES {
+    static void Run(const P_Gold_Transfer_NickName_Check_RES& info) {
+        constexpr auto kName = "Cmd_P_Gold_Transfer_NickName_Check_RES";
+        if (info.errCd == _e_lcs_err_t::gold_transfer_myself || info.errCd == _e_lcs_err_t::gold_transfer_no_nickname) {
+            // TODO(transfer): these two are shown beside the field, MenuTransferPopup::SetNicknameErrorMsg.
+            return LogResult(kName, info.errCd);
+        }
+        if (Failed(kName, info.errCd))
+            return;
+        // TODO(transfer): go on to the amount, MenuTransferPopup::ShowSendGold.
+    }
+};
+
+struct Cmd_P_Gold_Transfer_MinMax_RES {
+    static void Run(const P_Gold_Transfer_MinMax_RES& info) {
+        if (Failed("Cmd_P_Gold_Transfer_MinMax_RES", info.errCd))
+            return;
+        GameConfig::transferGoldMinCount = info.min;
+        GameConfig::transferGoldMaxCount = info.max;
+        // TODO(transfer): UpdateMinMaxGold(info.balance) on both open transfer popups.
+    }
+};
+
+} // namespace
+
+void RegisterAccountRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_Get_Balance_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Balance_Update_Event_INFO::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_SYS_Release_Lock_INFO::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_InBox_Cnt_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_InBox_List_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_InBox_Gift_Collect_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Gift_Reload_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Messenger_New_Chat_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Edit_Avatar_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Edit_NickName_Before_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Edit_NickName_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Gold_Transfer_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Gold_Transfer_INFO::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Gold_Transfer_NickName_Check_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Gold_Transfer_MinMax_RES::Run, OverlayRule::Hide);
+}

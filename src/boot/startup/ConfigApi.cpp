@@ -1,0 +1,21 @@
+#include "boot/startup/ConfigApi.h"
+
+#include "framework/Device.h"
+
+namespace {
+
+using enum ConfigApi::Operation;
+
+constexpr int kSite = 1;
+constexpr std::array kTakePlatform{WebConfig, TableVersions, DiamondShop, GoldShop, RewardShop, StorePage};
+constexpr std::array kTakeSite{WebConfig, DiamondShop, DailyBonus, Banners, StorePage, ChatBubbles, LanguageFile};
+
+} // namespace
+
+Pending<WebAnswer> ConfigApi::Call(Operation operation, WebApi::Fields fields) {
+    if (std::ranges::count(kTakePlatform, operation))
+        fields.emplace_back("platform", static_cast<int>(GlobalFunction::GetPlatform()));
+    if (std::ranges::count(kTakeSite, operation))
+        fields.emplace_back("site", kSite);
+    return WebApi::Call(WebApi::Endpoint::Config, static_cast<int>(operation), fields, Timeout);
+}

@@ -1,0 +1,98 @@
+#include "boot/startup/LoginManager.h"
+
+#include "boot/signin/LoginBySarveth.h"
+#include "boot/signin/SignInSession.h"
+#include "boot/startup/ServerTime.h"
+#include "boot/views/GameUIManager.h"
+#include "boot/views/IntroController.h"
+#include "boot/views/SceneManager.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "protocol/EnumName.h"
+
+namespace {
+
+void ShowStep(const QString& text) {
+    if (IntroController* intro = GameUIManager::Instance().GetIntroUI())
+        intro->SetLoginStepText(text);
+}
+
+} // namespace
+
+void LoginManager::SetState(State state) {
+    _curState = state;
+    JQDebug::Log("LoginManager", "SetState : [{0}]", EnumName(state));
+    RunStep(state);
+}
+
+void LoginManager::RunStep(State state) {
+    switch (state) {
+    case State::Start_Intro:
+        ShowStep("Start....");
+        _loginController.Reset();
+        SignInSession::Instance().Cancel();
+        return SetState(State::Check_FastCDN);
+    case State::Check_FastCDN: ShowStep("Check...."); return _loginController.Call_CheckFastCDN();
+    case State::Download_Config: ShowStep("Download Config...."); return _loginController.Call_ConfigDownload();
+    case State::Check_Config: return CheckConfig();
+    case State::WebCall_Config:
+        ShowStep(Terms::Get("install_shield_check1"));
+        return _loginController.Call_WebConfig_sync();
+    case State::Check_AssetBundleVersion: ShowStep({}); return SetState(State::LS_Connect);
+    case State::Download_AssetBundle:
+        ShowStep({});
+        if (IntroController* intro = GameUIManager::Instance().GetIntroUI())
+            intro->ShowAssetBundlePatcher(true);
+        return;
+    case State::LS_Connect:
+    case State::LS_Reconnect:
+        return NetworkManager::Instance().Connect(GameConfig::lsIp, GameConfig::lsPort, state == State::LS_Connect);
+    case State::LS_SendData: ServerTime::Request(); return NetworkManager::Instance().lcs_P_Check_Version_REQ();
+    case State::LS_Login: return SignIn();
+    case State::SignUp: return PopupManager::Instance().ShowSignUpPopup();
+    case State::Change_LobbyScene:
+        PopupManager::Instance().ShowLoadingUI(true);
+        return SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::Lobby);
+    case State::Unknown:
+    case State::LS_Login_Complete: return;
+    }
+}
+
+void LoginManager::CheckConfig() {
+    if (GameConfig::IS_MAINTENANCE) {
+        // A retry may have led here, and must not go on behind the notice.
+        PopupManager::Instance().ClosePopup(PopupType::Reconnect);
+        return PopupManager::Instance().ShowMaintenancePopup(GameConfig::MAINTENANCE_START, GameConfig::MAINTENANCE_END,
+                                                             Terms::Get("maintenance_main"));
+    }
+    ApplyZone();
+    SetState(State::WebCall_Config);
+}
+
+void LoginManager::ApplyZone() const {
+    GameConfig::SetPlayfabZone(_zone);
+    GameConfig::SetGameUrlzone(_zone);
+}
+
+void LoginManager::SelectZone(SERVERZONE zone) {
+    _zone = zone;
+    NetworkManager::Instance().Disconnect();
+}
+
+void LoginManager::SignIn() {
+    const bool isRelogin = NetworkManager::Instance().isRelogin;
+    if (isRelogin && SceneManager::Instance().GetCurrentSceneType() != E_SCENE_TYPE::Intro) {
+        SignInSession::SendLogin(true);
+        return SetState(State::LS_Login_Complete);
+    }
+
+    IntroController* intro = GameUIManager::Instance().GetIntroUI();
+    if (!intro)
+        return;
+    intro->ShowAuth(true);
+    intro->GetSignIn()->CheckAutoLogin();
+    if (isRelogin)
+        PopupManager::Instance().ShowReconnectPopup(ReconnectPopupType::Success);
+}
