@@ -28,12 +28,12 @@ Node {
     Row {
         objectName: "_goHoleCards"
         anchors.centerIn: parent
-        spacing: 2
+        spacing: 1
 
-        MultiBtnCard {}
-        MultiBtnCard {}
-        MultiBtnCard {}
-        MultiBtnCard {}
+        Repeater {
+            model: 4
+            CardView { property bool narrow; behaviour: "MultiBtnCard"; width: narrow ? 28 : 38; height: narrow ? 48 : 53 }
+        }
     }
     Column {
         objectName: "_goOFC"

@@ -1,15 +1,19 @@
 #include "table/core/commands/SeatCommands.h"
 
 #include "boot/AccountManager.h"
+#include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 
 namespace {
+
+constexpr double kRefusalNoticeTime = 3;
 
 bool CheckSeat(const TableInfo& table, int realSeat, const char* command) {
     if (!table.HasSeat(realSeat))
@@ -51,8 +55,12 @@ void RefreshBarAndMenu(const GameTable& view) {
     // TODO(wire-up): TableMenuPopupBase::RefreshButtons() of the open table menu
 }
 
-void ReportRefusal(const GameTable&, _e_gcs_err_t code) {
-    // TODO(wire-up): TablePopupController::ShowTableNoticePopup for same_gps_existence and same_ip_existence
+void ReportRefusal(const GameTable& view, _e_gcs_err_t code) {
+    const bool isNearby = code == _e_gcs_err_t::same_gps_existence;
+    if (isNearby || code == _e_gcs_err_t::same_ip_existence)
+        return view.GetTablePopupController()->ShowTableNoticePopup(
+            view.GetGCKey(), Terms::Get(isNearby ? "clubgame_ingame_gps" : "clubgame_ingame_ip"), kRefusalNoticeTime,
+            E_NOTICE_TYPE::Notice_Normal);
     GlobalFunction::ShowError(code, "Cmd_P_Seat_RES");
 }
 
@@ -76,7 +84,9 @@ void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
     const bool stoodUp = !isAdded && info._uint_actSeatState == SD_SITDOWN;
     if (stoodUp)
         ShowPlayerButtons(view, false);
-    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton; close Community; refresh the own seat
+    if (stoodUp || (!isAdded && !view.GetTableInfo()->IsOpenFace()))
+        view.GetTablePopupController()->ClosePopup(PopupType::Community);
+    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton; refresh the own seat
 }
 
 void Vacate(const TableInfo&, GameTable& view, const SeatInfo& seat) {

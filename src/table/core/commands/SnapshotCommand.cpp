@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
@@ -81,9 +82,12 @@ void LoadBets(const P_Table_Data_INFO& info, const TableInfo& table, const NHPLO
     }
 }
 
-void ShowOpeningPopups(const P_Table_Data_INFO&, const TableInfo&, NHPLOGameTable&) {
+void ShowOpeningPopups(const TableInfo& table, TablePopupController& popups) {
     // TODO(club): a club game that has not started opens its start popup, by the player's role, and ResetTableInfo.
-    // TODO(wire-up): TablePopupController::ShowTournamentStandByPopup, ShowClubHomeGameCallTimePopup
+    if (table.tourType == _e_tour_type::sng_game && !table.tournamentStart)
+        popups.ShowTournamentStandByPopup(table.gcKey, table.GetPlayerCount(), table.maxPlayer);
+    if (table.callTime != 0 && !table.IsMyPlayerInTable())
+        popups.ShowClubHomeGameCallTimePopup(table.gcKey, table.callTime);
 }
 
 } // namespace
@@ -92,6 +96,8 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
     if (!view)
         return;
+    // Whatever is still being played is older than the snapshot.
+    view->StopPlayback();
     table->Clear();
     view->Reset();
     table->state = info.tableState;
@@ -110,5 +116,5 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     ShowOwnSeat(table->GetMySeatInfo().get(), *view);
 
     view->GetUserTagInfo();
-    ShowOpeningPopups(info, *table, *view);
+    ShowOpeningPopups(*table, *view->GetTablePopupController());
 }

@@ -218,10 +218,10 @@ void Cmd_P_Table_Enter_Complete_INFO::Run(const P_Table_Enter_Complete_INFO& inf
 }
 
 void Cmd_P_Table_Leave_Complete_INFO::Run(const P_Table_Leave_Complete_INFO&, int64_t gcKey, Command*) {
-    const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
+    NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
     if (!view)
         return;
-    // TODO(wire-up): NHPLOResultFXController::Clear()
+    view->StopPlayback();
     JQDebug::Log("Cmd_P_Table_Leave_Complete_INFO", "GC Key [{0}]", gcKey);
 }
 

@@ -62,9 +62,9 @@ public:
     // Negative once expired.
     int64_t GetClubGameRemainSeconds() const;
 
-    // A buy-in prompt kept for the start of the next hand.
-    bool IsReserveBuyIn() const { return buyinInfo.has_value(); }
+    // Answers the prompt in buyinInfo: declines it for want of money, buys in at Open-face Chinese, or asks the player.
     void ShowBuyInPopup();
+    bool IsReserveBuyIn() const { return buyinInfo.has_value(); }
 
     // Forgets the hand; the players stay.
     void Reset();

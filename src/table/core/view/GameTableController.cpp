@@ -7,6 +7,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/TableLookup.h"
@@ -243,7 +244,8 @@ void GameTableController::RefreshCardImage() {
 
 bool GameTableController::ClosePopupsForBackground(int64_t gcKey) {
     const GameTable* view = FindOpenTable(gcKey).view;
-    // TODO(wire-up): TablePopupController::CloseAllPopup(BuyIn, or else TournamentRebuy)
+    if (view)
+        view->GetTablePopupController()->CloseForBackground();
     return view != nullptr;
 }
 

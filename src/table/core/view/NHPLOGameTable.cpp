@@ -5,6 +5,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "table/core/bar/MultiTableButton.h"
+#include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/TableTexts.h"
@@ -28,7 +29,8 @@ GameTable::FeltColor FeltOf(const TableInfo& table) {
 
 void NHPLOGameTable::Awake() {
     GameTable::Awake();
-    // TODO(wire-up): FindPart for _cardDealingController, _chipsController, _inputController, _resultFXController
+    _resultFXController = FindPart<NHPLOResultFXController>();
+    // TODO(wire-up): FindPart for _cardDealingController, _chipsController, _inputController
     _tounamentButton.OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
     _goRebuyButton.OnClick(this, &NHPLOGameTable::OnClickRebuyButton);
     _goAddOnButton.OnClick(this, &NHPLOGameTable::OnClickAddOnButton);

@@ -46,6 +46,8 @@ public:
 
     // Deals and pays each board in turn, holding the sequencer until the last one is paid.
     void ProcessRunItMulti(const P_RIT_Result_INFO& info);
+    // Drops the effects that are playing or waiting, the runs included.
+    void StopPlayback();
     void ShowWinProb(const P_RIT_Result_INFO::WinProb& entry, double delay);
     void HideWinProb();
     // Lights the cards that make a hand and greys the rest. `handPositions` count the hole cards, then the board;

@@ -2,8 +2,15 @@
 
 #include "table/core/view/NHPLOGameTable.h"
 
+#include "table/core/playback/NHPLOResultFXController.h"
+
 void NHPLOGameTable::ProcessRunItMulti(const P_RIT_Result_INFO&) {
     // TODO(wire-up): the playback, once the seats, cards, chips and sequencer are there
+}
+
+void NHPLOGameTable::StopPlayback() {
+    _runItMulti.Stop();
+    _resultFXController->Clear();
 }
 
 void NHPLOGameTable::OnApplicationPause(bool paused) {

@@ -1,0 +1,45 @@
+#include "table/core/records/TableInfo.h"
+
+#include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableCommonFuction.h"
+
+namespace {
+
+void DeclineBuyIn(const TableInfo& table) {
+    if (table.IsMyPlayerInTable())
+        NetworkManager::Instance().game_P_Buyin_REQ(table.gcKey, _e_buyin_t::cancel, 0, 0);
+
+    const bool isPublic = table.clubNumber == 0;
+    const auto offerShop = [isPublic](E_BUTTON_TYPE answer) {
+        if (isPublic && answer == E_BUTTON_TYPE::Ok)
+            PopupManager::Instance().ShowIngameShopPopup();
+    };
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, offerShop,
+                                            Terms::Get(isPublic ? "rebuy_public" : "rebuy_club"));
+}
+
+} // namespace
+
+void TableInfo::ShowBuyInPopup() {
+    if (!buyinInfo)
+        return;
+    const P_Buyin_CMD prompt = *buyinInfo;
+    // Whoever left with a big stack a short while ago has to bring it back.
+    minimumBuyin = prompt.ratholingChip > 0 ? prompt.ratholingChip : prompt.min;
+    maximumBuyin = std::max(prompt.max, prompt.ratholingChip);
+
+    const int64_t balance = TableCommonFuction::GetAvailableBalance(myClubNumber);
+    if (balance < minimumBuyin)
+        DeclineBuyIn(*this);
+    else if (IsOpenFace() && prompt.isFirstBuyin)
+        NetworkManager::Instance().game_P_Buyin_REQ(gcKey, _e_buyin_t::buyin, maximumBuyin, balance);
+    else if (TablePopupController* popups = TableCommonFuction::GetTablePopupController(gcKey))
+        popups->ShowBuyinPopup(gcKey, BuyInPopupType::BuyIn, myClubNumber, 0, prompt.timeCount,
+                               prompt.ratholingRemainTime);
+    else
+        return;
+    buyinInfo.reset();
+}
