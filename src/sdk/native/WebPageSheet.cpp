@@ -19,7 +19,7 @@ void WebPageSheet::Awake() {
 
 // Early, so that the screen behind does not act on the same key.
 void WebPageSheet::EarlyUpdate() {
-    if (Root().Parent().Children().back() == Root() && Input::TakeBack())
+    if (!IsBeingDestroyed() && Root().Parent().Children().back() == Root() && Input::TakeBack())
         Close();
 }
 
