@@ -112,7 +112,7 @@ MadeMessage MakeAnswer(const QString& requestName, const QJsonObject& request, c
     if (rule.kind != Interference::Refuse)
         return Make(*entry, echoed, rule.fields);
 
-    const QStringList codeFields = ToJson(entry->Create().message).keys().filter(QRegularExpression("^_?err"));
+    const QStringList codeFields = ToJson(entry->Create().message).keys().filter(QRegularExpression("^(_enum)?_?err"));
     if (codeFields.isEmpty())
         return {std::nullopt, QString("%1 has no error code").arg(entry->name)};
     return Make(*entry, echoed, {{{codeFields.first()}, QString::number(rule.code)}});

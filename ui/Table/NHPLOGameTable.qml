@@ -41,8 +41,8 @@ TableFrame {
             y: 964
             spacing: Theme.gap
 
-            Button { objectName: "_goRebuyButton"; term: "table_rebuy"; compact: true; width: 124; visible: false }
-            Button { objectName: "_goAddOnButton"; term: "table_addon"; compact: true; width: 124; visible: false }
+            Button { objectName: "_goRebuyButton"; term: "table_rebuy"; kind: Theme.Positive; compact: true; width: 116; visible: false }
+            Button { objectName: "_goAddOnButton"; term: "table_addon"; kind: Theme.Positive; compact: true; width: 116; visible: false }
         },
         Button {
             objectName: "_goRegisterButton"
