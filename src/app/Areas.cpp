@@ -6,10 +6,13 @@
 #include "boot/SettingCommands.h"
 #include "boot/signin/LoginCommands.h"
 #include "boot/startup/StartUpArea.h"
+#include "club/core/ClubListCommands.h"
+#include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
 #include "table/core/TableArea.h"
+#include "tournament/RegistrationCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
@@ -20,4 +23,7 @@ void RegisterAreas() {
     RegisterAccountRows(rows);
     RegisterTableArea(rows);
     RegisterSettingRows(rows);
+    RegisterLobbyRows(rows);
+    RegisterRegistrationRows(rows);
+    RegisterClubListRows(rows);
 }

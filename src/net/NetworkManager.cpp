@@ -85,7 +85,7 @@ void NetworkManager::DropLink() {
 void NetworkManager::Disconnect() {
     // With no loss to come, the flag would stay set and hide the next real one.
     if (_net->IsDown())
-        return hooks.startUp.returnToIntro();
+        return EndSession();
     _logout = true;
     DropLink();
 }
@@ -106,6 +106,12 @@ void NetworkManager::Logout() {
     Disconnect();
 }
 
+void NetworkManager::EndSession() {
+    hooks.tournaments.forgetAccount();
+    hooks.clubs.forgetAccount();
+    hooks.startUp.returnToIntro();
+}
+
 void NetworkManager::OnConnected() {
     PopupManager::Instance().HideLoadingUI();
     JQDebug::Log(kLog, "OnConnected");
@@ -119,10 +125,10 @@ void NetworkManager::OnDisconnected() {
     _isLsConnected = false;
     hooks.tables.forgetTables();
     CommandManager::Instance().ClearGSCommand();
-    // TODO(tournament): forget the kept registration answer.
+    hooks.tournaments.abandonReEntry();
 
     if (std::exchange(_logout, false)) {
-        hooks.startUp.returnToIntro();
+        EndSession();
     } else if (std::exchange(isMultiLogin, false)) {
         const auto logOut = [this](E_BUTTON_TYPE answer) {
             if (answer == E_BUTTON_TYPE::Ok)

@@ -71,6 +71,7 @@ private:
     void OnErrorLog(const QString& text) override;
 
     void OnLinkLost();
+    void EndSession();
 
     Routine DoConnectREQ(int64_t gcKey, TableDataInfo table);
     void JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps);

@@ -134,10 +134,10 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
         return;
 
     // TODO(club): a club's table returns to its club home, or stays on screen while it shows the game's result.
-    // TODO(tournament): a kept registration answer (a re-entry) asks for its new table and keeps this view.
-    if (desktop)
+    const bool keepsView = hooks.tournaments.continueReEntry();
+    if (!keepsView && desktop)
         desktop->RemoveProcess(gcKey);
-    else
+    else if (!keepsView)
         hooks.tables.removeTable(gcKey);
     CommandManager::Instance().RemoveGSCommandContainer(gcKey);
 }

@@ -39,4 +39,17 @@ struct SessionHooks {
         // The link is lost: forget every table's record and reservation, but leave the views.
         std::function<void()> forgetTables = [] {};
     } tables;
+
+    struct Tournaments {
+        // A tunnel has closed. True when a re-entry was waiting for that, and its new table takes over the view.
+        std::function<bool()> continueReEntry = [] { return false; };
+        // The link is lost.
+        std::function<void()> abandonReEntry = [] {};
+        // The session is over, and the next may be another player's.
+        std::function<void()> forgetAccount = [] {};
+    } tournaments;
+
+    struct Clubs {
+        std::function<void()> forgetAccount = [] {};
+    } clubs;
 };

@@ -1,10 +1,12 @@
 import QtQuick
-import Kit
+import "../Lobby"
 import "../Table"
+import Kit
 
-Panel {
-    anchors.fill: parent
-    color: Theme.page
+Node {
+    width: Theme.screenWidth
+    height: Theme.screenHeight
 
+    Lobby { anchors.fill: parent }
     GameRoom {}
 }

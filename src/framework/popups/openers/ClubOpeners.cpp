@@ -1,5 +1,6 @@
 #include "framework/popups/PopupOpeners.h"
 
+#include "club/core/ClubManager.h"
 #include "framework/PopupManager.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "protocol/club/ClubChipMessages.h"
@@ -34,10 +35,13 @@ void PopupOpeners::ShowClubLobbyPopup(int32_t clubNumber, ClubMemberType role) {
         popup->Root().SetAsFirstSibling();
 }
 
-void PopupOpeners::CloseClubLobbyPopup(int32_t /*clubNumber*/) {
-    // TODO(club): when ClubManager knows the club, close only the home of the player's role in it
-    for (const ClubHome& home : kClubHomes)
-        PopupManager::Instance().ClosePopup(home.type);
+void PopupOpeners::CloseClubLobbyPopup(int32_t clubNumber) {
+    // The player's role in a club that has just gone is no longer known.
+    const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber);
+    for (const ClubHome& home : kClubHomes) {
+        if (!club || club->memberType == home.role)
+            PopupManager::Instance().ClosePopup(home.type);
+    }
 }
 
 void PopupOpeners::ShowClubMemberPopup(int32_t clubNumber, ClubMemberType role, int64_t userNumber, bool showProfile) {

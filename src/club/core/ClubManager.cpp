@@ -1,0 +1,129 @@
+#include "club/core/ClubManager.h"
+
+#include "boot/GameConfig.h"
+#include "boot/device/WebLoadTextureManager.h"
+#include "engine/Widgets.h"
+#include "engine/services/Terms.h"
+#include "framework/GlobalFunction.h"
+#include "framework/PopupManager.h"
+#include "framework/popups/InstantiatePopup.h"
+#include "net/NetworkManager.h"
+#include "protocol/club/ClubMessages.h"
+
+namespace {
+
+constexpr int32_t kGameListRows = 30;
+
+constexpr std::pair<const char*, ClubMemberType> kRoleLetters[] = {
+    {"S", ClubMemberType::Master},
+    {"M", ClubMemberType::Manager},
+    {"A", ClubMemberType::Agent},
+    {"R", ClubMemberType::Member},
+};
+
+// A sort choice's term and its order key.
+constexpr std::pair<const char*, const char*> kMemberOrders[] = {
+    {"common_fee", "fee"},
+    {"clubmembers_filter_rakeback", "rb"},
+    {"clubmembers_filter_rakebacksent", "rbs"},
+    {"clubmembers_filter_winloss", "acc"},
+    {"clubmembers_filter_hands", "round"},
+    {"clubmembers_filter_lastlogin", "login"},
+};
+
+constexpr int32_t kTradeTypes[] = {0, 10410, 10404, 10406};
+
+} // namespace
+
+void ClubManager::Clear() {
+    _dicClubs.clear();
+    myClubNumber = 0;
+    InitializeFilterSetting();
+}
+
+ClubInfo* ClubManager::GetClub(int32_t clubNumber) {
+    const auto found = _dicClubs.find(clubNumber);
+    return found == _dicClubs.end() ? nullptr : &found->second;
+}
+
+void ClubManager::UpdateList(const std::vector<_s_club_lobby_data>& list) {
+    std::erase_if(_dicClubs, [&](const auto& entry) {
+        return std::ranges::find(list, entry.first, &_s_club_lobby_data::club_no) == list.end();
+    });
+    for (const _s_club_lobby_data& listed : list) {
+        ClubInfo& club = _dicClubs[listed.club_no];
+        club.number = listed.club_no;
+        club.name = listed.club_name;
+        club.SetMemberType(listed.level);
+        club.tableCount = listed.club_game_cnt;
+        club.image1 = listed.club_img_1;
+        club.image2 = listed.club_img_2;
+        club.memberCount = listed.club_user_cnt;
+        club.unionNumber = listed.union_no;
+    }
+    // TODO(desktop): send the registry to the table processes.
+}
+
+bool ClubManager::IsHost(int32_t clubNumber) const {
+    const auto club = _dicClubs.find(clubNumber);
+    return club != _dicClubs.end() &&
+           (club->second.memberType == MemberType::Master || club->second.memberType == MemberType::Manager);
+}
+
+bool ClubManager::IsShowTradeRecordDetail(int32_t clubNumber) const {
+    const auto club = _dicClubs.find(clubNumber);
+    return club != _dicClubs.end() && club->second.memberType != MemberType::Member;
+}
+
+void ClubManager::ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber) const {
+    NetworkManager::Instance().lcs_club_P_Club_Game_List_Start_REQ(
+        clubNumber, unionNumber, 0, kGameListRows, static_cast<_e_filter_hide>(filter.hide.bits),
+        static_cast<int32_t>(filter.gameType), static_cast<int32_t>(filter.createType), filter.nlhStake.bits,
+        filter.ploStake.bits, filter.ofcStake.bits, filter.tourBuyin.bits, filter.currentPlayer.bits,
+        filter.tourGameType.bits, filter.nlhPloTime.bits);
+}
+
+void ClubManager::SetClubMark(const QString& imageName, int32_t clubNumber, const Image& atlasImage,
+                              const Image& pictureImage) {
+    const bool isUploaded = clubNumber != 0 && GlobalFunction::IsCustomMarkImage(imageName);
+    pictureImage.SetActive(false);
+    atlasImage.SetActive(!isUploaded);
+    if (!isUploaded)
+        return atlasImage.SetSprite(QString(imageName).remove(".png").remove(".jpg"));
+
+    const auto show = [pictureImage](const QString& file) {
+        pictureImage.SetFile(file);
+        pictureImage.SetActive(true);
+    };
+    WebLoadTextureManager::Instance().LoadTextrueByKey(this, imageName, GameConfig::clubimage_url, show);
+}
+
+ClubManager::MemberType ClubManager::GetMemberType(const QString& letter) {
+    for (const auto& [known, role] : kRoleLetters) {
+        if (letter == known)
+            return role;
+    }
+    return MemberType::None;
+}
+
+int32_t ClubManager::GetCurrentClubNumber() {
+    for (PopupType type : {PopupType::Club_Lobby_Master, PopupType::Club_Lobby_Agent, PopupType::Club_Lobby_Member}) {
+        if (InstantiatePopup* home = PopupManager::Instance().GetInstantiatePopup(type))
+            return home->GetParam().GetInt("ClubNumber");
+    }
+    return -1;
+}
+
+QString ClubManager::GetClubMemberFilter(const Dropdown& sortBox) {
+    const QString chosen = sortBox.Text();
+    for (const auto& [term, key] : kMemberOrders) {
+        if (chosen == Terms::Get(term))
+            return key;
+    }
+    return kMemberOrders[0].second;
+}
+
+int32_t ClubManager::GetClubRakebackFilterType(const Dropdown& tradeTypeBox) {
+    const int chosen = tradeTypeBox.Selected();
+    return chosen >= 0 && chosen < std::ssize(kTradeTypes) ? kTradeTypes[chosen] : 0;
+}

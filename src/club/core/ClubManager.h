@@ -1,0 +1,82 @@
+#pragma once
+
+// The clubs that the player belongs to, by number, and what every club screen shares. Commands fill it from the
+// server after each login; logging out clears it. An unknown club has no rights.
+
+#include "club/core/ClubGameFilter.h"
+#include "club/core/ClubInfo.h"
+#include "framework/JQMonoSingleton.h"
+
+#include <map>
+#include <vector>
+
+class Dropdown;
+class Image;
+struct _s_club_lobby_data;
+
+class ClubManager final : public JQMonoSingleton<ClubManager> {
+public:
+    using MemberType = ClubMemberType;
+    // The choices of a member list's sort box, in order.
+    enum class MemberFilter : int32_t { Fee, RakebackPercent, RakebackSent, Winnings, HandPlayed, LastLogin };
+    using OnSelect = std::function<void(int32_t index, bool isChecked)>;
+
+    struct Notification {
+        QString title;
+        QString body;
+    };
+
+    static constexpr auto MASTER_COLOR = "#39A4FF";
+    static constexpr auto MANAGER_COLOR = "#77FD3C";
+    static constexpr auto AGENT_COLOR = "#FC9220";
+    static constexpr int MIN_RAKE_RATE = 0;
+    static constexpr int MAX_RAKE_RATE = 80;
+    static constexpr int MAX_AGENT_RAKE_RATE = 30;
+
+    // Forgets the clubs, the current club and the filter.
+    void Clear();
+
+    const std::map<int32_t, ClubInfo>& GetClubList() const { return _dicClubs; }
+    void SetClubList(std::map<int32_t, ClubInfo> clubs) { _dicClubs = std::move(clubs); }
+    int GetClubCount() const { return static_cast<int>(_dicClubs.size()); }
+    // Null when the player is not in that club. A record stays where it is until its club is removed.
+    ClubInfo* GetClub(int32_t clubNumber);
+    // Never replaces a record.
+    void AddClub(int32_t clubNumber, ClubInfo club) { _dicClubs.try_emplace(clubNumber, std::move(club)); }
+    void RemoveClub(int32_t clubNumber) { _dicClubs.erase(clubNumber); }
+    // Keeps exactly the listed clubs, each with whatever the list does not carry, such as its chips.
+    void UpdateList(const std::vector<_s_club_lobby_data>& list);
+
+    // The master or a manager.
+    bool IsHost(int32_t clubNumber) const;
+    bool IsShowTradeRecordDetail(int32_t clubNumber) const;
+
+    // Starts the club's game list with `filter`.
+    void ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber) const;
+    void InitializeFilterSetting() { filter = {}; }
+
+    // A built-in mark goes into `atlasImage`, an uploaded one into `pictureImage` once it has loaded.
+    void SetClubMark(const QString& imageName, int32_t clubNumber, const Image& atlasImage, const Image& pictureImage);
+
+    // From the role's letter on the wire.
+    static MemberType GetMemberType(const QString& letter);
+    // The club whose home is open, or -1.
+    static int32_t GetCurrentClubNumber();
+    // The order key and the trade type that the web API knows a box's choice by.
+    static QString GetClubMemberFilter(const Dropdown& sortBox);
+    static int32_t GetClubRakebackFilterType(const Dropdown& tradeTypeBox);
+    // In the player's language; empty for an unknown number. `time` is in seconds since 1970, or 0.
+    static Notification GetNotification(int32_t number, const QString& text1, const QString& text2,
+                                        const QString& text3, int64_t time);
+
+    // The club that tables and tournaments are entered from; 0 for none.
+    int32_t myClubNumber = 0;
+    int32_t chipExchangeRate = 5; // club chips for a jewel
+    // Union tournaments break for that many minutes, at that minute of the hour.
+    int32_t breakTimeInterval = 5;
+    int32_t breakTimeStart = 55;
+    ClubGameFilter filter;
+
+private:
+    std::map<int32_t, ClubInfo> _dicClubs;
+};

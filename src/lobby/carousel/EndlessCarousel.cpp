@@ -1,0 +1,23 @@
+#include "lobby/carousel/EndlessCarousel.h"
+
+void EndlessCarousel::InitScroll(int count) {
+    _count = count;
+    _list.JumpTo(0);
+    _dots.Set("count", count);
+    _list.OnFillRow(this, [this](int index) { return FillItem(_list, WrapIndex(index, _count)); });
+    _list.OnChanged(this, [this](int index) { _dots.Set("index", WrapIndex(index, _count)); });
+    _list.OnBeginDrag(this, [this] { _advance.Stop(); });
+    _list.OnSettled(this, &EndlessCarousel::RestartWait);
+    RestartWait();
+}
+
+void EndlessCarousel::RestartWait() {
+    _advance.Stop();
+    if (_count > 0)
+        _advance = StartRoutine(Advance());
+}
+
+Routine EndlessCarousel::Advance() {
+    co_await Seconds(_showTime);
+    _list.SnapTo(_list.Target() + 1);
+}

@@ -1,0 +1,129 @@
+#include "lobby/carousel/MainPageViewController.h"
+
+#include "engine/Tween.h"
+#include "lobby/carousel/EndlessCarousel.h"
+
+REGISTER_BEHAVIOUR(MainPageViewController);
+
+namespace {
+
+constexpr int PAGE_COUNT = static_cast<int>(E_GAME_TYPE::MAX);
+constexpr double kFadeOutSeconds = 0.2;
+constexpr double kFadeInSeconds = 0.5;
+
+struct PageName {
+    const char* name;
+    const char* term;
+};
+
+constexpr PageName kPageNames[PAGE_COUNT] = {
+    {"NLH", "lobby_holdem"}, {"PLO", "lobby_omaha"}, {"OFC", "common_ofc"},
+    {"SNG", "common_sng"},   {"MTT", "common_mtt"},
+};
+
+} // namespace
+
+// Tabs and pages share their indexes: index k shows game type k modulo five in both lists.
+void MainPageViewController::Awake() {
+    _pageList.OnChanged(this, &MainPageViewController::OnPageChanged);
+    _pageList.OnBeginDrag(this, [this] {
+        EndTabFade();
+        _events.dragBegan();
+    });
+    _pageList.OnEndDrag(this, [this] { navigationList.SnapTo(_pageList.Target()); });
+
+    navigationList.OnChanged(this, &MainPageViewController::OnTabChanged);
+    navigationList.OnBeginDrag(this, &MainPageViewController::EndTabFade);
+    navigationList.OnEndDrag(this, [this] { _pageList.SnapTo(navigationList.Target()); });
+}
+
+void MainPageViewController::init(E_GAME_TYPE gameType, Events events) {
+    _events = std::move(events);
+    const int index = std::max(0, static_cast<int>(gameType));
+
+    _isBuilding = true;
+    MoveAtOnce(index);
+    _pageList.OnFillRow(this, &MainPageViewController::FillPage);
+    navigationList.OnFillRow(this, &MainPageViewController::FillTab);
+    _isBuilding = false;
+    MakeCurrent(index);
+}
+
+void MainPageViewController::JumpToGameType(E_GAME_TYPE gameType) {
+    const int current = _pageList.Current();
+    MoveAtOnce(current - WrapIndex(current, PAGE_COUNT) + static_cast<int>(gameType));
+}
+
+void MainPageViewController::MoveAtOnce(int index) {
+    EndTabFade();
+    navigationList.JumpTo(index);
+    _pageList.JumpTo(index);
+}
+
+Node MainPageViewController::FillPage(int index) {
+    const int position = WrapIndex(index, PAGE_COUNT);
+    const Node page = _pageList.NewRow("Lobby/item_MainPageView");
+    page.SetName(QString("item_ScrollPage_") + kPageNames[position].name);
+    if (itemMainPageView* view = page.GetBehaviour<itemMainPageView>())
+        view->UpdatePageInfos(static_cast<E_GAME_TYPE>(position));
+    return page;
+}
+
+Node MainPageViewController::FillTab(int index) {
+    const int position = WrapIndex(index, PAGE_COUNT);
+    const Button tab = navigationList.NewRow("Lobby/item_gametype");
+    tab.SetName("item_gametype_" + QString::number(position));
+    tab.Caption().SetTerm(kPageNames[position].term);
+    tab.Set("selected", index == navigationList.Current());
+    tab.OnClick(this, [this, index] { OnClickNavigationItem(index); });
+    return tab;
+}
+
+void MainPageViewController::OnPageChanged(int index) {
+    if (_isBuilding)
+        return;
+    // Dragged tabs lead; otherwise they follow, and are already on their way unless the pages are being dragged.
+    if (_pageList.IsDragging())
+        navigationList.SnapTo(index);
+    _events.pageLeft();
+    MakeCurrent(index);
+}
+
+void MainPageViewController::OnTabChanged() {
+    navigationList.Refresh();
+    if (navigationList.IsDragging())
+        _pageList.SnapTo(navigationList.Current());
+}
+
+void MainPageViewController::MakeCurrent(int index) {
+    _curPageView = _pageList.ShownRow(index).GetBehaviour<itemMainPageView>();
+    if (_curPageView)
+        _curPageView->UpdateListInfo();
+}
+
+// The pages jump while they cannot be seen, so those in between start no list.
+void MainPageViewController::OnClickNavigationItem(int index) {
+    _events.tabTapped();
+    if (index == navigationList.Target())
+        return;
+    navigationList.SnapTo(index);
+    _isClickNavi = true;
+    _pageList.SetInteractable(false);
+    Animate(_pageList)
+        .FadeTo(0, kFadeOutSeconds, Ease::OutSine)
+        .Then()
+        .Call([this, index] {
+            _isClickNavi = false;
+            _pageList.SetInteractable(true);
+            _pageList.JumpTo(index);
+        })
+        .FadeTo(1, kFadeInSeconds, Ease::OutSine);
+}
+
+void MainPageViewController::EndTabFade() {
+    if (!std::exchange(_isClickNavi, false))
+        return;
+    _pageList.StopTweens();
+    _pageList.SetAlpha(1);
+    _pageList.SetInteractable(true);
+}

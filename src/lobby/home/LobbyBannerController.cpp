@@ -1,0 +1,103 @@
+#include "boot/GameConfig.h"
+#include "boot/GameSettingManager.h"
+#include "boot/device/SoundManager.h"
+#include "boot/device/WebLoadTextureManager.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "framework/text/TimeText.h"
+#include "lobby/GameType.h"
+#include "lobby/carousel/EndlessCarousel.h"
+#include "lobby/home/BannerData.h"
+#include "lobby/shell/LobbyController.h"
+#include "lobby/shell/WebPages.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+constexpr std::pair<const char*, E_GAME_TYPE> kGameCodes[] = {
+    {"102", E_GAME_TYPE::PLO},
+    {"151", E_GAME_TYPE::OFC},
+    {"1", E_GAME_TYPE::SNG},
+    {"2", E_GAME_TYPE::MTT},
+};
+
+[[maybe_unused]] E_GAME_TYPE GetGameType(const QString& code) {
+    for (const auto& [known, type] : kGameCodes) {
+        if (code == known)
+            return type;
+    }
+    return E_GAME_TYPE::NLH;
+}
+
+DataManager::Language PlayerLanguage() {
+    return GameSettingManager::Instance().GetLanguage();
+}
+
+void OnClickBanner(const BannerData& banner) {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    switch (banner.linkType) {
+    case BannerData::LinkType::WebPage: WebPages::ShowLink(banner.link); break;
+    case BannerData::LinkType::GamePage:
+        if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI()) {
+            // TODO(wire-up): lobby->GetTableController()->SetSnapGameType(GetGameType(banner.link))
+            lobby->GotoTableList();
+        }
+        break;
+    case BannerData::LinkType::Tournament:
+        if (const int32_t tournament = banner.link.toInt())
+            NetworkManager::Instance().lcs_tgm_P_MTT_Lobby_Banner_REQ(tournament);
+        break;
+    case BannerData::LinkType::Promotion: WebPages::ShowPromotion(banner.PromotionId(PlayerLanguage())); break;
+    }
+}
+
+// The home page's banners. They are chosen once for each lobby: those whose time it is and whose pictures all loaded.
+class LobbyBannerController final : public EndlessCarousel {
+    void Awake() override {
+        // Terms change first, and the settings' language after them.
+        Terms::OnChanged(Guarded([this] { After(0, [this] { RefreshItems(); }); }));
+    }
+
+    // The loader is its own owner, so that opening a table does not stop it half way.
+    void Start() override { _loader.StartRoutine(LoadBanners()); }
+
+    Routine LoadBanners() {
+        for (BannerData& banner : BannerData::ReadTable(Preferences::GetString(GameConfig::KEY_BANNER_INFO))) {
+            if (!banner.CheckBannerTime(GlobalFunction::GetCurrentUTCTime()))
+                continue;
+            bool isLoaded = true;
+            for (auto& entry : banner.images) {
+                co_await Download(&entry.second);
+                isLoaded = isLoaded && !entry.second.file.isEmpty();
+            }
+            if (isLoaded)
+                _activeBannerList.push_back(banner);
+        }
+        if (_activeBannerList.empty())
+            co_return;
+        _defaultBanner.SetActive(false);
+        InitScroll(static_cast<int>(_activeBannerList.size()));
+    }
+
+    RoutineHandle Download(BannerData::BannerImage* image) {
+        return WebLoadTextureManager::Instance().LoadTextrue(&_loader, image->name, GameConfig::bannerimage_url,
+                                                             [image](const QString& file) { image->file = file; });
+    }
+
+    Node FillItem(const SnapList& list, int position) override {
+        const BannerData& banner = _activeBannerList[position];
+        const Button item = list.NewRow("Lobby/BannerItem");
+        item.SetName("Banner_" + QString::number(banner.no));
+        Image(item.Find("_imageBanner")).SetFile(banner.PictureFile(PlayerLanguage()));
+        item.OnClick(this, [this, position] { OnClickBanner(_activeBannerList[position]); });
+        return item;
+    }
+
+    UI_FIELD(Node, _defaultBanner);
+    std::vector<BannerData> _activeBannerList;
+    Owner _loader;
+};
+
+} // namespace
+
+REGISTER_BEHAVIOUR(LobbyBannerController);

@@ -1,0 +1,141 @@
+#include "lobby/shell/LobbyController.h"
+
+#include "boot/GameConfig.h"
+#include "boot/WebApi.h"
+#include "boot/device/SoundManager.h"
+#include "engine/Input.h"
+#include "engine/services/Preferences.h"
+#include "framework/PopupManager.h"
+#include "framework/text/TimeText.h"
+#include "lobby/shell/WebPages.h"
+
+REGISTER_BEHAVIOUR(LobbyController);
+
+namespace {
+
+constexpr int kUnreadMessagesOperation = 10;
+constexpr int32_t kTutorialClubPage = 12;
+
+void ShowPromotionsOnceADay() {
+    constexpr auto key = GameConfig::KEY_SHOW_PROMOTION_WEB;
+    const QDateTime now = GlobalFunction::GetCurrentUTCTime();
+    if (GlobalFunction::ParseDateTime(Preferences::GetString(key)).toUTC().date() == now.date())
+        return;
+    Preferences::SetString(key, now.toString(Qt::ISODate));
+    WebPages::ShowPromotions();
+}
+
+} // namespace
+
+void LobbyController::Awake() {
+    GameUIManager::Instance().SetLobbyUI(this);
+    _buttonMenu.OnClick(this, [this] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        _lobbyMenu->OpenMenu();
+    });
+    ShowBadges();
+
+    _scrLobbyMain.JumpTo(static_cast<int>(E_PAGE_TYPE::Page_Home));
+    SetPageView(E_PAGE_TYPE::Page_Home);
+    // Not the pager's own changes: a glide from one end to the other passes the home page.
+    _navBar.OnChanged(this, &LobbyController::OnPageChosen);
+    _scrLobbyMain.OnEndDrag(this, [this] { OnPageChosen(_scrLobbyMain.Target()); });
+    // TODO(wire-up): _tableController->Initialize()
+}
+
+void LobbyController::OnEnable() {
+    PopupManager::Instance().HideLoadingUI(true);
+    RefreshMessageCount();
+    PopupManager::Instance().ShowTutorialPopup(TutorialType::Tutorial, kTutorialClubPage);
+}
+
+void LobbyController::Update() {
+    if (!Input::BackPressed())
+        return;
+    PopupManager& popups = PopupManager::Instance();
+    if (_lobbyMenu->IsOpen() && !popups.IsShowInstantiatePopup())
+        _lobbyMenu->CloseMenu();
+    else
+        popups.OnAOSBack();
+}
+
+void LobbyController::OnPageChosen(int index) {
+    const auto type = static_cast<E_PAGE_TYPE>(index);
+    if (type == _pageType)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    GotoPage(type);
+}
+
+void LobbyController::GotoPage(E_PAGE_TYPE type) {
+    SetPageView(type);
+    _scrLobbyMain.SnapTo(static_cast<int>(type));
+}
+
+void LobbyController::SetPageView(E_PAGE_TYPE type) {
+    _pageType = type;
+    _navBar.Select(static_cast<int>(type));
+
+    // TODO(wire-up): on Page_TableList _tableController->UpdateGold, StartUpdateList, IsRequestList; else
+    // StopUpdateList
+
+    if (type == E_PAGE_TYPE::Page_Home)
+        _mainController->StartUpdateList();
+    else
+        _mainController->StopUpdateList();
+}
+
+void LobbyController::StopPageUpdates() {
+    // TODO(wire-up): on Page_TableList _tableController->StopUpdateList()
+    if (_pageType == E_PAGE_TYPE::Page_Home)
+        _mainController->StopUpdateList();
+}
+
+void LobbyController::RestartPageUpdates() {
+    // TODO(wire-up): on Page_TableList _tableController->StartUpdateList()
+    if (_pageType == E_PAGE_TYPE::Page_Home)
+        _mainController->StartUpdateList();
+}
+
+void LobbyController::SetInboxAlram(int count) {
+    inboxAlramCount = count;
+    ShowBadges();
+}
+
+void LobbyController::RefreshMessageCount() {
+    StartRoutine(FetchMessageCount());
+}
+
+Routine LobbyController::FetchMessageCount() {
+    const WebApi::Fields none;
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kUnreadMessagesOperation, none);
+    const JsonReader reader = answer.Reader();
+    const int count = reader.Int("new");
+    if (!answer.Succeeded() || !reader.IsUsable())
+        co_return;
+    messengerAlramCount = count;
+    ShowBadges();
+}
+
+void LobbyController::ShowBadges() {
+    LobbyMenu::ShowAlarm(_textLobbyMenuAlarm, int64_t{inboxAlramCount} + messengerAlramCount);
+    _lobbyMenu->SetInboxAlarm(inboxAlramCount);
+    _lobbyMenu->SetMessageAlarm(messengerAlramCount);
+}
+
+void LobbyController::SetLobbyPopupList(const std::vector<_s_popuplist_info>& list) {
+    _popupList.assign(list.begin(), list.end());
+    CheckLobbyPopupList();
+}
+
+void LobbyController::CheckLobbyPopupList() {
+    while (!_popupList.empty()) {
+        const _s_popuplist_info entry = std::move(_popupList.front());
+        _popupList.pop_front();
+        if (entry.type == popuplist::gold_transfer)
+            return PopupManager::Instance().ShowTransferNoticePopup(entry);
+        if (entry.type == popuplist::daily_bonus)
+            return PopupManager::Instance().ShowDailyBonusPopup(static_cast<int32_t>(entry.balance));
+    }
+    ShowPromotionsOnceADay();
+}

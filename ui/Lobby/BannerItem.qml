@@ -1,0 +1,14 @@
+import QtQuick
+import Kit
+
+Tappable {
+    color: Theme.clear
+    opacity: pressed ? 0.8 : 1
+
+    Picture {
+        objectName: "_imageBanner"
+        anchors { fill: parent; leftMargin: Theme.gap / 2; rightMargin: Theme.gap / 2 }
+        crop: true
+        radius: Theme.radius
+    }
+}

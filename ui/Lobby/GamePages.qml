@@ -1,0 +1,29 @@
+import QtQuick
+import Kit
+
+// The game-type tabs and their pages. Whoever uses it may put a toolbar of its own between them, above `pagesTop`.
+Node {
+    id: carousel
+
+    property real pagesTop: line.y + line.height
+
+    behaviour: "MainPageViewController"
+
+    Divider { id: line; y: tabs.y + tabs.height; width: parent.width }
+    SnapList {
+        id: tabs
+        objectName: "navigationList"
+        x: (parent.width - width) / 2
+        y: Theme.gap
+        width: 5 * itemSize
+        height: Theme.buttonHeight
+        itemSize: Math.floor((parent.width - 2 * Theme.margin) / 5)
+        snapOffset: 2 * itemSize
+    }
+    SnapList {
+        objectName: "_pageList"
+        y: carousel.pagesTop
+        width: parent.width
+        height: parent.height - y
+    }
+}

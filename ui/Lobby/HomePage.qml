@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Node {
+    id: page
+
+    property real topInset: 0
+
+    component Heading: Label {
+        role: Theme.Heading
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        Layout.preferredHeight: 42
+    }
+
+    behaviour: "LobbyMainController"
+
+    // Wider than the margins by a gap, which parts one banner from the next.
+    Banners {
+        id: banners
+        x: Theme.margin - Theme.gap / 2
+        y: page.topInset
+        width: parent.width - 2 * x
+        height: 196
+    }
+    VStack {
+        anchors { fill: parent; margins: Theme.margin; topMargin: banners.y + banners.height + Theme.gap }
+        spacing: 10
+
+        Heading {
+            term: "lobby_quick_seat"
+
+            IconButton {
+                objectName: "_buttonSubMenu"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: 56
+                height: 44
+                icon: "more_horiz"
+                iconSize: 36
+                iconColor: Theme.secondary
+            }
+        }
+        EqualRow {
+            QuickSeatTile { objectName: "_buttonQuickSeat"; term: "lobby_holdem"; suit: "spade"; fill: Theme.holdem }
+            QuickSeatTile { objectName: "_buttonQuickSeat"; term: "lobby_omaha"; suit: "diamond"; fill: Theme.omaha }
+            QuickSeatTile { objectName: "_buttonQuickSeat"; term: "common_ofc"; suit: "club"; fill: Theme.ofc }
+        }
+        Heading { term: "lobby_tournaments" }
+        RecyclingList {
+            objectName: "_scroll"
+            Layout.fillHeight: true
+            padding: 0
+            sidePadding: 0
+            emptyTerm: "lobby_no_tournaments"
+            emptyIcon: "emoji_events"
+        }
+        // TODO(club): the strip of the player's clubs.
+        Heading { term: "lobby_my_clubs" }
+        ClubButtons {}
+    }
+    Panel {
+        objectName: "_goIconTootip"
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: tip.height + 2 * Theme.gap
+        visible: false
+        radius: Theme.smallRadius
+        color: Theme.raised
+
+        Paragraph {
+            id: tip
+            x: Theme.margin
+            y: Theme.gap
+            width: parent.width - 2 * Theme.margin
+            role: Theme.Caption
+            color: Theme.text
+            centered: true
+            term: "lobby_bubble_protection_tip"
+        }
+    }
+}
