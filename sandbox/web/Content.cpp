@@ -14,14 +14,13 @@ Content::Content(World& world, WebServer& web) : _world(world) {
     always("/geo/*", WebResponse::Json(fixture["position"].toObject()));
     always("/log/*/add.do", WebResponse::Json({{"stored", true}}));
     always("/cdn*/test.txt", WebResponse::Text("ok"));
-    always("*/assetbundle/*/md5.csv", WebResponse::Text(""));
     always("/favicon.ico", WebResponse::Text(""));
 
     WebResponse config = File("config", "GameConfig.xml");
     config.body.replace("{base}", web.BaseUrl().toEncoded());
     always("/cdn*/config/*/GameConfig_*.xml", config);
 
-    for (const QString folder : {"user", "club", "banner", "liveevent", "localize"}) {
+    for (const QString folder : {"user", "club", "banner", "liveevent", "localize", "assetbundle"}) {
         const auto file = [=, this](const WebRequest& request) { return File(folder, request.name.section('/', -1)); };
         web.On("/cdn*/" + folder + "/*", file);
         web.On("/images/*-" + folder + "/*", file);

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "boot/signin/LoginBySarveth.h"
 #include "boot/startup/LoginManager.h"
+#include "boot/update/APKDownloader.h"
 #include "boot/views/GameUIManager.h"
 #include "engine/Input.h"
 #include "engine/Stage.h"
@@ -67,13 +68,19 @@ void IntroController::ShowAuth(bool show) {
     Animate(panel).FadeTo(1, kRevealTime, Ease::InQuad);
 }
 
-void IntroController::ShowAssetBundlePatcher(bool) {
-    // TODO(wire-up): show or hide the patcher view (_goAssetBundlePatcher)
+void IntroController::ShowAssetBundlePatcher(bool show) {
+    _goAssetBundlePatcher.SetActive(false);
+    _goAssetBundlePatcher.Destroy();
+    if (show)
+        _goAssetBundlePatcher = Instantiate("Intro/AssetPatcher", Root());
+    _goProgress.SetActive(!show && !_goAuth->Root().IsActiveSelf());
 }
 
-void IntroController::ShowAPKDownLoad(const QString&) {
+void IntroController::ShowAPKDownLoad(const QString& address) {
     ShowAuth(false);
     ShowAssetBundlePatcher(false);
     _goProgress.SetActive(false);
-    // TODO(wire-up): show the package downloader (_APKDownloader) and start it with the address
+    if (!_APKDownloader)
+        _APKDownloader = Instantiate<APKDownloader>("Intro/PackageDownload", Root());
+    _APKDownloader->Start_APKDownLoad(address);
 }

@@ -4,6 +4,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 
+class APKDownloader;
+
 // The intro view: the logo and the step text while the client starts, then the sign-in panel.
 class IntroController final : public Behaviour {
 public:
@@ -29,4 +31,8 @@ private:
     UI_FIELD(Label, _textLoginStep);
     UI_FIELD(LoginBySarveth, _goAuth);
     UI_FIELD(Button, _buttonZones);
+
+    // Both are made only when they are needed.
+    Node _goAssetBundlePatcher;
+    Weak<APKDownloader> _APKDownloader;
 };

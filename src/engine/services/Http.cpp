@@ -117,25 +117,29 @@ bool IsAllowed(const QString& url) {
     return Address::IsSecureOrLoopback(QUrl(url));
 }
 
+QNetworkRequest Request(const QString& url, const Http::Headers& headers) {
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+    return request;
+}
+
 } // namespace
 
 QJsonObject HttpResponse::Json() const {
     return QJsonDocument::fromJson(body).object();
 }
 
-Pending<HttpResponse> Http::Get(const QString& url, double timeout) {
+Pending<HttpResponse> Http::Get(const QString& url, double timeout, const Headers& headers) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
-    return (new Call(Network().get(QNetworkRequest(url))))->Start(timeout);
+    return (new Call(Network().get(Request(url, headers))))->Start(timeout);
 }
 
 Pending<HttpResponse> Http::Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
-    QNetworkRequest request(url);
-    for (const auto& [name, value] : headers)
-        request.setRawHeader(name, value);
-    return (new Call(Network().post(request, body)))->Start(timeout);
+    return (new Call(Network().post(Request(url, headers), body)))->Start(timeout);
 }
 
 Pending<HttpResponse> Http::PostForm(const QString& url, const Form& form, double timeout) {
@@ -171,14 +175,15 @@ Pending<HttpResponse> Http::PostMultipart(const QString& url, const std::vector<
     return (new Call(reply))->Start(timeout);
 }
 
-Pending<HttpResponse> Http::Download(const QString& url, const QString& path, Progress progress, double timeout) {
+Pending<HttpResponse> Http::Download(const QString& url, const QString& path, Progress progress, double timeout,
+                                     const Headers& headers) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return Failed(file->errorString());
-    auto* call = new Call(Network().get(QNetworkRequest(url)));
+    auto* call = new Call(Network().get(Request(url, headers)));
     call->SaveTo(std::move(file), std::move(progress));
     return call->Start(timeout);
 }

@@ -37,13 +37,14 @@ struct Part {
     QString fileName; // empty for a plain field
 };
 
-Pending<HttpResponse> Get(const QString& url, double timeout = 0);
+Pending<HttpResponse> Get(const QString& url, double timeout = 0, const Headers& headers = {});
 Pending<HttpResponse> Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout = 0);
 Pending<HttpResponse> PostForm(const QString& url, const Form& form, double timeout = 0);
 Pending<HttpResponse> PostJson(const QString& url, const QJsonObject& json, Headers headers = {}, double timeout = 0);
 Pending<HttpResponse> PostMultipart(const QString& url, const std::vector<Part>& parts, double timeout = 0);
 // The body goes to the file, which is replaced only when all of it has arrived.
-Pending<HttpResponse> Download(const QString& url, const QString& path, Progress progress = {}, double timeout = 0);
+Pending<HttpResponse> Download(const QString& url, const QString& path, Progress progress = {}, double timeout = 0,
+                               const Headers& headers = {});
 
 // Lets a call run to its end although nobody waits for the answer.
 void Detach(Pending<HttpResponse> call);

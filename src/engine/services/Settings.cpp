@@ -143,6 +143,9 @@ Values Read(Reader& in) {
         out.zones[zone] = ReadZone(in, base, zoneNames[zone]);
     out.contentServers = {ReadContentServer(in, base, "cdn1"), ReadContentServer(in, base, "cdn2")};
     out.imageHost = in.Url("imageHost", base + "/images");
+    out.assetServer = in.Url("assets.server", base + "/cdn1");
+    out.assetAccount = in.Text("assets.account");
+    out.assetPassword = in.Text("assets.password");
     out.developerLoginServers = in.Texts("developerLoginServers", QStringList(4, QUrl(base).host()));
     out.scrambler = {in.FourWords("scrambler.adders"), in.FourWords("scrambler.multipliers"), in.Word("scrambler.seed"),
                      in.Word("scrambler.taps")};

@@ -46,6 +46,9 @@ struct Values {
     std::array<Zone, 7> zones; // dev, dev2, test1, test2, qa, check, real
     std::array<ContentServer, 2> contentServers;
     QString imageHost; // holds the image folders of every zone but the real one
+    QString assetServer;
+    QString assetAccount;
+    QString assetPassword;
     QStringList developerLoginServers;
     Scrambler scrambler;
 
