@@ -1,0 +1,151 @@
+#include "boot/AccountManager.h"
+#include "boot/DataManager.h"
+#include "boot/GameConfig.h"
+#include "boot/startup/LoginController.h"
+#include "boot/startup/ServerTime.h"
+#include "boot/startup/StartUpGates.h"
+#include "engine/services/KeyStore.h"
+#include "engine/services/Paths.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "net/NetworkManager.h"
+#include "protocol/lobby/LoginMessages.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A process holds one client, so the nearest thing to a new run is a new intro that finds only what is on disk.
+void Restart(Driver& driver) {
+    Preferences::Reload();
+    DataManager::Instance().chatBubbleStrings.clear();
+    driver.Run("sandbox forget");
+    NetworkManager::Instance().Disconnect();
+    driver.Until("Veltrane_Intro");
+}
+
+TEST(StartUpGates, VersionsCompareByPart) {
+    using enum UpdateNeed;
+    const struct {
+        const char *app, *recommended, *forced;
+        UpdateNeed need;
+    } cases[] = {
+        {"1.2.3", "1.2.3", "1.2.3", Forced},      {"1.2.3", "1.2.3", "1.2.2", Recommended},
+        {"1.2.3", "1.2.2", "1.2.2", None},        {"2.0.0", "1.10.0", "1.10.0", None},
+        {"1.9.9", "0.0.0", "1.10.0.7", Forced},   {"1.2.3", "9.9.9", "1.2", None},
+        {"1.2.3.4", "9.9.9", "9.9.9", None},      {"1.2.3", "soon", "1.0.0", None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartUpGates::CheckAppVersion(c.app, c.recommended, c.forced), c.need) << c.app << ' ' << c.forced;
+}
+
+TEST(StartUpGates, MaintenanceIncludesItsStartOnly) {
+    const QDateTime start(QDate(2026, 3, 18), QTime(6, 0), Qt::UTC);
+    const auto inside = [](const QDateTime& now) {
+        return StartUpGates::CheckInspection("2026-03-18 06:00:00", "2026-03-18 07:00:00", now);
+    };
+    EXPECT_FALSE(inside(start.addMSecs(-1)));
+    EXPECT_TRUE(inside(start));
+    EXPECT_FALSE(inside(start.addSecs(3600)));
+    EXPECT_FALSE(StartUpGates::CheckInspection("", "2026-03-18 07:00:00", start));
+}
+
+TEST(StartUp, ConfigurationFileChangesOnlyWhatItNames) {
+    const QString qa = GameConfig::GetWebApiUrl(SERVERZONE::QA);
+    EXPECT_FALSE(LoginController::ParseGameConfig("<a><GAMEINFO><_useXsolla>False</_useXsolla></GAMEINFO></a>"));
+    EXPECT_FALSE(LoginController::ParseGameConfig("<html"));
+    EXPECT_TRUE(LoginController::ParseGameConfig("<a><SERVERINFO><server_url_real>https://api.example</server_url_real>"
+                                                 "<useMaintenance>true</useMaintenance></SERVERINFO></a>"));
+    EXPECT_EQ(GameConfig::GetWebApiUrl(SERVERZONE::REAL), "https://api.example");
+    EXPECT_EQ(GameConfig::GetWebApiUrl(SERVERZONE::QA), qa);
+    EXPECT_TRUE(GameConfig::isUseXsolla);
+
+    Driver driver;
+    driver.Run(R"(sandbox web /cdn*/config/* 500
+                  until _textMaintenanceMsg
+                  sandbox received conf/1 0)");
+}
+
+TEST(StartUp, ServerTimeIsMeasuredFromTheSending) {
+    constexpr int64_t ticksAt1970 = 621'355'968'000'000'000;
+    ServerTime::Apply({.mcRelay_data = ticksAt1970 + 1'000'5000000, .serverTime = 1'010});
+    EXPECT_DOUBLE_EQ(DataManager::serverTimeGap, 9.5);
+}
+
+TEST(StartUp, FetchesOnlyTablesThatAreMissingOrOld) {
+    Driver driver;
+    driver.Run(R"(sandbox refuse conf/8 -1 1
+                  include sign_in)");
+    for (const int operation : {3, 4, 5, 6, 8, 11, 12})
+        driver.Run(QString("sandbox received conf/%1 1").arg(operation));
+    EXPECT_TRUE(Preferences::GetString(GameConfig::KEY_GOLDSHOP_INFO).startsWith("[{"));
+    EXPECT_FALSE(Preferences::HasKey(GameConfig::KEY_BANNER_VERSION));
+    EXPECT_TRUE(Terms::Has("sandbox_greeting"));
+
+    driver.Run("sandbox answer conf/2 shopj=999");
+    Restart(driver);
+    driver.Run(R"(include sign_in
+                  sandbox received conf/3 1
+                  sandbox received conf/8 1
+                  sandbox received conf/4 0)");
+
+    Restart(driver);
+    driver.Run(R"(include sign_in
+                  sandbox received */localize/* 1)");
+    for (const int operation : {3, 4, 5, 6, 8, 11, 12})
+        driver.Run(QString("sandbox received conf/%1 0").arg(operation));
+    EXPECT_FALSE(DataManager::Instance().chatBubbleStrings.empty());
+}
+
+TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
+    Driver driver;
+    driver.Run(R"(tap _toggleKeepLogin
+                  include sign_in)");
+    const AccountManager& account = AccountManager::Instance();
+    QStringList secrets{"demo-1234", account.sessionTicket, account.sessionKey};
+
+    Restart(driver);
+    driver.Run(R"(until Veltrane_Lobby
+                  wait 1
+                  sandbox drop
+                  until _goSuccess
+                  gone _goSuccess)");
+    secrets << account.sessionTicket << account.sessionKey;
+
+    // Without a key store the player has only the password left to type.
+    KeyStore::Instance().Delete("Password");
+    Restart(driver);
+    driver.Run(R"(expect _inputUserID demo
+                  wait 2
+                  sandbox received backend/SignInWithUserId 0
+                  include sign_in
+                  sandbox forget)");
+
+    NetworkManager::Instance().Logout();
+    driver.Run(R"(until _buttonLogin
+                  wait 5
+                  sandbox received backend/SignInWithUserId 0)");
+
+    Preferences::Save();
+    const QString stored = Paths::ReadFile(Paths::Data("preferences.json")).value();
+    const QString log = driver.Log().join('\n');
+    ASSERT_TRUE(log.contains("Cmd_P_LOGIN_RES"));
+    for (const QString& secret : secrets) {
+        EXPECT_FALSE(log.contains(secret)) << qPrintable(secret);
+        EXPECT_FALSE(stored.contains(secret)) << qPrintable(secret);
+    }
+}
+
+TEST(SignIn, NewGuestIsRegisteredBeforeItsLogin) {
+    Driver driver;
+    driver.Run(R"(prefer KeepLogin 1
+                  prefer LoginType Guest
+                  until Veltrane_Lobby
+                  sandbox received CONN_Register_Before_REQ 1
+                  sandbox received CONN_Register_REQ 1
+                  sandbox received CONN_Login_REQ 1)");
+    EXPECT_EQ(AccountManager::Instance().accountType, AccountType::Guest);
+}
+
+} // namespace
