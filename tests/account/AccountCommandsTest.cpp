@@ -12,7 +12,9 @@ protected:
     void SetUp() override { driver.Run("include sign_in\n sandbox forget"); }
 
     void Switch(const QString& words) { driver.Run("sandbox " + words + "\n wait 1"); }
-    void Dismiss(const QString& text) { driver.Run("expect _textMsg " + text + "\n tap _buttonConfirm\n gone _textMsg"); }
+    void Dismiss(const QString& text) {
+        driver.Run("expect _textMsg " + text + "\n tap _buttonConfirm\n gone _textMsg");
+    }
     int64_t Gold() const { return account.GetCurrency(_e_currency::gold); }
 
     Driver driver;

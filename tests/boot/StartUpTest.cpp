@@ -31,10 +31,10 @@ TEST(StartUpGates, VersionsCompareByPart) {
         const char *app, *recommended, *forced;
         UpdateNeed need;
     } cases[] = {
-        {"1.2.3", "1.2.3", "1.2.3", Forced},      {"1.2.3", "1.2.3", "1.2.2", Recommended},
-        {"1.2.3", "1.2.2", "1.2.2", None},        {"2.0.0", "1.10.0", "1.10.0", None},
-        {"1.9.9", "0.0.0", "1.10.0.7", Forced},   {"1.2.3", "9.9.9", "1.2", None},
-        {"1.2.3.4", "9.9.9", "9.9.9", None},      {"1.2.3", "soon", "1.0.0", None},
+        {"1.2.3", "1.2.3", "1.2.3", Forced},    {"1.2.3", "1.2.3", "1.2.2", Recommended},
+        {"1.2.3", "1.2.2", "1.2.2", None},      {"2.0.0", "1.10.0", "1.10.0", None},
+        {"1.9.9", "0.0.0", "1.10.0.7", Forced}, {"1.2.3", "9.9.9", "1.2", None},
+        {"1.2.3.4", "9.9.9", "9.9.9", None},    {"1.2.3", "soon", "1.0.0", None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StartUpGates::CheckAppVersion(c.app, c.recommended, c.forced), c.need) << c.app << ' ' << c.forced;
