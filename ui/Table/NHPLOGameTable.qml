@@ -1,4 +1,6 @@
 import QtQuick
+import "felt"
+import "seats"
 import Kit
 
 TableFrame {
@@ -6,8 +8,10 @@ TableFrame {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 648
-        width: 380
+        // Side pots push it down, and then take its place, as further boards do.
+        y: pots.rows > 0 || pots.insured ? 704 : 652
+        width: 356
+        opacity: pots.rows > 1 || pots.runsAgain || dealer.runsAgain ? 0 : 1
 
         Label {
             objectName: "_textInfo"
@@ -24,15 +28,18 @@ TableFrame {
     Pill {
         objectName: "_textMainPot"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 456
+        y: 406
         color: Theme.shade
         textColor: Theme.gold
     }
 
-    // TODO(wire-up): the board (CardDealingController), the chips (ChipsController), the SeatRing and the DealerButton
+    CardDealer { id: dealer }
+    Pots { id: pots }
+    DealerButton { objectName: "_dealerButton" }
+    SeatRing {}
     Node { behaviour: "NHPLOResultFXController" }
 
-    Pill { objectName: "_textHands"; x: 518 - width / 2; y: 1062; textColor: Theme.gold; label.size: 22 }
+    Pill { objectName: "_textHands"; x: 552 - width / 2; y: 1062; textColor: Theme.gold; label.size: 22 }
 
     cornerButtons: IconButton { objectName: "_tounamentButton"; icon: "poll"; iconSize: 36; fill: Theme.card }
     controls: [

@@ -1,0 +1,198 @@
+#include "table/core/cards/PlayerHoleCards.h"
+
+#include "engine/Tween.h"
+#include "table/core/records/SeatInfo.h"
+
+REGISTER_BEHAVIOUR(PlayerHoleCards);
+
+namespace {
+
+constexpr double kFlipStagger = 0.1;
+constexpr double kFoldTime = 0.5;
+constexpr double kFoldSpin = 100;
+
+// The seats on the left of the table keep their backs on the right.
+bool HasBacksOnTheRight(DataManager::SeatRingType ringType, int displaySeatIndex) {
+    using enum DataManager::SeatRingType;
+    return (ringType == FullRing && displaySeatIndex > 4) || (ringType == SixMax && displaySeatIndex > 3) ||
+           (ringType == FourMax && displaySeatIndex == 3);
+}
+
+std::vector<Node> ChildrenNamed(const Node& parent, const QString& name) {
+    std::vector<Node> children = parent.Children();
+    std::erase_if(children, [&](const Node& child) { return child.Name() != name; });
+    return children;
+}
+
+} // namespace
+
+void PlayerHoleCards::Initialize(_e_game_limit gameLimit, DataManager::SeatRingType ringType, int displaySeatIndex,
+                                 const Node& foldCardDest) {
+    _transformFoldCardDest = foldCardDest;
+    Root().Set("backsOnTheRight", HasBacksOnTheRight(ringType, displaySeatIndex));
+    Root().Set("cardCount", CardDefine::GetHoleCardCount(gameLimit));
+    _imageSmallCard = ChildrenNamed(_smallCardSet, "SmallCard");
+    _holeCard.clear();
+    for (const Node& card : ChildrenNamed(_canvasGroupHoleCards, "HoleCard")) {
+        if (!card.GetBehaviour<HoleCard>())
+            Behaviours::Attach(card);
+        _holeCard.emplace_back(card.GetBehaviour<HoleCard>());
+    }
+    Reset();
+}
+
+bool PlayerHoleCards::HasCardData() const {
+    const auto seat = GetSeatInfo();
+    return seat && seat->GetCardCount() > 0;
+}
+
+void PlayerHoleCards::Reset() {
+    StopAllRoutines();
+    ResetSmallCard();
+    for (HoleCard* card : _holeCard)
+        card->Reset();
+    _cardOpen = false;
+    Show(false);
+}
+
+void PlayerHoleCards::Refresh() {
+    const auto seat = GetSeatInfo();
+    if (!HasCardData()) {
+        Show(false);
+    } else if (seat->isMySeat) {
+        OpenCard(true);
+        Show(true);
+        if (seat->foldedInGame)
+            SetFoldGrayColor(true);
+    } else if (!_cardOpen && !_isFolding) {
+        ShowSmallCards(!seat->foldedInGame);
+    }
+}
+
+void PlayerHoleCards::Show(bool show) {
+    SetShown(show);
+    for (HoleCard* card : _holeCard)
+        card->Show(show);
+    for (const Node& back : _imageSmallCard)
+        back.SetActive(false);
+}
+
+void PlayerHoleCards::ShowSmallCards(bool show) {
+    SetShown(show);
+    for (const Node& back : _imageSmallCard)
+        back.SetActive(show);
+}
+
+void PlayerHoleCards::SetShown(bool shown) {
+    _canvasGroupHoleCards.SetAlpha(shown);
+    _smallCardSet.SetAlpha(shown);
+}
+
+void PlayerHoleCards::OpenCard(bool open) {
+    const auto seat = GetSeatInfo();
+    for (int i = 0; i < std::ssize(_holeCard); ++i) {
+        if (open && seat && i < seat->GetCardCount())
+            _holeCard[i]->DisplayCard(seat->holeCards[i]._number, seat->holeCards[i]._suit);
+        else
+            _holeCard[i]->SetCardFace(CardDefine::Face::Back);
+    }
+    _cardOpen = open;
+}
+
+void PlayerHoleCards::SetFoldGrayColor(bool fold) {
+    for (HoleCard* card : _holeCard)
+        card->SetGrayColor(fold);
+}
+
+void PlayerHoleCards::ShowSelectEffect(int index, bool show, bool select) {
+    if (HoleCard* card = CardAt(index))
+        card->ShowSelectEffect(show, select);
+}
+
+void PlayerHoleCards::HideSelectEffect() {
+    for (HoleCard* card : _holeCard)
+        card->ShowSelectEffect(false, false);
+}
+
+void PlayerHoleCards::RefreshCardImage() {
+    for (HoleCard* card : _holeCard)
+        card->RefreshImage();
+}
+
+void PlayerHoleCards::PlayCardDealingAnimation(bool isShow, QPointF origin, int cardIndex, double delay) {
+    HoleCard* card = CardAt(cardIndex);
+    if (!card)
+        return;
+    Show(true);
+    card->PlayCardDealingAnimation(isShow, origin, _isMyCard ? Node() : _imageSmallCard[cardIndex], delay,
+                                   [this, cardIndex] { ToggleSmallCard(!_isMyCard, cardIndex); });
+}
+
+bool PlayerHoleCards::PlayOpenCardAnimation(double delay, bool forceShow, double speed) {
+    if (!HasCardData() || (_cardOpen && !forceShow))
+        return false;
+    if (!IsActive()) {
+        OpenCard(true);
+        Show(true);
+        return false;
+    }
+    StartRoutine(DoOpenCards(delay, speed));
+    return true;
+}
+
+Routine PlayerHoleCards::DoOpenCards(double delay, double speed) {
+    if (delay > 0)
+        co_await Seconds(delay);
+    const auto seat = GetSeatInfo();
+    if (!seat)
+        co_return;
+    ResetSmallCard();
+    for (HoleCard* card : _holeCard)
+        card->Reset();
+    Show(true);
+    for (int i = 0; i < seat->GetCardCount() && CardAt(i); ++i) {
+        _holeCard[i]->SetCard(seat->holeCards[i]._number, seat->holeCards[i]._suit, CardDefine::Face::Back);
+        if (!seat->holeCards[i].IsBack())
+            _holeCard[i]->StartRotate(i * kFlipStagger, speed);
+    }
+    _cardOpen = true;
+}
+
+void PlayerHoleCards::PlayFoldAnimation() {
+    if (_isMyCard)
+        return SetFoldGrayColor(true);
+    if (!HasCardData() || !_transformFoldCardDest)
+        return;
+    ResetSmallCard();
+    for (int i = 0; i < std::ssize(_holeCard); ++i)
+        ToggleSmallCard(true, i);
+    _isFolding = true;
+    Animate(_smallCardSet)
+        .MoveTo(_transformFoldCardDest.Position(), kFoldTime, Ease::Linear)
+        .FadeTo(0, kFoldTime, Ease::InQuad)
+        .Value(0, kFoldSpin, kFoldTime, Ease::OutQuad, [this](double spin) { Root().Set("spin", spin); })
+        .OnComplete([this] { Reset(); });
+}
+
+void PlayerHoleCards::OnDisable() {
+    if (_isFolding)
+        Reset();
+}
+
+HoleCard* PlayerHoleCards::CardAt(int index) const {
+    return index >= 0 && index < std::ssize(_holeCard) ? _holeCard[index].Get() : nullptr;
+}
+
+void PlayerHoleCards::ToggleSmallCard(bool show, int index) {
+    _holeCard[index]->ResetPosition();
+    _holeCard[index]->Show(!show);
+    _imageSmallCard[index].SetActive(show);
+}
+
+void PlayerHoleCards::ResetSmallCard() {
+    _isFolding = false;
+    _smallCardSet.StopTweens();
+    _smallCardSet.SetOffset({});
+    _smallCardSet.SetAlpha(1);
+    Root().Set("spin", 0);
+}

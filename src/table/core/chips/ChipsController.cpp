@@ -1,0 +1,244 @@
+#include "table/core/chips/ChipsController.h"
+
+#include "boot/device/SoundManager.h"
+#include "engine/Stage.h"
+#include "framework/JQDebug.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/view/NHPLOGameTable.h"
+
+REGISTER_BEHAVIOUR(ChipsController);
+
+namespace {
+
+constexpr double kFlightTime = 0.8;
+constexpr double kAnteDisplayTime = 0.2;
+constexpr double kSharedBoardStagger = 0.2;
+constexpr auto kChipsTemplate = "Table/felt/Chips";
+
+Node At(const std::vector<Node>& places, int index) {
+    if (index >= 0 && index < std::ssize(places))
+        return places[index];
+    JQDebug::Log("ChipsController", "No place {0}", index);
+    return {};
+}
+
+// What a place shows is made when it is first needed.
+template <class T>
+T* MadeAt(const Node& place, const QString& path) {
+    if (!place)
+        return nullptr;
+    const std::vector<Node> made = place.Children();
+    return made.empty() ? Instantiate<T>(path, place) : made.front().GetBehaviour<T>();
+}
+
+void Hide(const std::vector<Node>& places) {
+    for (const Node& place : places)
+        place.SetActive(false);
+}
+
+} // namespace
+
+void ChipsController::Initialized(const Node& seatRingObject, int seatCount, int32_t clubNumber) {
+    _seatRing = seatRingObject.GetBehaviourInParents<SeatRing>();
+    _chipType = clubNumber != 0 ? MoneyType::Club_Chip : MoneyType::Gold;
+    Reset();
+    _bettingChipsList.clear();
+    _transformAcquiredChipSlotList.clear();
+    for (int i = 0; i < seatCount; ++i) {
+        const Node slot = seatRingObject.Find(QString("Seat_%1").arg(i));
+        Chips* stack = MadeAt<Chips>(slot.Find("Chip"), kChipsTemplate);
+        if (!stack)
+            return;
+        stack->SetChipImage(_chipType);
+        _bettingChipsList.emplace_back(stack);
+        _transformAcquiredChipSlotList.push_back(slot.Find("AcquiredChips"));
+    }
+}
+
+void ChipsController::Reset() {
+    StopAllRoutines();
+    for (Chips* stack : _bettingChipsList)
+        stack->Reset();
+    for (const Node& landing : _transformAcquiredChipSlotList)
+        landing.DestroyChildren();
+    ClearPot();
+    ClearRunitMultiPot();
+}
+
+std::shared_ptr<TableInfo> ChipsController::Table() const {
+    return _seatRing ? _seatRing->GetTableInfo() : nullptr;
+}
+
+Chips* ChipsController::GetChips(int displaySeatIndex) const {
+    const bool known = displaySeatIndex >= 0 && displaySeatIndex < std::ssize(_bettingChipsList);
+    return known ? _bettingChipsList[displaySeatIndex].Get() : nullptr;
+}
+
+void ChipsController::ArrangeBettingChips(const TableInfo& table) {
+    for (int i = 0; Chips* stack = GetChips(i); ++i) {
+        stack->Reset();
+        // A street's bets are cleared before its actions are, so an action alone puts no chips on the felt.
+        if (const auto seat = table.GetSeatInfoDisplaySeatIndex(i))
+            stack->DisplayChips(seat->bettings, table.moneyType);
+    }
+}
+
+void ChipsController::PlayBettingChipAnimation(int displaySeatIndex, int64_t chip, uint32_t action, MoneyType moneyType,
+                                               double delay) {
+    StartRoutine(DoShowBet(displaySeatIndex, chip, action, moneyType, delay));
+}
+
+Routine ChipsController::DoShowBet(int displaySeatIndex, int64_t chip, uint32_t action, MoneyType moneyType,
+                                   double delay) {
+    if (delay > 0)
+        co_await Seconds(delay);
+    if (Chips* stack = GetChips(displaySeatIndex))
+        stack->DisplayChips(chip, moneyType, action);
+}
+
+void ChipsController::PlayAnteChipAnimation(const TableInfo&, double delay) {
+    StartRoutine(DoCollectAntes(delay));
+}
+
+Routine ChipsController::DoCollectAntes(double delay) {
+    co_await Seconds(delay);
+    const auto table = Table();
+    if (!table)
+        co_return;
+    int64_t total = 0;
+    for (const auto& seat : table->GetSeatInfoList())
+        if (Chips* stack = GetChips(seat->displaySeatIndex); stack && !seat->IsEmpty()) {
+            stack->DisplayChips(seat->postedAnte, table->moneyType, CO_BTN_ANTE);
+            total += seat->postedAnte;
+        }
+    _seatRing->RefreshSeat();
+    co_await Seconds(kAnteDisplayTime);
+
+    table->totalPot = total;
+    co_await Seconds(AllBettingChipsMoveToPot());
+    if (auto* view = Root().GetBehaviourInParents<NHPLOGameTable>())
+        view->DisplayMainPotText(total, table->moneyType);
+}
+
+double ChipsController::AllBettingChipsMoveToPot() {
+    bool flies = false;
+    for (Chips* stack : _bettingChipsList) {
+        if (stack->GetAmount() == 0 || stack->IsMoving())
+            continue;
+        stack->Move(At(_potList, 0).Position(), kFlightTime, false);
+        flies = true;
+    }
+    if (!flies)
+        return 0;
+    StartRoutine(DoFinishSweep());
+    return kFlightTime;
+}
+
+Routine ChipsController::DoFinishSweep() {
+    co_await Seconds(kFlightTime);
+    RefreshPots();
+    // A bet made during the flight belongs to the next street, and stays.
+    for (Chips* stack : _bettingChipsList)
+        if (stack->IsMoving() || stack->GetAmount() == 0)
+            stack->Reset();
+}
+
+void ChipsController::RefreshPots() {
+    const auto table = Table();
+    if (!table)
+        return;
+    if (table->sidePot.empty())
+        DisplayPot(0, table->totalPot, table->moneyType);
+    for (int i = 0; i < std::ssize(table->sidePot); ++i)
+        DisplayPot(i, table->sidePot[i], table->moneyType);
+}
+
+void ChipsController::DisplayPot(int potIndex, int64_t amount, MoneyType moneyType) {
+    ShowPot(At(_potList, potIndex), amount, moneyType);
+}
+
+void ChipsController::DisplayRunitMultiPot(int potIndex, int64_t amount, MoneyType moneyType) {
+    ShowPot(At(_runitmultiPotList, potIndex), amount, moneyType);
+}
+
+void ChipsController::ShowPot(const Node& place, int64_t amount, MoneyType moneyType) {
+    place.SetActive(amount != 0);
+    if (Chips* stack = amount != 0 ? MadeAt<Chips>(place, kChipsTemplate) : nullptr) {
+        stack->SetChipImage(_chipType);
+        stack->DisplayChips(amount, moneyType);
+    }
+}
+
+void ChipsController::ClearPot() {
+    Hide(_potList);
+    ResetInsurancePremium();
+}
+
+void ChipsController::ClearRunitMultiPot() {
+    Hide(_runitmultiPotList);
+}
+
+void ChipsController::DisplayInsurancePremium(int potIndex, int64_t amount) {
+    const Node place = amount != 0 ? At(_aiiPremiumList, potIndex) : Node();
+    if (const auto* premium = MadeAt<InsurancePremium>(place, "Table/felt/InsurancePremium"))
+        premium->DisplayChips(amount);
+    place.SetActive(true);
+}
+
+void ChipsController::ResetInsurancePremium() {
+    Hide(_aiiPremiumList);
+}
+
+void ChipsController::PlayResultChipDistributionAnimation(const TableInfo&,
+                                                          const std::vector<P_Result_INFO::POT_RETURN>& potReturnList) {
+    StartRoutine(DoPayPots(potReturnList));
+}
+
+Routine ChipsController::DoPayPots(std::vector<P_Result_INFO::POT_RETURN> pots) {
+    for (int index = static_cast<int>(pots.size()) - 1; index >= 0; --index) {
+        const Node pot = At(_potList, index);
+        for (const auto& share : pots[index].returnChipList)
+            PaySeat(pot, share.seat);
+        pot.SetActive(false);
+        co_await Seconds(kFlightTime);
+    }
+}
+
+void ChipsController::PlayResultChipRitDistributionAnimation(
+    const TableInfo& table, const std::vector<P_RIT_Result_INFO::RESULT_DATA>& resultList, int potIndex) {
+    std::vector<int> winners;
+    for (const auto& result : resultList)
+        if (result.returnHiChip != 0 && table.GetSeatInfoByRealSeatIndex(result.seatIdx))
+            winners.push_back(result.seatIdx);
+    StartRoutine(DoPayBoard(std::move(winners), potIndex));
+}
+
+Routine ChipsController::DoPayBoard(std::vector<int> realSeats, int potIndex) {
+    const Node pot = At(_runitmultiPotList, potIndex);
+    for (size_t paid = 0; paid < realSeats.size(); ++paid) {
+        if (paid > 0)
+            co_await Seconds(kFlightTime + kSharedBoardStagger * paid);
+        PaySeat(pot, realSeats[paid]);
+        pot.SetActive(false);
+    }
+}
+
+void ChipsController::PaySeat(const Node& pot, int realSeatIndex) {
+    const auto table = Table();
+    const auto seat = table ? table->GetSeatInfoByRealSeatIndex(realSeatIndex) : nullptr;
+    if (!seat || seat->IsEmpty())
+        return;
+    if (_seatRing->IsShow())
+        SoundManager::Instance().PlaySound(Sound::ChipsToWinner);
+    MoveChip(pot, At(_transformAcquiredChipSlotList, seat->displaySeatIndex), _chipType, kFlightTime);
+}
+
+double ChipsController::MoveChip(const Node& from, const Node& to, MoneyType moneyType, double time) {
+    if (Chips* stack = from && to ? Instantiate<Chips>(kChipsTemplate, to) : nullptr) {
+        stack->SetChipImage(moneyType);
+        stack->Root().SetPosition(from.Position());
+        stack->Move(to.Position(), time, true);
+    }
+    return time;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/widgets/Displays.h"
+
+class SeatInfo;
+
+// A seat's name plate and the labels around it (ui/Table/seats/StatusPanel.qml). Its texts follow the language.
+class PlayerStatusPanel final : public Behaviour {
+public:
+    // Hides the winner's highlight and the name of the hand.
+    void Reset();
+
+    void SetNickName(const QString& name) const { _textName.SetText(name); }
+    void ShowChips(bool show) const { _textChips.SetActive(show); }
+    void DisplayChips(int64_t gcKey, int64_t chips) const;
+    void DisplayNationalFlag(const QString& country) const { _imageNationalFlag.SetSprite(country.toLower()); }
+    // The stack or "All-in", and the line for a player who is disconnected or sitting out.
+    void DisplayState(const SeatInfo& seat) const;
+
+    // The label of an _e_select_flag, after the delay and for displayTime seconds, or with 0 until the next one.
+    // An action that has no label, 0 for one, clears it.
+    void DisplayActionText(uint32_t action, double displayTime, double delay);
+    void SetActionText(uint32_t action);
+    void DisplayWin();
+    // An _e_pkhand.
+    void DisplayHand(uint32_t hand) const;
+    void ShowCallTime(bool show, int64_t gcKey, int64_t userNumber);
+
+private:
+    void OnDisable() override;
+    void ShowStatus(const QString& term, uint32_t color) const;
+    Routine DoDisplayActionText(uint32_t action, double displayTime, double delay);
+    Routine DoCountCallTime(int64_t gcKey, int64_t userNumber);
+
+    UI_FIELD(Label, _textName);
+    UI_FIELD(Label, _textChips);
+    UI_FIELD(Label, _textStatus);
+    UI_FIELD(Image, _imageNationalFlag);
+    UI_FIELD(Node, _goWinImage);
+    UI_FIELD(Label, _textHand);
+    UI_FIELD(Label, _textAction);
+    UI_FIELD(Label, _textCallTime);
+    RoutineHandle _hideAction;
+    RoutineHandle _hideWin;
+    RoutineHandle _callTimeCountdown;
+};

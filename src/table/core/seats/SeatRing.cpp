@@ -1,0 +1,241 @@
+#include "table/core/seats/SeatRing.h"
+
+#include "engine/Stage.h"
+#include "table/core/cards/PlayerHoleCards.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/TimeBank.h"
+#include "table/core/view/GameTable.h"
+
+#include <QRandomGenerator>
+#include <map>
+
+REGISTER_BEHAVIOUR(SeatRing);
+
+namespace {
+
+constexpr double kTakeSeatInterval = 0.27;
+
+bool HoldsAnotherPlayer(const PlayerSeat& seat) {
+    return seat.GetSeatInfo() && !seat.IsMySeat();
+}
+
+} // namespace
+
+void SeatRing::Initialized(GameTable* gameTable, int64_t gcKey, _e_game_limit gameLimit, RingType ringType,
+                           const Node& foldCardDest) {
+    Clear();
+    _gameTable = gameTable;
+    _isOpenFace = gameLimit == _e_game_limit::normal;
+    SetRingType(ringType);
+
+    for (int i = 0; i < TableCommonFuction::GetSeatCount(ringType) && Slot(i); ++i) {
+        PlayerSeat* seat = _isOpenFace ? PlaceOpenFaceSeat(i) : Instantiate<PlayerSeat>("Table/seats/Seat", Slot(i));
+        if (!seat)
+            return;
+        _playerSeatList.emplace_back(seat);
+        seat->Initialize(gcKey, i, gameLimit, ringType, foldCardDest);
+    }
+    const int own = TableCommonFuction::GetCenterSeatPos(ringType);
+    if (_isOpenFace || !Slot(own))
+        return;
+    _myPlayerSeat = Instantiate<PlayerSeat>("Table/seats/MySeat", Slot(own));
+    if (_myPlayerSeat)
+        _myPlayerSeat->Initialize(gcKey, own, gameLimit, ringType, foldCardDest);
+}
+
+PlayerSeat* SeatRing::PlaceOpenFaceSeat(int displaySeatIndex) const {
+    const QString name = _RingType == RingType::HeadsUp ? "_goOFCPlayerSeat_2" : "_goOFCPlayerSeat_3";
+    std::vector<PlayerSeat*> seats = Root().GetBehavioursInChildren<PlayerSeat>();
+    std::erase_if(seats, [&](const PlayerSeat* seat) { return seat->Root().Name() != name; });
+    PlayerSeat* seat = displaySeatIndex < std::ssize(seats) ? seats[displaySeatIndex] : nullptr;
+    if (seat) {
+        seat->Root().SetPosition(Slot(displaySeatIndex).Position());
+        seat->SetActive(true);
+    }
+    return seat;
+}
+
+void SeatRing::SetRingType(RingType ringType) {
+    _RingType = ringType;
+    for (const Node& layout : _seatRingObject)
+        layout.SetActive(layout == GetSeatRingObject(ringType));
+}
+
+Node SeatRing::GetSeatRingObject(RingType ringType) const {
+    const auto index = static_cast<size_t>(ringType);
+    return index < _seatRingObject.size() ? _seatRingObject[index] : Node();
+}
+
+Node SeatRing::Slot(int displaySeatIndex) const {
+    return GetSeatRingObject(_RingType).Find(QString("Seat_%1").arg(displaySeatIndex));
+}
+
+std::shared_ptr<TableInfo> SeatRing::GetTableInfo() const {
+    return _gameTable ? _gameTable->GetTableInfo() : nullptr;
+}
+
+std::shared_ptr<SeatInfo> SeatRing::MySeatInfo() const {
+    const auto table = GetTableInfo();
+    return table ? table->GetMySeatInfo() : nullptr;
+}
+
+bool SeatRing::IsShow() const {
+    return _gameTable && _gameTable->IsShow();
+}
+
+void SeatRing::Clear() {
+    StopAllRoutines();
+    _playerSeatList.push_back(std::exchange(_myPlayerSeat, nullptr));
+    for (PlayerSeat* seat : std::exchange(_playerSeatList, {})) {
+        if (!seat)
+            continue;
+        seat->Clear();
+        seat->SetActive(false);
+        if (!_isOpenFace)
+            seat->Destroy();
+    }
+}
+
+void SeatRing::Reset() {
+    for (PlayerSeat* seat : _playerSeatList)
+        seat->Reset();
+    if (_myPlayerSeat)
+        _myPlayerSeat->Reset();
+}
+
+void SeatRing::ArrangeSeat() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    std::map<std::shared_ptr<SeatInfo>, double> lapseTimes;
+    for (const PlayerSeat* seat : Root().GetBehavioursInChildren<PlayerSeat>())
+        if (const TimeBank* timer = seat->GetTimeBank(); timer && seat->GetSeatInfo())
+            lapseTimes[seat->GetSeatInfo()] = timer->GetLapseTime();
+    ToggleMyPlayerSeat();
+
+    for (PlayerSeat* seat : GetPlayerSeatList()) {
+        const auto record = table->GetSeatInfoDisplaySeatIndex(seat->GetSeatIndex());
+        seat->SetSeatInfo(record);
+        seat->Refresh(0);
+        if (PlayerStatusPanel* panel = seat->GetPlayerStatusPanel(); panel && record)
+            panel->DisplayActionText(record->selectFlag, 0, 0);
+        if (PlayerHoleCards* cards = seat->GetHoleCards())
+            cards->Refresh();
+        if (TimeBank* timer = seat->GetTimeBank(); timer && !_isOpenFace) {
+            timer->SetLapseTime(lapseTimes[record]);
+            timer->Refresh(record);
+        }
+    }
+}
+
+// Of the two views in the own-seat slot, the one that is not in use is hidden and holds no record.
+void SeatRing::ToggleMyPlayerSeat() {
+    if (!_myPlayerSeat)
+        return;
+    PlayerSeat* used = _myPlayerSeat;
+    PlayerSeat* spare = _playerSeatList[_myPlayerSeat->GetSeatIndex()];
+    if (!MySeatInfo())
+        std::swap(used, spare);
+    spare->SetSeatInfo(nullptr);
+    spare->SetActive(false);
+    used->SetActive(true);
+}
+
+void SeatRing::RefreshSeat() {
+    for (PlayerSeat* seat : GetPlayerSeatList())
+        seat->Refresh(0);
+}
+
+void SeatRing::HideSelectEffect() {
+    for (PlayerSeat* seat : GetPlayerSeatList())
+        if (PlayerHoleCards* cards = seat->GetHoleCards())
+            cards->HideSelectEffect();
+}
+
+void SeatRing::RefreshCardImage() {
+    for (PlayerSeat* seat : GetPlayerSeatList())
+        if (PlayerHoleCards* cards = seat->GetHoleCards())
+            cards->RefreshCardImage();
+}
+
+void SeatRing::ShowPlayerSeat(bool show) {
+    for (PlayerSeat* seat : GetPlayerSeatList())
+        seat->SetActive(show);
+}
+
+void SeatRing::PlayTakeSeatAnimation() {
+    StartRoutine(DoTakeSeats());
+}
+
+Routine SeatRing::DoTakeSeats() {
+    std::vector<PlayerSeat*> order = GetPlayerSeatList();
+    std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
+    for (PlayerSeat* seat : order)
+        if (!HoldsAnotherPlayer(*seat))
+            seat->SetActive(true);
+    for (PlayerSeat* seat : order) {
+        if (!HoldsAnotherPlayer(*seat))
+            continue;
+        seat->PlayTakeSeatAnimation();
+        co_await Seconds(kTakeSeatInterval);
+    }
+}
+
+PlayerSeat* SeatRing::GetPlayerSeat(int displaySeatIndex) const {
+    if (displaySeatIndex < 0 || displaySeatIndex >= std::ssize(_playerSeatList))
+        return nullptr;
+    const bool own = _myPlayerSeat && _myPlayerSeat->GetSeatIndex() == displaySeatIndex && MySeatInfo();
+    return own ? _myPlayerSeat : _playerSeatList[displaySeatIndex];
+}
+
+PlayerSeat* SeatRing::GetPlayerSeatByUser(int64_t userNumber) const {
+    for (PlayerSeat* seat : GetPlayerSeatList())
+        if (const auto record = seat->GetSeatInfo();
+            record && record->userInfo && record->userInfo->userNumber == userNumber)
+            return seat;
+    return nullptr;
+}
+
+PlayerSeat* SeatRing::GetMyPlayerSeat() const {
+    if (_myPlayerSeat)
+        return _myPlayerSeat;
+    const auto mine = std::ranges::find_if(_playerSeatList, [](const PlayerSeat* seat) { return seat->IsMySeat(); });
+    return mine == _playerSeatList.end() ? nullptr : mine->Get();
+}
+
+std::vector<PlayerSeat*> SeatRing::GetPlayerSeatList() const {
+    std::vector<PlayerSeat*> seats;
+    for (int i = 0; i < std::ssize(_playerSeatList); ++i)
+        seats.push_back(GetPlayerSeat(i));
+    return seats;
+}
+
+bool SeatRing::IsEmptySeat(int displaySeatIndex) const {
+    const PlayerSeat* seat = GetPlayerSeat(displaySeatIndex);
+    return !seat || !seat->GetSeatInfo() || seat->GetSeatInfo()->IsEmpty();
+}
+
+bool SeatRing::IsCardReceivableSeat(int displaySeatIndex) const {
+    const PlayerSeat* seat = GetPlayerSeat(displaySeatIndex);
+    return seat && seat->GetHoleCards() && seat->GetHoleCards()->HasCardData();
+}
+
+int SeatRing::GetMyPlayerRealSeatIndex() const {
+    const auto mine = MySeatInfo();
+    return mine ? mine->realSeatIndex : -1;
+}
+
+int SeatRing::GetMyPlayerDisplaySeatIndex() const {
+    const auto mine = MySeatInfo();
+    return mine ? mine->displaySeatIndex : -1;
+}
+
+QPointF SeatRing::GetDealerButtonSlotPosition(int displaySeatIndex) const {
+    return GetDealerButtonSlotTransform(displaySeatIndex).Position();
+}
+
+Node SeatRing::GetDealerButtonSlotTransform(int displaySeatIndex) const {
+    return Slot(displaySeatIndex).Find("Button");
+}

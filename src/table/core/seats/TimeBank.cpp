@@ -1,0 +1,93 @@
+#include "table/core/seats/TimeBank.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
+#include "table/core/records/TableInfoManager.h"
+
+#include <cmath>
+
+REGISTER_BEHAVIOUR(TimeBank);
+
+namespace {
+
+constexpr double kWarningSeconds = 10;
+
+const char* GaugeColor(double fill, _e_time type) {
+    if (type == _e_time::turnLockWaitTime || fill <= 0.33)
+        return "#FF0000";
+    return fill > 0.66 ? "#00FF00" : "#FFEB04";
+}
+
+} // namespace
+
+void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double startTime, _e_time type) {
+    if (seconds == 0)
+        return;
+    if (gcKey != 0) {
+        const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
+        if (!table || table->isShowdown)
+            return;
+    }
+    _gcKey = gcKey;
+    _isMySeat = isMySeat;
+    _remainTime = seconds;
+    _startTime = startTime;
+    _type = type;
+    _goDisconnect.SetActive(type == _e_time::turnLockWaitTime);
+    SetActive(true);
+    Draw();
+}
+
+void TimeBank::Refresh(const std::shared_ptr<SeatInfo>& seatInfo) {
+    if (!seatInfo)
+        return;
+    if (seatInfo->timeInfoType == _e_time::none || seatInfo->timeCount == 0) {
+        seatInfo->SetTime(0, _e_time::none);
+        return Stop();
+    }
+    _seatInfo = seatInfo;
+    Play(seatInfo->gcKey, seatInfo->isMySeat, seatInfo->timeCount, Clock::Time() - _lapseTime, seatInfo->timeInfoType);
+}
+
+void TimeBank::Stop() {
+    StopWarning();
+    _seatInfo.reset();
+    _remainTime = 0;
+    _isMySeat = false;
+    SetActive(false);
+}
+
+void TimeBank::FixedUpdate() {
+    Draw();
+    const double left = _remainTime - _lapseTime;
+    if (std::nearbyint(left) < 0)
+        return TimeOut();
+    if (_isMySeat && left < kWarningSeconds && !std::exchange(_isPlaySound, true))
+        SoundManager::Instance().PlayIngameLoopSound(Sound::TimeWarning, _gcKey);
+}
+
+void TimeBank::Draw() {
+    _lapseTime = Clock::Time() - _startTime;
+    const double left = std::max(0.0, _remainTime - _lapseTime);
+    const double fill = _remainTime > 0 ? left / _remainTime : 0;
+    _imageRadialSlider.SetValue(fill);
+    _imageRadialSlider.SetColor(GaugeColor(fill, _type));
+    _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(std::lrint(left), false));
+}
+
+void TimeBank::TimeOut() {
+    // Or the next change of seats would restart the timer from the record, and it would run out again.
+    if (const auto seat = _seatInfo.lock())
+        seat->SetTime(0, _e_time::none);
+    const bool wasMine = _isMySeat;
+    Stop();
+    if (wasMine)
+        NetworkManager::Instance().game_P_Timeout_REQ(_gcKey);
+}
+
+// The seats of a table share one loop channel, so only the timer that started the warning ends it.
+void TimeBank::StopWarning() {
+    if (std::exchange(_isPlaySound, false))
+        SoundManager::Instance().Stop(SoundManager::Channel::Loop, _gcKey - 1);
+}

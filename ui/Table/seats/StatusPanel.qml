@@ -1,0 +1,59 @@
+import QtQuick
+import Kit
+
+// The name plate below a portrait, and the labels around it. The origin is the portrait's centre.
+Node {
+    id: panel
+
+    property real radius: 42
+    // 1 where the middle of the table is to the right, -1 where it is to the left.
+    property int inward: 1
+    property real tagY: -radius - 8
+    property alias plate: plate
+    property alias callTime: callTime
+    property alias action: action
+    readonly property bool winning: win.visible
+
+    behaviour: "PlayerStatusPanel"
+
+    Flag { objectName: "_imageNationalFlag"; x: -panel.inward * (panel.radius + 16) - 14; y: plate.y - 25; width: 28; height: 21 }
+    Rectangle {
+        id: plate
+        x: -width / 2
+        y: panel.radius - 8
+        width: 152
+        height: 60
+        radius: 14
+        color: Theme.plate
+        border.color: Theme.line
+        border.width: 1
+
+        Label { objectName: "_textName"; x: 8; y: 5; width: parent.width - 16; height: 23; role: Theme.Caption; size: 18; centered: true }
+        Label {
+            objectName: "_textChips"
+            x: 4
+            y: 27
+            width: parent.width - 8
+            height: 28
+            role: Theme.Strong
+            size: 22
+            centered: true
+            fit: true
+            minimumPixelSize: 17
+        }
+        Rectangle {
+            id: win
+            objectName: "_goWinImage"
+            anchors.fill: parent
+            visible: false
+            radius: parent.radius
+            color: Theme.clear
+            border.color: Theme.gold
+            border.width: 3
+        }
+    }
+    SeatTag { objectName: "_textStatus"; visible: false; centreY: -20; padding: 8 }
+    SeatTag { id: action; objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible ? 0 : 1 }
+    SeatTag { id: hand; objectName: "_textHand"; visible: false; centreY: panel.tagY }
+    SeatTag { id: callTime; objectName: "_textCallTime"; visible: false; centreY: plate.y + plate.height + 17; label.color: Theme.jewel }
+}
