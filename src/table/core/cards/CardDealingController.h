@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "table/core/cards/CommunityCard.h"
 
 #include <array>

@@ -221,13 +221,15 @@ bool PlayerSeat::CheckBuyinCurrency() const {
     const auto club = inClub ? ClubManager::Instance().GetClub(table->myClubNumber) : nullptr;
     if (inClub && !club)
         return false;
-    if ((inClub ? club->GetMyChips() : AccountManager::Instance().GetCurrency(_e_currency::gold)) >= table->minimumBuyin)
+    if ((inClub ? club->GetMyChips() : AccountManager::Instance().GetCurrency(_e_currency::gold)) >=
+        table->minimumBuyin)
         return true;
     const auto openShop = [inClub](E_BUTTON_TYPE answer) {
         if (answer == E_BUTTON_TYPE::Ok && !inClub)
             PopupManager::Instance().ShowIngameShopPopup();
     };
-    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, openShop, Terms::Get(inClub ? "rebuy_club" : "rebuy_public"));
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, openShop,
+                                            Terms::Get(inClub ? "rebuy_club" : "rebuy_public"));
     return false;
 }
 
