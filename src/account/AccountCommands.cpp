@@ -5,6 +5,7 @@
 #include "boot/GameConfig.h"
 #include "boot/views/GameUIManager.h"
 #include "boot/views/SceneManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
@@ -21,8 +22,6 @@ constexpr _e_lcs_err_t kDone{0};
 constexpr _e_lcs_err_t kNicknamePaidFor{1};
 constexpr _e_lcs_err_t kSomeGiftsExpired{1};
 constexpr _e_lcs_err_t kSomeGiftsOverLimit{2};
-
-constexpr int32_t kNoClubOpen = -1;
 
 void LogResult(const char* command, _e_lcs_err_t code) {
     JQDebug::Log(command, "error : {0}", ErrorName(code));
@@ -66,7 +65,12 @@ struct Cmd_P_Get_Balance_RES {
 
         if (info.club_no == 0 || info.currency != _e_currency::vt_chip)
             return;
-        // TODO(club): store the club's, the agent's and the player's chips, and refresh the club's open home.
+        if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no)) {
+            club->SetClubChips(data.vt_club_chip, data.vt_club_chip_seq);
+            club->SetAgentChips(data.agent_chip, data.agent_chip_seq);
+            club->SetMyChips(data.club_chip, data.club_chip_seq);
+            // TODO(club): refresh the club's open home.
+        }
         JQDebug::Log("P_Get_Balance_RES", "Club[{0}] / Club Chips[{1}]/[{2}] / My Chips[{3}]/[{4}]", info.club_no,
                      data.vt_club_chip, data.vt_club_chip_seq, data.club_chip, data.club_chip_seq);
     }
@@ -76,7 +80,7 @@ struct Cmd_P_Get_Balance_RES {
 struct Cmd_P_Balance_Update_Event_INFO {
     static void Run(const P_Balance_Update_Event_INFO& info) {
         JQDebug::Log("P_Balance_Update_Event_INFO", "");
-        const int32_t club = kNoClubOpen; // TODO(club): ClubManager::GetCurrentClubNumber()
+        const int32_t club = ClubManager::GetCurrentClubNumber();
         for (const uint8_t code : info.updateCurrencyList) {
             const auto currency = static_cast<_e_currency>(code);
             NetworkManager::Instance().lcs_P_Get_Balance_REQ(currency, currency == _e_currency::vt_chip ? club : 0,

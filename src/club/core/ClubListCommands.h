@@ -2,5 +2,5 @@
 
 class Veltrane_PacketProcess;
 
-// The answer and the push that list the player's clubs.
+// The messages that list the player's clubs and the player's chips in them.
 void RegisterClubListRows(Veltrane_PacketProcess& rows);

@@ -9,7 +9,6 @@
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
-#include "protocol/club/ClubChipMessages.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/ConnectMessages.h"
@@ -80,11 +79,6 @@ void TrackEntry(const TableInfo& table) {
     TrackingManager::Instance().Tracking_Game_First(name);
 }
 
-// Every entry asks for this balance, and the answer takes the loading overlay down.
-void OnClubChipBalance(const P_Club_Get_Balance_UserChip_RES&) {
-    // TODO(club): this row becomes the club area's, which stores the player's chips in that club.
-}
-
 } // namespace
 
 void RegisterTableSessionRows(Veltrane_PacketProcess& rows) {
@@ -104,7 +98,6 @@ void RegisterTableSessionRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_App_GS_BackGround_RES::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_App_GS_Front_RES::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_User_Currency_INFO::Run, OverlayRule::Keep);
-    rows.Add(OnClubChipBalance, OverlayRule::Hide);
 }
 
 void Cmd_P_GS_Info_RES::Run(const P_GS_Info_RES& info) {

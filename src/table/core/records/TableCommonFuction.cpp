@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/views/SceneManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
@@ -145,8 +146,8 @@ void SortEquity(std::vector<PlayerEquity>& equities) {
 int64_t GetAvailableBalance(int32_t clubNumber) {
     if (clubNumber == 0)
         return AccountManager::Instance().GetCurrency(_e_currency::gold);
-    // TODO(wire-up): ClubManager::GetClub(clubNumber)->GetMyChips()
-    return 0;
+    const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber);
+    return club ? club->GetMyChips() : 0;
 }
 
 TablePopupController* GetTablePopupController(int64_t gcKey) {

@@ -1,6 +1,7 @@
 #include "table/core/view/GameTable.h"
 
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/Input.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
@@ -60,7 +61,7 @@ void GameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
     if (tableInfo->IsClubHomeRingGame())
         _clubTimeCheck = StartRoutine(DoCheckClubHomeGameTime());
 
-    // TODO(club): _isClubHost is whether the player is master or manager of the club tableInfo->clubNumber.
+    _isClubHost = ClubManager::Instance().IsHost(tableInfo->clubNumber);
     ShowAuthorizedNotiIcon(false);
     _goAuthorizedBuyinButton.SetActive(_isClubHost);
     SetAuthorizedBuyin(tableInfo->isAuthorizedBuyin);

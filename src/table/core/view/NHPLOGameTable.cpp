@@ -9,6 +9,7 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/TableTexts.h"
+#include "tournament/TournamentManager.h"
 
 REGISTER_BEHAVIOUR(NHPLOGameTable);
 
@@ -133,7 +134,6 @@ void NHPLOGameTable::OnClickLiveEvent() {
 
 void NHPLOGameTable::OnClickRakeRace() {
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(tournament): only while a rake race is still running.
-    if (const auto table = GetTableInfo())
+    if (const auto table = GetTableInfo(); table && TournamentManager::Instance().IsExistRakeRace())
         PopupManager::Instance().ShowRakeRacePopup(static_cast<int32_t>(table->smallBlind));
 }

@@ -1,0 +1,77 @@
+#include "club/core/ClubManager.h"
+#include "engine/services/Terms.h"
+#include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
+#include "protocol/club/ClubMessages.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+_s_club_lobby_data Listed(int32_t number, const char* role) {
+    return {.club_no = number, .level = role};
+}
+
+} // namespace
+
+TEST(ClubManager, AListDropsDepartedClubsAndKeepsTheChipsOfTheRest) {
+    ClubManager& clubs = ClubManager::Instance();
+    clubs.UpdateList({Listed(1, "M"), Listed(2, "R")});
+    clubs.GetClub(1)->SetMyChips(500, 3);
+
+    clubs.UpdateList({Listed(1, "?"), Listed(3, "A")});
+    EXPECT_EQ(clubs.GetClub(2), nullptr);
+    EXPECT_TRUE(clubs.IsHost(1)) << "an unknown letter keeps the role";
+    EXPECT_FALSE(clubs.IsHost(3));
+
+    clubs.UpdateList({Listed(1, "R"), Listed(3, "A"), Listed(4, "S")});
+    EXPECT_EQ(clubs.GetClubCount(), 3);
+    EXPECT_EQ(clubs.GetClub(1)->GetMyChips(), 500);
+    EXPECT_FALSE(clubs.IsShowTradeRecordDetail(1));
+}
+
+TEST(ClubManager, ABalanceTakesOnlyNewerAmountsAndIsNeverNegative) {
+    ClubInfo club;
+    club.SetMyChips(100, 3);
+    club.SetMyChips(500, 3);
+    club.SetAgentChips(70, 0);
+    EXPECT_EQ(club.GetMyChips(), 100);
+    EXPECT_EQ(club.GetAgentChips(), 70);
+    club.SetMyChips(-200, 4);
+    EXPECT_EQ(club.GetMyChips(), 0);
+}
+
+TEST(ClubManager, EveryNotificationHasItsTexts) {
+    const auto body = [](int32_t number, int64_t time) {
+        return ClubManager::GetNotification(number, "<one>", "<two>", "<three>", time).body;
+    };
+    constexpr int64_t start = 1'700'000'000;
+    EXPECT_EQ(body(2014, 0), Terms::Format("club_send_noti_2014", "<one>", "<two>"));
+    EXPECT_EQ(body(2014, start), Terms::Format("club_send_noti_2014", GlobalFunction::GetDateTime(start), "<two>"));
+    EXPECT_TRUE(body(1001, start).contains("<one>"));
+    EXPECT_TRUE(body(1500, 0).isEmpty());
+
+    // A missing term shows as its key, and every key has an underscore.
+    for (int32_t number = 1000; number < 3100; ++number) {
+        const auto [title, text] = ClubManager::GetNotification(number, "a", "b", "c", 0);
+        EXPECT_FALSE((title + text).contains('_') || text.contains('{')) << number;
+    }
+}
+
+TEST(ClubManager, ThePushesFillItAndALogoutEmptiesIt) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox push Club_Lobby_List_INFO list=[{"club_no":5,"level":"S"}]
+                  sandbox push Club_Get_Balance_UserChip_RES club_no=5 club_chip=700 club_chip_seq=1
+                  wait 1)");
+    ClubManager& clubs = ClubManager::Instance();
+    ASSERT_TRUE(clubs.IsHost(5));
+    EXPECT_EQ(clubs.GetClub(5)->GetMyChips(), 700);
+    clubs.myClubNumber = 5;
+
+    NetworkManager::Instance().Logout();
+    driver.Until("_buttonLogin");
+    EXPECT_EQ(clubs.GetClubCount(), 0);
+    EXPECT_EQ(clubs.myClubNumber, 0);
+}

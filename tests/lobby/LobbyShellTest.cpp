@@ -1,0 +1,68 @@
+#include "boot/AccountManager.h"
+#include "boot/GameConfig.h"
+#include "engine/services/Preferences.h"
+#include "framework/GlobalFunction.h"
+#include "lobby/shell/LobbyController.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LobbyShell : public testing::Test {
+protected:
+    static LobbyController& Lobby() { return *GameUIManager::Instance().GetLobbyUI(); }
+
+    void ExpectPromotionsShown(int times) {
+        driver.Wait(1);
+        driver.Run(QString("sandbox received backend/RunFunction %1\n sandbox forget").arg(times));
+    }
+
+    Driver driver;
+};
+
+} // namespace
+
+TEST_F(LobbyShell, PromotionsShowOnceForEachDate) {
+    constexpr auto key = GameConfig::KEY_SHOW_PROMOTION_WEB;
+    driver.Run("include sign_in\n sandbox forget");
+    Lobby().SetLobbyPopupList({});
+    ExpectPromotionsShown(0);
+
+    const QDateTime now = GlobalFunction::GetCurrentUTCTime();
+    for (const QString& last : {now.addYears(-4).toString(Qt::ISODate), QString("no date")}) {
+        Preferences::SetString(key, last);
+        Lobby().SetLobbyPopupList({});
+        ExpectPromotionsShown(1);
+    }
+}
+
+TEST_F(LobbyShell, ThePopupQueueWaitsForEachPopupAndSkipsUnknownOnes) {
+    driver.Run("include sign_in\n sandbox forget");
+    Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+    driver.Run(R"(sandbox push PupUpList_RES data_list=[{"type":1},{"type":9},{"type":2},{"type":0}])");
+    ExpectPromotionsShown(0);
+    Lobby().CheckLobbyPopupList();
+    ExpectPromotionsShown(0);
+    Lobby().CheckLobbyPopupList();
+    ExpectPromotionsShown(1);
+}
+
+TEST_F(LobbyShell, ATransferBelowItsLevelIsRefusedAndTheMenuStays) {
+    driver.Run("include sign_in");
+    DataManager::GoldTransferLevel = AccountManager::Instance().level + 1;
+    driver.Run(R"(tap _buttonMenu
+                  tap btn_Transfer
+                  expect _textMsg You can transfer gold from level *
+                  tap _buttonConfirm
+                  gone _textMsg
+                  wait 1
+                  until btn_Transfer 0)");
+}
+
+TEST_F(LobbyShell, AStoreReviewHidesPromotionsAndTransfers) {
+    driver.Run("sandbox version review 1.7.0\n include sign_in\n tap _buttonMenu\n wait 1");
+    EXPECT_TRUE(driver.Sees("btn_Setting"));
+    EXPECT_FALSE(driver.Sees("btn_Notice"));
+    EXPECT_FALSE(driver.Sees("btn_Transfer"));
+}
