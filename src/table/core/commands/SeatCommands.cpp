@@ -10,6 +10,8 @@
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/chips/ChipsController.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ void RefreshBarAndMenu(const GameTable& view) {
     // TODO(wire-up): TableMenuPopupBase::RefreshButtons() of the open table menu
 }
 
+void RefreshSeat(const GameTable& view, const SeatInfo& seat) {
+    if (PlayerSeat* seatView = view.GetSeatRing()->GetPlayerSeat(seat.displaySeatIndex))
+        seatView->Refresh();
+}
+
+// The bets follow the ring when it turns.
+void ArrangeBets(const TableInfo& table, const GameTable& view) {
+    if (const auto* holdem = dynamic_cast<const NHPLOGameTable*>(&view))
+        holdem->GetChipsController()->ArrangeBettingChips(table);
+}
+
 void ReportRefusal(const GameTable& view, _e_gcs_err_t code) {
     const bool isNearby = code == _e_gcs_err_t::same_gps_existence;
     if (isNearby || code == _e_gcs_err_t::same_ip_existence)
@@ -69,8 +82,9 @@ void TakeOwnSeat(const TableInfo& table, GameTable& view, const P_Seat_RES& info
     seat->isMySeat = true;
     ShowPlayerButtons(view, true);
     view.AddSeat(seat);
+    ArrangeBets(table, view);
     // TODO(desktop): the lobby process counts the tables at which the player sits.
-    // TODO(wire-up): NHPLOInputController::ShowSitoutButton, ChipsController::ArrangeBettingChips
+    // TODO(wire-up): NHPLOInputController::ShowSitoutButton
 }
 
 void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
@@ -86,16 +100,18 @@ void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
         ShowPlayerButtons(view, false);
     if (stoodUp || (!isAdded && !view.GetTableInfo()->IsOpenFace()))
         view.GetTablePopupController()->ClosePopup(PopupType::Community);
-    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton; refresh the own seat
+    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton;
+    RefreshSeat(view, seat);
 }
 
-void Vacate(const TableInfo&, GameTable& view, const SeatInfo& seat) {
+void Vacate(const TableInfo& table, GameTable& view, const SeatInfo& seat) {
     view.RemoveSeat(seat.displaySeatIndex);
     if (!seat.isMySeat)
         return;
     // The server also stands a player up unasked.
     ShowPlayerButtons(view, false);
-    // TODO(wire-up): ChipsController::ArrangeBettingChips, NHPLOInputController::Show(false)
+    ArrangeBets(table, view);
+    // TODO(wire-up): NHPLOInputController::Show(false)
 }
 
 } // namespace
@@ -133,9 +149,10 @@ void Cmd_P_Seat_INFO::Run(const P_Seat_INFO& info, int64_t gcKey, Command*) {
 
     const auto seat = table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx);
     if (info._uint_actSeatState != SD_SITDOWN) {
-        if (seat)
+        if (seat) {
             seat->state = info._uint_curSeatState;
-        // TODO(wire-up): PlayerSeat::Refresh(0)
+            RefreshSeat(*view, *seat);
+        }
     } else if (info._byte_isAddAction == 0) {
         if (seat)
             Vacate(*table, *view, *seat);

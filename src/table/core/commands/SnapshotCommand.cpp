@@ -6,22 +6,40 @@
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/chips/ChipsController.h"
+#include "table/core/cards/PlayerHoleCards.h"
+#include "club/core/ClubManager.h"
 
 namespace {
 
-void LoadBoard(const P_Table_Data_INFO& info, TableInfo& table, NHPLOGameTable&) {
+void LoadBoard(const P_Table_Data_INFO& info, TableInfo& table, const NHPLOGameTable& view) {
     for (const uint16_t value : info.rBCard._list_cardVal)
         table.AddCommunityCards(0, Card::FromValue(value));
-    // TODO(wire-up): CardDealingController::RefreshCommunityCard(First, table.state, true)
+    view.GetCardDealingController()->RefreshCommunityCard(DataManager::RunItTwiceBoard::First, table.state, true);
 }
 
 void LoadPots(const P_TablePot& pots, TableInfo& table, NHPLOGameTable& view) {
     table.totalPot = pots._long_totalPot;
     view.DisplayMainPotText(table.totalPot, table.moneyType);
-    // TODO(wire-up): ChipsController::DisplayPot
+    table.sidePot = pots._list_curPot.empty() ? std::vector{table.totalPot} : pots._list_curPot;
+    for (int i = 0; i < std::ssize(table.sidePot); ++i)
+        view.GetChipsController()->DisplayPot(i, table.sidePot[i], table.moneyType);
 }
 
-std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, const P_Time_Data& timer,
+// A blind that has not acted yet is labelled as that blind.
+uint32_t LastAction(const P_Table_Data_INFO::SEAT_DATA& data, const P_Table_Data_INFO& info) {
+    if (data.lastBtnFlags != 0 || !(info.tableState & CO_STATE_BET_FIRST))
+        return data.lastBtnFlags;
+    if (data.byte_seatIdx == info.sblindSeatIdx)
+        return CO_BTN_SMALL;
+    if (data.byte_seatIdx == info.bblindSeatIdx)
+        return CO_BTN_BIG;
+    return 0;
+}
+
+std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, const P_Table_Data_INFO& info,
                                    const TableInfo& table) {
     auto seat = std::make_shared<SeatInfo>();
     seat->gcKey = table.gcKey;
@@ -30,12 +48,12 @@ std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, con
     seat->state = data.uint_seatState;
     seat->inPlay = data.isParticipate;
     seat->foldedInGame = seat->IsFoldState();
-    seat->selectFlag = data.lastBtnFlags;
+    seat->selectFlag = LastAction(data, info);
     seat->userInfo = std::make_shared<UserInfo>(data.userData);
     seat->userInfo->totalBuyIn = data.sumBuyin_of_tableSession;
     seat->userInfo->winLoss = data.winLoss_of_tableSession;
-    if (timer._byte_seatIdx == data.byte_seatIdx)
-        seat->SetTime(timer._ushort_timeCount, timer._e_timeTy);
+    if (info.rTD._byte_seatIdx == data.byte_seatIdx)
+        seat->SetTime(info.rTD._ushort_timeCount, info.rTD._e_timeTy);
     for (const uint16_t value : data.rPCard._list_cardVal)
         seat->AddHoleCards(value, CardDefine::GetHoleCardCount(table.gameType));
     return seat;
@@ -57,33 +75,29 @@ void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
     button->SetTime(seat->timeCount);
 }
 
-void ShowSeat(const SeatInfo&, const NHPLOGameTable&) {
-    // TODO(wire-up): the seat's fold mark, hole cards and timer
+void ShowRevealedCards(const SeatInfo& record, const SeatRing& ring) {
+    if (record.isMySeat || std::ranges::all_of(record.holeCards, &Card::IsBack))
+        return;
+    PlayerHoleCards* cards = ring.GetPlayerSeat(record.displaySeatIndex)->GetHoleCards();
+    cards->OpenCard(true);
+    cards->Show(true);
 }
 
-// A blind that has not acted yet is labelled as that blind.
-uint32_t BetLabel(const P_Table_Data_INFO& info, const SeatInfo& seat) {
-    if (seat.selectFlag != 0 || !(info.tableState & CO_STATE_BET_FIRST))
-        return seat.selectFlag;
-    if (seat.realSeatIndex == info.sblindSeatIdx)
-        return CO_BTN_SMALL;
-    if (seat.realSeatIndex == info.bblindSeatIdx)
-        return CO_BTN_BIG;
-    return 0;
+void LoadBets(const P_TablePot& pots, const TableInfo& table, const NHPLOGameTable& view) {
+    for (const P_TablePot::BET_CHIP& bet : pots._list_playerBetChip)
+        if (const auto seat = table.GetSeatInfoByRealSeatIndex(bet._byte_seatIdx))
+            seat->bettings = bet._long_betChip;
+    view.GetChipsController()->ArrangeBettingChips(table);
 }
 
-void LoadBets(const P_Table_Data_INFO& info, const TableInfo& table, const NHPLOGameTable&) {
-    for (const P_TablePot::BET_CHIP& bet : info.rPot._list_playerBetChip) {
-        const auto seat = table.GetSeatInfoByRealSeatIndex(bet._byte_seatIdx);
-        if (!seat)
-            continue;
-        seat->bettings = bet._long_betChip;
-        BetLabel(info, *seat); // TODO(wire-up): Chips::DisplayChips(seat->bettings, table.moneyType, that label)
+void ShowOpeningPopups(const TableInfo& table, NHPLOGameTable& view) {
+    TablePopupController& popups = *view.GetTablePopupController();
+    ClubManager& clubs = ClubManager::Instance();
+    if (table.IsClubHomeRingGame() && !table.isClubGameStarted && clubs.GetClub(table.clubNumber)) {
+        using enum ClubHomeGameStartType;
+        popups.ShowClubHomeGameStartPopup(clubs.IsHost(table.clubNumber) ? Host : Player, table.gcKey);
+        view.ResetTableInfo();
     }
-}
-
-void ShowOpeningPopups(const TableInfo& table, TablePopupController& popups) {
-    // TODO(club): a club game that has not started opens its start popup, by the player's role, and ResetTableInfo.
     if (table.tourType == _e_tour_type::sng_game && !table.tournamentStart)
         popups.ShowTournamentStandByPopup(table.gcKey, table.GetPlayerCount(), table.maxPlayer);
     if (table.callTime != 0 && !table.IsMyPlayerInTable())
@@ -107,14 +121,14 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
 
     for (const P_Table_Data_INFO::SEAT_DATA& data : info.seatDataList)
         if (data.userData.userNo != 0)
-            table->AddSeatInfo(MakeSeat(data, info.rTD, *table));
+            table->AddSeatInfo(MakeSeat(data, info, *table));
     // Only with every seat known is the ring's rotation final.
     view->ArrangeByDisplaySeat();
     for (const auto& seat : table->GetSeatInfoList())
-        ShowSeat(*seat, *view);
-    LoadBets(info, *table, *view);
+        ShowRevealedCards(*seat, *view->GetSeatRing());
+    LoadBets(info.rPot, *table, *view);
     ShowOwnSeat(table->GetMySeatInfo().get(), *view);
 
     view->GetUserTagInfo();
-    ShowOpeningPopups(*table, *view->GetTablePopupController());
+    ShowOpeningPopups(*table, *view);
 }

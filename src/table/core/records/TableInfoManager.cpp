@@ -113,7 +113,9 @@ bool TableInfoManager::IsFreeTableIndex(int index) const {
 int TableInfoManager::GetEmptyTableIndex() const {
     if (IsTableFull())
         return -1;
-    // TODO(wire-up): the open InGameTableList popup's GetTableNum(), if IsFreeTableIndex
+    const GameTableController* host = GameTableController::Current();
+    if (const int chosen = host ? host->GetGameListIndex() : -1; chosen != -1 && IsFreeTableIndex(chosen))
+        return chosen;
     int index = 1;
     while (!IsFreeTableIndex(index))
         ++index;

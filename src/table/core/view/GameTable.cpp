@@ -10,10 +10,15 @@
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/seats/DealerButton.h"
+#include "club/core/ClubManager.h"
+#include "tournament/TournamentManager.h"
 
 namespace {
 
 constexpr auto kLog = "GameTable";
+constexpr double kClubHomeOpeningTime = 0.5;
 
 struct Felt {
     const char* sprite;
@@ -32,10 +37,17 @@ const Felt& FeltOf(GameTable::FeltColor color) {
     return kFelts[static_cast<int>(color)];
 }
 
+// Leaving a sit-and-go that has not begun gives the place up.
+bool HoldsPlaceBeforeStart(const TableInfo& table) {
+    return table.tourType == _e_tour_type::sng_game && table.tourState <= _e_state::reg &&
+           TournamentManager::Instance().IsRegistTournament(table.tournamentIndex);
+}
+
 } // namespace
 
 void GameTable::Awake() {
-    // TODO(wire-up): _seatRing = FindPart<SeatRing>(), and so for _dealerButton
+    _seatRing = FindPart<SeatRing>();
+    _dealerButton = FindPart<DealerButton>();
     _tablePopupController = FindPart<TablePopupController>();
     _transformMenuButton.OnClick(this, &GameTable::OnClickMenuButton);
     _goHandHistoryButton.OnClick(this, &GameTable::OnClickHandHistoryButton);
@@ -49,6 +61,7 @@ void GameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
     _tableInfo = tableInfo;
     _gcKey = tableInfo->gcKey;
     _index = tableInfo->index;
+    _isClosing = false;
     _gameLimit = tableInfo->gameType;
     _ringType = tableInfo->ringType;
     JQDebug::Log(kLog, "[{0}]", _gcKey);
@@ -76,7 +89,7 @@ void GameTable::Clear() {
     _tableInfo.reset();
     SetDealerButton(-1);
     _textMessage.SetActive(false);
-    // TODO(wire-up): SeatRing::Clear()
+    _seatRing->Clear();
     _isInit = false;
 }
 
@@ -87,7 +100,7 @@ void GameTable::Reset() {
 }
 
 void GameTable::RefreshCardImage() {
-    // TODO(wire-up): SeatRing::RefreshCardImage()
+    _seatRing->RefreshCardImage();
 }
 
 bool GameTable::IsBuiltFor(const TableInfo& table) const {
@@ -146,19 +159,27 @@ void GameTable::SendGameEndReq(int64_t stageNumber, double delay) {
 }
 
 void GameTable::CloseTable() {
-    if (!GetTableInfo())
+    const auto table = GetTableInfo();
+    if (!table || std::exchange(_isClosing, true))
         return;
     // TODO(desktop): a table process hands the close, and a sit-and-go's cancellation, to the lobby process.
-    // TODO(tournament): cancel the player's registration for a sit-and-go whose tourState is none, view or reg.
     NetworkManager& network = NetworkManager::Instance();
+    if (HoldsPlaceBeforeStart(*table))
+        network.lcs_tgm_P_MTT_Registration_Cancel_REQ(table->tournamentIndex, static_cast<int32_t>(table->number));
     network.conn_P_Close_REQ(_gcKey);
     // The slot's tunnel stays open until the server has answered, so no other table may take the slot before that.
+    TableInfoManager& tables = TableInfoManager::Instance();
     if (network.IsLsConnected())
-        TableInfoManager::Instance().AddReserveTableIndex(_index);
+        tables.AddReserveTableIndex(_index);
 
-    // TODO(club): leaving the last table opens the lobby of the club myClubNumber, half a second before the removal.
-    if (GameTableController* host = GameTableController::Current())
-        host->RemoveTable(_index);
+    const auto remove = [index = _index] { GameTableController::Current()->RemoveTable(index); };
+    const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
+    if (!club || tables.GetTableCount() > 1)
+        return remove();
+    // The club's home slides in over the table, so the lobby is never seen in between.
+    PopupManager::Instance().ShowClubLobbyPopup(table->myClubNumber, club->memberType);
+    network.lcs_club_P_Club_Main_View_REQ(table->myClubNumber);
+    After(kClubHomeOpeningTime, remove);
 }
 
 void GameTable::Update() {

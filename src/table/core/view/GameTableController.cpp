@@ -212,8 +212,7 @@ void GameTableController::OnClickTableButton(int index) {
         return SelectTable(index);
     }
     _showTableIndex = index;
-    Highlight(index);
-    PopupManager::Instance().ShowIngameTableListPopup(index, _gameType);
+    OpenGameList(index);
 }
 
 void GameTableController::OnClickEmptyTableButton(int index) {
@@ -221,8 +220,17 @@ void GameTableController::OnClickEmptyTableButton(int index) {
     SoundManager::Instance().SetAllLoopSoundVoulmeOff();
     // Closing the list without a choice shows the table before this slot.
     _showTableIndex = index - 1;
+    OpenGameList(index);
+}
+
+void GameTableController::OpenGameList(int index) {
+    _gameListIndex = index;
     Highlight(index);
     PopupManager::Instance().ShowIngameTableListPopup(index, _gameType);
+}
+
+int GameTableController::GetGameListIndex() const {
+    return PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList) ? _gameListIndex : -1;
 }
 
 void GameTableController::OnClickCloseEmptyTable(int index) {

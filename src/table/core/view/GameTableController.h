@@ -45,6 +45,8 @@ public:
     // The in-table game list is opened for an empty slot, and closed without a choice.
     void OnClickEmptyTableButton(int index);
     void OnClickCloseEmptyTable(int index);
+    // The slot for which that list is open, or -1.
+    int GetGameListIndex() const;
 
     // The tables play on while the room is hidden.
     void Show(bool show);
@@ -61,6 +63,7 @@ private:
     void Present(GameTable& view, const std::shared_ptr<TableInfo>& tableInfo);
     void DestroyView(GameTable& view);
     void SelectOrFirst(int index);
+    void OpenGameList(int index);
     void Highlight(int index);
     void ReturnToLobby();
     void OnBeginDrag(QPointF position);
@@ -75,6 +78,7 @@ private:
     std::vector<Weak<GameTable>> _gameTableList;           // oldest first
     int _showTableIndex = -1;                              // may name an empty slot while the game list is open
     int _preTableIndex = -1;
+    int _gameListIndex = -1;
     int _gameType = 0; // of the table in front, for the game list
     bool _isShow = false;
     std::optional<double> _dragBeginX; // while a drag may still switch tables

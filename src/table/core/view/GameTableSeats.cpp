@@ -5,6 +5,10 @@
 #include "boot/WebApi.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/seats/DealerButton.h"
+#include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/TimeBank.h"
 
 namespace {
 
@@ -24,7 +28,6 @@ void GameTable::RemoveSeat(int displaySeatIndex) {
     const auto table = GetTableInfo();
     if (!table || !table->GetSeatInfoDisplaySeatIndex(displaySeatIndex))
         return;
-    // TODO(wire-up): PlayerSeat::SetSeatInfo(null) of that seat
     table->RemoveSeatInfo(displaySeatIndex);
     ArrangeByDisplaySeat();
 }
@@ -35,7 +38,7 @@ void GameTable::ArrangeByDisplaySeat() {
         return;
     // The place of real seat 0 is the rotation of the whole ring.
     table->ShiftSeat(ToDisplaySeat(0));
-    // TODO(wire-up): SeatRing::ArrangeSeat()
+    _seatRing->ArrangeSeat();
     RefrshOFCResultScore();
     RefreshDealerButton();
 }
@@ -53,20 +56,39 @@ void GameTable::RefreshDealerButton() {
     SetDealerButton(table ? ToDisplaySeat(table->dealerButtonSeatIndex) : -1);
 }
 
-void GameTable::SetDealerButton(int) {
-    // TODO(wire-up): DealerButton::SetPosition(SeatRing::GetDealerButtonSlotTransform(displaySeatIndex))
+void GameTable::SetDealerButton(int displaySeatIndex) {
+    _dealerButton->SetPosition(_seatRing->GetDealerButtonSlotTransform(displaySeatIndex));
 }
 
 void GameTable::ResetSeatActionDisplay() {
-    // TODO(wire-up): clear selectFlag and PlayerStatusPanel::DisplayActionText(0, 0, 0) of every seat
+    for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList()) {
+        if (const auto record = seat->GetSeatInfo())
+            record->selectFlag = 0;
+        if (PlayerStatusPanel* panel = seat->GetPlayerStatusPanel())
+            panel->DisplayActionText(0, 0, 0);
+    }
 }
 
-void GameTable::ShowCallTime(bool) {
-    // TODO(wire-up): PlayerStatusPanel::ShowCallTime of every seat
+void GameTable::ShowCallTime(bool show) {
+    for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList()) {
+        const auto record = seat->GetSeatInfo();
+        const auto user = record ? record->userInfo : nullptr;
+        if (PlayerStatusPanel* panel = seat->GetPlayerStatusPanel(); panel && user)
+            panel->ShowCallTime(show && user->GetCurrentCallTime() >= 1, _gcKey, user->userNumber);
+    }
 }
 
 void GameTable::StopAllTimeBank() {
-    // TODO(wire-up): TimeBank::Stop of every seat
+    for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList()) {
+        const auto record = seat->GetSeatInfo();
+        // A fantasy-land hand is set in its own time, across the others' turns.
+        if (record && record->timeInfoType == _e_time::turnWaitTimeFantasyland)
+            continue;
+        if (record)
+            record->SetTime(0, _e_time::none);
+        if (TimeBank* timer = seat->GetTimeBank())
+            timer->Stop();
+    }
 }
 
 void GameTable::GetUserTagInfo() {
@@ -111,5 +133,6 @@ void GameTable::ShowTag(int64_t userNumber, int32_t tag, bool hasNote) {
         return;
     user->tag = tag;
     user->isHaveNote = hasNote;
-    // TODO(wire-up): PlayerSeat::DisplayTag(tag, IsMySeat(), hasNote)
+    if (const PlayerSeat* seat = _seatRing->GetPlayerSeatByUser(userNumber))
+        seat->DisplayTag(tag, seat->IsMySeat(), hasNote);
 }

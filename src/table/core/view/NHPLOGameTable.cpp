@@ -9,6 +9,9 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/TableTexts.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/chips/ChipsController.h"
 #include "tournament/TournamentManager.h"
 
 REGISTER_BEHAVIOUR(NHPLOGameTable);
@@ -31,7 +34,9 @@ GameTable::FeltColor FeltOf(const TableInfo& table) {
 void NHPLOGameTable::Awake() {
     GameTable::Awake();
     _resultFXController = FindPart<NHPLOResultFXController>();
-    // TODO(wire-up): FindPart for _cardDealingController, _chipsController, _inputController
+    _cardDealingController = FindPart<CardDealingController>();
+    _chipsController = FindPart<ChipsController>();
+    // TODO(wire-up): FindPart for _inputController
     _tounamentButton.OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
     _goRebuyButton.OnClick(this, &NHPLOGameTable::OnClickRebuyButton);
     _goAddOnButton.OnClick(this, &NHPLOGameTable::OnClickAddOnButton);
@@ -43,14 +48,22 @@ void NHPLOGameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
         return JQDebug::LogErr("NHPLOGameTable", "TableInfo is null!!");
     GameTable::Initialize(tableInfo);
 
-    // TODO(wire-up): Initialized of SeatRing, CardDealingController and ChipsController; the input controller's key
-    _isInit = true;
+    if (!std::exchange(_isInit, true))
+        BuildSeats(*tableInfo);
+    // TODO(wire-up): the input controller's key
 
     ShowTounamentButton(TableCommonFuction::IsTounamentGame(tableInfo->siNumber));
-    // TODO(tournament): outside clubs, show the live-event button while one runs, and at NLH ring tables the rake race.
+    // TODO(wire-up): ShowLiveEventButton, ShowRakeRaceButton
     Reset();
     DisplayInfo(*tableInfo);
     SetTableImage(*tableInfo);
+}
+
+void NHPLOGameTable::BuildSeats(const TableInfo& table) {
+    const int seatCount = TableCommonFuction::GetSeatCount(table.ringType);
+    _seatRing->Initialized(this, _gcKey, table.gameType, table.ringType, _transformFoldCardDest);
+    _cardDealingController->Initialized(_seatRing, CardDefine::GetHoleCardCount(table.gameType), seatCount);
+    _chipsController->Initialized(_seatRing->GetSeatRingObject(table.ringType), seatCount, table.clubNumber);
 }
 
 bool NHPLOGameTable::IsAction() const {
@@ -66,7 +79,10 @@ void NHPLOGameTable::Clear() {
 
 void NHPLOGameTable::Reset() {
     GameTable::Reset();
-    // TODO(wire-up): Reset of the input controller, the chips, the card dealer and the seat ring
+    // TODO(wire-up): Reset of the input controller
+    _chipsController->Reset();
+    _cardDealingController->Reset();
+    _seatRing->Reset();
     if (MultiTableButton* button = GetMultiTableButton())
         button->ShowCard(false);
     CancelInvoke(kShowPot);
@@ -76,7 +92,7 @@ void NHPLOGameTable::Reset() {
 
 void NHPLOGameTable::RefreshCardImage() {
     GameTable::RefreshCardImage();
-    // TODO(wire-up): CardDealingController::RefreshCardImage()
+    _cardDealingController->RefreshCardImage();
 }
 
 void NHPLOGameTable::DisplayInfo(const TableInfo& table) {
@@ -115,7 +131,7 @@ void NHPLOGameTable::DisplayResultHand(bool show, const QString& text) {
 
 void NHPLOGameTable::OnClickRabbitHunting() {
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(wire-up): CardDealingController::PlayRabbitCardAniamation()
+    _cardDealingController->PlayRabbitCardAniamation();
 }
 
 void NHPLOGameTable::OnClickIngameShopButton() {

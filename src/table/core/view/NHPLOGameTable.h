@@ -65,6 +65,7 @@ private:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
+    void BuildSeats(const TableInfo& table);
     Routine DoBlindsUpCountdown(int64_t levelSeconds);
     // False once there is nothing more to count.
     bool ShowBlindsUpTime(int64_t levelSeconds, double elapsed);

@@ -2,10 +2,116 @@
 
 #include "table/core/view/NHPLOGameTable.h"
 
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/cards/PlayerHoleCards.h"
+#include "table/core/chips/AcquiredChipsFX.h"
+#include "table/core/chips/ChipsController.h"
 #include "table/core/playback/NHPLOResultFXController.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/SeatRing.h"
 
-void NHPLOGameTable::ProcessRunItMulti(const P_RIT_Result_INFO&) {
-    // TODO(wire-up): the playback, once the seats, cards, chips and sequencer are there
+namespace {
+
+using Board = DataManager::RunItTwiceBoard;
+using Run = P_RIT_Result_INFO::HAND_DATA;
+
+constexpr double kStreetPause = 0.6;
+
+// A run adds the river, the turn and the river, or a whole board.
+int StreetCount(const Run& run) {
+    const size_t cards = run.bCardList.size();
+    return cards == 5 ? 3 : cards <= 2 ? static_cast<int>(cards) : 0;
+}
+
+// Gives the seconds that it takes.
+double DealStreet(CardDealingController& dealer, const Run& run, int streetsLeft, Board board) {
+    const auto card = [&](size_t index) { return Card::FromValue(run.bCardList[index]._ushort_cardVal); };
+    const size_t last = run.bCardList.size() - 1;
+    if (streetsLeft == 3)
+        return dealer.FlopCardDealing(card(0), card(1), card(2), board);
+    if (streetsLeft == 2)
+        return dealer.TurnCardDealing(card(last - 1), board);
+    return dealer.RiverCardDealing(card(last), board);
+}
+
+void ShowRunResult(PlayerSeat& seat, const P_RIT_Result_INFO::RESULT_DATA& result, DataManager::MoneyType moneyType) {
+    const PlayerHoleCards* cards = seat.GetHoleCards();
+    PlayerStatusPanel* panel = seat.GetPlayerStatusPanel();
+    if (cards->IsCardOpen() && cards->IsShow() && result.rCardHand._byte_isEnableHi)
+        panel->DisplayHand(result.rCardHand._uint_handResultHi);
+    seat.Refresh();
+    if (result.returnHiChip == 0)
+        return;
+    panel->DisplayWin();
+    seat.GetAcquiredChipsFX()->Play(result.returnHiChip, moneyType, seat.IsMySeat());
+}
+
+} // namespace
+
+void NHPLOGameTable::ProcessRunItMulti(const P_RIT_Result_INFO& info) {
+    const auto table = GetTableInfo();
+    if (!table || _runItMulti.IsRunning())
+        return;
+    _chipsController->ClearPot();
+    _resultFXController->SetFXState(FXState::RunItMultiTime, _gcKey);
+    for (int run = 0; run < std::ssize(info.handDataList); ++run)
+        _chipsController->DisplayRunitMultiPot(run, info.handDataList[run].mainPotChip, table->moneyType);
+    _runItMulti = StartRoutine(DoRunItMulti(info));
+}
+
+Routine NHPLOGameTable::DoRunItMulti(P_RIT_Result_INFO info) {
+    const int runCount = std::min(static_cast<int>(info.handDataList.size()), TableInfo::kBoardCount);
+    for (int run = 0; run < runCount; ++run) {
+        co_await DoDealRun(info.handDataList[run], static_cast<Board>(run));
+        PayRun(info.handDataList[run], static_cast<Board>(run));
+        co_await Seconds(DataManager::RUNITMULTI_WIN_DISPLAY_TIME);
+    }
+    co_await Seconds(_resultFXController->DisplayLevelUp());
+    EndRunItMulti(info);
+}
+
+Routine NHPLOGameTable::DoDealRun(Run run, Board board) {
+    const int streets = StreetCount(run);
+    for (int street = 0; street < streets; ++street) {
+        const double seconds = DealStreet(*_cardDealingController, run, streets - street, board);
+        if (street < std::ssize(run.winProbList))
+            ShowWinProb(run.winProbList[street], seconds);
+        co_await Seconds(seconds);
+        _seatRing->HideSelectEffect();
+        co_await Seconds(kStreetPause);
+    }
+}
+
+void NHPLOGameTable::PayRun(const Run& run, Board board) {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    for (const P_RIT_Result_INFO::RESULT_DATA& result : run.resultList) {
+        const auto record = table->GetSeatInfoByRealSeatIndex(result.seatIdx);
+        PlayerSeat* seat = record && record->userInfo ? _seatRing->GetPlayerSeat(record->displaySeatIndex) : nullptr;
+        if (!seat)
+            continue;
+        record->userInfo->SetAddChip(result.returnHiChip);
+        record->resultHands.push_back(static_cast<_e_pkhand>(result.rCardHand._uint_handResultHi));
+        if (record->isMySeat)
+            ShowSelectEffect(table->gameType, seat->GetHoleCards(), result.rCardHand.CardHiPos, board, false,
+                             record->foldedInGame);
+        ShowRunResult(*seat, result, table->moneyType);
+    }
+    _chipsController->PlayResultChipRitDistributionAnimation(*table, run.resultList, static_cast<int>(board));
+}
+
+void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
+    if (const auto table = GetTableInfo()) {
+        for (const P_RIT_Result_INFO::UserData& player : info.userDataList)
+            if (const auto seat = table->GetSeatInfoByRealSeatIndex(player.seatIdx); seat && seat->userInfo)
+                seat->userInfo->SetChip(player.userChip);
+        _seatRing->RefreshSeat();
+        SendGameEndReq(table->handNumber, 0);
+    }
+    _resultFXController->DoReserveFXState();
 }
 
 void NHPLOGameTable::StopPlayback() {
@@ -16,19 +122,33 @@ void NHPLOGameTable::StopPlayback() {
 void NHPLOGameTable::OnApplicationPause(bool paused) {
     if (!paused || !_runItMulti.IsRunning())
         return;
-    _runItMulti.Stop();
+    StopPlayback();
     Reset();
 }
 
-void NHPLOGameTable::ShowWinProb(const P_RIT_Result_INFO::WinProb&, double) {
-    // TODO(wire-up): PlayerSeat::DisplayWinProb
+void NHPLOGameTable::ShowWinProb(const P_RIT_Result_INFO::WinProb& entry, double delay) {
+    std::vector<PlayerEquity> equities;
+    for (const auto& player : entry.userWinProbList)
+        equities.push_back({ToDisplaySeat(player.seatIdx), player.winProb10k});
+    TableCommonFuction::SortEquity(equities);
+    for (const PlayerEquity& player : equities)
+        if (PlayerSeat* seat = _seatRing->GetPlayerSeat(player.displaySeatIndex))
+            seat->DisplayWinProb(true, player.equity, player.type, delay);
 }
 
 void NHPLOGameTable::HideWinProb() {
-    // TODO(wire-up): PlayerSeat::DisplayWinProb
+    _cardDealingController->HideWinProb();
 }
 
-void NHPLOGameTable::ShowSelectEffect(_e_game_limit, PlayerHoleCards*, const std::vector<uint8_t>&,
-                                      DataManager::RunItTwiceBoard, bool, bool) {
-    // TODO(wire-up): PlayerHoleCards::ShowSelectEffect, CardDealingController::ShowSelectEffect
+void NHPLOGameTable::ShowSelectEffect(_e_game_limit limit, PlayerHoleCards* holeCards,
+                                      const std::vector<uint8_t>& handPositions, Board board, bool isShowdown,
+                                      bool isFolded) {
+    const int holeCount = CardDefine::GetHoleCardCount(limit);
+    const auto isLit = [&](int position) {
+        return isShowdown ? std::ranges::count(handPositions, position) > 0 : position >= holeCount || !isFolded;
+    };
+    for (int i = 0; holeCards && i < holeCount; ++i)
+        holeCards->ShowSelectEffect(i, true, isLit(i));
+    for (int i = 0; i < CardDefine::_CommunityCardCount; ++i)
+        _cardDealingController->ShowSelectEffect(board, i, true, isLit(holeCount + i));
 }
