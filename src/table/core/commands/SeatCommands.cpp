@@ -8,10 +8,10 @@
 #include "protocol/table/GameMessages.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
+#include "table/core/chips/ChipsController.h"
+#include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
-#include "table/core/seats/SeatRing.h"
-#include "table/core/chips/ChipsController.h"
 
 namespace {
 

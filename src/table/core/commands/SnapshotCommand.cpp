@@ -1,16 +1,16 @@
 #include "table/core/commands/SeatCommands.h"
 
 #include "boot/AccountManager.h"
+#include "club/core/ClubManager.h"
 #include "protocol/table/GameMessages.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/cards/PlayerHoleCards.h"
+#include "table/core/chips/ChipsController.h"
+#include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
-#include "table/core/seats/SeatRing.h"
-#include "table/core/cards/CardDealingController.h"
-#include "table/core/chips/ChipsController.h"
-#include "table/core/cards/PlayerHoleCards.h"
-#include "club/core/ClubManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "boot/GameConfig.h"
 #include "boot/device/TrackingManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"

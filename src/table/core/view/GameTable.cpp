@@ -9,10 +9,9 @@
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
-#include "table/core/view/GameTableController.h"
-#include "table/core/seats/SeatRing.h"
 #include "table/core/seats/DealerButton.h"
-#include "club/core/ClubManager.h"
+#include "table/core/seats/SeatRing.h"
+#include "table/core/view/GameTableController.h"
 #include "tournament/TournamentManager.h"
 
 namespace {

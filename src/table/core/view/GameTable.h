@@ -14,8 +14,9 @@ class SeatRing;
 class TableInfo;
 class TablePopupController;
 
-// What every table shows, whatever its game; its template derives from ui/Table/TableFrame.qml and adds a SeatRing and a
-// DealerButton. GameTableController makes and destroys it. A table behind another is active but not drawn, so it plays on.
+// What every table shows, whatever its game; its template derives from ui/Table/TableFrame.qml and adds a SeatRing and
+// a DealerButton. GameTableController makes and destroys it. A table behind another is active but not drawn, so it
+// plays on.
 //
 // The record can go while the view lives: GetTableInfo is then null, and whatever needs it does nothing.
 class GameTable : public Behaviour {

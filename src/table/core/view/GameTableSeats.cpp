@@ -5,9 +5,9 @@
 #include "boot/WebApi.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
-#include "table/core/seats/SeatRing.h"
 #include "table/core/seats/DealerButton.h"
 #include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/SeatRing.h"
 #include "table/core/seats/TimeBank.h"
 
 namespace {

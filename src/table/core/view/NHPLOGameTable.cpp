@@ -5,13 +5,13 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "table/core/bar/MultiTableButton.h"
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/chips/ChipsController.h"
 #include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
-#include "table/core/view/TableTexts.h"
 #include "table/core/seats/SeatRing.h"
-#include "table/core/cards/CardDealingController.h"
-#include "table/core/chips/ChipsController.h"
+#include "table/core/view/TableTexts.h"
 #include "tournament/TournamentManager.h"
 
 REGISTER_BEHAVIOUR(NHPLOGameTable);
