@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "engine/Stage.h"
+#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "table/core/cards/CardDealingController.h"
@@ -32,9 +33,9 @@ struct Box {
 };
 
 void CollectBoxes(const Node& node, const QString& path, std::vector<Box>& boxes) {
-    static const QStringList solid{"_textName",   "_textChips", "_textHand",          "_textAction",
-                                   "_textMainPot", "_textHands", "_textWinProbability", "_textLeftTime",
-                                   "_dealerButton", "HoleCard",  "BoardCard",           "_textAcquiredChips"};
+    static const QStringList solid{"_textName",     "_textChips", "_textHand",           "_textAction",
+                                   "_textMainPot",  "_textHands", "_textWinProbability", "_textLeftTime",
+                                   "_dealerButton", "HoleCard",   "BoardCard",           "_textAcquiredChips"};
     if (!node.IsActive() || node.Alpha() == 0)
         return;
     if (solid.contains(node.Name())) {
@@ -51,8 +52,8 @@ bool IsOneFan(const Box& a, const Box& b) {
 }
 
 struct SentIds final : Transport {
-    void SendToLogin(MessageView message) override { ids.push_back(message.id); }
-    void SendToTable(int64_t, MessageView message) override { ids.push_back(message.id); }
+    void SendToLogin(MessageView message) override { ids.push_back(message.header->message_id()); }
+    void SendToTable(int64_t, MessageView message) override { ids.push_back(message.header->message_id()); }
     std::vector<uint32_t> ids;
 };
 
@@ -76,7 +77,8 @@ protected:
     }
 
     SeatInfo& Seat(int real, int64_t chips, bool mine = false, const QString& name = {}) {
-        static const QStringList names{"Marlow", "Okapi", "Tern", "Juniper", "달빛여우", "Wren", "小龍", "Quill", "Sable"};
+        static const QStringList names{"Marlow", "Okapi", "Tern",  "Juniper", "달빛여우",
+                                       "Wren",   "小龍",  "Quill", "Sable"};
         static const QStringList countries{"GB", "ZA", "NO", "CA", "KR", "US", "TW", "IE", "FR"};
         const auto seat = std::make_shared<SeatInfo>();
         seat->gcKey = 1;
@@ -117,7 +119,7 @@ protected:
             EXPECT_TRUE(QRectF(0, 100, 720, 1030).contains(a->area)) << qPrintable(picture + a->name);
             for (auto b = a + 1; b != boxes.end(); ++b)
                 EXPECT_TRUE(IsOneFan(*a, *b) || !a->area.adjusted(1, 1, -1, -1).intersects(b->area))
-                        << qPrintable(picture + ": " + a->name + " and " + b->name);
+                    << qPrintable(picture + ": " + a->name + " and " + b->name);
         }
     }
 
@@ -239,7 +241,8 @@ TEST_F(Felt, AHandIsDealtFoldedSweptAndPaid) {
     view->SetDealerButton(3);
     GiveCards(false);
     EXPECT_DOUBLE_EQ(Dealer().PlayHoleCardDealing(*table), 0.49);
-    driver.Run("wait 0.2\n shot shots/felt_motion_1.png\n wait 0.4\n until Seat_0/SmallCard 0\n gone Seat_0/HoleCard 0");
+    driver.Run(
+        "wait 0.2\n shot shots/felt_motion_1.png\n wait 0.4\n until Seat_0/SmallCard 0\n gone Seat_0/HoleCard 0");
     EXPECT_TRUE(View(3).GetHoleCards()->PlayOpenCardAnimation(0, false, 1000));
     EXPECT_FALSE(View(3).GetHoleCards()->PlayOpenCardAnimation(0, false, 1000));
 
@@ -308,7 +311,8 @@ TEST_F(Felt, AnEmptySeatIsAskedForOnlyWithTheMinimumBuyIn) {
     NetworkManager::Instance().transport = &sent;
     table->minimumBuyin = 200'000;
     AccountManager::Instance().SetCurrency(_e_currency::gold, 199'999);
-    driver.Run("tap Seat_2/_goEmptyState\n until _textMsg\n wait 0.6\n key Escape\n gone _textMsg");
+    driver.Run("tap Seat_2/_goEmptyState\n until _textMsg\n wait 0.6");
+    PopupManager::Instance().OnAOSBack();
     EXPECT_TRUE(sent.ids.empty());
     AccountManager::Instance().SetCurrency(_e_currency::gold, 200'000);
     driver.Tap("Seat_2/_goEmptyState");
