@@ -11,6 +11,8 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
+#include "table/actions/hand/HandCommands.h"
+#include "table/actions/runit/RunItCommands.h"
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 
@@ -22,6 +24,9 @@ void RegisterAreas() {
     RegisterLoginRows(rows);
     RegisterAccountRows(rows);
     RegisterTableArea(rows);
+    RegisterHandRows(rows);
+    RegisterSeatNoticeRows(rows);
+    RegisterRunItRows(rows);
     RegisterSettingRows(rows);
     RegisterLobbyRows(rows);
     RegisterRegistrationRows(rows);

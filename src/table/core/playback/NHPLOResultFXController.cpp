@@ -48,12 +48,36 @@ Routine NHPLOResultFXController::PlayReserved() {
     _currentFXState = FXState::Waiting;
 }
 
-Routine NHPLOResultFXController::Effect(FXState) {
-    // TODO(wire-up): the effects, once the seats, cards and chips are there
-    return {};
+template <class M>
+Routine NHPLOResultFXController::WithOldest(Routine (NHPLOResultFXController::*effect)(Table, M)) {
+    std::optional<M> message = _queues.Take<M>();
+    Table at = FindOpenTable<NHPLOGameTable>(_gcKey);
+    return message && at.view ? (this->*effect)(std::move(at), std::move(*message)) : Routine();
 }
 
-double NHPLOResultFXController::DisplayLevelUp() {
-    // TODO(wire-up): LevelUpFX::Play
-    return 0;
+// Gives an empty routine where there is nothing to wait for.
+Routine NHPLOResultFXController::Effect(FXState state) {
+    using Self = NHPLOResultFXController;
+    switch (state) {
+    case FXState::BuyIn: DoBuyin(); return {};
+    case FXState::TableState: return WithOldest(&Self::DoTableState);
+    case FXState::AnteChipsMoveToPot: return WithOldest(&Self::DoAnteChipsMoveToPot);
+    case FXState::BlindAndPostChips: return WithOldest(&Self::DoBlindAndPostChips);
+    case FXState::HoleCardDealing: return WithOldest(&Self::DoHoleCardDealing);
+    case FXState::ActionTime: return WithOldest(&Self::DoActionTime);
+    case FXState::PlayerAction: DoPlayerAction(); return {};
+    case FXState::BettingChipsMoveToPot: return WithOldest(&Self::DoBettingChipsMoveToPot);
+    case FXState::CommunityCardDealing: return WithOldest(&Self::DoCommunityCardDealing);
+    case FXState::CardOpenShowdown: return WithOldest(&Self::DoCardOpenShowdown);
+    case FXState::ShowCard: return WithOldest(&Self::DoShowCard);
+    case FXState::WinProb: return WithOldest(&Self::DoWinProb);
+    case FXState::FinalTableNotice: return WithOldest(&Self::DoFinalTableNotice);
+    case FXState::FinalTableShuffleSeat: return WithOldest(&Self::DoFinalTableShuffleSeat);
+    case FXState::Rusult: return WithOldest(&Self::DoPlayResult);
+    case FXState::Waiting:
+    case FXState::RunItMultiTime:
+    case FXState::TableDataInfo:
+    case FXState::ActiveShowCardButton: break;
+    }
+    return {};
 }

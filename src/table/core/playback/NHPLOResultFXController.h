@@ -74,7 +74,7 @@ private:
     template <class M>
     Routine WithOldest(Routine (NHPLOResultFXController::*effect)(Table, M));
 
-    // BettingEffects.cpp
+    // HandEffects.cpp
     void DoBuyin();
     Routine DoTableState(Table at, P_Table_State_INFO info);
     Routine DoAnteChipsMoveToPot(Table at, P_Ante_INFO info);

@@ -150,6 +150,17 @@ int64_t GetAvailableBalance(int32_t clubNumber) {
     return club ? club->GetMyChips() : 0;
 }
 
+void ShowShortOfChips(const TableInfo& table) {
+    const bool isPublic = table.clubNumber == 0;
+    const auto offerShop = [isPublic](E_BUTTON_TYPE answer) {
+        // TODO(desktop): a table process asks the lobby process to open its shop.
+        if (isPublic && answer == E_BUTTON_TYPE::Ok)
+            PopupManager::Instance().ShowIngameShopPopup();
+    };
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, offerShop,
+                                            Terms::Get(isPublic ? "rebuy_public" : "rebuy_club"));
+}
+
 TablePopupController* GetTablePopupController(int64_t gcKey) {
     const GameTable* view = FindOpenTable(gcKey).view;
     return view ? view->GetTablePopupController() : nullptr;

@@ -40,6 +40,8 @@ void SortEquity(std::vector<PlayerEquity>& equities);
 
 // What the player can bring to a table: the chips in that club, or for club 0 the gold.
 int64_t GetAvailableBalance(int32_t clubNumber);
+// Tells the player that it is too little for this table. At a public table, OK leads on to the shop.
+void ShowShortOfChips(const TableInfo& table);
 
 // Null while that table has no view.
 TablePopupController* GetTablePopupController(int64_t gcKey);

@@ -1,7 +1,5 @@
 #include "table/core/records/TableInfo.h"
 
-#include "engine/services/Terms.h"
-#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -11,14 +9,7 @@ namespace {
 void DeclineBuyIn(const TableInfo& table) {
     if (table.IsMyPlayerInTable())
         NetworkManager::Instance().game_P_Buyin_REQ(table.gcKey, _e_buyin_t::cancel, 0, 0);
-
-    const bool isPublic = table.clubNumber == 0;
-    const auto offerShop = [isPublic](E_BUTTON_TYPE answer) {
-        if (isPublic && answer == E_BUTTON_TYPE::Ok)
-            PopupManager::Instance().ShowIngameShopPopup();
-    };
-    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, offerShop,
-                                            Terms::Get(isPublic ? "rebuy_public" : "rebuy_club"));
+    TableCommonFuction::ShowShortOfChips(table);
 }
 
 } // namespace

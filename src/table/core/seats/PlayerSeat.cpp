@@ -224,12 +224,7 @@ bool PlayerSeat::CheckBuyinCurrency() const {
     if ((inClub ? club->GetMyChips() : AccountManager::Instance().GetCurrency(_e_currency::gold)) >=
         table->minimumBuyin)
         return true;
-    const auto openShop = [inClub](E_BUTTON_TYPE answer) {
-        if (answer == E_BUTTON_TYPE::Ok && !inClub)
-            PopupManager::Instance().ShowIngameShopPopup();
-    };
-    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, openShop,
-                                            Terms::Get(inClub ? "rebuy_club" : "rebuy_public"));
+    TableCommonFuction::ShowShortOfChips(*table);
     return false;
 }
 

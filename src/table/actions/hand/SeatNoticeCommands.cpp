@@ -1,0 +1,187 @@
+#include "table/actions/hand/HandCommands.h"
+
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/table/GameMessages.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/playback/SeatLookup.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/seats/PlayerSeat.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
+
+namespace {
+
+void SetToggle(int64_t, P_Change_User_Option_REQ::ChangeType_t, bool) {
+    // TODO(wire-up): NHPLOInputController::SetToggle(option, on), or OFCUIController::SetToggle
+}
+
+std::shared_ptr<UserInfo> OwnPlayer(const std::shared_ptr<TableInfo>& table) {
+    const auto seat = table ? table->GetMySeatInfo() : nullptr;
+    return seat ? seat->userInfo : nullptr;
+}
+
+struct Cmd_P_Change_User_Option_Data_INFO {
+    static void Run(const P_Change_User_Option_Data_INFO& info, int64_t gcKey, Command*) {
+        for (const auto& option : info.data_list)
+            SetToggle(gcKey, option.changeTy, option.flag);
+    }
+};
+
+struct Cmd_P_Change_User_Option_RES {
+    static void Run(const P_Change_User_Option_RES& info, int64_t gcKey, Command*) {
+        if (FindOpenTable(gcKey).table && !GlobalFunction::ShowError(info._errCd, "Cmd_P_Change_User_Option_RES"))
+            SetToggle(gcKey, info._changeTy, info._flag);
+    }
+};
+
+struct Cmd_P_Wait_for_BB_INFO {
+    static void Run(const P_Wait_for_BB_INFO&, int64_t, Command*) {
+        // TODO(wire-up): NHPLOInputController::ShowWaitForBBButton(info.isShow, info.isCheck)
+    }
+};
+
+struct Cmd_P_NOTICE_INFO {
+    static void Run(const P_NOTICE_INFO& info, int64_t gcKey, Command*) {
+        using enum P_NOTICE_INFO::_e_notice;
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (!view)
+            return;
+        switch (info.noticeTy) {
+        case notice_kick_out:
+            return ShowKickOut(*view->GetTablePopupController(), static_cast<_e_kick_out>(info.param1), gcKey);
+        case sitout_timeout: return ShowSatOut(*view);
+        case rebuy_start:
+        case rebuy_end:
+            // TODO(wire-up): OFCPlayerSeat::ShowRebuyUI(info.noticeTy == rebuy_start) of the real seat info.param1
+            return;
+        case standup_minPlayMoney: return ShowStoodUp(*table);
+        case none: return;
+        }
+    }
+
+    static void ShowKickOut(TablePopupController& popups, _e_kick_out reason, int64_t gcKey) {
+        PopupManager::Instance().CloseAllPopup(PopupType::UserMessageDetail);
+        // These popups already lead away from a tournament table that has been broken up.
+        const bool isLeaving = popups.IsShowPopup(PopupType::TournamentFinish) ||
+                               popups.IsShowPopup(PopupType::TournamentPrize) ||
+                               popups.IsShowPopup(PopupType::Tournament_ConfirmInGame);
+        if (reason == _e_kick_out::mtt_delete_table && isLeaving)
+            return;
+        popups.ClosePopup(PopupType::TableMessageBox);
+        const char* term = reason == _e_kick_out::mtt_crash ? "mtt_stop_notice" : "common_block_table";
+        popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, LeaveTable, Terms::Get(term), gcKey);
+    }
+
+    static void LeaveTable(E_BUTTON_TYPE answer, int64_t gcKey) {
+        // TODO(desktop): a table process hands the close to the lobby process.
+        if (answer == E_BUTTON_TYPE::Ok)
+            NetworkManager::Instance().req_relay_disconnect(gcKey);
+    }
+
+    static void ShowStoodUp(const TableInfo& table) {
+        if (table.clubNumber != 0 && !ClubManager::Instance().GetClub(table.clubNumber))
+            return;
+        if (TableCommonFuction::GetAvailableBalance(table.clubNumber) < table.minimumBuyin)
+            TableCommonFuction::ShowShortOfChips(table);
+    }
+
+    static void ShowSatOut(const GameTable& view) {
+        view.GetTablePopupController()->ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("auto_sitout_msg"),
+                                                       view.GetGCKey());
+        if (view.IsShow())
+            SoundManager::Instance().PlaySound(Sound::SitOut);
+    }
+};
+
+struct Cmd_P_Win_Loss_Update_INFO {
+    static void Run(const P_Win_Loss_Update_INFO& info, int64_t gcKey, Command*) {
+        const auto player = OwnPlayer(FindOpenTable(gcKey).table);
+        if (!player)
+            return;
+        player->totalBuyIn = info.sumBuyinChip;
+        player->winLoss = info.winLossChip;
+        // TODO(wire-up): TableMenuPopupBase::RefreshOpenMenu(gcKey) when info.winLossChip > 0
+    }
+};
+
+void StartCallTime(UserInfo& player, uint16_t seconds) {
+    player.SetRemainCallTime(seconds);
+    player.callTimeExcuted = true;
+}
+
+void ShowCallTimeNotice(const GameTable& view, const char* term) {
+    view.GetTablePopupController()->ShowTableNoticePopup(view.GetGCKey(), Terms::Get(term), 2,
+                                                         E_NOTICE_TYPE::Notice_Normal);
+}
+
+struct Cmd_P_Call_Time_Data_INFO {
+    static void Run(const P_Call_Time_Data_INFO& info, int64_t gcKey, Command*) {
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (!view)
+            return;
+        if (const auto player = OwnPlayer(table); player && info.seatDataList.empty())
+            player->callTimeComplete = info.is_call_time_end;
+        for (const auto& entry : info.seatDataList) {
+            const OccupiedSeat seat = FindOccupiedSeat(*view, entry.seatIdx);
+            if (!seat)
+                continue;
+            if (info.isEnd) {
+                End(*view, seat);
+            } else {
+                StartCallTime(*seat.player, entry.remainTime);
+                seat.player->callTimeComplete = info.is_call_time_end;
+            }
+            seat.view->Refresh(0);
+        }
+    }
+
+    static void End(const GameTable& view, const OccupiedSeat& seat) {
+        seat.player->SetRemainCallTime(0);
+        seat.player->callTimeExcuted = false;
+        if (seat.record->isMySeat) {
+            seat.player->callTimeComplete = true;
+            ShowCallTimeNotice(view, "game_noti_calltime_end");
+        }
+    }
+};
+
+struct Cmd_P_Call_Time_Start_INFO {
+    static void Run(const P_Call_Time_Start_INFO& info, int64_t gcKey, Command*) {
+        const GameTable* view = FindOpenTable(gcKey).view;
+        if (const OccupiedSeat seat = view ? FindOccupiedSeat(*view, info.seatIdx) : OccupiedSeat{}) {
+            StartCallTime(*seat.player, info.remainTime);
+            seat.view->Refresh(0);
+        }
+    }
+};
+
+struct Cmd_P_Call_Time_Start_RES {
+    static void Run(const P_Call_Time_Start_RES& info, int64_t gcKey, Command*) {
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (!table || GlobalFunction::ShowError(info.errCd, "Cmd_P_Call_Time_Start_RES"))
+            return;
+        if (const auto player = OwnPlayer(table); player && view) {
+            StartCallTime(*player, info.remainTime);
+            ShowCallTimeNotice(*view, "game_noti_calltime_start");
+        }
+    }
+};
+
+} // namespace
+
+void RegisterSeatNoticeRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_Change_User_Option_Data_INFO::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Change_User_Option_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Wait_for_BB_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_NOTICE_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Win_Loss_Update_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Call_Time_Data_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Call_Time_Start_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Call_Time_Start_RES::Run, OverlayRule::Hide);
+}

@@ -1,0 +1,116 @@
+#include "table/actions/runit/RunItMultiTimePopup.h"
+
+#include "boot/AccountManager.h"
+#include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
+#include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupArguments.h"
+#include "table/core/view/TableLookup.h"
+
+#include <cmath>
+
+REGISTER_BEHAVIOUR(RunItMultiTimePopup);
+
+namespace {
+
+QString GetRITString(_e_rit runs) {
+    if (runs == _e_rit::none)
+        return {};
+    return Terms::Get(runs == _e_rit::three_times ? "rit_run_3times" : "rit_run_twice");
+}
+
+QString PercentText(int hundredths) {
+    return QString::number(hundredths / 100.0) + '%';
+}
+
+// Views without a card are hidden.
+void ShowCards(const std::vector<Weak<CardBase>>& views, const std::vector<Card>& cards) {
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (i < cards.size())
+            views[i]->DisplayCard(cards[i]._number, cards[i]._suit);
+        else
+            views[i]->Reset();
+    }
+}
+
+} // namespace
+
+void RunItMultiTimePopup::Awake() {
+    _buttonRunItTwice.OnClick(this, [this] { Propose(_e_rit::two_times); });
+    _buttonRunIt3Times.OnClick(this, [this] { Propose(_e_rit::three_times); });
+    _buttonSkip.OnClick(this, [this] { Propose(_e_rit::none); });
+    _buttonAccept.OnClick(this, [this] { Confirm(true); });
+    _buttonCancel.OnClick(this, [this] { Confirm(false); });
+    _buttonBuyTime.OnClick(this, &RunItMultiTimePopup::OnClickBuyTime);
+}
+
+bool RunItMultiTimePopup::ShowPopup() {
+    _gcKey = GetParam().GetLong("gcKey");
+    AddTimeCount(GetParam().GetInt("time"));
+    return UpdateInfo() && TablePopup::ShowPopup();
+}
+
+// False when the table or one of the two players is gone.
+bool RunItMultiTimePopup::UpdateInfo() {
+    const JQVariant& bag = GetParam();
+    const auto table = FindOpenTable(_gcKey).table;
+    if (!table)
+        return false;
+    const auto proposer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("proposeSeatIdx"));
+    const auto confirmer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("confirmSeatIdx"));
+    if (!proposer || proposer->IsEmpty() || !confirmer || confirmer->IsEmpty())
+        return false;
+
+    ShowCards(_imageComCard, *table->GetCommunityCards(0));
+    _textPotMoney.SetTerm("rit_pot", GlobalFunction::DisplayChipText(table->totalPot, table->moneyType));
+    ShowCards(_imageUserHand_0, proposer->holeCards);
+    _textUserNick_0.SetText(proposer->userInfo->nickName);
+    _textUserPercent_0.SetText(PercentText(bag.GetInt("proposePercent10K")));
+    ShowCards(_imageUserHand_1, confirmer->holeCards);
+    _textUserNick_1.SetText(confirmer->userInfo->nickName);
+    _textUserPercent_1.SetText(PercentText(bag.GetInt("confirmPercent10K")));
+
+    const bool isProposing = static_cast<E_PANEL_TYPE>(bag.GetInt("panel_type")) == E_PANEL_TYPE::Panel_Propose;
+    _goPropose.SetActive(isProposing);
+    _buttonBuyTime.SetActive(isProposing);
+    _goConfirm.SetActive(!isProposing);
+    _textBuyAddTimeJewelCount.SetTerm("rit_buy_time", bag.GetInt("jewelcount"));
+    _textConfirmComment.SetTerm("rit_select_info", proposer->userInfo->nickName,
+                                GetRITString(static_cast<_e_rit>(bag.GetInt("ritType"))));
+    return true;
+}
+
+void RunItMultiTimePopup::AddTimeCount(int remainTimeCount) {
+    _remainTime = remainTimeCount;
+    _startTimeCount = Clock::Time();
+    _imageRemainTime.SetValue(1);
+    _textRemainTime.SetText(QString::number(remainTimeCount));
+}
+
+void RunItMultiTimePopup::FixedUpdate() {
+    const double left = _remainTime - (Clock::Time() - _startTimeCount);
+    const int seconds = static_cast<int>(std::nearbyint(left));
+    if (seconds < 0)
+        return ClosePopup();
+    _imageRemainTime.SetValue(left > 0 ? left / _remainTime : 0);
+    _textRemainTime.SetText(QString::number(seconds));
+}
+
+void RunItMultiTimePopup::Propose(_e_rit runs) {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().game_P_RIT_PROPOSE_REQ(_gcKey, runs);
+    ClosePopup();
+}
+
+void RunItMultiTimePopup::Confirm(bool accept) {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().game_P_RIT_CONFIRM_REQ(_gcKey, accept);
+    ClosePopup();
+}
+
+void RunItMultiTimePopup::OnClickBuyTime() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    const int64_t jewels = AccountManager::Instance().GetCurrency(_e_currency::jewel);
+    NetworkManager::Instance().game_P_RIT_Buy_Add_Time_REQ(_gcKey, jewels);
+}

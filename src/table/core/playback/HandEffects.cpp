@@ -1,0 +1,205 @@
+// The effects from the buy-in to the last board card.
+#include "table/core/playback/NHPLOResultFXController.h"
+
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/bar/MultiTableButton.h"
+#include "table/core/cards/CardDealingController.h"
+#include "table/core/cards/PlayerHoleCards.h"
+#include "table/core/chips/Chips.h"
+#include "table/core/chips/ChipsController.h"
+#include "table/core/playback/BuyinResult.h"
+#include "table/core/playback/SeatLookup.h"
+#include "table/core/seats/PlayerSeat.h"
+#include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/TimeBank.h"
+#include "table/core/view/NHPLOGameTable.h"
+
+namespace {
+
+// In seconds.
+constexpr double kStreetPause = 0.7;
+constexpr double kAnteDelay = 0.5;
+constexpr double kAnteTime = 2;
+constexpr double kBlindTime = 0.4;
+constexpr double kLookAtCardsTime = 0.8;
+
+constexpr double kOwnCardsFlipSpeed = 1000; // degrees a second
+constexpr std::array<uint32_t, 3> kLaterStreets{CO_STATE_BET_SECOND, CO_STATE_BET_THIRD, CO_STATE_BET_LAST};
+
+struct BlindLook {
+    _e_select_flag flag;
+    double labelTime;
+    double delay;
+};
+
+std::optional<BlindLook> LookOfBlind(const TableInfo& table, int displaySeatIndex) {
+    if (displaySeatIndex == table.smallBlindSeatIndex)
+        return BlindLook{CO_BTN_SMALL, 2.2, 0};
+    if (displaySeatIndex == table.bigBlindSeatIndex)
+        return BlindLook{CO_BTN_BIG, 2.2, 0.4};
+    if (table.IsPostSeat(displaySeatIndex))
+        return BlindLook{CO_BTN_POST, 2.0, 0.4};
+    return std::nullopt;
+}
+
+void PostBlind(TableInfo& table, NHPLOGameTable& view, const OccupiedSeat& seat, const P_Blind_INFO& info) {
+    ChipsController& chips = *view.GetChipsController();
+    seat.player->SetChip(info.userChip);
+    seat.record->bettings = info.rBlind._long_betChip;
+    table.totalDeadBlind += info.rBlind._long_deadChip;
+    if (table.totalDeadBlind != 0)
+        chips.DisplayPot(0, table.totalDeadBlind, table.moneyType);
+
+    const std::optional<BlindLook> look = LookOfBlind(table, seat.displayIndex);
+    if (!look)
+        return;
+    seat.record->selectFlag = look->flag;
+    seat.view->GetPlayerStatusPanel()->DisplayActionText(look->flag, look->labelTime, look->delay);
+    chips.PlayBettingChipAnimation(seat.displayIndex, seat.record->bettings, look->flag, table.moneyType, look->delay);
+    seat.view->Refresh(look->delay);
+    table.totalPot = table.totalDeadBlind + info.curTotalPot;
+    view.DisplayMainPotText(table.totalPot, table.moneyType, look->delay);
+}
+
+void ClearForNextHand(TableInfo& table, NHPLOGameTable& view) {
+    if (table.breakTime)
+        view.GetTablePopupController()->ClosePopup(PopupType::TournamentBreakTime);
+    if (table.callTime > 0)
+        view.ShowCallTime(false);
+    table.enterDelayCheck = false;
+    view.Reset();
+    view.ResetSeatActionDisplay();
+    if (table.IsReserveBuyIn())
+        table.ShowBuyInPopup();
+}
+
+void TurnOwnCardsOver(const TableInfo& table, const NHPLOGameTable& view) {
+    const auto mine = table.GetMySeatInfo();
+    const OccupiedSeat seat = mine ? FindOccupiedSeat(view, mine->realSeatIndex) : OccupiedSeat{};
+    if (!seat)
+        return;
+    seat.view->Refresh(0);
+    seat.view->GetHoleCards()->SetCardOpen(false);
+    seat.view->GetHoleCards()->PlayOpenCardAnimation(0, false, kOwnCardsFlipSpeed);
+}
+
+} // namespace
+
+void NHPLOResultFXController::DoBuyin() {
+    const auto [table, view] = FindOpenTable(_gcKey);
+    while (const auto info = _queues.Take<P_Buyin_INFO>())
+        if (view)
+            ApplyBuyinResult(*table, *view, *info);
+}
+
+Routine NHPLOResultFXController::DoTableState(Table at, P_Table_State_INFO info) {
+    const uint32_t state = at.table->state = info._uint_tableState;
+    if (state == CO_STATE_NONE || state & CO_STATE_START_TIME)
+        ClearForNextHand(*at.table, *at.view);
+    if (state & CO_STATE_ANTE && at.table->IsMyPlayerInTable())
+        at.view->ShowRebuyButton(true);
+    for (const uint32_t street : kLaterStreets) {
+        if (!(state & street))
+            continue;
+        at.table->ResetBettingInfo();
+        at.view->ResetSeatActionDisplay();
+        co_await Seconds(kStreetPause);
+    }
+    if (state & CO_STATE_SHOW) {
+        co_await Seconds(kStreetPause);
+        // TODO(wire-up): NHPLOInputController::SetControls(None)
+    }
+    if (state & CO_STATE_END) {
+        if (at.table->callTime > 0)
+            at.view->ShowCallTime(true);
+        at.view->StopAllTimeBank();
+    }
+}
+
+// The command has already taken the antes from the stacks.
+Routine NHPLOResultFXController::DoAnteChipsMoveToPot(Table at, P_Ante_INFO) {
+    at.view->GetChipsController()->PlayAnteChipAnimation(*at.table, kAnteDelay);
+    co_await Seconds(kAnteTime);
+}
+
+Routine NHPLOResultFXController::DoBlindAndPostChips(Table at, P_Blind_INFO info) {
+    const OccupiedSeat seat = FindOccupiedSeat(*at.view, info.seatIdx);
+    if (!seat)
+        co_return;
+    PostBlind(*at.table, *at.view, seat, info);
+    co_await Seconds(kBlindTime);
+}
+
+Routine NHPLOResultFXController::DoHoleCardDealing(Table at, P_PCard_INFO info) {
+    MultiTableButton* barButton = at.view->GetMultiTableButton();
+    for (const auto& dealt : info._list_seatPCard) {
+        const OccupiedSeat seat = FindOccupiedSeat(*at.view, dealt._byte_seatIdx);
+        if (!seat)
+            continue;
+        if (seat.record->isMySeat && barButton)
+            barButton->SetCard(dealt._rPCards._list_cardVal);
+        StoreHoleCards(*at.view, *seat.record, dealt._rPCards._list_cardVal);
+    }
+    co_await Seconds(at.view->GetCardDealingController()->PlayHoleCardDealing(*at.table));
+    TurnOwnCardsOver(*at.table, *at.view);
+    co_await Seconds(kLookAtCardsTime);
+}
+
+Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
+    at.view->StopAllTimeBank();
+    const P_Time_Data& time = info._rTD;
+    const OccupiedSeat seat = FindOccupiedSeat(*at.view, time._byte_seatIdx);
+    if (!seat)
+        co_return;
+
+    // TODO(desktop): while enterDelayCheck is set, the first countdown starts less the time the window took to open.
+    seat.record->SetTime(time._ushort_timeCount, time._e_timeTy);
+    seat.record->selectFlag = 0;
+    if (MultiTableButton* barButton = at.view->GetMultiTableButton(); barButton && seat.record->isMySeat)
+        barButton->SetTime(time._ushort_timeCount);
+    if (!seat.record->IsSitout()) {
+        seat.view->GetTimeBank()->ResetLapseTime();
+        seat.view->GetTimeBank()->Refresh(seat.record);
+    }
+    seat.view->Refresh(0);
+}
+
+void NHPLOResultFXController::DoPlayerAction() {
+    const auto [table, view] = FindOpenTable<NHPLOGameTable>(_gcKey);
+    if (!view)
+        return;
+    if (const auto mine = table->GetMySeatInfo(); mine && mine->IsSitout())
+        return;
+    // TODO(wire-up): NHPLOInputController::SetControls(Action), unless a pre-selection has answered the prompt
+}
+
+Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_INFO info) {
+    TableInfo& table = *at.table;
+    ChipsController& chips = *at.view->GetChipsController();
+    table.sidePot = info._rPot._list_curPot;
+    table.totalPot = info._rPot._long_totalPot;
+    at.view->DisplayMainPotText(table.totalPot, table.moneyType);
+
+    for (const auto& bet : info._rPot._list_playerBetChip) {
+        // The bet of someone who has left is still on the felt.
+        if (Chips* stack = chips.GetChips(at.view->ToDisplaySeat(bet._byte_seatIdx)))
+            stack->DisplayChips(bet._long_betChip, table.moneyType, 0);
+        if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, bet._byte_seatIdx))
+            seat.record->bettings = bet._long_betChip;
+    }
+    for (const auto& uncalled : info.returnDataList) {
+        if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, uncalled.returnSeatIdx)) {
+            seat.player->SetChip(uncalled.returnSeatUserChip);
+            seat.view->Refresh(0);
+        }
+    }
+    co_await Seconds(chips.AllBettingChipsMoveToPot());
+}
+
+// The street is the one stored by the last TableState effect.
+Routine NHPLOResultFXController::DoCommunityCardDealing(Table at, P_BCard_INFO info) {
+    for (const auto& card : info._list_bCardList)
+        at.table->AddCommunityCards(0, Card::FromValue(card._ushort_cardVal));
+    CardDealingController& dealer = *at.view->GetCardDealingController();
+    co_await Seconds(dealer.RefreshCommunityCard(DataManager::RunItTwiceBoard::First, at.table->state, false));
+}

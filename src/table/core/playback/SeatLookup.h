@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class GameTable;
+class PlayerSeat;
+class SeatInfo;
+class UserInfo;
+
+// An occupied seat, as a message names it. It is good until the next wait, since the ring may turn or empty.
+struct OccupiedSeat {
+    std::shared_ptr<SeatInfo> record;
+    std::shared_ptr<UserInfo> player;
+    PlayerSeat* view = nullptr;
+    int displayIndex = -1;
+
+    explicit operator bool() const { return view != nullptr; }
+};
+
+// False for a seat that has been vacated, and for one that the table does not have, which is logged.
+OccupiedSeat FindOccupiedSeat(const GameTable& tableView, int realSeatIndex);
+
+// Replaces the cards in the seat's record.
+void StoreHoleCards(const GameTable& tableView, SeatInfo& seat, const std::vector<uint16_t>& cardValues);
