@@ -13,6 +13,8 @@
 #include "net/session/SessionCommands.h"
 #include "table/actions/hand/HandCommands.h"
 #include "table/actions/runit/RunItCommands.h"
+#include "table/actions/buyin/BuyInCommands.h"
+#include "table/actions/turn/TurnCommands.h"
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 
@@ -23,6 +25,8 @@ void RegisterAreas() {
     RegisterStartUpHooks(NetworkManager::Instance().hooks);
     RegisterLoginRows(rows);
     RegisterAccountRows(rows);
+    RegisterBuyInRows(rows);
+    RegisterTurnRows(rows);
     RegisterTableArea(rows);
     RegisterHandRows(rows);
     RegisterSeatNoticeRows(rows);

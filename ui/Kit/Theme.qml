@@ -57,6 +57,7 @@ QtObject {
     readonly property color tagFold: "#4A5568"
     readonly property color tagCall: "#1FA06A"
     readonly property color tagBet: "#3E9BFF"
+    readonly property color callAmount: "#FFE502"
 
     readonly property int screenWidth: 720
     readonly property int screenHeight: 1280

@@ -1,6 +1,7 @@
 import QtQuick
 import "felt"
 import "seats"
+import "actions"
 import Kit
 
 TableFrame {
@@ -59,7 +60,7 @@ TableFrame {
             term: "table_register"
             kind: Theme.Primary
             visible: false
-        }
-        // TODO(wire-up): the action panel (NHPLOInputController)
+        },
+        InputPanel { anchors.fill: parent }
     ]
 }

@@ -4,6 +4,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/CardDealingController.h"
 #include "table/core/chips/ChipsController.h"
@@ -36,7 +37,7 @@ void NHPLOGameTable::Awake() {
     _resultFXController = FindPart<NHPLOResultFXController>();
     _cardDealingController = FindPart<CardDealingController>();
     _chipsController = FindPart<ChipsController>();
-    // TODO(wire-up): FindPart for _inputController
+    _inputController = FindPart<NHPLOInputController>();
     _tounamentButton.OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
     _goRebuyButton.OnClick(this, &NHPLOGameTable::OnClickRebuyButton);
     _goAddOnButton.OnClick(this, &NHPLOGameTable::OnClickAddOnButton);

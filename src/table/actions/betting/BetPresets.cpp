@@ -1,0 +1,64 @@
+#include "table/actions/betting/BetPresets.h"
+
+#include "engine/services/Terms.h"
+
+#include <cmath>
+
+namespace {
+
+BetPreset Minimum(const BetSituation& at) {
+    return {Terms::Get("common_min"), at.range.Clamp(at.range.minimum)};
+}
+
+int64_t PotAmount(const BetSituation& at) {
+    return at.potSizeBet == 0 ? at.range.maximum : at.range.Clamp(at.potSizeBet);
+}
+
+BetPreset Pot(const BetSituation& at) {
+    return {Terms::Get("action_pot"), PotAmount(at)};
+}
+
+BetPreset Maximum(const BetSituation& at) {
+    return {Terms::Get("common_max"), at.isPotLimit ? PotAmount(at) : at.range.maximum};
+}
+
+BetPreset Sized(const QString& label, int64_t amount, const BetSituation& at) {
+    return {label, at.range.Clamp(amount), amount >= at.range.minimum && amount <= at.userChip};
+}
+
+BetPreset PotFraction(int numerator, int denominator, const BetSituation& at) {
+    return Sized(Format("{0}/{1}", numerator, denominator), ShareOf(at.potSizeBet, numerator, denominator), at);
+}
+
+} // namespace
+
+BetPreset PreFlopPreset(PreFlopBetType type, float bigBlinds, const BetSituation& situation) {
+    switch (type) {
+    case PreFlopBetType::BigBlind:
+        return Sized(MultiplierText(bigBlinds) + Terms::Get("hh_bb"),
+                     ShareOf(situation.bigBlind, std::lround(bigBlinds * 10), 10), situation);
+    case PreFlopBetType::Pot: return Pot(situation);
+    case PreFlopBetType::Max: return Maximum(situation);
+    default: return Minimum(situation);
+    }
+}
+
+BetPreset PostFlopPreset(PostFlopBetType type, float percent, const BetSituation& situation) {
+    switch (type) {
+    case PostFlopBetType::PotOneThird: return PotFraction(1, 3, situation);
+    case PostFlopBetType::PotOneSecond: return PotFraction(1, 2, situation);
+    case PostFlopBetType::PotTwoThird: return PotFraction(2, 3, situation);
+    case PostFlopBetType::PotThreeFourth: return PotFraction(3, 4, situation);
+    case PostFlopBetType::PercentOfPot: {
+        const int64_t whole = std::lround(percent);
+        return Sized(Format("{0}%", whole), ShareOf(situation.potSizeBet, whole, 100), situation);
+    }
+    case PostFlopBetType::Pot: return Pot(situation);
+    case PostFlopBetType::Max: return Maximum(situation);
+    default: return Minimum(situation);
+    }
+}
+
+QString MultiplierText(float bigBlinds) {
+    return FormatValue(bigBlinds, "0.#");
+}

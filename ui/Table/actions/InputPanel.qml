@@ -1,0 +1,94 @@
+import QtQuick
+import Kit
+
+Node {
+    id: panel
+
+    readonly property int rowTop: 1146
+    readonly property int rowWidth: width - 2 * Theme.margin
+
+    behaviour: "NHPLOInputController"
+
+    Row {
+        x: panel.width - width - 14
+        y: 102
+        layoutDirection: Qt.RightToLeft
+
+        IconButton { objectName: "_buttonShop"; icon: "storefront"; iconSize: 38; iconColor: Theme.secondary }
+        IconButton { objectName: "_buttonLiveEvent"; icon: "emoji_events"; iconSize: 38; iconColor: Theme.gold; visible: false }
+        IconButton { objectName: "_buttonRakeRace"; icon: "leaderboard"; iconSize: 38; iconColor: Theme.gold; visible: false }
+    }
+    Button {
+        objectName: "_buttonRabbitHunting"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 812
+        icon: "visibility"
+        term: "action_rabbit_hunt"
+        compact: true
+        visible: false
+    }
+
+    ToggleGroup {
+        objectName: "_reserveControls"
+        behaviour: "ReserveControls"
+        x: Theme.margin
+        y: 1128
+        width: panel.rowWidth
+        allowSwitchOff: true
+        visible: false
+
+        EqualRow {
+            spacing: 8
+
+            ReserveBox { objectName: "_toggleFoldToAnyBet"; group: null }
+            ReserveBox { objectName: "_toggleFold"; term: "action_fold_u" }
+            ReserveBox { objectName: "_toggleCheckFold"; term: "action_reserve_check_fold" }
+            ReserveBox { objectName: "_toggleCheck"; term: "action_check_u" }
+            ReserveBox { objectName: "_toggleAllin"; term: "action_allin_u" }
+        }
+    }
+    Item {
+        x: Theme.margin
+        y: 1224
+        width: panel.rowWidth
+        visible: !row.visible
+
+        OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand" }
+        OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right }
+    }
+    ActionButton {
+        objectName: "_buttonComeback"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: panel.rowTop
+        width: 360
+        tone: "gold"
+        label.term: "action_come_back"
+        visible: false
+    }
+
+    EqualRow {
+        id: row
+        objectName: "_actionControls"
+        behaviour: "ActionControls"
+        x: Theme.margin
+        y: panel.rowTop
+        width: showCards.visible ? showCards.width : panel.rowWidth
+        visible: false
+
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
+    }
+    ActionButton {
+        id: showCards
+        objectName: "_buttonShowCard"
+        x: panel.width - Theme.margin - width
+        y: panel.rowTop
+        width: (panel.rowWidth - Theme.gap) / 2
+        tone: "green"
+        label.term: "action_show_cards"
+        visible: false
+    }
+    BettingControls { objectName: "_bettingControls"; anchors.fill: parent; rowTop: panel.rowTop; visible: false }
+}
