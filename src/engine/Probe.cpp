@@ -80,8 +80,9 @@ bool IsFaceOf(const QQuickItem* area, const QQuickItem* item) {
     return IsWithin(item, area->parentItem()) && rect.width() * rect.height() < Stage::Width * Stage::Height * 0.6;
 }
 
+// In device pixels, as the window system reports events.
 QPointF InWindow(QPointF position) {
-    return Stage::Surface().Item()->mapToScene(position);
+    return Stage::Surface().Item()->mapToScene(position) * Stage::Window().devicePixelRatio();
 }
 
 ulong Timestamp() {
