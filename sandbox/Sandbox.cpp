@@ -10,6 +10,7 @@
 #include "sandbox/table/Dealer.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/WebShop.h"
+#include "sandbox/web/Profiles.h"
 
 namespace sandbox {
 
@@ -33,6 +34,7 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
+        world.Install<Profiles>(web);
         world.Install<TournamentLobby>(feeds);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();

@@ -48,7 +48,6 @@ AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
 
     web.OnForm("msg", 10, [](Account& account, const QJsonObject&) { return QJsonObject{{"new", account.chats}}; });
     // The player's tags on those at a table: nobody has any.
-    web.OnForm("profile", 1006, [](Account&, const QJsonObject&) { return QJsonObject{{"list", QJsonArray()}}; });
     web.OnForm("profile", 5, [](Account&, const QJsonObject&) { return QJsonObject(); }); // a contact message
 
     world.switches.Add("balance gold|jewels|tickets AMOUNT [USER]",

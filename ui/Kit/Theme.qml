@@ -24,6 +24,7 @@ QtObject {
     readonly property color textOnGold: "#161B24"
     readonly property color positive: "#45D68C"
     readonly property color negative: "#FF6B70"
+    readonly property color countdown: "#FFBE32"
 
     readonly property color gold: "#F5C451"
     readonly property color green: "#17794F"
@@ -58,6 +59,8 @@ QtObject {
     readonly property color tagCall: "#1FA06A"
     readonly property color tagBet: "#3E9BFF"
     readonly property color callAmount: "#FFE502"
+
+    readonly property string emojiFont: "Noto Color Emoji"
 
     readonly property int screenWidth: 720
     readonly property int screenHeight: 1280

@@ -6,6 +6,7 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
+#include "table/actions/community/CommunityCommands.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RemoveAllTables() {
 void RegisterTableArea(Veltrane_PacketProcess& rows) {
     RegisterTableSessionRows(rows);
     RegisterSeatRows(rows);
+    RegisterCommunityRows(rows);
     NetworkManager::Instance().hooks.tables = {
         .findEmptySlot = [](bool tournament) { return TableCommonFuction::GetEmptyTableIndex(tournament); },
         .reserveSlot = [](int64_t gcKey) { Tables().AddReserveTableIndex(static_cast<int>(gcKey)); },

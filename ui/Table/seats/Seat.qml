@@ -103,5 +103,6 @@ Node {
         Marker { id: payOut; objectName: "_acquiredPayOutChipsFX"; y: seat.noteY; opacity: won.visibleChildren.length ? 0 : 1 }
         Marker { id: won; objectName: "_acquiredChipsFX"; y: seat.noteY }
         Marker { objectName: "_levelUpFX" }
+        CommunityAnchors { objectName: "_communityController"; anchors.centerIn: parent; width: 2 * seat.radius; height: width }
     }
 }

@@ -12,6 +12,7 @@
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "table/actions/menu/TableMenuPopupBase.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void ShowPlayerButtons(GameTable& view, bool isSeated) {
 void RefreshBarAndMenu(const GameTable& view) {
     if (MultiTableButton* button = view.GetMultiTableButton())
         button->RefreshMultiButton();
-    // TODO(wire-up): TableMenuPopupBase::RefreshButtons() of the open table menu
+    TableMenuPopupBase::RefreshOpenMenu(view.GetGCKey());
 }
 
 void RefreshSeat(const GameTable& view, const SeatInfo& seat) {

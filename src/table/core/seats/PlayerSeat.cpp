@@ -20,6 +20,7 @@
 #include "table/core/seats/PlayerStatusPanel.h"
 #include "table/core/seats/TimeBank.h"
 #include "table/core/seats/WinProb.h"
+#include "table/actions/community/CommunityController.h"
 
 REGISTER_BEHAVIOUR(PlayerSeat);
 
@@ -127,7 +128,8 @@ void PlayerSeat::RefreshState() {
                             !table->IsMyPlayerInTable());
     if (_portrait && _goPlayState.IsActive())
         _portrait->ShowCustomAvatar();
-    // TODO(wire-up): CommunityController::Enable_Community(_gcKey, _seatIndex)
+    if (CommunityController* community = GetCommunityController())
+        community->Enable_Community(_gcKey, _seatIndex);
 }
 
 void PlayerSeat::ShowPlayer() {
@@ -197,8 +199,7 @@ void PlayerSeat::PlayTakeSeatAnimation() {
 }
 
 CommunityController* PlayerSeat::GetCommunityController() const {
-    // TODO(wire-up): the seat's CommunityController
-    return nullptr;
+    return _communityController.GetBehaviour<CommunityController>();
 }
 
 AcquiredChipsFX* PlayerSeat::GetAcquiredChipsFX() {

@@ -89,6 +89,7 @@ private:
     UI_OPTIONAL(Node, _acquiredChipsFX);
     UI_OPTIONAL(Node, _acquiredPayOutChipsFX);
     UI_OPTIONAL(Node, _levelUpFX);
+    UI_OPTIONAL(Node, _communityController);
     UI_OPTIONAL(Node, _goRebuyEffect);
     UI_OPTIONAL(Node, _destTmTakeSeatAni);
     // Children of the view, so they live as long as it does.

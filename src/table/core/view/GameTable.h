@@ -70,6 +70,7 @@ public:
     // Fetches the player's tags and notes on everybody seated, or on one of them.
     void GetUserTagInfo();
     void GetUserTagInfo(int64_t userNumber);
+    void ShowTag(int64_t userNumber, int32_t tag, bool hasNote);
 
     void DisplayHandNumber(int64_t handNumber);
     void ShowMessage(const QString& text, double seconds);
@@ -114,7 +115,6 @@ private:
     void OnBackKey();
 
     Routine DoGetUserTagInfo(QString userNumbers);
-    void ShowTag(int64_t userNumber, int32_t tag, bool hasNote);
     Routine DoCheckAuthorizedBuyinList();
     Routine DoCheckClubHomeGameTime();
     void ShowClubTimeWarning(int64_t remainSeconds);

@@ -1,0 +1,31 @@
+// Players' profiles as a table shows them, and what one player keeps on another: a note, and following or blocking.
+#pragma once
+
+#include "sandbox/web/WebServer.h"
+
+#include <map>
+
+namespace sandbox {
+
+class Profiles {
+public:
+    Profiles(World& world, WebServer& web);
+
+private:
+    enum Relation { None, Following, Blocked };
+
+    struct Acquaintance {
+        QString note;
+        Relation relation = None;
+    };
+
+    Acquaintance& Of(const Account& viewer, const QJsonObject& form);
+    const Persona* Find(int64_t userNo) const;
+    QJsonObject Profile(Account& viewer, const QJsonObject& form);
+    QJsonObject Marks(Account& viewer, const QJsonObject& form);
+
+    World& _world;
+    std::map<std::pair<int64_t, int64_t>, Acquaintance> _acquaintances; // by viewer and player
+};
+
+} // namespace sandbox

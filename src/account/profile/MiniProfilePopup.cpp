@@ -1,0 +1,148 @@
+#include "account/profile/MiniProfilePopup.h"
+
+#include "boot/WebApi.h"
+#include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
+#include "framework/text/MoneyText.h"
+#include "framework/text/TimeText.h"
+#include "table/core/records/TableInfoManager.h"
+
+namespace {
+
+constexpr int32_t kFollowRefused = -20101;
+constexpr int32_t kBlockRefused = -20102;
+constexpr double kErrorTime = 2;
+
+struct GameCaptions {
+    int32_t code;
+    const char* game;
+    const char* wins;
+    const char* biggest;
+};
+
+constexpr GameCaptions kGameCaptions[] = {
+    {1, "common_sng", "profile_tournament_win", "profile_biggestprize"},
+    {2, "common_mtt", "profile_tournament_win", "profile_biggestprize"},
+    {101, "common_nlh", "pofile_ring_handswin", "profile_biggestpotwon"},
+    {102, "common_plo", "pofile_ring_handswin", "profile_biggestpotwon"},
+    {151, "common_ofc", "pofile_ring_handswin", "profile_biggestwon"},
+};
+
+} // namespace
+
+struct MiniProfilePopup::RelationChange {
+    int operation;
+    Relation result;
+    // The one refusal that the player is told of, and how.
+    int32_t refusal = 0;
+    Node refusalMark;
+};
+
+void MiniProfilePopup::Awake() {
+    const auto bind = [this](const Button& button, const RelationChange& change) {
+        button.OnClick(this, [this, change] { StartRoutine(DoChangeRelation(change)); });
+    };
+    bind(_buttonFollow, {2, Relation::Following, kFollowRefused, _goFollowErrorUI});
+    bind(_buttonUnFollow, {3, Relation::None});
+    bind(_buttonBlock, {4, Relation::Blocked, kBlockRefused, _goBlockErrorUI});
+    bind(_buttonRelease, {5, Relation::None});
+    _buttonMessage.OnClick(this, &MiniProfilePopup::OnClickMessage);
+    _buttonClose.OnClick(this, [this] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        OnClickClose();
+    });
+}
+
+bool MiniProfilePopup::ShowPopup() {
+    SoundManager::Instance().PlaySound(Sound::Popup);
+    return InstantiatePopup::ShowPopup();
+}
+
+void MiniProfilePopup::OnDisable() {
+    _goFollowErrorUI.SetActive(false);
+    _goBlockErrorUI.SetActive(false);
+}
+
+void MiniProfilePopup::OnClickClose() {
+    ClosePopup();
+}
+
+void MiniProfilePopup::OnClickMessage() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    ClosePopup();
+    PopupManager::Instance().ShowUserMessageDetailPopup(_userNo, 0);
+}
+
+void MiniProfilePopup::ShowPlayer(const QString& image, const QString& nickname) {
+    _playerPortrait->SetAvatar(image);
+    _textNickName.SetText(nickname);
+}
+
+void MiniProfilePopup::UpdateProfileInfo(const Profile& profile) {
+    ShowPlayer(profile.image, profile.nickname);
+    _textUID.SetText(Format("(UID : {0})", profile.uid));
+    _textLevel.SetText(Format("LV {0}", profile.level));
+    _textLevel.SetActive(true);
+    _textWinPlayed.SetText(profile.winPlayed);
+    bool isAmount = false;
+    const int64_t amount = profile.biggest.toLongLong(&isAmount);
+    _textBiggestPot.SetText(isAmount ? GlobalFunction::DisplayChipText(amount) : profile.biggest);
+}
+
+void MiniProfilePopup::ShowUserLabel(int32_t label) {
+    _goTeamPro.SetActive(label == static_cast<int32_t>(_e_client_label::_e_client_labelTeamPro));
+    _goAmbassador.SetActive(label == static_cast<int32_t>(_e_client_label::_e_client_labelAmbassador));
+}
+
+void MiniProfilePopup::ShowButton(Relation relation) {
+    const bool isReachable = relation == Relation::None || relation == Relation::Following;
+    _buttonFollow.SetActive(relation == Relation::None);
+    _buttonUnFollow.SetActive(relation == Relation::Following);
+    _buttonBlock.SetActive(isReachable);
+    _buttonMessage.SetActive(isReachable);
+    _buttonRelease.SetActive(relation == Relation::Blocked);
+}
+
+void MiniProfilePopup::SetGameTypeText(int32_t gameCode) {
+    const GameCaptions* captions = std::ranges::find(kGameCaptions, gameCode, &GameCaptions::code);
+    if (captions == std::end(kGameCaptions))
+        return;
+    _textGameType.SetText(Terms::Get(captions->game) + ' ' + Terms::Get("common_history"));
+    _textHandWinPlayed.SetTerm(captions->wins);
+    _textBiggest.SetTerm(captions->biggest);
+}
+
+void MiniProfilePopup::SetCallTime(int64_t gcKey) {
+    _callTimeCountdown.Stop();
+    _callTimeCountdown = StartRoutine(DoUpdateCallTime(gcKey));
+}
+
+Routine MiniProfilePopup::DoUpdateCallTime(int64_t gcKey) {
+    const auto secondsLeft = [this, gcKey]() -> int64_t {
+        const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
+        const auto player = table ? table->GetUserInfo(_userNo) : nullptr;
+        return player ? player->GetCurrentCallTime() : 0;
+    };
+    while (secondsLeft() > 0) {
+        _textCallTime.SetTerm("game_profile_ct", GlobalFunction::GetTimeStringSecond(secondsLeft(), false));
+        _textCallTime.SetActive(true);
+        co_await Seconds(0.1);
+    }
+    _textCallTime.SetActive(false);
+}
+
+Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    const WebApi::Fields fields{{"uno", _userNo}};
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, change.operation, fields);
+    if (answer.Succeeded()) {
+        ShowButton(change.result);
+        if (change.result == Relation::None)
+            ClosePopup(); // TODO(profile): an open player list drops the player.
+    } else if (answer.Arrived() && answer.result == change.refusal) {
+        change.refusalMark.SetActive(true);
+        co_await Seconds(kErrorTime);
+        change.refusalMark.SetActive(false);
+    }
+}

@@ -1,0 +1,91 @@
+#include "table/actions/community/CommunityController.h"
+
+#include "boot/GameSettingManager.h"
+#include "engine/Stage.h"
+#include "engine/Tween.h"
+#include "table/core/records/TableInfoManager.h"
+
+REGISTER_BEHAVIOUR(CommunityController);
+
+namespace {
+
+constexpr double kPopIn = 0.5;
+constexpr double kPopOut = 0.3;
+constexpr double kPhraseHold = 2.5;
+constexpr double kScreenMargin = 12;
+constexpr auto kEmoticonClip = "Item_Emoji";
+
+// By display seat: 0 is centred, 1 and 2 open to the right, 3 to the left.
+constexpr int kFullRingAnchors[] = {0, 3, 3, 3, 0, 2, 2, 2, 1};
+constexpr int kSixMaxAnchors[] = {0, 3, 3, 0, 2, 2};
+
+int AnchorOf(int seatCount, int displaySeatIndex) {
+    if (displaySeatIndex < 0 || displaySeatIndex >= seatCount)
+        return 0;
+    return seatCount == 9 ? kFullRingAnchors[displaySeatIndex] : seatCount == 6 ? kSixMaxAnchors[displaySeatIndex] : 0;
+}
+
+} // namespace
+
+QString CommunityController::PhraseText(int32_t key) {
+    const auto& phrases = DataManager::Instance().chatBubbleStrings;
+    const auto phrase = std::ranges::find(phrases, key, &DataManager::ChatBubble::number);
+    const int language = static_cast<int>(GameSettingManager::Instance().GetLanguage());
+    return phrase == phrases.end() ? QString() : phrase->texts.value(language - 1);
+}
+
+void CommunityController::Enable_Community(int64_t gcKey, int displaySeatIndex) {
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
+    Root().Set("anchorIndex", AnchorOf(table ? table->maxPlayer : 0, displaySeatIndex));
+    _hasAnchor = true;
+}
+
+void CommunityController::init() {
+    _emoticon.StopClip(kEmoticonClip);
+    for (const Node& shown : {_emoticon, _chatBubble}) {
+        shown.StopTweens();
+        shown.SetActive(false);
+    }
+}
+
+void CommunityController::OnApplicationPause(bool paused) {
+    if (paused)
+        init();
+}
+
+void CommunityController::ShowEmoticon(int number) {
+    if (!_hasAnchor || number < 0 || number >= _emoticon.Get("count").toInt())
+        return;
+    _emoticon.StopClip(kEmoticonClip);
+    _emoticon.Set("number", number);
+    _emoticon.SetScale(0);
+    _emoticon.SetActive(true);
+    Animate(_emoticon).ScaleTo(1, kPopIn, Ease::OutBack);
+    _emoticon.PlayClip(kEmoticonClip, this, [this] {
+        Animate(_emoticon).ScaleTo(0, kPopOut, Ease::InBack).OnComplete([this] { _emoticon.SetActive(false); });
+    });
+}
+
+void CommunityController::ShowChatBubble(int32_t key) {
+    const QString text = PhraseText(key);
+    if (!_hasAnchor || text.isEmpty())
+        return;
+    _text_Chat.SetText(text);
+    KeepBubbleOnScreen();
+    _chatBubble.SetScale(0);
+    _chatBubble.SetActive(true);
+    Animate(_chatBubble)
+        .ScaleTo(1, kPopIn, Ease::OutBack)
+        .Delay(kPhraseHold)
+        .ScaleTo(0, kPopOut, Ease::InBack)
+        .OnComplete([this] { _chatBubble.SetActive(false); });
+}
+
+// The smaller rings centre every bubble, also at a seat by the screen's edge.
+void CommunityController::KeepBubbleOnScreen() {
+    _chatBubble.SetScale(1);
+    _bubbleBody.SetOffset({});
+    const double reach = _bubbleBody.Size().width() / 2 + kScreenMargin;
+    const double x = _bubbleBody.Position().x();
+    _bubbleBody.SetOffset({std::max(reach, std::min(x, Stage::Width - reach)) - x, 0});
+}

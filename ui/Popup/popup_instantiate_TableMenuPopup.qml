@@ -1,0 +1,3 @@
+import "../Table/popups"
+
+TableMenu { behaviour: "TableMenuPopup" }

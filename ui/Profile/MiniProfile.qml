@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// Who a player is, and two figures for one kind of game. Further children follow below; `details` go under the name.
+Dialog {
+    property alias details: details.data
+
+    component Figure: Panel {
+        property alias captionName: caption.objectName
+        property alias valueName: value.objectName
+        property alias valueColor: value.color
+
+        implicitHeight: 112
+        radius: Theme.smallRadius
+
+        Label { id: caption; x: 20; y: 14; width: parent.width - 2 * x; height: 32; role: Theme.Caption; fit: true }
+        Label { id: value; x: 20; y: 50; width: caption.width; height: 48; text: "-"; role: Theme.Heading; fit: true }
+    }
+
+    titleTerm: "profile_mini_title"
+    actionTime: 0.3
+    titleExtras: Pill { objectName: "_textCallTime"; icon: "timer"; role: Theme.Caption; textColor: Theme.countdown; visible: false }
+
+    HStack {
+        Layout.fillWidth: true
+        spacing: Theme.margin
+
+        Portrait { objectName: "_playerPortrait"; size: 128; Layout.alignment: Qt.AlignTop }
+        VStack {
+            id: details
+            Layout.fillWidth: true
+            spacing: 6
+
+            Label { objectName: "_textNickName"; role: Theme.Heading; Layout.fillWidth: true }
+            Label { objectName: "_textUID"; role: Theme.Caption; Layout.fillWidth: true }
+            Row {
+                Layout.minimumHeight: 34
+                spacing: 8
+
+                Pill { objectName: "_textLevel"; role: Theme.Small; visible: false }
+                Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
+                Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+            }
+        }
+    }
+    VStack {
+        Layout.fillWidth: true
+
+        Label { objectName: "_textGameType"; role: Theme.Strong; color: Theme.secondary; size: 22 }
+        EqualRow {
+            Figure { captionName: "_textHandWinPlayed"; valueName: "_textWinPlayed" }
+            Figure { captionName: "_textBiggest"; valueName: "_textBiggestPot"; valueColor: Theme.gold }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+// Up to nine ChatBubbleButtons.
+Grid {
+    columns: 3
+    spacing: Theme.gap
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import "../popups"
+import "../popups/Emoticons.js" as Emoticons
+import Kit
+
+// Fills a seat's portrait. The emoticon covers it and the phrase rises above it.
+Node {
+    id: seat
+
+    // 0 centres the phrase; with 1 and 2 it reaches to the right, with 3 to the left.
+    property int anchorIndex: 0
+
+    behaviour: "CommunityController"
+
+    Node {
+        id: emoticon
+
+        property alias number: face.number
+        readonly property int count: Emoticons.all.length
+        readonly property var motion: Emoticons.all[number].motion
+        property real phase: 0
+
+        objectName: "_emoticon"
+        anchors.fill: parent
+        visible: false
+
+        EmoticonFace {
+            id: face
+
+            readonly property real swing: Math.sin(emoticon.phase * Math.PI)
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -Math.abs(swing) * emoticon.motion.hop
+            size: 92
+            rotation: swing * emoticon.motion.tilt
+            scale: 1 + Math.abs(swing) * emoticon.motion.swell
+        }
+        NumberAnimation { objectName: "Item_Emoji"; target: emoticon; property: "phase"; from: 0; to: 6; duration: 2700 }
+    }
+
+    // A point at the tip of the bubble's tail, from which it grows.
+    Node {
+        objectName: "_chatBubble"
+        x: seat.width / 2
+        y: 24
+        visible: false
+
+        Panel { x: -9; y: -23; width: 18; height: 18; rotation: 45; antialiasing: true; color: Theme.text }
+        Panel {
+            objectName: "_bubbleBody"
+            x: [-width / 2, -44, -44, 44 - width][seat.anchorIndex]
+            y: -height - 12
+            width: Math.max(88, Math.min(320, Math.ceil(phrase.implicitWidth) + 36))
+            height: phrase.height + 20
+            radius: Theme.radius
+            color: Theme.text
+
+            Paragraph {
+                id: phrase
+                objectName: "_text_Chat"
+                x: 18
+                y: 10
+                width: parent.width - 2 * x
+                role: Theme.Strong
+                size: 24
+                color: Theme.textOnGold
+                centered: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+    }
+}
