@@ -9,8 +9,8 @@
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/web/Configuration.h"
-#include "sandbox/web/WebShop.h"
 #include "sandbox/web/Profiles.h"
+#include "sandbox/web/WebShop.h"
 
 namespace sandbox {
 

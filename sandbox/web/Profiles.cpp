@@ -29,13 +29,16 @@ Profiles::Acquaintance& Profiles::Of(const Account& viewer, const QJsonObject& f
     return _acquaintances[{viewer.userNo, Number(form, "uno")}];
 }
 
-// Seats first: a switch may have renamed an opponent there.
+// An opponent can sit at several tables. Where a switch has renamed one, that name wins.
 const Persona* Profiles::Find(int64_t userNo) const {
+    const std::vector<Persona>& cast = _world.tables.personas;
+    const Persona* found = _world.accounts.ByUserNo(userNo);
     for (const auto& [number, row] : _world.tables.rows)
         for (const Occupant& occupant : row.occupants)
-            if (occupant.who.userNo == userNo)
-                return &occupant.who;
-    return _world.accounts.ByUserNo(userNo);
+            if (occupant.who.userNo == userNo &&
+                (!found || std::ranges::count(cast, occupant.who.nickname, &Persona::nickname) == 0))
+                found = &occupant.who;
+    return found;
 }
 
 // The figures are made up from the player's number and the game, so they are the same each time.

@@ -28,13 +28,15 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
                   gone _text_Chat 4)");
     for (int sent = 2; sent < 6; ++sent)
         driver.Run("tap _goEmojiButton\n tap item_Emoticon_0\n wait 0.3");
-    driver.Run("until _goEmojiErrorUI 1\n shot shots/community_error.png\n gone _goEmojiErrorUI 2.2\n until _emoticonPages 0");
+    driver.Run(
+        "until _goEmojiErrorUI 1\n shot shots/community_error.png\n gone _goEmojiErrorUI 2.2\n until _emoticonPages 0");
 }
 
 TEST_F(Community, EverySeatShowsItsOwnAndKeepsItOnScreen) {
     const QString longest = "That was the luckiest river I have ever seen";
     DataManager::Instance().chatBubbleStrings.push_back({99, {longest}});
-    driver.Run("sandbox table-hold 402\n sandbox table-opponents 402 0:500000 1:500000 2:500000 3:500000 4:500000 5:500000");
+    driver.Run(
+        "sandbox table-hold 402\n sandbox table-opponents 402 0:500000 1:500000 2:500000 3:500000 4:500000 5:500000");
     OpenTable(402);
     for (int seat = 0; seat < 6; ++seat) {
         driver.Run(QString("sandbox table-emote 402 %1 phrase 99").arg(seat));
@@ -45,7 +47,11 @@ TEST_F(Community, EverySeatShowsItsOwnAndKeepsItOnScreen) {
         driver.Run(QString("sandbox table-emote 402 %1 emoji %1\n gone _bubbleBody 0.5").arg(seat));
     }
     for (int seat = 0; seat < 6; ++seat)
-        driver.Run(QString("sandbox table-emote 402 %1 %2").arg(seat).arg(seat % 3 == 2 ? "emoji 2" : seat % 3 ? "phrase 99" : "phrase 2"));
+        driver.Run(QString("sandbox table-emote 402 %1 %2")
+                       .arg(seat)
+                       .arg(seat % 3 == 2 ? "emoji 2"
+                            : seat % 3    ? "phrase 99"
+                                          : "phrase 2"));
     driver.Run("wait 1\n shot shots/community_seats.png\n pause 1\n gone _bubbleBody 0\n gone _emoticon 0");
 }
 
@@ -57,8 +63,9 @@ TEST_F(Community, UnknownOnesAndAllWithTheSettingOffShowNothing) {
         return !driver.Sees("_emoticon") && !driver.Sees("_bubbleBody");
     };
     EXPECT_FALSE(showsNothing("emojiTy=1 emojiIdx=0 senderSeat=3"));
-    for (const char* fields : {"emojiTy=0 senderSeat=3", "emojiTy=1 emojiIdx=24 senderSeat=3", "emojiTy=2 emojiIdx=500 senderSeat=3",
-                               "emojiTy=1 senderSeat=-1", "emojiTy=1 senderSeat=100"})
+    for (const char* fields :
+         {"emojiTy=0 senderSeat=3", "emojiTy=1 emojiIdx=24 senderSeat=3", "emojiTy=2 emojiIdx=500 senderSeat=3",
+          "emojiTy=1 senderSeat=-1", "emojiTy=1 senderSeat=100"})
         EXPECT_TRUE(showsNothing(fields)) << fields;
 
     GameSettingManager& settings = GameSettingManager::Instance();

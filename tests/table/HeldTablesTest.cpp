@@ -53,7 +53,10 @@ TEST_F(HeldTableChoice, ATickStaysWithItsTableWhenRowsAreRecycled) {
     const int64_t started = GlobalFunction::GetCurrentTime().toSecsSinceEpoch() - 4500;
     std::vector<P_CONN_LockList> held{
         {.si_no = _e_si_no::HO_NORMAL, .stake = "50/100"},
-        {.si_no = _e_si_no::HO_NORMAL, .clubNo = 7, .clubName = QString("The Thursday Night Regulars"), .stake = "2.5K/5K"},
+        {.si_no = _e_si_no::HO_NORMAL,
+         .clubNo = 7,
+         .clubName = QString("The Thursday Night Regulars"),
+         .stake = "2.5K/5K"},
         {.si_no = _e_si_no::OM_NORMAL, .stake = "250/500"},
         {.si_no = _e_si_no::OFC_NORMAL, .clubNo = 7, .clubName = QString("Aces"), .stake = "100"},
         {.si_no = _e_si_no::HO_TOURNEY, .tourNo = 1, .stake = "11,000", .time_start = started},
@@ -65,16 +68,16 @@ TEST_F(HeldTableChoice, ATickStaysWithItsTableWhenRowsAreRecycled) {
                   until "1h 15m" 0
                   wait 0.3
                   shot shots/held_tables.png
-                  wheel _scroll -30
+                  wheel popup_instantiate_layer_MultiTable_RecoveryList/_scroll -30
                   gone "50/100"
                   wait 1
                   gone _imageCheck 0
-                  wheel _scroll 30
+                  wheel popup_instantiate_layer_MultiTable_RecoveryList/_scroll 30
                   until _imageCheck[1]
                   gone _imageCheck[2] 0
                   tap _buttonClose
                   tap _buttonConfirm
-                  gone _scroll
+                  gone _textRecoveryCount
                   sandbox received GS_Info_REQ 0)");
 }
 

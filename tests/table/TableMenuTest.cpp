@@ -1,11 +1,11 @@
 #include "boot/AccountManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
+#include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
 #include "tests/table/TableFixture.h"
-#include "framework/PopupManager.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ protected:
         driver.Run("tap _transformMenuButton\n wait 0.4");
         const Node menu = ViewOf(1)->GetTablePopupController()->GetLastInstantiatePopup()->Root();
         QStringList shown;
-        for (const QString name : {"AddChips", "Settings", "Sitout", "ExitNextRound", "HostSetting", "Counter", "CallTime", "Exit"})
+        for (const QString name :
+             {"AddChips", "Settings", "Sitout", "ExitNextRound", "HostSetting", "Counter", "CallTime", "Exit"})
             if (const auto entry = menu.Find("_button" + name).As<Button>(); entry.IsActive())
                 shown << (entry.IsDisable() ? '(' + name + ')' : name);
         return shown.join(' ');
@@ -61,7 +62,8 @@ TEST_F(TableMenu, SitsOutReturnsAndLeaves) {
     EXPECT_EQ(Dealer(401, "out"), "0");
     driver.Run("tap _transformMenuButton\n tap popup_instantiate_TableMenuPopup/\"I'm back\"\n wait 1");
     EXPECT_EQ(Dealer(401, "out"), "");
-    driver.Run("tap _transformMenuButton\n tap _buttonExit\n gone Table_1\n until _tabHome\n sandbox received Close_REQ 1");
+    driver.Run(
+        "tap _transformMenuButton\n tap _buttonExit\n gone Table_1\n until _tabHome\n sandbox received Close_REQ 1");
 }
 
 TEST_F(TableMenu, DuringAHandSittingOutWaitsAndLeavingAsks) {
@@ -113,7 +115,8 @@ TEST_F(TableMenu, AClubHoldsAWinnerUntilTheCallTimeHasRun) {
     me.SetRemainCallTime(125);
     table.clubGameExpireTime = GlobalFunction::GetCurrentTime().addSecs(3725);
     EXPECT_EQ(Entries(), "AddChips Settings Sitout HostSetting Counter (CallTime)");
-    driver.Run("expect _textCallTimeLeft 02:03 left\n expect _textRemainTime 01:02:00\n shot shots/table_menu_club.png");
+    driver.Run(
+        "expect _textCallTimeLeft 02:03 left\n expect _textRemainTime 01:02:00\n shot shots/table_menu_club.png");
 
     me.callTimeExcuted = false;
     me.callTimeComplete = true;

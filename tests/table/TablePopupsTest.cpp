@@ -54,10 +54,12 @@ TEST_F(TablePopups, ABoxAnswersOnceAndMayBeFollowedFromItsCallback) {
         EXPECT_EQ(gcKey, 1);
         answers.push_back(answer);
         if (answers.size() < 4)
-            Host().ShowMessageBox(answers.size() < 3 ? E_MESSAGEBOX_TYPE::YESNO : E_MESSAGEBOX_TYPE::OK, again, "Sure?", 1);
+            Host().ShowMessageBox(answers.size() < 3 ? E_MESSAGEBOX_TYPE::YESNO : E_MESSAGEBOX_TYPE::OK, again, "Sure?",
+                                  1);
     };
     Host().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO, again, "The host has closed this table. Go back to the lobby?", 1);
-    driver.Run("wait 0.2\n shot shots/table_box.png\n tap _buttonYes\n tap _buttonNo\n key Escape\n tap _buttonOk\n wait 1");
+    driver.Run(
+        "wait 0.2\n shot shots/table_box.png\n tap _buttonYes\n tap _buttonNo\n key Escape\n tap _buttonOk\n wait 1");
     using enum E_BUTTON_TYPE;
     EXPECT_EQ(answers, (std::vector{Yes, No, Unknown, Ok}));
 }

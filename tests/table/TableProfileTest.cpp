@@ -1,6 +1,6 @@
+#include "boot/AccountManager.h"
 #include "table/core/records/TableInfo.h"
 #include "tests/table/TableFixture.h"
-#include "boot/AccountManager.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ TEST_F(TableProfile, ShowsAnotherPlayerAndChangesTheRelation) {
     driver.Run("sandbox answer profile/1001 c=3 st=2 clubnm=Aces b=0123456");
     OpenProfile();
     driver.Run(R"(sandbox last profile/1001 si_no=101 club=0
+                  expect popup_instantiate_layer_InGameProfile/_textNickName Ann
                   expect _textGameType NLH history
                   expect _textBiggestPot 1,234.56
                   expect _textTagText Tag 3
@@ -66,7 +67,8 @@ TEST_F(TableProfile, ShowsTheOwnBalanceAndResult) {
         PlayerAt(0).winLoss = winLoss;
         OpenProfile();
         driver.Expect("_textWinloss", text);
-        driver.Run("expect _textBuyIn 5,000\n expect _textTotalBalance 1,245,000\n shot shots/profile_own.png\n tap _buttonClose");
+        driver.Run("expect _textBuyIn 5,000\n expect _textTotalBalance 1,245,000\n shot shots/profile_own.png\n tap "
+                   "_buttonClose");
         UntilClosed();
     }
 

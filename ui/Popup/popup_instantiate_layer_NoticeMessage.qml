@@ -14,7 +14,7 @@ Node {
         objectName: "_goNormal"
         labelName: "_textMsg"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 70
+        anchors.verticalCenterOffset: 52
         label.role: Theme.Strong
         border.color: Theme.gold
     }

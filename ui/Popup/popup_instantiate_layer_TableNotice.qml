@@ -11,7 +11,7 @@ Node {
         objectName: "_goMessageType"
         labelName: "_textMsg"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 70
+        anchors.verticalCenterOffset: 52
         border.color: Theme.gold
         visible: false
     }

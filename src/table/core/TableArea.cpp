@@ -1,12 +1,12 @@
 #include "table/core/TableArea.h"
 
 #include "net/NetworkManager.h"
+#include "table/actions/community/CommunityCommands.h"
 #include "table/core/commands/SeatCommands.h"
 #include "table/core/commands/TableSessionCommands.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
-#include "table/actions/community/CommunityCommands.h"
 
 namespace {
 

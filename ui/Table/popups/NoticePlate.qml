@@ -8,7 +8,7 @@ Panel {
     property alias label: label
     property alias labelName: label.objectName
     property int padding: Theme.margin
-    property int maxWidth: 520
+    property int maxWidth: 440
 
     width: Math.min(maxWidth, Math.ceil(label.implicitWidth) + 3 * padding)
     height: label.height + 2 * padding

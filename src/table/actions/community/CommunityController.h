@@ -3,7 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 
-// The emoticon or phrase that a player has sent, shown for a few seconds at the seat (ui/Table/seats/CommunityAnchors.qml).
+// The emoticon or phrase that a player has sent, shown for a few seconds at the seat
+// (ui/Table/seats/CommunityAnchors.qml).
 class CommunityController final : public Behaviour {
 public:
     // In the player's language; empty for a key that the server's list lacks.

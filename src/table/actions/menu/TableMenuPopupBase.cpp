@@ -1,13 +1,13 @@
 #include "table/actions/menu/TableMenuPopupBase.h"
 
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "framework/text/TimeText.h"
 #include "table/actions/menu/TableMenuActions.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/TableLookup.h"
-#include "club/core/ClubManager.h"
 
 using namespace TableMenuActions;
 

@@ -6,13 +6,13 @@
 #include "framework/JQDebug.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/menu/TableMenuPopupBase.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/chips/ChipsController.h"
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
-#include "table/actions/menu/TableMenuPopupBase.h"
 
 namespace {
 

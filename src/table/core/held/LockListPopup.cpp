@@ -46,7 +46,8 @@ public:
         const bool hasStarted = table.tourNo != 0 && table.time_start != 0;
         _textMTT_Time.SetActive(hasStarted);
         if (hasStarted) {
-            const int64_t elapsed = GlobalFunction::ToLocalTime(table.time_start).secsTo(GlobalFunction::GetCurrentTime());
+            const int64_t elapsed =
+                GlobalFunction::ToLocalTime(table.time_start).secsTo(GlobalFunction::GetCurrentTime());
             _textMTT_Time.SetText(GlobalFunction::GetTimeStringHourMin_str(elapsed));
         }
         _imageCheck.SetActive(isCheck);

@@ -17,7 +17,8 @@ public:
             return false;
         const auto money = club != 0 ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
         _imageBalance.SetSprite(club != 0 ? "club_chip" : "gold");
-        _textTotalBalance.SetText(GlobalFunction::DisplayChipText(TableCommonFuction::GetAvailableBalance(club), money));
+        _textTotalBalance.SetText(
+            GlobalFunction::DisplayChipText(TableCommonFuction::GetAvailableBalance(club), money));
         DisplayRealTimeResult(table->siNumber, GetParam().GetLong("totalBuyIn"), GetParam().GetLong("winLoss"), money);
         RequestProfile(*table, club);
         return TableProfilePopup::ShowPopup();

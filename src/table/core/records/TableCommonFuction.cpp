@@ -8,7 +8,6 @@
 #include "net/DesktopLink.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/TableLookup.h"
-#include "club/core/ClubManager.h"
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/PlayerPortrait.h"
 #include "net/NetworkManager.h"
+#include "table/actions/community/CommunityController.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/chips/AcquiredChipsFX.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -20,7 +21,6 @@
 #include "table/core/seats/PlayerStatusPanel.h"
 #include "table/core/seats/TimeBank.h"
 #include "table/core/seats/WinProb.h"
-#include "table/actions/community/CommunityController.h"
 
 REGISTER_BEHAVIOUR(PlayerSeat);
 
