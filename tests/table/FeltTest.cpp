@@ -228,6 +228,7 @@ TEST_F(Felt, ASeatShowsItsPlayersState) {
     View(4).GetLevelUpFX()->Play(true, 7, 9, true);
     View(5).GetLevelUpFX()->Play(true, 2, 3, false, View(5).GetHoleCards()->Root());
     driver.Run(R"(gone _goEmptyState 0
+                  gone Seat_6/_textCallTime 0
                   expect Seat_4/_textName Wren
                   expect Seat_5/_textName 小龍
                   expect Seat_4/_textLevelValue 9

@@ -31,6 +31,7 @@ Node {
             height: parent.height
             role: Theme.Strong
             size: 20
+            color: stack.parent?.isPot ? Theme.gold : Theme.text
             centered: true
             fit: true
             minimumPixelSize: 17

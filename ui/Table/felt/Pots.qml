@@ -21,6 +21,11 @@ Node {
         return index === 0 ? 468 : 656 + Math.floor((index - 1) / 2) * (insured ? 60 : 36)
     }
 
+    component Place: Marker {
+        readonly property bool isPot: true
+
+        visible: false
+    }
     component Places: Node {
         id: group
 
@@ -32,13 +37,12 @@ Node {
         Repeater {
             model: 8
 
-            Marker {
+            Place {
                 required property int index
 
                 objectName: group.name
                 x: group.parent.placeX(index)
                 y: group.parent.placeY(index) + group.drop
-                visible: false
             }
         }
     }
@@ -48,7 +52,7 @@ Node {
 
     Places { id: places; name: "_potList" }
     Places { id: premiums; name: "_aiiPremiumList"; drop: 29 }
-    Marker { objectName: "_runitmultiPotList"; x: 360; y: 506; visible: false }
-    Marker { id: secondRun; objectName: "_runitmultiPotList"; x: 360; y: 654; visible: false }
-    Marker { objectName: "_runitmultiPotList"; x: 360; y: 774; visible: false }
+    Place { objectName: "_runitmultiPotList"; x: 360; y: 506 }
+    Place { id: secondRun; objectName: "_runitmultiPotList"; x: 360; y: 654 }
+    Place { objectName: "_runitmultiPotList"; x: 360; y: 774 }
 }

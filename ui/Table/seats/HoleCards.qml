@@ -9,13 +9,14 @@ Node {
     property int cardCount: 0
     property bool backsOnTheRight: false
     property real spin: 0
+    property bool open: false
 
     property real fanX: 0
     property real fanY: -6
     property real cardWidth: 56
     property real step: cardCount > 2 ? 32 : 52
     property real tilt: 0
-    readonly property bool showsLarge: large.opacity > 0 && large.visibleChildren.length > 1
+    readonly property bool coversPortrait: open && fanX === 0
 
     behaviour: "PlayerHoleCards"
 
@@ -41,7 +42,6 @@ Node {
         }
     }
     Node {
-        id: large
         objectName: "_canvasGroupHoleCards"
         x: hand.fanX
         y: hand.fanY

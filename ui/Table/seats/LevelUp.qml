@@ -9,8 +9,9 @@ Node {
     Node {
         id: mine
         objectName: "_goMyEffect"
+        y: -24
 
-        Picture { id: rays; anchors.centerIn: parent; width: 200; height: 200; sprite: "table/level_rays" }
+        Picture { id: rays; anchors.centerIn: parent; width: 190; height: 190; sprite: "table/level_rays" }
         Rectangle {
             anchors.centerIn: parent
             width: 104
@@ -31,7 +32,7 @@ Node {
                 fit: true
             }
         }
-        SeatTag { centreY: 44; color: Theme.gold; label.term: "seat_level_up" }
+        SeatTag { centreY: 50; color: Theme.gold; label.term: "seat_level_up" }
     }
     Node {
         id: other

@@ -71,11 +71,11 @@ Node {
         TurnTimer { id: timer; objectName: "_timeBank"; radius: seat.radius }
 
         Node {
-            x: -seat.inward * (seat.radius + 18)
-            opacity: panel.tagY < -seat.radius - 8 ? 0 : 1
+            x: -seat.inward * (seat.radius + 20)
+            visible: !panel.covered
 
-            Rectangle { objectName: "_imageProfileTag"; x: -9; y: -14; width: 18; height: 18; radius: 9; visible: false }
-            Icon { objectName: "_imageNoteTag"; x: -11; y: -38; size: 22; name: "edit"; visible: false }
+            Rectangle { objectName: "_imageProfileTag"; x: -8; y: -9; width: 16; height: 16; radius: 8; visible: false }
+            Icon { objectName: "_imageNoteTag"; x: -11; y: -34; size: 22; name: "edit"; visible: false }
             Icon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -38; size: 24; name: "stars"; color: Theme.gold; visible: false }
             Icon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -38; size: 24; name: "verified_user"; color: Theme.jewel; visible: false }
         }
@@ -84,7 +84,7 @@ Node {
             objectName: "_playerStatusPanel"
             radius: seat.radius
             inward: seat.inward
-            tagY: cards.showsLarge && cards.fanX === 0 ? -61 : -seat.radius - 8
+            covered: cards.coversPortrait
             callTime.opacity: seat.paid || equity.visible ? 0 : 1
         }
         HoleCards { id: cards; objectName: "_playerHoleCards" }

@@ -8,15 +8,23 @@ Node {
     property real radius: 42
     // 1 where the middle of the table is to the right, -1 where it is to the left.
     property int inward: 1
-    property real tagY: -radius - 8
+    // Open cards lie over the portrait, and leave no room beside it.
+    property bool covered: false
+    readonly property real tagY: covered ? -61 : -radius - 8
     property alias plate: plate
     property alias callTime: callTime
-    property alias action: action
     readonly property bool winning: win.visible
 
     behaviour: "PlayerStatusPanel"
 
-    Flag { objectName: "_imageNationalFlag"; x: -panel.inward * (panel.radius + 16) - 14; y: plate.y - 25; width: 28; height: 21 }
+    Flag {
+        objectName: "_imageNationalFlag"
+        x: -panel.inward * (panel.radius + 20) - 12
+        y: plate.y - 21
+        width: 24
+        height: 18
+        visible: !panel.covered
+    }
     Rectangle {
         id: plate
         x: -width / 2
@@ -52,8 +60,8 @@ Node {
             border.width: 3
         }
     }
-    SeatTag { objectName: "_textStatus"; visible: false; centreY: -20; padding: 8 }
-    SeatTag { id: action; objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible ? 0 : 1 }
+    SeatTag { id: status; objectName: "_textStatus"; visible: false; centreY: panel.tagY; color: Theme.card; opacity: hand.visible ? 0 : 1 }
+    SeatTag { objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible || status.visible ? 0 : 1 }
     SeatTag { id: hand; objectName: "_textHand"; visible: false; centreY: panel.tagY }
     SeatTag { id: callTime; objectName: "_textCallTime"; visible: false; centreY: plate.y + plate.height + 17; label.color: Theme.jewel }
 }

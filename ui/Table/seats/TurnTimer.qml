@@ -27,7 +27,7 @@ Node {
         radius: timer.radius
         color: Theme.scrim
 
-        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: 14; name: "signal_wifi_off"; size: 30; color: Theme.negative }
+        Icon { anchors.centerIn: parent; name: "signal_wifi_off"; size: 36; color: Theme.negative }
     }
     SeatTag { id: time; objectName: "_textLeftTime"; width: 76; centreY: timer.radius + 69 }
 }

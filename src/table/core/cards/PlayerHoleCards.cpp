@@ -51,7 +51,7 @@ void PlayerHoleCards::Reset() {
     ResetSmallCard();
     for (HoleCard* card : _holeCard)
         card->Reset();
-    _cardOpen = false;
+    SetCardOpen(false);
     Show(false);
 }
 
@@ -96,7 +96,12 @@ void PlayerHoleCards::OpenCard(bool open) {
         else
             _holeCard[i]->SetCardFace(CardDefine::Face::Back);
     }
+    SetCardOpen(open);
+}
+
+void PlayerHoleCards::SetCardOpen(bool open) {
     _cardOpen = open;
+    Root().Set("open", open);
 }
 
 void PlayerHoleCards::SetFoldGrayColor(bool fold) {
@@ -155,7 +160,7 @@ Routine PlayerHoleCards::DoOpenCards(double delay, double speed) {
         if (!seat->holeCards[i].IsBack())
             _holeCard[i]->StartRotate(i * kFlipStagger, speed);
     }
-    _cardOpen = true;
+    SetCardOpen(true);
 }
 
 void PlayerHoleCards::PlayFoldAnimation() {

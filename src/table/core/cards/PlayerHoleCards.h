@@ -27,7 +27,7 @@ public:
     bool IsShow() const { return _canvasGroupHoleCards.Alpha() == 1; }
     void OpenCard(bool open);
     bool IsCardOpen() const { return _cardOpen; }
-    void SetCardOpen(bool open) { _cardOpen = open; }
+    void SetCardOpen(bool open);
     void SetFoldGrayColor(bool fold);
     void ShowSelectEffect(int index, bool show, bool select);
     void HideSelectEffect();

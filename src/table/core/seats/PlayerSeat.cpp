@@ -95,6 +95,8 @@ void PlayerSeat::SetSeatInfo(const std::shared_ptr<SeatInfo>& seatInfo) {
     if (!seatInfo || seatInfo != GetSeatInfo()) {
         ResetHand();
         DisplayFold(seatInfo && seatInfo->foldedInGame);
+        if (_statusPanel)
+            _statusPanel->ShowCallTime(false, 0, 0);
     }
     _seatInfo = seatInfo;
     if (_holeCards) {
