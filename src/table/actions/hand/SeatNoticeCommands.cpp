@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/playback/SeatLookup.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -17,8 +18,10 @@
 
 namespace {
 
-void SetToggle(int64_t, P_Change_User_Option_REQ::ChangeType_t, bool) {
-    // TODO(wire-up): NHPLOInputController::SetToggle(option, on), or OFCUIController::SetToggle
+void SetToggle(int64_t gcKey, P_Change_User_Option_REQ::ChangeType_t option, bool on) {
+    if (const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view)
+        view->GetNHPLOInputController()->SetToggle(option, on);
+    // TODO(wire-up): OFCUIController::SetToggle(option, on)
 }
 
 std::shared_ptr<UserInfo> OwnPlayer(const std::shared_ptr<TableInfo>& table) {
@@ -41,8 +44,9 @@ struct Cmd_P_Change_User_Option_RES {
 };
 
 struct Cmd_P_Wait_for_BB_INFO {
-    static void Run(const P_Wait_for_BB_INFO&, int64_t, Command*) {
-        // TODO(wire-up): NHPLOInputController::ShowWaitForBBButton(info.isShow, info.isCheck)
+    static void Run(const P_Wait_for_BB_INFO& info, int64_t gcKey, Command*) {
+        if (const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view)
+            view->GetNHPLOInputController()->ShowWaitForBBButton(info.isShow, info.isCheck);
     }
 };
 

@@ -1,6 +1,7 @@
 // The effects from the buy-in to the last board card.
 #include "table/core/playback/NHPLOResultFXController.h"
 
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/CardDealingController.h"
@@ -107,7 +108,7 @@ Routine NHPLOResultFXController::DoTableState(Table at, P_Table_State_INFO info)
     }
     if (state & CO_STATE_SHOW) {
         co_await Seconds(kStreetPause);
-        // TODO(wire-up): NHPLOInputController::SetControls(None)
+        at.view->GetNHPLOInputController()->SetControls(InputController::None);
     }
     if (state & CO_STATE_END) {
         if (at.table->callTime > 0)
@@ -170,7 +171,7 @@ void NHPLOResultFXController::DoPlayerAction() {
         return;
     if (const auto mine = table->GetMySeatInfo(); mine && mine->IsSitout())
         return;
-    // TODO(wire-up): NHPLOInputController::SetControls(Action), unless a pre-selection has answered the prompt
+    view->GetNHPLOInputController()->ShowTurn();
 }
 
 Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_INFO info) {

@@ -3,6 +3,7 @@
 
 #include "boot/AccountManager.h"
 #include "framework/TestManager.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/cards/CardDealingController.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/chips/AcquiredChipsFX.h"
@@ -135,9 +136,8 @@ Routine NHPLOResultFXController::DoWinProb(Table at, P_Win_Prob_INFO info) {
 }
 
 Routine NHPLOResultFXController::DoPlayResult(Table at, P_Result_INFO info) {
-    if (_queues.Take<P_Show_PCard_Open_CMD>()) {
-        // TODO(wire-up): NHPLOInputController offers CO_BTN_SHOWCARDS | CO_BTN_YOUWONDONTSHOW
-    }
+    if (_queues.Take<P_Show_PCard_Open_CMD>())
+        at.view->GetNHPLOInputController()->OfferShowCards();
     StoreResult(*at.view, info);
     co_await Seconds(DisplayHandResult(*at.table, *at.view, info));
     co_await Seconds(DisplayWinner(*at.view, info));
