@@ -7,6 +7,7 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
 #include "table/actions/menu/TableMenuPopupBase.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/chips/ChipsController.h"
@@ -69,6 +70,22 @@ void ArrangeBets(const TableInfo& table, const GameTable& view) {
         holdem->GetChipsController()->ArrangeBettingChips(table);
 }
 
+// Null at an Open-face table.
+NHPLOInputController* ActionPanel(const GameTable& view) {
+    const auto* holdem = dynamic_cast<const NHPLOGameTable*>(&view);
+    return holdem ? holdem->GetNHPLOInputController() : nullptr;
+}
+
+void ShowStoodUp(GameTable& view) {
+    ShowPlayerButtons(view, false);
+    view.GetTablePopupController()->ClosePopup(PopupType::Community);
+    if (NHPLOInputController* panel = ActionPanel(view)) {
+        panel->EndTurn();
+        panel->ShowComebackButton(false);
+        panel->ShowWaitForBBButton(false, false);
+    }
+}
+
 void ReportRefusal(const GameTable& view, _e_gcs_err_t code) {
     const bool isNearby = code == _e_gcs_err_t::same_gps_existence;
     if (isNearby || code == _e_gcs_err_t::same_ip_existence)
@@ -85,7 +102,6 @@ void TakeOwnSeat(const TableInfo& table, GameTable& view, const P_Seat_RES& info
     view.AddSeat(seat);
     ArrangeBets(table, view);
     // TODO(desktop): the lobby process counts the tables at which the player sits.
-    // TODO(wire-up): NHPLOInputController::ShowSitoutButton
 }
 
 void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
@@ -96,12 +112,14 @@ void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
     else
         seat.RemoveState(info._uint_actSeatState);
 
-    const bool stoodUp = !isAdded && info._uint_actSeatState == SD_SITDOWN;
-    if (stoodUp)
-        ShowPlayerButtons(view, false);
-    if (stoodUp || (!isAdded && !view.GetTableInfo()->IsOpenFace()))
-        view.GetTablePopupController()->ClosePopup(PopupType::Community);
-    // TODO(wire-up): NHPLOInputController::SetSitout and ShowComebackButton;
+    NHPLOInputController* panel = ActionPanel(view);
+    if (!isAdded && info._uint_actSeatState == SD_SITDOWN) {
+        ShowStoodUp(view);
+    } else if (panel && info._uint_actSeatState == SD_SITOUT) {
+        panel->SetSitout(isAdded);
+        if (!isAdded)
+            view.GetTablePopupController()->ClosePopup(PopupType::Community);
+    }
     RefreshSeat(view, seat);
 }
 
@@ -110,9 +128,8 @@ void Vacate(const TableInfo& table, GameTable& view, const SeatInfo& seat) {
     if (!seat.isMySeat)
         return;
     // The server also stands a player up unasked.
-    ShowPlayerButtons(view, false);
+    ShowStoodUp(view);
     ArrangeBets(table, view);
-    // TODO(wire-up): NHPLOInputController::Show(false)
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "boot/AccountManager.h"
 #include "club/core/ClubManager.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/CardDealingController.h"
@@ -63,7 +64,7 @@ void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
     view.ShowEmojiButton(seat);
     view.ShowHandHistoryButton(seat);
     // TODO(desktop): the lobby process counts the tables at which the player sits.
-    // TODO(wire-up): NHPLOInputController::SetSitout(seat->IsSitout())
+    view.GetNHPLOInputController()->SetSitout(seat && seat->IsSitout());
     MultiTableButton* button = view.GetMultiTableButton();
     if (!button || !seat)
         return;

@@ -51,10 +51,15 @@ void NHPLOGameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
 
     if (!std::exchange(_isInit, true))
         BuildSeats(*tableInfo);
-    // TODO(wire-up): the input controller's key
 
     ShowTounamentButton(TableCommonFuction::IsTounamentGame(tableInfo->siNumber));
-    // TODO(wire-up): ShowLiveEventButton, ShowRakeRaceButton
+    const TournamentManager& events = TournamentManager::Instance();
+    const bool isPublic = tableInfo->clubNumber == 0;
+    const bool isHoldemRing =
+        tableInfo->gameType == _e_game_limit::no_limit && tableInfo->tourType == _e_tour_type::none;
+    _inputController->ShowLiveEventButton(isPublic && events.IsExistLiveEvent());
+    _inputController->ShowRakeRaceButton(isPublic && isHoldemRing && events.IsExistRakeRace());
+
     Reset();
     DisplayInfo(*tableInfo);
     SetTableImage(*tableInfo);
@@ -68,8 +73,8 @@ void NHPLOGameTable::BuildSeats(const TableInfo& table) {
 }
 
 bool NHPLOGameTable::IsAction() const {
-    // TODO(wire-up): NHPLOInputController::GetInputController() is Action or Betting
-    return false;
+    const InputController shown = _inputController->GetInputController();
+    return shown == InputController::Action || shown == InputController::Betting;
 }
 
 void NHPLOGameTable::Clear() {
@@ -80,7 +85,7 @@ void NHPLOGameTable::Clear() {
 
 void NHPLOGameTable::Reset() {
     GameTable::Reset();
-    // TODO(wire-up): Reset of the input controller
+    _inputController->Reset();
     _chipsController->Reset();
     _cardDealingController->Reset();
     _seatRing->Reset();

@@ -5,6 +5,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
@@ -56,7 +57,7 @@ void NHPLOGameTable::ProcessTourneyAddonButton(const TableInfo& table) {
 
 void NHPLOGameTable::ProcessTournamentMyPlayEnd() {
     ShowRebuyButton(false);
-    // TODO(wire-up): NHPLOInputController::ShowComebackButton(false)
+    _inputController->ShowComebackButton(false);
 }
 
 void NHPLOGameTable::ProcessTournamentEnd(TableInfo& table) {
