@@ -1,9 +1,12 @@
 #include "tests/table/TableFixture.h"
 
+#include "boot/GameSettingManager.h"
 #include "boot/views/SceneManager.h"
+#include "club/core/ClubManager.h"
 #include "net/NetworkManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
 
@@ -104,4 +107,78 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
     ViewOf(slot)->ProcessTournamentEnd(*table);
     driver.Run(R"(expect _textInfo "The tournament has ended"
                   gone "Blinds go up*" 0)");
+}
+
+TEST_F(GameRoom, FourTablesPlayAtOnceAndTheBarShowsWhoseTurnItIs) {
+    GameSettingManager::Instance().Load(R"({"auto_switch_table": 0})");
+    const int tables[] = {404, 2304, 1004, 2404};
+    for (const int tableNo : tables) {
+        driver.Run(QString(R"(sandbox table-hold %1
+                              sandbox table-opponents %1 3:9000000:Ann
+                              sandbox table-button %1 0)")
+                       .arg(tableNo));
+        SitAt(tableNo, 0, tableNo == 1004 ? 5000000 : 500000);
+    }
+    EXPECT_EQ(TableCommonFuction::GetEmptyTableIndex(), -1);
+    driver.Run(R"(expect _textMsg "You can't open any more tables*"
+                  tap _buttonConfirm
+                  sandbox table-deck 404 0:AsKh
+                  sandbox table-deal 404 1
+                  sandbox table-deal 2304 1
+                  until Slot_1/_goTurn
+                  until Slot_2/_goTurn
+                  gone Slot_3/_goTurn 0
+                  sandbox table-deal 2404 1
+                  until Table_4/"CALL"
+                  wait 1
+                  shot shots/table_four.png)");
+    EXPECT_EQ(driver.Until("Slot_1/_imageCard[1]").Get("sprite").toString(), "heart_king_multi_holdem");
+
+    // Each answer goes to its own table, and a table behind the others times out by itself.
+    driver.Run(R"(tap Slot_2
+                  tap Table_2/"FOLD"
+                  gone Slot_2/_goTurn 2
+                  until Slot_2/_goIconWait 2
+                  until Slot_1/_goTurn 0
+                  sandbox table-state 404 turn 0
+                  sandbox table-state 2404 turn 0
+                  until Slot_1/_goIconSitOut 25
+                  sandbox table-state 404 out 0
+                  sandbox received P_Timeout_REQ >=1)");
+
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_FALSE(driver.Sees("_tabHome"));
+        ViewOf(slot)->CloseTable();
+        driver.Wait(0.5);
+    }
+    driver.Run("gone GameRoom 0\n tap _tabClubs");
+}
+
+TEST_F(GameRoom, ATableThatNeedsThePlayerComesToTheFront) {
+    driver.Run(R"(sandbox table-hold 404
+                  sandbox table-opponents 404 3:900000:Ann)");
+    SitAt(404, 0, 500000);
+    OpenTable(104);
+    driver.Run(R"(sandbox table-deal 404 1
+                  until Table_1/"FOLD" 15
+                  gone Table_2 0)");
+}
+
+TEST_F(GameRoom, AClubsHostPollsForBuyInsOnlyWhileApprovalIsOn) {
+    ClubInfo club;
+    club.memberType = ClubMemberType::Manager;
+    ClubManager::Instance().AddClub(7, club);
+    const int slot = OpenTable(104);
+    const auto table = Table(slot);
+    table->clubNumber = 7;
+    table->isAuthorizedBuyin = true;
+    driver.Run("sandbox silent P_Club_Auth_Buyin_List_REQ");
+    ViewOf(slot)->Initialize(table);
+    ViewOf(slot)->SetAuthorizedBuyin(true);
+    driver.Run(R"(wait 7
+                  until _goAuthorizedBuyinButton 0
+                  sandbox received P_Club_Auth_Buyin_List_REQ 3)");
+    EXPECT_EQ(Felt(slot), "table_blue");
+    ViewOf(slot)->SetAuthorizedBuyin(false);
+    driver.Run("wait 7\n sandbox received P_Club_Auth_Buyin_List_REQ 3");
 }
