@@ -1,0 +1,174 @@
+#include "tests/table/PlaybackFixture.h"
+
+#include "boot/AccountManager.h"
+#include "table/core/playback/NHPLOResultFXController.h"
+#include "table/core/view/GameTableController.h"
+
+namespace {
+
+class Playback : public PlaybackFixture {
+protected:
+    static NHPLOResultFXController& Sequencer(int slot) { return *ViewOf(slot)->GetNHPLOResultFXController(); }
+
+    template <class M>
+    static void Request(int slot, FXState state, const M& message) {
+        Sequencer(slot).Push(message);
+        Sequencer(slot).SetFXState(state, slot);
+    }
+};
+
+TEST_F(Playback, PlaysAHandFromTheBlindsToThePayout) {
+    Arrange(401, "2:600000:Ann 4:700000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    driver.Run(R"(sandbox table-deck 401 0:AsAh 2:KsKh 4:7c2d board:Ad9c4sJd3h
+                  sandbox table-script 401 2 call bet:20000
+                  sandbox table-script 401 4 call fold
+                  sandbox table-deal 401 1
+                  expect _textMainPot "Pot 150")");
+    EXPECT_EQ(StacksOnScreen(slot), "0:500000 2:595000 4:690000");
+
+    Act(401, slot, CO_BTN_CALL, 10000);
+    Act(401, slot, CO_BTN_CALL, 20000);
+    EXPECT_EQ(PotsOnScreen(slot), "30000");
+    Act(401, slot, CO_BTN_CHECK);
+    EXPECT_EQ(PotsOnScreen(slot), "70000");
+    EXPECT_EQ(Table(slot)->GetCommunityCards(0)->size(), 4u);
+    Act(401, slot, CO_BTN_CHECK);
+
+    driver.Until("\"+700\"");
+    EXPECT_TRUE(SeatText(slot, 0).contains("Three of a kind", Qt::CaseInsensitive));
+    EXPECT_TRUE(SeatText(slot, 2).contains("pair", Qt::CaseInsensitive));
+    AwaitEndOfHand(401);
+    EXPECT_EQ(StacksOnScreen(slot), "0:540000 2:570000 4:690000");
+    EXPECT_EQ(PotsOnScreen(slot), "");
+    EXPECT_FALSE(driver.Sees("_textMainPot"));
+}
+
+struct Game {
+    const char* name;
+    int tableNo;
+};
+
+class HandsInARow : public Playback, public testing::WithParamInterface<Game> {};
+
+// The table's own opponents, who bet, go broke, rebuy, come and go.
+TEST_P(HandsInARow, KeepEveryStackAndPotAsTheDealerHasThem) {
+    const int tableNo = GetParam().tableNo;
+    driver.Switch({"table-hold", QString::number(tableNo)});
+    const int slot = OpenTable(tableNo);
+    for (int hand = 0; hand < 6; ++hand) {
+        driver.Switch({"table-deal", QString::number(tableNo), "1"});
+        QString checkedTurn;
+        const auto checkEachTurn = [&] {
+            const QString turn = Dealer(tableNo, "prompt") == "move" ? Dealer(tableNo, "turn") : QString();
+            if (std::exchange(checkedTurn, turn) != turn && !turn.isEmpty()) {
+                driver.Wait(0.5);
+                EXPECT_EQ(StacksOnScreen(slot), Dealer(tableNo, "stacks")) << "hand " << hand;
+                EXPECT_EQ(PotsOnScreen(slot), Dealer(tableNo, "pots")) << "hand " << hand;
+            }
+            return Dealer(tableNo, "phase") == "result";
+        };
+        driver.Until(checkEachTurn, "the result", 300);
+        AwaitEndOfHand(tableNo);
+        ASSERT_EQ(StacksOnScreen(slot), Dealer(tableNo, "stacks")) << "after hand " << hand;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandsInARow, testing::Values(Game{"Holdem", 401}, Game{"Antes", 501}, Game{"Omaha", 2401}),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(Playback, AThreeWayAllInPaysItsSidePots) {
+    Arrange(401, "2:250000:Ann 4:900000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    driver.Run(R"(sandbox table-deck 401 0:KsKh 2:AsAh 4:QsQh board:2c7d9cJd3h
+                  sandbox table-script 401 2 allin
+                  sandbox table-script 401 4 allin
+                  sandbox table-deal 401 1)");
+    Act(401, slot, CO_BTN_CALL, 10000);
+    Act(401, slot, CO_BTN_ALLIN, 490000);
+
+    driver.Until("\"100%\"");
+    EXPECT_EQ(PotsOnScreen(slot), "750000 500000");
+    EXPECT_EQ(StacksOnScreen(slot), "0:0 2:0 4:400000") << "what nobody could call has gone back";
+    driver.Until("\"+7,500\"");
+    EXPECT_TRUE(SeatText(slot, 0).contains("+5,000"));
+    AwaitEndOfHand(401);
+    EXPECT_EQ(StacksOnScreen(slot), "0:500000 2:750000 4:400000");
+}
+
+TEST_F(Playback, ATableBehindAnotherKeepsPlaying) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    Arrange(402, "1:600000:Cy");
+    const int behind = OpenTable(401);
+    OpenTable(402);
+    driver.Run("sandbox table-deck 401 0:AsAh 3:KsKh board:2c7d9cJd3h\n sandbox table-deal 401 1");
+    AwaitEndOfHand(401);
+    EXPECT_FALSE(ViewOf(behind)->IsShow());
+
+    GameTableController::Current()->SelectTable(behind);
+    driver.Until("\"6,100\"", 0);
+    driver.Until("\"6,900\"", 0);
+}
+
+TEST_F(Playback, EffectsPlayInTheOrderAskedAndAHoldKeepsThemWaiting) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::TableState, P_Table_State_INFO{._uint_tableState = CO_STATE_BET_THIRD | CO_STATE_SHOW});
+    EXPECT_EQ(Table(slot)->state, CO_STATE_BET_THIRD | CO_STATE_SHOW) << "the first step runs inside the request";
+    Request(slot, FXState::ActionTime, P_Time_INFO{._rTD = {_e_time::turnWaitTime, 20, 200}}); // no such seat
+    Sequencer(slot).SetFXState(FXState::WinProb, slot);                                        // no message
+    Sequencer(slot).SetFXState(FXState::RunItMultiTime, slot);
+    Request(slot, FXState::TableState, P_Table_State_INFO{._uint_tableState = CO_STATE_END});
+
+    driver.Wait(1.3);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::TableState);
+    driver.Wait(5);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::RunItMultiTime);
+    Sequencer(slot).DoReserveFXState();
+    EXPECT_EQ(Table(slot)->state, CO_STATE_END);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::Waiting);
+}
+
+TEST_F(Playback, ClearStopsTheResultThatIsPlaying) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::Rusult, P_Result_INFO{.resultList = {{.seatIdx = 3, .returnHiChip = 500, .userChip = 1}}});
+    Request(slot, FXState::TableState, P_Table_State_INFO{._uint_tableState = CO_STATE_END});
+    driver.Wait(0.2);
+    Sequencer(slot).Clear();
+    driver.Run("wait 5\n sandbox received P_Stage_End_Complete_REQ 0");
+    EXPECT_NE(Table(slot)->state, CO_STATE_END);
+}
+
+TEST_F(Playback, ARefusedBuyInOrAVacatedSeatSpoilsOnlyItsOwnEntry) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Sequencer(slot).Push(P_Buyin_INFO{.errCd = _e_gcs_err_t::buyin_overflow_chip, .seat = 0, .userChip = 1});
+    Sequencer(slot).Push(P_Buyin_INFO{.errCd = _e_gcs_err_t::not_your_turn, .seat = 0, .userChip = 2});
+    Sequencer(slot).Push(P_Buyin_INFO{.seat = 5, .userChip = 3});
+    Request(slot, FXState::BuyIn, P_Buyin_INFO{.seat = 3, .userChip = 800000});
+    driver.Until("\"The chips were not added*\"", 2);
+    EXPECT_EQ(StacksOnScreen(slot), "0:600000 3:800000");
+
+    Request(slot, FXState::BettingChipsMoveToPot,
+            P_ChipTable_INFO{._rPot = {30000, 1, {30000}, {{0, 15000}, {3, 15000}}},
+                             .returnDataList = {{100, 5, 100}, {100, 0, 610000}}});
+    driver.Wait(1.2);
+    EXPECT_EQ(StacksOnScreen(slot), "0:610000 3:800000");
+    EXPECT_EQ(PotsOnScreen(slot), "30000");
+}
+
+TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
+    Arrange(401, "3:700000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    Sequencer(slot).SetLevelUpInfo({{0, 40, 41}});
+    Sequencer(slot).SetLevelUpInfo({{0, 41, 42}});
+    driver.Run("sandbox table-deal 401 1");
+    Act(401, slot, CO_BTN_FOLD);
+    EXPECT_NE(AccountManager::Instance().level, 42);
+    AwaitEndOfHand(401);
+    EXPECT_EQ(AccountManager::Instance().level, 42);
+    EXPECT_EQ(Sequencer(slot).DisplayLevelUp(), 0);
+}
+
+} // namespace
