@@ -2,6 +2,7 @@
 
 #include "protocol/table/ConnectMessages.h"
 #include "sandbox/table/holdem/HoldemGame.h"
+#include "sandbox/table/ofc/OpenFaceGame.h"
 #include "sandbox/table/session/TableSwitches.h"
 
 namespace sandbox {
@@ -27,6 +28,7 @@ Dealer::Dealer(World& world) : _world(world) {
 
     // The one list of games.
     HoldemGame::Install(*this);
+    OpenFaceGame::Install(*this);
 }
 
 Table* Dealer::Open(int tableNo) {

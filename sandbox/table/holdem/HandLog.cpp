@@ -1,5 +1,7 @@
 #include "sandbox/table/holdem/HandLog.h"
 
+#include "sandbox/table/session/LogText.h"
+
 namespace sandbox {
 
 using enum _e_game_log_code;
@@ -9,17 +11,6 @@ namespace {
 
 // A record must fit one message, so an endless raising war loses its later actions.
 constexpr size_t mostLines = 90;
-
-// Without separators: the client parses amounts to colour them.
-QString Money(Chips chips) {
-    QString text = QString("%1.%2").arg(std::abs(chips) / 100).arg(std::abs(chips) % 100, 2, 10, QChar('0'));
-    text.chop(chips % 100 == 0 ? 3 : chips % 10 == 0 ? 1 : 0);
-    return chips < 0 ? '-' + text : text;
-}
-
-QString SignedMoney(Chips chips) {
-    return chips > 0 ? '+' + Money(chips) : Money(chips);
-}
 
 // From the button's left.
 std::vector<Sub> Positions(size_t players) {
@@ -136,8 +127,7 @@ void HandLog::Settled(const Hand& hand, const std::vector<Run>& runs, const std:
 
 // A blank would end the name; the word after it marks the reader's own lines.
 QString HandLog::Name(int seat, int64_t readerUserNo) const {
-    const Persona& who = _players.at(seat);
-    return QString(who.nickname).replace(' ', '_') + (who.userNo == readerUserNo ? " y" : "");
+    return PlayerToken(_players.at(seat), readerUserNo);
 }
 
 P_Hnd_Hst_Data HandLog::For(int64_t readerUserNo) const {

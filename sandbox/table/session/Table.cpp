@@ -190,14 +190,14 @@ void Table::BeginHand(const std::vector<int>& players) {
     }
 }
 
-void Table::FinishHand(HandRecord record, Duration playback) {
+void Table::FinishHand(HandRecord record, Duration playback, ResultWait wait) {
     _phase = Phase::ShowingResult;
     for (Tunnel* viewer : _viewers) {
         viewer->Send(P_Hnd_Hst_Stage_End_Info{.data = record(viewer->account.userNo)});
         if (const Seat* seat = SeatOf(*viewer))
             viewer->Send(
                 P_Win_Loss_Update_INFO{.sumBuyinChip = seat->boughtIn, .winLossChip = seat->chips - seat->boughtIn});
-        if (!_inBackground.contains(viewer))
+        if (wait == ResultWait::Acknowledged && !_inBackground.contains(viewer))
             _showingResult.insert(viewer);
     }
     _histories[_handNumber] = std::move(record);

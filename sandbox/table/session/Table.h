@@ -20,6 +20,7 @@ class Table {
 public:
     using GameFactory = std::function<std::unique_ptr<TableGame>(Table&)>;
     enum class Phase { Idle, Playing, ShowingResult };
+    enum class ResultWait { Acknowledged, Timed };
 
     Table(World& world, const TableRow& row, const GameFactory& makeGame);
 
@@ -50,8 +51,8 @@ public:
     // Sits the player out if the time-out cost them the hand or was not their first in a row.
     void NoteTimeOut(Seat& seat, bool lostHand);
     // Call once the stacks are final. The next hand waits until the viewers have shown the result, which is expected
-    // to take `playback`.
-    void FinishHand(HandRecord record, Duration playback);
+    // to take `playback`, or just that long in a game whose viewers do not acknowledge it.
+    void FinishHand(HandRecord record, Duration playback, ResultWait wait = ResultWait::Acknowledged);
 
     void Broadcast(MessageView message) const;
     const std::vector<Tunnel*>& Viewers() const { return _viewers; }
