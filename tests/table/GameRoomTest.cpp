@@ -55,6 +55,18 @@ TEST_F(GameRoom, ASlotStaysTakenUntilItsTunnelHasClosed) {
     EXPECT_EQ(OpenTable(304), 1);
 }
 
+TEST_F(GameRoom, ARefusedEntryOrAClosedTunnelFreesTheSlot) {
+    NetworkManager& network = NetworkManager::Instance();
+    for (const QString refusal : {"P_GS_Info_REQ -2001", "P_Connect_REQ -1001"}) {
+        driver.Run("sandbox refuse " + refusal + " 1");
+        network.SetTableDataInfo(1, {.connectGameType = _e_si_no::HO_NORMAL, .tableNumber = 104});
+        network.lcs_P_GS_Info_REQ(driver.Sandbox().GetWorld().tables.Find(104)->serverNo, 1);
+        driver.Run("tap _buttonConfirm\n gone _textMsg\n wait 0.5");
+        ASSERT_EQ(OpenTable(104), 1);
+        driver.Run("sandbox close-tunnels\n gone GameRoom\n wait 1");
+    }
+}
+
 TEST_F(GameRoom, ARefusedSeatSeatsNobody) {
     const int slot = OpenTable(104);
     const auto ask = [&](int code) {
@@ -66,6 +78,7 @@ TEST_F(GameRoom, ARefusedSeatSeatsNobody) {
     ask(static_cast<int>(_e_gcs_err_t::invalid_seat_state));
     EXPECT_FALSE(driver.Sees("_textMsg"));
     ask(static_cast<int>(_e_gcs_err_t::same_ip_existence));
+    driver.Until("\"*the same IP address*\"", 1);
 }
 
 TEST_F(GameRoom, HeldTablesThatRemainMoveUpIntoFreeSlots) {

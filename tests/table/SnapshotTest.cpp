@@ -27,6 +27,7 @@ TEST_F(Snapshot, EnteringInTheMiddleOfAHandShowsItAsItStands) {
     ASSERT_EQ(OpenTable(401), 1);
     driver.Run(R"(shot shots/table_snapshot.png
                   gone _tabHome 0
+                  expect _textHandNumber "#4010001"
                   expect _textMainPot "Pot 3,800"
                   expect _potList[0] 2,400
                   expect _potList[1] 800
@@ -72,4 +73,18 @@ TEST_F(Snapshot, ALostLinkReturnsToTheOwnSeatCardsAndTurn) {
                   until _goEmojiButton 0
                   gone _goEmptyState 0)");
     EXPECT_EQ(driver.Until("Slot_1/_imageCard[2]").Get("sprite").toString(), "diamond_ten_multi_omaha");
+}
+
+TEST_F(Snapshot, SeatsThatTheRingLacksAreSkipped) {
+    OpenTable(104);
+    driver.Run(R"(sandbox push P_Table_Data_INFO dealerSeatIdx=200 )"
+               R"(seatDataList=[{"byte_seatIdx":6,"userData":{"userNo":5}},)"
+               R"({"byte_seatIdx":5,"userData":{"userNo":6,"nickName":"Eve"}}]
+                  sandbox push P_Seat_INFO _byte_isAddAction=1 _byte_seatIdx=-1 _uint_actSeatState=16
+                  sandbox push P_Seat_RES _byte_isAddAction=1 _seatIdx=9 _uint_actSeatState=16
+                  sandbox push P_Dealer_Seat_INFO _byte_dealerSeatIdx=6
+                  wait 0.5
+                  expect Seat_5/_textName Eve)");
+    EXPECT_EQ(Table(1)->GetPlayerCount(), 1);
+    EXPECT_EQ(Table(1)->dealerButtonSeatIndex, -1);
 }

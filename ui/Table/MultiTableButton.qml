@@ -32,7 +32,7 @@ Node {
 
         Repeater {
             model: 4
-            CardView { property bool narrow; behaviour: "MultiBtnCard"; width: narrow ? 28 : 38; height: narrow ? 48 : 53 }
+            CardView { property bool narrow; behaviour: "MultiBtnCard"; width: narrow ? 26 : 38; height: narrow ? 45 : 53 }
         }
     }
     Column {

@@ -22,7 +22,7 @@ Rectangle {
             readonly property real turn: (index * dial.pitch + (dial.angle % dial.pitch + dial.pitch) % dial.pitch) * Math.PI / 180
 
             x: dial.width / 2 - Math.cos(turn) * (dial.width / 2 - 10) - width / 2
-            anchors.verticalCenter: parent.verticalCenter
+            y: (dial.height - height) / 2
             width: 1 + 3 * Math.sin(turn)
             height: dial.height * (0.4 + 0.24 * Math.sin(turn))
             radius: 1

@@ -117,6 +117,8 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     view->Reset();
     table->state = info.tableState;
     table->dealerButtonSeatIndex = table->HasSeat(info.dealerSeatIdx) ? info.dealerSeatIdx : -1;
+    if (table->handNumber != 0 && table->IsHandPlaying())
+        view->DisplayHandNumber(table->handNumber);
     LoadBoard(info, *table, *view);
     LoadPots(info.rPot, *table, *view);
 

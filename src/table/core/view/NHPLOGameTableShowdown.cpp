@@ -109,6 +109,7 @@ void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
             if (const auto seat = table->GetSeatInfoByRealSeatIndex(player.seatIdx); seat && seat->userInfo)
                 seat->userInfo->SetChip(player.userChip);
         _seatRing->RefreshSeat();
+        ResetSeatActionDisplay();
         SendGameEndReq(table->handNumber, 0);
     }
     _resultFXController->DoReserveFXState();
