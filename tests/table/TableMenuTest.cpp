@@ -56,8 +56,10 @@ TEST_F(TableMenu, OffersWhatTheSeatAndTheGameAllow) {
     EXPECT_EQ(Entries(), "Settings Sitout (ExitNextRound) Exit");
 }
 
-TEST_F(TableMenu, SitsOutReturnsAndLeaves) {
+TEST_F(TableMenu, AddsChipsSitsOutReturnsAndLeaves) {
     SitAt(401, 0, 500000);
+    driver.Run("tap _transformMenuButton\n tap _buttonAddChips\n tap _buttonMaximum\n tap _buttonOK\n wait 1");
+    EXPECT_EQ(Dealer(401, "stacks"), "0:1000000 3:500000");
     driver.Run("tap _transformMenuButton\n tap _buttonSitout\n gone _buttonExit\n wait 1");
     EXPECT_EQ(Dealer(401, "out"), "0");
     driver.Run("tap _transformMenuButton\n tap popup_instantiate_TableMenuPopup/\"I'm back\"\n wait 1");
@@ -75,6 +77,10 @@ TEST_F(TableMenu, DuringAHandSittingOutWaitsAndLeavingAsks) {
                   tap popup_instantiate_TableMenuPopup/_buttonSitout
                   wait 0.5
                   sandbox last Change_User_Option_REQ _changeTy=2 _flag=true
+                  tap _transformMenuButton
+                  tap popup_instantiate_TableMenuPopup/"I'm back"
+                  wait 0.5
+                  sandbox last Change_User_Option_REQ _changeTy=2 _flag=false
                   sandbox received Seat_REQ 0
                   tap _transformMenuButton
                   tap _buttonExit

@@ -103,4 +103,22 @@ TEST_F(TablePopups, TheInsuranceBannerLeadsOnOnceHoweverItEnds) {
     }
 }
 
+TEST_F(TablePopups, ClosingTheRunItBannerEarlyStillPlaysTheRuns) {
+    driver.Run(R"(sandbox table-rule 401 run-it on
+                  sandbox table-opponents 401 1:300000 3:300000
+                  sandbox table-deck 401 1:AsAh 3:KsKh board:2c7d9cJd3h board:4c8dQc5d6s
+                  sandbox table-script 401 1 allin twice
+                  sandbox table-script 401 3 allin accept
+                  sandbox table-deal 401 1)");
+    driver.Until([] { return Host().IsShowPopup(PopupType::TableNotice); }, "the banner");
+    // Closed even before the result has come.
+    driver.Wait(0.3);
+    const P_RIT_Result_INFO result = std::exchange(Table(1)->ritResultInfo, {});
+    ASSERT_EQ(result.handDataList.size(), 2u);
+    driver.Run("key Escape\n wait 0.5");
+    Table(1)->ritResultInfo = result;
+    driver.Until([] { return Table(1)->GetSeatInfoByRealSeatIndex(1)->userInfo->GetChip() == 600000; }, "both pots", 30);
+    driver.Run("wait 15\n sandbox received Stage_End_Complete_REQ 1");
+}
+
 } // namespace

@@ -41,6 +41,7 @@ Node {
     }
 
     Node { id: content; anchors.fill: parent }
+    Node { objectName: "_chatBubbleLayer"; anchors.fill: parent }
 
     IconButton { objectName: "_transformMenuButton"; x: 14; y: 24; icon: "menu" }
     Marker { objectName: "_multiTableButtons"; x: parent.width / 2; y: 56 }

@@ -24,6 +24,7 @@ Node {
         anchors.fill: parent
         visible: false
 
+        Panel { anchors.fill: parent; radius: width / 2; color: Theme.raised }
         EmoticonFace {
             id: face
 
@@ -31,7 +32,7 @@ Node {
 
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -Math.abs(swing) * emoticon.motion.hop
-            size: 92
+            size: 80
             rotation: swing * emoticon.motion.tilt
             scale: 1 + Math.abs(swing) * emoticon.motion.swell
         }
@@ -39,13 +40,11 @@ Node {
     }
 
     // A point at the tip of the bubble's tail, from which it grows.
+    Marker { objectName: "_chatBubbleTip"; x: seat.width / 2; y: 24 }
     Node {
         objectName: "_chatBubble"
-        x: seat.width / 2
-        y: 24
         visible: false
 
-        Panel { x: -9; y: -23; width: 18; height: 18; rotation: 45; antialiasing: true; color: Theme.text }
         Panel {
             objectName: "_bubbleBody"
             x: [-width / 2, -44, -44, 44 - width][seat.anchorIndex]
@@ -54,6 +53,7 @@ Node {
             height: phrase.height + 20
             radius: Theme.radius
             color: Theme.text
+            border.color: Theme.secondary
 
             Paragraph {
                 id: phrase
@@ -69,5 +69,6 @@ Node {
                 elide: Text.ElideRight
             }
         }
+        Panel { x: -7; y: -20; width: 14; height: 14; rotation: 45; antialiasing: true; color: Theme.text }
     }
 }

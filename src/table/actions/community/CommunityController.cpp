@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/view/GameTable.h"
 
 REGISTER_BEHAVIOUR(CommunityController);
 
@@ -13,6 +14,7 @@ constexpr double kPopIn = 0.5;
 constexpr double kPopOut = 0.3;
 constexpr double kPhraseHold = 2.5;
 constexpr double kScreenMargin = 12;
+constexpr double kBarBottom = 104;
 constexpr auto kEmoticonClip = "Item_Emoji";
 
 // By display seat: 0 is centred, 1 and 2 open to the right, 3 to the left.
@@ -71,7 +73,7 @@ void CommunityController::ShowChatBubble(int32_t key) {
     if (!_hasAnchor || text.isEmpty())
         return;
     _text_Chat.SetText(text);
-    KeepBubbleOnScreen();
+    PlaceBubble();
     _chatBubble.SetScale(0);
     _chatBubble.SetActive(true);
     Animate(_chatBubble)
@@ -81,11 +83,18 @@ void CommunityController::ShowChatBubble(int32_t key) {
         .OnComplete([this] { _chatBubble.SetActive(false); });
 }
 
-// The smaller rings centre every bubble, also at a seat by the screen's edge.
-void CommunityController::KeepBubbleOnScreen() {
+// Lifted out of its seat, above the neighbours and the board, and moved clear of the screen's edges and the bar.
+void CommunityController::PlaceBubble() {
+    if (const auto* view = Root().GetBehaviourInParents<GameTable>())
+        _chatBubble.SetParent(view->Root().Find("_chatBubbleLayer"));
+    const QSizeF size = _bubbleBody.Size();
     _chatBubble.SetScale(1);
+    _chatBubble.SetPosition(_chatBubbleTip.Position());
     _bubbleBody.SetOffset({});
-    const double reach = _bubbleBody.Size().width() / 2 + kScreenMargin;
-    const double x = _bubbleBody.Position().x();
-    _bubbleBody.SetOffset({std::max(reach, std::min(x, Stage::Width - reach)) - x, 0});
+    const QPointF centre = _bubbleBody.Position();
+
+    const double reach = size.width() / 2 + kScreenMargin;
+    _bubbleBody.SetOffset({std::max(reach, std::min(centre.x(), Stage::Width - reach)) - centre.x(), 0});
+    const double underBar = std::max(0.0, kBarBottom - (centre.y() - size.height() / 2));
+    _chatBubble.SetPosition(_chatBubbleTip.Position() + QPointF(0, underBar));
 }

@@ -20,9 +20,12 @@ public:
 
 private:
     void OnApplicationPause(bool paused) override;
-    void KeepBubbleOnScreen();
+    void OnDisable() override { init(); }
+    void OnDestroy() override { _chatBubble.Destroy(); }
+    void PlaceBubble();
 
     UI_FIELD(Node, _emoticon);
+    UI_FIELD(Node, _chatBubbleTip);
     UI_FIELD(Node, _chatBubble);
     UI_FIELD(Node, _bubbleBody);
     UI_FIELD(Label, _text_Chat);

@@ -15,6 +15,7 @@
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "table/actions/menu/TableMenuPopupBase.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ struct Cmd_P_Win_Loss_Update_INFO {
             return;
         player->totalBuyIn = info.sumBuyinChip;
         player->winLoss = info.winLossChip;
-        // TODO(wire-up): TableMenuPopupBase::RefreshOpenMenu(gcKey) when info.winLossChip > 0
+        if (info.winLossChip > 0)
+            TableMenuPopupBase::RefreshOpenMenu(gcKey);
     }
 };
 

@@ -8,7 +8,8 @@
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
-#include "table/core/view/GameTable.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/actions/panel/NHPLOInputController.h"
 
 namespace TableMenuActions {
 namespace {
@@ -20,8 +21,9 @@ OpenFaceState OpenFaceStateOf(const GameTable& /*view*/) {
     return OpenFaceState::none;
 }
 
-bool IsCheckedSitout(const GameTable& /*view*/) {
-    // TODO(wire-up): NHPLOInputController::IsCheckedSitout() of a Hold'em view
+bool IsCheckedSitout(const GameTable& view) {
+    if (const auto* holdem = dynamic_cast<const NHPLOGameTable*>(&view))
+        return holdem->GetNHPLOInputController()->IsCheckedSitout();
     // TODO(wire-up): OFCUIController::IsCheckedSitout() of an Open-face view
     return false;
 }

@@ -35,6 +35,20 @@ constexpr double kLinger = 1;
 constexpr const char* kClips[] = {nullptr, "Run_It_3_Times_1", "Run_It_3_Times_1", "Insurance_1",
                                   nullptr, "FinalTable_1",     "GameStart_1"};
 
+// A banner that is closed early can be ahead of the server's result, which is then awaited for as long as the hand
+// lasts. The result is used up, so that a later hand cannot replay it.
+Routine DoPlayRuns(NHPLOGameTable* view) {
+    const int64_t hand = view->GetTableInfo()->handNumber;
+    for (auto table = view->GetTableInfo(); table && table->handNumber == hand; table = view->GetTableInfo()) {
+        if (!table->ritResultInfo.handDataList.empty()) {
+            view->ProcessRunItMulti(std::exchange(table->ritResultInfo, {}));
+            co_return;
+        }
+        table.reset();
+        co_await Seconds(0);
+    }
+}
+
 } // namespace
 
 bool TableNoticePopup::ShowPopup() {
@@ -65,10 +79,10 @@ void TableNoticePopup::ClosePopup() {
 
 void TableNoticePopup::StartNextStep() {
     const auto [table, view] = FindOpenTable<NHPLOGameTable>(_gcKey);
-    if (!view)
+    if (!view || !view->GetTableInfo())
         return;
     if (_type == E_NOTICE_TYPE::Notice_RIT_Twice || _type == E_NOTICE_TYPE::Notice_RIT_3Times)
-        view->ProcessRunItMulti(table->ritResultInfo);
+        view->StartRoutine(DoPlayRuns(view));
     else if (_type == E_NOTICE_TYPE::Notice_Insurance)
         StartInsurance(*table);
 }
