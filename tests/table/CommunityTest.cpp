@@ -44,7 +44,11 @@ TEST_F(Community, EverySeatShowsItsOwnAndKeepsItOnScreen) {
         driver.Run(QString("sandbox table-emote 402 %1 phrase 99").arg(seat));
         const Node bubble = driver.Until("_bubbleBody", 1);
         driver.Wait(0.6);
-        EXPECT_LT(QLineF(bubble.Parent().Position(), driver.Until(QString("Seat_%1/_buttonPlayer").arg(seat)).Position()).length(), 42) << seat;
+        EXPECT_LT(
+            QLineF(bubble.Parent().Position(), driver.Until(QString("Seat_%1/_buttonPlayer").arg(seat)).Position())
+                .length(),
+            42)
+            << seat;
         EXPECT_GE(bubble.Position().x() - bubble.Size().width() / 2, 0) << seat;
         EXPECT_LE(bubble.Position().x() + bubble.Size().width() / 2, Stage::Width) << seat;
         driver.Run(QString("sandbox table-emote 402 %1 emoji %1\n gone _bubbleBody 0.5").arg(seat));

@@ -117,7 +117,8 @@ TEST_F(TablePopups, ClosingTheRunItBannerEarlyStillPlaysTheRuns) {
     ASSERT_EQ(result.handDataList.size(), 2u);
     driver.Run("key Escape\n wait 0.5");
     Table(1)->ritResultInfo = result;
-    driver.Until([] { return Table(1)->GetSeatInfoByRealSeatIndex(1)->userInfo->GetChip() == 600000; }, "both pots", 30);
+    driver.Until([] { return Table(1)->GetSeatInfoByRealSeatIndex(1)->userInfo->GetChip() == 600000; }, "both pots",
+                 30);
     driver.Run("wait 15\n sandbox received Stage_End_Complete_REQ 1");
 }
 

@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
+#include "table/actions/menu/TableMenuPopupBase.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/playback/SeatLookup.h"
@@ -15,7 +16,6 @@
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
-#include "table/actions/menu/TableMenuPopupBase.h"
 
 namespace {
 

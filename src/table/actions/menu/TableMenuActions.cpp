@@ -5,11 +5,11 @@
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "protocol/EnumName.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/NHPLOGameTable.h"
-#include "table/actions/panel/NHPLOInputController.h"
 
 namespace TableMenuActions {
 namespace {
