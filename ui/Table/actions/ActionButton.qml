@@ -17,7 +17,7 @@ Tappable {
     fill: interactable ? Theme[tone] : Theme.raised
 
     Column {
-        x: Theme.gap
+        x: 6
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 2 * x
 
@@ -28,6 +28,7 @@ Tappable {
             visible: text !== ""
             role: Theme.Strong
             size: 28
+            minimumPixelSize: 16
             color: button.tone === "gold" ? button.ink : Theme.callAmount
             centered: true
             fit: true

@@ -21,7 +21,7 @@ Node {
     Button {
         objectName: "_buttonRabbitHunting"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 812
+        y: 776
         icon: "visibility"
         term: "action_rabbit_hunt"
         compact: true
@@ -37,32 +37,30 @@ Node {
         allowSwitchOff: true
         visible: false
 
-        EqualRow {
-            spacing: 8
-
-            ReserveBox { objectName: "_toggleFoldToAnyBet"; group: null }
-            ReserveBox { objectName: "_toggleFold"; term: "action_fold_u" }
-            ReserveBox { objectName: "_toggleCheckFold"; term: "action_reserve_check_fold" }
-            ReserveBox { objectName: "_toggleCheck"; term: "action_check_u" }
-            ReserveBox { objectName: "_toggleAllin"; term: "action_allin_u" }
-        }
+        // Each box keeps its place when the offer changes, so that a tap never lands on its neighbour.
+        ReserveBox { objectName: "_toggleFoldToAnyBet"; place: 0; span: fold.visible ? 1 : 2; group: null }
+        ReserveBox { id: fold; objectName: "_toggleFold"; place: 1; term: "action_fold_u" }
+        ReserveBox { objectName: "_toggleCheckFold"; place: 2; term: "action_reserve_check_fold" }
+        ReserveBox { objectName: "_toggleCheck"; place: 3; term: "action_check_u" }
+        ReserveBox { objectName: "_toggleAllin"; place: 4; term: "action_allin_u" }
     }
     Item {
         x: Theme.margin
         y: 1224
         width: panel.rowWidth
-        visible: !row.visible
+        visible: !row.visible && !comeback.visible
 
         OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand" }
         OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right }
     }
     ActionButton {
+        id: comeback
         objectName: "_buttonComeback"
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.rowTop
         width: 360
         tone: "gold"
-        label.term: "action_come_back"
+        label.term: "action_imback"
         visible: false
     }
 

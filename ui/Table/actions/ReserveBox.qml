@@ -7,7 +7,13 @@ Toggle {
 
     property alias label: label
     property alias term: label.term
+    // Among the five places of the parent's width.
+    property int place
+    property int span: 1
+    readonly property int pitch: 136
 
+    x: place * pitch
+    width: span * pitch - 8
     height: 92
     fill: checked ? Theme.raised : Theme.card
     border.color: checked ? Theme.gold : Theme.line

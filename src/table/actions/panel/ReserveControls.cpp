@@ -37,8 +37,12 @@ void ReserveControls::Awake() {
 }
 
 void ReserveControls::SetReserve(uint32_t revBtnFlags, bool show) {
-    _toggleFoldToAnyBet.Caption().SetTerm(revBtnFlags & RevBtn_FoldToAnyBet ? "action_foldtoanybet" : "action_fold_u");
-    _toggleFoldToAnyBet.SetActive(show && revBtnFlags & (RevBtn_FOLD | RevBtn_FoldToAnyBet));
+    const bool isAnyBet = revBtnFlags & RevBtn_FoldToAnyBet;
+    const bool isFold = !isAnyBet && revBtnFlags & RevBtn_FOLD;
+    _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
+    _toggleFoldToAnyBet.SetActive(show && (isAnyBet || isFold));
+    // One box that reads "Fold" is enough, but a tick must stay in sight.
+    _toggleFold.SetActive(!(show && isFold) || _toggleFold.IsOn());
 }
 
 void ReserveControls::ShowButtons(bool show) {

@@ -1,0 +1,403 @@
+#include "tests/table/TableFixture.h"
+
+#include "boot/device/SoundManager.h"
+#include "protocol/TableEnums.h"
+#include "table/actions/popups/TablePopupController.h"
+
+namespace {
+
+// Heads-up against Ann at blinds of 50 and 100. The player has the button, so acts first before the flop, last after.
+class Actions : public TableFixture {
+protected:
+    void Sit(int tableNo = 401, int64_t chips = 500000) {
+        _table = QString::number(tableNo);
+        Tell("hold");
+        Tell("opponents", "3:800000:Ann");
+        SitAt(tableNo, 0, chips);
+    }
+
+    void Deal(const QString& script = {}) {
+        Tell("button", "0");
+        if (!script.isEmpty())
+            Tell("script", "3 " + script);
+        Tell("deal", "1");
+        driver.Until("_actionControls");
+    }
+
+    void Tell(const QString& what, const QString& arguments = {}) {
+        driver.Run(QString("sandbox table-%1 %2 %3").arg(what, _table, arguments));
+    }
+
+    void Act(const QString& label) { driver.Tap("_actionControls/\"" + label + '"'); }
+
+    // The latest action, which the server has accepted.
+    void ExpectSent(_e_select_flag action, int64_t chips, _e_bet_action kind = _e_bet_action::Normal) {
+        driver.Gone("_actionControls", 1);
+        driver.Run(QString("sandbox last P_Select_REQ _uint_btnFlags=%1 _long_betChip=%2 _byte_betActionTy=%3")
+                       .arg(action)
+                       .arg(chips)
+                       .arg(static_cast<int>(kind)));
+    }
+
+    void AwaitDealer(const QString& field, const QString& value) {
+        driver.Until([&] { return Dealer(_table.toInt(), field) == value; }, field + ' ' + value);
+    }
+
+    QString _table;
+};
+
+using BuyingIn = TableFixture;
+
+} // namespace
+
+TEST_F(BuyingIn, BringsTheChosenAmountAndTopsUp) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    OpenTable(401);
+    driver.Run(R"(
+        tap Seat_0/_goEmptyState
+        expect _textAmountValue 2,000
+        expect _textBlind NLH 50 / 100
+        expect _textAvailableBalance 1,250,000
+        tap _buttonMaximum
+        expect _textAmountValue 10,000
+        key Escape
+        tap _sliderBuyIn
+        expect _textAmountValue 6,000
+        wait 0.5
+        shot shots/actions_buy_in.png
+        tap _buttonOK
+        gone _sliderBuyIn
+        wait 1
+        sandbox last P_Buyin_REQ _byte_buyinTy=1 _long_buyinCurrency=600000 _long_curCurrency=125000000
+        until Table_1/"6,000"
+
+        tap _transformMenuButton
+        tap _buttonAddChips
+        expect _textAmountValue 4,000
+        expect _textMinBuyIn Min 100
+        expect _textAvailableBalance 1,244,000
+        gone _textLeftTime 0
+        wait 0.5
+        shot shots/actions_add_chips.png
+        tap _buttonCancel
+        wait 1
+        sandbox received P_Buyin_REQ 1
+
+        sandbox refuse P_Buyin_REQ -1108 1
+        tap _transformMenuButton
+        tap _buttonAddChips
+        tap _buttonOK
+        until "*maximum*" 2
+        until Table_1/"6,000" 0
+        tap _transformMenuButton
+        tap _buttonAddChips
+        tap _buttonOK
+        until Table_1/"10,000" 5
+        sandbox table-state 401 stacks 0:1000000 3:800000
+    )");
+}
+
+TEST_F(BuyingIn, GivesTheSeatUpWhenEitherTimeRunsOut) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    const int slot = OpenTable(401);
+    for (const char* prompt : {"timeCount=8", "timeCount=20 ratholingChip=1200000 ratholingRemainTime=8"}) {
+        TakeSeat(slot, 0);
+        ViewOf(slot)->GetTablePopupController()->ClosePopup(PopupType::BuyIn);
+        driver.Run(QString("sandbox forget\n sandbox push P_Buyin_CMD min=200000 max=1000000 ") + prompt);
+        driver.Run(R"(
+            until "Time left : 00:00:08" 1
+            pause 5
+            until "Time left : 00:00:03" 0.5
+            gone _sliderBuyIn 4.5
+            until Seat_0/_goEmptyState 2
+            sandbox received P_Buyin_REQ 1
+            sandbox last P_Buyin_REQ _byte_buyinTy=91
+        )");
+    }
+}
+
+TEST_F(Actions, CallCheckAndFold) {
+    Sit();
+    Deal("check check bet:30000");
+    driver.Expect("_actionControls", "FOLD CALL 50 RAISE");
+    Act("CALL");
+    ExpectSent(CO_BTN_CALL, 5000);
+    driver.Expect("_actionControls", "FOLD CHECK BET", 20);
+    Act("CHECK");
+    ExpectSent(CO_BTN_CHECK, 0);
+    driver.Expect("_actionControls", "FOLD CALL 300 RAISE", 20);
+    driver.Run("wait 1\n shot shots/actions_row.png");
+
+    // A refusal, here one that is only logged, leaves the turn open.
+    driver.Run("sandbox refuse P_Select_REQ -1116 1");
+    Act("FOLD");
+    driver.Wait(1);
+    Act("FOLD");
+    ExpectSent(CO_BTN_FOLD, 0);
+    AwaitDealer("stacks", "0:490000 3:810000");
+}
+
+TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
+    Sit();
+    Deal();
+    Act("RAISE");
+    driver.Run(R"(
+        expect _textBetAmount 150
+        tap _buttonPlus
+        expect _textBetAmount 250
+        tap _buttonMinus
+        expect _textBetAmount 150
+        tap _goSizing/"3BB"
+        expect _buttonConfirm RAISE 300
+        shot shots/actions_sizing.png
+        tap _buttonConfirm
+    )");
+    ExpectSent(CO_BTN_RAISE, 30000);
+
+    Act("BET");
+    driver.Run(R"(
+        expect _textBetAmount 100
+        tap _goSizing/"1/2"
+        expect _textBetAmount 350
+        drag _touchDial 60,0
+        expect _textBetAmount 450
+        wheel _goSizing -2
+        expect _textBetAmount 250
+        key Return
+    )");
+    ExpectSent(CO_BTN_BET, 25000);
+
+    Act("BET");
+    driver.Run(R"(
+        tap _buttonNumeric
+        tap _numericInputController/"4"
+        tap _numericInputController/"2"
+        sandbox forget
+        poke _buttonConfirm
+        key Return
+        wait 0.5
+        sandbox received P_Select_REQ 0
+        shot shots/actions_keypad.png
+        tap _numericInputController/"5"
+        tap _buttonConfirm
+    )");
+    ExpectSent(CO_BTN_BET, 42500);
+
+    // 3,975 are left: halfway from 100 is 2,037.5.
+    Act("BET");
+    driver.Run(R"(
+        gone _numericInputController 0
+        poke _textMainPot
+        gone _goSizing 1
+        key Return
+        tap _actionControls/"BET"
+        tap _sliderBetting
+        tap _buttonConfirm
+    )");
+    ExpectSent(CO_BTN_BET, 200000);
+}
+
+TEST_F(Actions, TheWholeStackGoesIn) {
+    Sit();
+    Tell("deck", "0:AsAh 3:KsKh board:2c7d9cJd3h");
+    Deal();
+    Act("RAISE");
+    driver.Run("drag _sliderBetting 300,0\n expect _buttonConfirm ALL-IN 4,950\n tap _buttonConfirm");
+    ExpectSent(CO_BTN_RAISE, 495000);
+    AwaitDealer("stacks", "0:1000000 3:300000");
+    AwaitDealer("phase", "idle");
+
+    Tell("opponents", "3:2000000:Ann");
+    Deal("allin");
+    Act("CALL");
+    driver.Expect("_actionControls", "FOLD ALL-IN 9,900", 20);
+    driver.Shot("shots/actions_all_in.png");
+    Act("ALL-IN");
+    ExpectSent(CO_BTN_ALLIN, 990000);
+}
+
+TEST_F(Actions, OmahasMaximumIsThePot) {
+    Sit(2301);
+    Deal();
+    Act("RAISE");
+    driver.Run("drag _sliderBetting 300,0\n expect _textBetAmount 250\n tap _goSizing/\"Min\"\n tap _goSizing/\"Max\"");
+    driver.Run("shot shots/actions_omaha.png\n tap _buttonConfirm");
+    ExpectSent(CO_BTN_RAISE, 25000);
+}
+
+TEST_F(Actions, TickedBoxesAnswerByThemselves) {
+    const auto answersAhead = [&](const QString& box, _e_select_flag action, int64_t chips) {
+        SCOPED_TRACE(box.toStdString());
+        driver.Run("tap " + box + "\n sandbox forget");
+        driver.Shot("shots/actions_reserve.png");
+        driver.Until([&] { return !driver.Sees(box); }, "the turn");
+        for (int frame = 0; frame < 15; ++frame, driver.Step())
+            ASSERT_FALSE(driver.Sees("_actionControls"));
+        driver.Run("sandbox received P_Select_REQ 1");
+        ExpectSent(action, chips, _e_bet_action::ReserveBtn);
+    };
+    Sit();
+    Deal("check check bet:20000 allin");
+    Act("CALL");
+    driver.Tap("_toggleAllin"); // gives way to the next tick
+    answersAhead("_toggleCheckFold", CO_BTN_CHECK, 0);
+
+    // A check that meets a bet leaves the choice to the player.
+    driver.Tap("_toggleCheck");
+    Act("CALL");
+    ExpectSent(CO_BTN_CALL, 20000);
+    // An all-in cannot be raised, and is a bet all the same.
+    answersAhead("_toggleCheckFold", CO_BTN_FOLD, 0);
+    AwaitDealer("phase", "idle");
+
+    Deal("check check");
+    Act("CALL");
+    answersAhead("_toggleFoldToAnyBet", CO_BTN_CHECK, 0);
+    answersAhead("_toggleAllin", CO_BTN_BET, 460000);
+}
+
+TEST_F(Actions, ARefusedAnswerFromABoxGivesTheTurnBack) {
+    Sit();
+    Deal();
+    Act("CALL");
+    driver.Run(R"(
+        tap _toggleCheck
+        sandbox refuse P_Select_REQ -1126 1
+        expect _actionControls FOLD CHECK BET
+    )");
+}
+
+TEST_F(Actions, TheTimerWarnsAndTimesOutOnce) {
+    const auto isWarning = [] { return SoundManager::Instance().Source(SoundManager::Channel::Loop, 0)->IsPlaying(); };
+    Sit();
+    Deal();
+    driver.Wait(5);
+    EXPECT_FALSE(isWarning());
+    driver.Wait(8);
+    EXPECT_TRUE(isWarning());
+    Act("RAISE");
+    driver.Run(R"(
+        until _buttonComeback 15
+        gone _actionControls 0
+        gone _goSizing 0
+        wait 25
+        sandbox received P_Timeout_REQ 1
+        sandbox received P_Select_REQ 0
+    )");
+    EXPECT_FALSE(isWarning());
+}
+
+TEST_F(Actions, SittingOutWaitsForTheEndOfTheHand) {
+    Sit();
+    Deal("fold");
+    Act("RAISE");
+    driver.Run(R"(
+        tap _buttonConfirm
+        sandbox forget
+        tap _buttonSitout
+        tap "Don't Show"
+        gone _buttonShowCard 0
+        sandbox received P_Seat_REQ 0
+        until _buttonComeback
+        sandbox table-state 401 out 0
+        shot shots/actions_sitting_out.png
+        tap _buttonComeback
+        gone _buttonComeback 2
+
+        # Between hands it takes effect at once.
+        tap _buttonSitout
+        until _buttonComeback 2
+        tap _buttonComeback
+        gone _buttonComeback 2
+    )");
+    Deal();
+    Act("CALL");
+    driver.Until("_toggleCheckFold", 5);
+}
+
+TEST_F(Actions, ANewcomerMayWaitForTheBigBlind) {
+    driver.Run("sandbox table-opponents 401 1:800000 2:800000 4:800000\n sandbox table-deal 401");
+    const int slot = OpenTable(401);
+    driver.Wait(5);
+    TakeSeat(slot, 0);
+    BuyIn(slot, 500000);
+    driver.Run(R"(
+        tap _buttonWaitForBB
+        wait 0.5
+        shot shots/actions_wait_for_bb.png
+        sandbox last P_Change_User_Option_REQ _changeTy=1 _flag=true
+        tap _buttonWaitForBB
+        wait 0.5
+        sandbox last P_Change_User_Option_REQ _changeTy=1 _flag=false
+        until _actionControls 120
+        gone _buttonWaitForBB 0
+    )");
+}
+
+TEST_F(Actions, ATableThatWaitsComesToTheFrontOnceThePlayerHasActed) {
+    Sit(401);
+    Sit(2301);
+    _table = "401";
+    Deal();
+    driver.Until([] { return ViewOf(1)->IsShow(); }, "the first table");
+    driver.Run("sandbox table-button 2301 0\n sandbox table-deal 2301 1");
+    driver.Until([] { return ViewOf(2)->IsAction(); }, "the turn at the second table");
+    driver.Wait(2);
+    EXPECT_TRUE(ViewOf(1)->IsShow());
+    Act("FOLD");
+    driver.Until([] { return ViewOf(2)->IsShow(); }, "the second table", 2);
+}
+
+TEST_F(Actions, AnUncalledWinnerMayShowCardsAndHuntTheRabbit) {
+    Sit();
+    Tell("deck", "0:AcKc 3:7s2h board:QcJcTc2d3d");
+    Deal("check check fold");
+    Act("CALL");
+    Act("BET");
+    driver.Run(R"(
+        tap _buttonConfirm
+        until _buttonShowCard
+        until _buttonRabbitHunting
+        shot shots/actions_show_cards.png
+        tap _buttonShowCard
+        gone _actionControls 1
+        sandbox received P_Show_PCard_Open_REQ 1
+        sandbox last P_Show_PCard_Open_REQ _openCardValList=[0,12]
+        tap _buttonRabbitHunting
+    )");
+}
+
+TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
+    Sit();
+    driver.Run(R"(
+        tap _transformMenuButton
+        tap _buttonSettings
+        until _buttonSave
+    )");
+    const auto canSave = [&] { return driver.Until("_buttonSave").As<Button>().IsInteractable(); };
+    EXPECT_FALSE(canSave());
+    driver.Run("tap _preFlopComboBox[1]\n tap Option_3");
+    EXPECT_TRUE(canSave());
+    driver.Run("tap _preFlopComboBox[1]\n tap Option_2");
+    EXPECT_FALSE(canSave());
+    driver.Run(R"(
+        tap _betSizeSmallBlindToggle
+        tap _postFlopComboBox[0]
+        tap Option_5
+        shot shots/actions_settings.png
+        tap _goPreFlopTextField
+        shot shots/actions_settings_keypad.png
+        tap _bettingSetInputControls/"2"
+        tap _goDotButton
+        tap _bettingSetInputControls/"5"
+        tap _bettingSetInputControls/_buttonConfirm
+        tap _buttonSave
+        wait 1
+        sandbox last P_Setting_Change_REQ settingData.bet_pre_flop_3rd=BigBlind:2.5 settingData.bet_post_flop_1st=PercentOfPot:50
+    )");
+    Deal();
+    Act("RAISE");
+    driver.Run("tap _goSizing/\"2.5BB\"\n tap _buttonPlus\n tap _buttonConfirm");
+    ExpectSent(CO_BTN_RAISE, 30000);
+}
+

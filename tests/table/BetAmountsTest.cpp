@@ -1,0 +1,84 @@
+#include "table/actions/betting/BetPresets.h"
+#include "table/actions/presets/BettingSetInputControls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int64_t Percent(int64_t percent) {
+    return AmountRange::kLastPosition / 100 * percent;
+}
+
+} // namespace
+
+TEST(AmountRange, RoundsDownToStepsWithinItsLimits) {
+    const struct {
+        AmountRange range;
+        int64_t position;
+        int64_t amount;
+    } cases[] = {
+        {{2000, 10000, 200}, Percent(33), 4600},
+        {{200, 1000, 100}, Percent(79), 800},
+        {{200, 1000, 100}, Percent(80), 800},
+        {{2050, 9999, 100}, 1, 2050}, // not rounded below the minimum
+        {{2050, 9999, 100}, Percent(100), 9999},
+        {{2000, 10000, 0}, Percent(33), 4640},
+        {{2000, 1500, 100}, 0, 1500},
+        {{1, 9'000'000'000'000'000'001, 1}, Percent(50), 4'500'000'000'000'000'001},
+    };
+    for (const auto& [range, position, amount] : cases)
+        EXPECT_EQ(range.AmountAt(position), amount) << range.minimum << ".." << range.maximum << " at " << position;
+}
+
+TEST(AmountRange, TheHandleIsPlacedByTheInverse) {
+    const AmountRange range{200, 1000, 100};
+    for (int64_t amount = 200; amount <= 1000; amount += 100)
+        EXPECT_EQ(range.AmountAt(range.PositionOf(amount)), amount);
+    EXPECT_EQ(range.PositionOf(0), 0);
+}
+
+TEST(BetPresets, StayInRangeAndAreOffWhenTheirSizeIsNot) {
+    using Pre = PreFlopBetType;
+    using Post = PostFlopBetType;
+    const BetSituation open{.range = {200, 5000, 100}, .userChip = 5000, .potSizeBet = 900, .bigBlind = 100};
+    BetSituation potLimit = open;
+    potLimit.isPotLimit = true;
+    BetSituation deep = open;
+    deep.range.maximum = deep.userChip = 900'000'000'000;
+    deep.potSizeBet = 100'000'000'003;
+
+    const std::pair<BetPreset, BetPreset> cases[] = {
+        {PreFlopPreset(Pre::BigBlind, 2.3f, open), {"2.3BB", 230, true}},
+        {PreFlopPreset(Pre::BigBlind, 1, open), {"1BB", 200, false}},
+        {PreFlopPreset(Pre::BigBlind, 100, open), {"100BB", 5000, false}},
+        {PreFlopPreset(Pre::Max, 0, open), {"Max", 5000, true}},
+        {PreFlopPreset(Pre::Max, 0, potLimit), {"Max", 900, true}},
+        {PostFlopPreset(Post::Min, 0, open), {"Min", 200, true}},
+        {PostFlopPreset(Post::PotOneThird, 0, open), {"1/3", 300, true}},
+        {PostFlopPreset(Post::PotThreeFourth, 0, open), {"3/4", 675, true}},
+        {PostFlopPreset(Post::PercentOfPot, 10, open), {"10%", 200, false}},
+        {PostFlopPreset(Post::PotTwoThird, 0, deep), {"2/3", 66'666'666'668, true}},
+    };
+    for (const auto& [preset, expected] : cases) {
+        SCOPED_TRACE(expected.label.toStdString());
+        EXPECT_EQ(preset.label, expected.label);
+        EXPECT_EQ(preset.amount, expected.amount);
+        EXPECT_EQ(preset.isAvailable, expected.isAvailable);
+    }
+}
+
+TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
+    using enum BettingSetInputControls::Type;
+    const struct {
+        BettingSetInputControls::Type type;
+        const char* text;
+        int digit;
+        const char* result;
+    } cases[] = {
+        {BigBlind, "", 0, ""},           {BigBlind, "10", 0, "100"},       {BigBlind, "10", 1, "10"},
+        {BigBlind, "10.", 5, "10.5"},    {BigBlind, "9.9", 1, "9.9"},      {BigBlind, "100.", 5, "100."},
+        {PercentOfPot, "100", 0, "1000"}, {PercentOfPot, "100", 1, "100"},
+    };
+    for (const auto& [type, text, digit, result] : cases)
+        EXPECT_EQ(BettingSetInputControls::WithDigit(text, digit, type), result) << text << " then " << digit;
+}
