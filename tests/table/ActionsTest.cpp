@@ -400,4 +400,3 @@ TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
     driver.Run("tap _goSizing/\"2.5BB\"\n tap _buttonPlus\n tap _buttonConfirm");
     ExpectSent(CO_BTN_RAISE, 30000);
 }
-
