@@ -40,7 +40,7 @@ Node {
         border.color: Theme.line
         border.width: 2
 
-        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; name: "hourglass_empty"; size: 36; color: Theme.gold }
+        SeatIcon { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; glyph: "hourglass_empty"; size: 36; color: Theme.gold }
         SeatTag { centreX: parent.width / 2; centreY: parent.height - 4; label.term: "seat_reserved"; label.color: Theme.secondary }
     }
     Marker { objectName: "_destTmTakeSeatAni"; x: Theme.screenWidth / 2 - (seat.parent?.x ?? 0); y: 580 - (seat.parent?.y ?? 0) }
@@ -75,9 +75,9 @@ Node {
             visible: !panel.covered
 
             Rectangle { objectName: "_imageProfileTag"; x: -8; y: -9; width: 16; height: 16; radius: 8; visible: false }
-            Icon { objectName: "_imageNoteTag"; x: -11; y: -34; size: 22; name: "edit"; visible: false }
-            Icon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -38; size: 24; name: "stars"; color: Theme.gold; visible: false }
-            Icon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -38; size: 24; name: "verified_user"; color: Theme.jewel; visible: false }
+            SeatIcon { objectName: "_imageNoteTag"; x: -11; y: -34; size: 22; glyph: "edit"; visible: false }
+            SeatIcon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "stars"; color: Theme.gold; visible: false }
+            SeatIcon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "verified_user"; color: Theme.jewel; visible: false }
         }
         StatusPanel {
             id: panel
@@ -85,6 +85,7 @@ Node {
             radius: seat.radius
             inward: seat.inward
             covered: cards.coversPortrait
+            acting: timer.visible
             callTime.opacity: seat.paid || equity.visible ? 0 : 1
         }
         HoleCards { id: cards; objectName: "_playerHoleCards" }

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// The five rings, clockwise. The column between x 176 and 544 is kept for the boards and pots (ui/Table/felt).
+// The five rings, clockwise. The column between x 165 and 555 is kept for the boards and pots (ui/Table/felt).
 Node {
     id: rings
 

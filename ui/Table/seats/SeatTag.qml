@@ -17,7 +17,7 @@ Rectangle {
     width: Math.min(Math.ceil(label.implicitWidth) + 2 * padding, maxWidth)
     height: 28
     radius: height / 2
-    color: Theme.plate
+    color: Theme.card
 
     Label {
         id: label

@@ -10,6 +10,8 @@ Node {
     property int inward: 1
     // Open cards lie over the portrait, and leave no room beside it.
     property bool covered: false
+    // While the player decides again, the last action is old news.
+    property bool acting: false
     readonly property real tagY: covered ? -61 : -radius - 8
     property alias plate: plate
     property alias callTime: callTime
@@ -60,8 +62,8 @@ Node {
             border.width: 3
         }
     }
-    SeatTag { id: status; objectName: "_textStatus"; visible: false; centreY: panel.tagY; color: Theme.card; opacity: hand.visible ? 0 : 1 }
-    SeatTag { objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible || status.visible ? 0 : 1 }
+    SeatTag { id: status; objectName: "_textStatus"; visible: false; centreY: panel.tagY; opacity: hand.visible ? 0 : 1 }
+    SeatTag { objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible || status.visible || panel.acting ? 0 : 1 }
     SeatTag { id: hand; objectName: "_textHand"; visible: false; centreY: panel.tagY }
     SeatTag { id: callTime; objectName: "_textCallTime"; visible: false; centreY: plate.y + plate.height + 17; label.color: Theme.jewel }
 }

@@ -27,7 +27,7 @@ Node {
         radius: timer.radius
         color: Theme.scrim
 
-        Icon { anchors.centerIn: parent; name: "signal_wifi_off"; size: 36; color: Theme.negative }
+        SeatIcon { anchors.centerIn: parent; glyph: "signal_wifi_off"; size: 36; color: Theme.negative }
     }
     SeatTag { id: time; objectName: "_textLeftTime"; width: 76; centreY: timer.radius + 69 }
 }

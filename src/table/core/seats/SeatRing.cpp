@@ -87,22 +87,19 @@ bool SeatRing::IsShow() const {
 
 void SeatRing::Clear() {
     StopAllRoutines();
-    _playerSeatList.push_back(std::exchange(_myPlayerSeat, nullptr));
-    for (PlayerSeat* seat : std::exchange(_playerSeatList, {})) {
-        if (!seat)
-            continue;
+    for (PlayerSeat* seat : AllViews()) {
         seat->Clear();
         seat->SetActive(false);
         if (!_isOpenFace)
             seat->Destroy();
     }
+    _playerSeatList.clear();
+    _myPlayerSeat = nullptr;
 }
 
 void SeatRing::Reset() {
-    for (PlayerSeat* seat : _playerSeatList)
+    for (PlayerSeat* seat : AllViews())
         seat->Reset();
-    if (_myPlayerSeat)
-        _myPlayerSeat->Reset();
 }
 
 void SeatRing::ArrangeSeat() {
@@ -110,7 +107,7 @@ void SeatRing::ArrangeSeat() {
     if (!table)
         return;
     std::map<std::shared_ptr<SeatInfo>, double> lapseTimes;
-    for (const PlayerSeat* seat : Root().GetBehavioursInChildren<PlayerSeat>())
+    for (const PlayerSeat* seat : AllViews())
         if (const TimeBank* timer = seat->GetTimeBank(); timer && seat->GetSeatInfo())
             lapseTimes[seat->GetSeatInfo()] = timer->GetLapseTime();
     ToggleMyPlayerSeat();
@@ -210,6 +207,13 @@ std::vector<PlayerSeat*> SeatRing::GetPlayerSeatList() const {
     for (int i = 0; i < std::ssize(_playerSeatList); ++i)
         seats.push_back(GetPlayerSeat(i));
     return seats;
+}
+
+std::vector<PlayerSeat*> SeatRing::AllViews() const {
+    std::vector<PlayerSeat*> views(_playerSeatList.begin(), _playerSeatList.end());
+    if (_myPlayerSeat)
+        views.push_back(_myPlayerSeat);
+    return views;
 }
 
 bool SeatRing::IsEmptySeat(int displaySeatIndex) const {

@@ -51,6 +51,8 @@ public:
     Node GetDealerButtonSlotTransform(int displaySeatIndex) const;
 
 private:
+    // With both views of the own-seat slot.
+    std::vector<PlayerSeat*> AllViews() const;
     Node Slot(int displaySeatIndex) const;
     PlayerSeat* PlaceOpenFaceSeat(int displaySeatIndex) const;
     std::shared_ptr<SeatInfo> MySeatInfo() const;

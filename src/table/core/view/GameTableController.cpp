@@ -57,6 +57,7 @@ void GameTableController::Awake() {
     _swipeArea.OnDrag(this, [this](QPointF position, QPointF) { OnDrag(position); });
     Show(false);
     Templates::Preload(TemplateOf(_e_game_limit::no_limit));
+    Templates::Preload("Table/seats/MySeat");
 }
 
 void GameTableController::OnDestroy() {
