@@ -320,3 +320,19 @@ TEST_F(Felt, AnEmptySeatIsAskedForOnlyWithTheMinimumBuyIn) {
     EXPECT_EQ(sent.ids, std::vector{P_Seat_REQ::kId});
     NetworkManager::Instance().transport = nullptr;
 }
+
+TEST_F(Felt, AShuffleSeatsTheOtherPlayersOneByOne) {
+    Open(6, _e_game_limit::no_limit);
+    for (const int real : {0, 3, 5})
+        Seat(real, 100'000, real == 3);
+    const QPointF place = View(0).Root().Find("_playerPortrait").Position();
+    view->GetSeatRing()->ShowPlayerSeat(false);
+    EXPECT_FALSE(driver.Sees("_textName"));
+
+    view->GetSeatRing()->PlayTakeSeatAnimation();
+    EXPECT_TRUE(View(3).IsActive());
+    EXPECT_NE(View(0).IsActive(), View(5).IsActive());
+    driver.Wait(0.7);
+    EXPECT_TRUE(View(0).IsActive() && View(5).IsActive());
+    EXPECT_EQ(View(0).Root().Find("_playerPortrait").Position(), place);
+}
