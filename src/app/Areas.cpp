@@ -7,6 +7,8 @@
 #include "boot/signin/LoginCommands.h"
 #include "boot/startup/StartUpArea.h"
 #include "club/core/ClubListCommands.h"
+#include "lobby/lists/RingListCommands.h"
+#include "tournament/TournamentListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -33,6 +35,8 @@ void RegisterAreas() {
     RegisterRunItRows(rows);
     RegisterSettingRows(rows);
     RegisterLobbyRows(rows);
+    RegisterRingListRows(rows);
+    RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
     RegisterClubListRows(rows);
 }

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "lobby/shell/LobbyController.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ struct Cmd_P_Setting_Change_RES {
         if (!settings.Load(info.settingData))
             return;
         Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(settings.GetLanguage()));
-        // TODO(wire-up): when the lobby shows Page_TableList, LobbyTableController::StartUpdateList(false)
+        if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
+ lobby->GetTableController()->StartUpdateList();
     }
 };
 

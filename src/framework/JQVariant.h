@@ -74,6 +74,11 @@ public:
     void RemoveAt(const Key& key);
 
     bool IsExistKey(const Key& key) const;
+    // For a key that may hold one of several types.
+    template <class T>
+    bool Holds(const Key& key) const {
+        return std::any_cast<T>(Find(key)) != nullptr;
+    }
     int Count() const;
 
     // The defaults are a null text and the lowest number of the type.

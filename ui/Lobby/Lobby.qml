@@ -12,7 +12,7 @@ Panel {
         width: parent.width
         height: navBar.y
 
-        Node {} // TODO(wire-up): TableListPage { objectName: "_tableController" }
+        TableListPage { objectName: "_tableController" }
         HomePage { objectName: "_mainController"; topInset: topBar.height }
         ClubPage { topInset: topBar.height }
     }

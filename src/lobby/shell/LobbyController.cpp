@@ -40,7 +40,7 @@ void LobbyController::Awake() {
     // Not the pager's own changes: a glide from one end to the other passes the home page.
     _navBar.OnChanged(this, &LobbyController::OnPageChosen);
     _scrLobbyMain.OnEndDrag(this, [this] { OnPageChosen(_scrLobbyMain.Target()); });
-    // TODO(wire-up): _tableController->Initialize()
+    _tableController->Initialize();
 }
 
 void LobbyController::OnEnable() {
@@ -76,8 +76,12 @@ void LobbyController::SetPageView(E_PAGE_TYPE type) {
     _pageType = type;
     _navBar.Select(static_cast<int>(type));
 
-    // TODO(wire-up): on Page_TableList _tableController->UpdateGold, StartUpdateList, IsRequestList; else
-    // StopUpdateList
+    if (type == E_PAGE_TYPE::Page_TableList) {
+_tableController->isRequestList = true;
+_tableController->StartUpdateList();
+} else {
+_tableController->StopUpdateList();
+}
 
     if (type == E_PAGE_TYPE::Page_Home)
         _mainController->StartUpdateList();
@@ -86,13 +90,13 @@ void LobbyController::SetPageView(E_PAGE_TYPE type) {
 }
 
 void LobbyController::StopPageUpdates() {
-    // TODO(wire-up): on Page_TableList _tableController->StopUpdateList()
+    _tableController->StopUpdateList();
     if (_pageType == E_PAGE_TYPE::Page_Home)
         _mainController->StopUpdateList();
 }
 
 void LobbyController::RestartPageUpdates() {
-    // TODO(wire-up): on Page_TableList _tableController->StartUpdateList()
+    _tableController->StartUpdateList();
     if (_pageType == E_PAGE_TYPE::Page_Home)
         _mainController->StartUpdateList();
 }

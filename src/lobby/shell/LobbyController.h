@@ -9,10 +9,9 @@
 #include "lobby/home/LobbyMainController.h"
 #include "lobby/shell/LobbyMenu.h"
 #include "protocol/lobby/LobbyRecords.h"
+#include "lobby/lists/LobbyTableController.h"
 
 #include <deque>
-
-class LobbyTableController;
 
 enum class E_PAGE_TYPE { Unknown = -1, Page_TableList, Page_Home, Page_Club, MAX };
 
@@ -55,7 +54,7 @@ private:
     UI_FIELD(Pager, _scrLobbyMain);
     UI_FIELD(ToggleGroup, _navBar);
     UI_FIELD(LobbyMainController, _mainController);
-    Weak<LobbyTableController> _tableController; // TODO(wire-up): UI_FIELD(LobbyTableController, _tableController)
+    UI_FIELD(LobbyTableController, _tableController);
     UI_FIELD(LobbyMenu, _lobbyMenu);
     UI_FIELD(Button, _buttonMenu);
     UI_FIELD(Label, _textLobbyMenuAlarm);

@@ -1,0 +1,68 @@
+#include "lobby/ingame/IngameTableList.h"
+
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "framework/PopupManager.h"
+#include "table/core/view/GameTableController.h"
+
+REGISTER_BEHAVIOUR(IngameTableController);
+REGISTER_BEHAVIOUR(IngameTableList);
+
+namespace {
+
+constexpr int kPublicTab = 0;
+
+} // namespace
+
+std::array<SignalName, 4> IngameTableController::ListSignals() const {
+    return {stringSignalUpdateTableInfo, stringSignalUpdateGroupInfo, stringSignalUpdateSNGData,
+            stringSignalUpdateMTTData};
+}
+
+IngameTableList* IngameTableList::Current() {
+    auto* list = PopupManager::Instance().GetInstantiatePopup<IngameTableList>(PopupType::InGameTableList);
+    return list && !list->IsClose() ? list : nullptr;
+}
+
+void IngameTableList::Awake() {
+    _buttonClose.OnClick(this, &IngameTableList::OnClickClose);
+    _tabs.OnChanged(this, [this](int tab) {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        ShowTab(tab == kPublicTab);
+    });
+}
+
+bool IngameTableList::ShowPopup() {
+    _index = GetParam().GetInt("index");
+    if (!InstantiatePopup::ShowPopup())
+        return false;
+    _tabs.SetActive(ClubManager::Instance().GetClubCount() > 0);
+    _tabs.Select(kPublicTab);
+    _ingameController->isInFront = false;
+    _ingameController->Initialize(GetParam().Get("gameType", E_GAME_TYPE::NLH));
+    ShowTab(true);
+    return true;
+}
+
+void IngameTableList::ShowTab(bool isPublic) {
+    _ingameController->isInFront = isPublic;
+    _ingameController->SetActive(isPublic);
+    // TODO(club): the club tab's own game list.
+    _goClub.SetActive(!isPublic);
+    if (isPublic)
+        _ingameController->StartUpdateList();
+    else
+        _ingameController->StopUpdateList();
+}
+
+void IngameTableList::ClosePopup() {
+    _ingameController->isInFront = false;
+    _ingameController->StopUpdateList();
+    immediatelyClosePopup();
+}
+
+void IngameTableList::OnClickClose() {
+    if (GameTableController* room = GameTableController::Current())
+        room->OnClickCloseEmptyTable(_index);
+    ClosePopup();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/popups/InstantiatePopup.h"
+#include "lobby/lists/LobbyTableController.h"
+
+// The list engine of the in-table list, which gets the pushes while the game room is in front.
+class IngameTableController final : public LobbyTableController {
+public:
+    // False while the list is closed or behind the club tab.
+    bool isInFront = false;
+
+private:
+    bool IsInFront() const override { return isInFront; }
+    std::array<SignalName, 4> ListSignals() const override;
+};
+
+// The lobby's game lists, shown in the game room for a free slot of the multi-table bar.
+class IngameTableList final : public InstantiatePopup {
+public:
+    // Null unless it is open.
+    static IngameTableList* Current();
+
+    bool ShowPopup() override;
+    void ClosePopup() override;
+
+    // The slot that a join takes.
+    int GetTableNum() const { return _index; }
+    // After a reconnect.
+    void UpdateList() const { _ingameController->StartUpdateList(); }
+
+private:
+    void Awake() override;
+
+    void ShowTab(bool isPublic);
+    void OnClickClose();
+
+    UI_FIELD(IngameTableController, _ingameController);
+    UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Node, _goClub);
+    UI_FIELD(Button, _buttonClose);
+
+    int _index = -1;
+};

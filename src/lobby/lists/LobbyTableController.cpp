@@ -1,0 +1,239 @@
+#include "lobby/lists/LobbyTableController.h"
+
+#include "boot/AccountManager.h"
+#include "boot/device/SoundManager.h"
+#include "boot/views/SceneManager.h"
+#include "engine/services/Preferences.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "framework/text/MoneyText.h"
+#include "lobby/lists/SubListViewController.h"
+#include "lobby/shell/LobbyController.h"
+#include "net/NetworkManager.h"
+#include "protocol/lobby/RingMessages.h"
+#include "protocol/tournament/SitAndGoMessages.h"
+#include "protocol/tournament/TournamentListMessages.h"
+#include "tournament/TournamentManager.h"
+
+REGISTER_BEHAVIOUR(LobbyTableController);
+
+namespace {
+
+constexpr auto kViewTypeKey = "table_viewType";
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+// Null, quietly, for the push of another list.
+template <class Push>
+const Push* PushIn(const JQVariant& bag, const char* key) {
+    return bag.Holds<Push>(key) ? bag.GetObject<Push>(key) : nullptr;
+}
+
+} // namespace
+
+void LobbyTableController::Awake() {
+    _goListTypeToggle.OnChanged(this, &LobbyTableController::OnViewChosen);
+    _myMttToggle.OnChanged(this, &LobbyTableController::OnTabChosen);
+    _btnFilter.OnClick(this, &LobbyTableController::OnClickFilter);
+    _goLeaderBoardBtn.OnClick(this, &LobbyTableController::OnClickLeaderBoardBtn);
+    for (const SignalName signal : ListSignals())
+        SignalManager::Connect(signal, this, &LobbyTableController::slot_OnUpdateTableList);
+    SignalManager::Connect(stringSignalUpdateGold, this, &LobbyTableController::slot_OnUpdateGold);
+}
+
+std::array<SignalName, 4> LobbyTableController::ListSignals() const {
+    return {stringSignalUpdateTableListInfo, stringSignalUpdateGroupListInfo, stringSignalUpdateListSNG,
+            stringSignalUpdateListMTT};
+}
+
+bool LobbyTableController::IsInFront() const {
+    const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+    return lobby && lobby->GetPageView() == E_PAGE_TYPE::Page_TableList &&
+           SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::Lobby;
+}
+
+void LobbyTableController::Initialize(E_GAME_TYPE gameType) {
+    StopUpdateList();
+    const bool showsGroups = Preferences::GetInt(kViewTypeKey) == static_cast<int>(E_VIEW_TYPE::GROUP);
+    _viewType = showsGroups ? E_VIEW_TYPE::GROUP : E_VIEW_TYPE::TABLE;
+    _mttTabType = E_MTT_TABTYPE::MTTTAB_ALL;
+    Preferences::SetInt(kViewTypeKey, static_cast<int>(_viewType));
+    _goListTypeToggle.Select(static_cast<int>(_viewType));
+    _myMttToggle.Select(static_cast<int>(_mttTabType));
+    UpdateGold();
+    _mainPageViewController->init(
+        gameType, {.pageLeft = [this] { StopUpdateList(); }, .tabTapped = [this] { _filterPanel->Hide(); }});
+}
+
+void LobbyTableController::SetSnapGameType(E_GAME_TYPE gameType) {
+    _mainPageViewController->JumpToGameType(gameType);
+}
+
+void LobbyTableController::SetGameType(E_GAME_TYPE gameType) {
+    _curGameType = gameType;
+    isRequestList = true;
+    // TODO(tournament): on the MTT page, the live-event strip while TournamentManager::IsExistLiveEvent.
+    StartFromTop();
+}
+
+ListKind LobbyTableController::KindOf(E_GAME_TYPE gameType) const {
+    if (gameType == E_GAME_TYPE::SNG)
+        return ListKind::SitAndGos;
+    if (gameType == E_GAME_TYPE::MTT)
+        return ListKind::Tournaments;
+    return _viewType == E_VIEW_TYPE::GROUP ? ListKind::Stakes : ListKind::Tables;
+}
+
+_e_si_no LobbyTableController::Get_Si_No(E_GAME_TYPE gameType) {
+    if (gameType == E_GAME_TYPE::OFC)
+        return _e_si_no::OFC_NORMAL;
+    return gameType == E_GAME_TYPE::PLO ? _e_si_no::OM_NORMAL : _e_si_no::HO_NORMAL;
+}
+
+SubListViewController* LobbyTableController::CurrentPage() const {
+    return dynamic_cast<SubListViewController*>(_mainPageViewController->GetCurPageView());
+}
+
+// Another game, view, tab or filter is another list, in which no row or index of the old one means anything.
+void LobbyTableController::StartFromTop() {
+    StopUpdateList();
+    _window.Reset();
+    if (SubListViewController* page = CurrentPage())
+        page->UpdatePageInfos(_curGameType);
+    ShowControls();
+    StartUpdateList();
+}
+
+void LobbyTableController::StartUpdateList() {
+    SubListViewController* page = CurrentPage();
+    if (!page || !IsInFront())
+        return;
+    // After a reconnect the server no longer knows of an open preview.
+    page->ClosePreview();
+    _window.Request();
+}
+
+void LobbyTableController::StopUpdateList() {
+    _subscription.End();
+    _window.CancelMove();
+    _filterPanel->Hide();
+    if (SubListViewController* page = CurrentPage())
+        page->ClosePreview();
+}
+
+void LobbyTableController::OnRowShown(int recordIndex) {
+    if (_subscription.IsRunning())
+        _window.OnRowShown(recordIndex);
+}
+
+void LobbyTableController::RequestRows(int first, int end) {
+    using enum ListFilters::Group;
+    const auto filter = [this](ListFilters::Group group) { return ListFilters::ByteOf(_curGameType, group); };
+    const _e_si_no game = Get_Si_No(_curGameType);
+    const std::vector<int32_t> registered = TournamentManager::Instance().GetRegistTourNoList();
+    NetworkManager& network = NetworkManager::Instance();
+
+    switch (KindOf(_curGameType)) {
+    case ListKind::Tables:
+        _subscription.Begin(&NetworkManager::lcs_ring_P_RingGame_Table_Info_End_REQ);
+        return network.lcs_ring_P_RingGame_Table_Info_Start_REQ(first, end, game, filter(Hide), filter(Seats),
+                                                                filter(Variant));
+    case ListKind::Stakes:
+        _subscription.Begin(&NetworkManager::lcs_ring_P_RingGame_Group_Info_End_REQ);
+        return network.lcs_ring_P_RingGame_Group_Info_Start_REQ(first, end, game);
+    case ListKind::SitAndGos:
+        _subscription.Begin(&NetworkManager::lcs_tgm_P_SNG_List_End_REQ);
+        return network.lcs_tgm_P_SNG_List_Start_REQ(first, end, registered, filter(BuyIn), filter(Game));
+    case ListKind::Tournaments:
+        _subscription.Begin(&NetworkManager::lcs_tgm_P_MTT_Lists_End_REQ);
+        // On the wire the tabs count from 1.
+        return network.lcs_tgm_P_MTT_Lists_Start_REQ(
+            first, end, registered, filter(BuyIn), filter(Kind), filter(Game), static_cast<int>(_mttTabType) + 1,
+            _mttTabType == E_MTT_TABTYPE::MTTTAB_MY ? registered : std::vector<int32_t>());
+    }
+}
+
+// Pushes of the list before this one may still be on their way. They are dropped.
+void LobbyTableController::slot_OnUpdateTableList(const JQVariant& bag) {
+    if (!_subscription.IsRunning() || !CurrentPage())
+        return;
+    const ListKind kind = KindOf(_curGameType);
+    const auto isThisGame = [this](const auto& rows) {
+        return rows.empty() || rows.front().si_no == Get_Si_No(_curGameType);
+    };
+
+    if (const auto* tables = PushIn<P_RingGame_Table_Change_INFO>(bag, "list")) {
+        if (kind == ListKind::Tables && isThisGame(tables->add_list))
+            Merge(*tables, tables->add_list);
+    } else if (const auto* stakes = PushIn<P_RingGame_Group_Change_INFO>(bag, "list")) {
+        if (kind == ListKind::Stakes && isThisGame(stakes->add_list))
+            Merge(*stakes, stakes->add_list);
+    } else if (const auto* sitAndGos = PushIn<P_SNG_List_Change_INFO>(bag, "change_Info")) {
+        if (kind == ListKind::SitAndGos)
+            Merge(*sitAndGos, sitAndGos->datas);
+    } else if (const auto* tournaments = PushIn<P_MTT_Lists_Change_INFO>(bag, "change_Info")) {
+        if (kind == ListKind::Tournaments)
+            Merge(*tournaments, tournaments->datas);
+    }
+}
+
+template <class Push, class Row>
+void LobbyTableController::Merge(const Push& push, const std::vector<Row>& rows) {
+    SubListViewController& page = *CurrentPage();
+    if (!page.Rows<Row>().Merge(push.s_idx, push.total_cnt, rows))
+        return;
+    _window.OnPushed(push.s_idx, push.e_idx, push.total_cnt);
+    page.UpdateList();
+}
+
+void LobbyTableController::ShowControls() {
+    const ListKind kind = KindOf(_curGameType);
+    const bool isMtt = kind == ListKind::Tournaments;
+    _goListTypeToggle.SetActive(kind == ListKind::Tables || kind == ListKind::Stakes);
+    _myMttToggle.SetActive(isMtt);
+    _btnFilter.SetActive(isMtt ? _mttTabType == E_MTT_TABTYPE::MTTTAB_ALL : kind != ListKind::Stakes);
+    ShowLeaderBoardButton();
+}
+
+void LobbyTableController::ShowLeaderBoardButton() {
+    _goLeaderBoardBtn.SetActive(_curGameType == E_GAME_TYPE::MTT && TournamentManager::Instance().IsExistLeaderBoard());
+}
+
+void LobbyTableController::UpdateGold() {
+    _textGold.SetText(GlobalFunction::DisplayChipText(AccountManager::Instance().GetCurrency(_e_currency::gold)));
+}
+
+void LobbyTableController::OnViewChosen(int index) {
+    const auto view = static_cast<E_VIEW_TYPE>(index);
+    if (std::exchange(_viewType, view) == view)
+        return;
+    Click();
+    Preferences::SetInt(kViewTypeKey, index);
+    isRequestList = true;
+    StartFromTop();
+}
+
+void LobbyTableController::OnTabChosen(int index) {
+    const auto tab = static_cast<E_MTT_TABTYPE>(index);
+    if (std::exchange(_mttTabType, tab) == tab)
+        return;
+    Click();
+    StartFromTop();
+}
+
+void LobbyTableController::OnClickFilter() {
+    Click();
+    if (_filterPanel->IsActive())
+        _filterPanel->Hide();
+    else
+        _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
+}
+
+void LobbyTableController::OnClickLeaderBoardBtn() {
+    Click();
+    const TournamentManager& tournaments = TournamentManager::Instance();
+    if (tournaments.IsExistLeaderBoard())
+        PopupManager::Instance().ShowTournamentLeaderBoardPopup(tournaments.GetExistLeaderBoardEventNo());
+}

@@ -1,0 +1,61 @@
+#include "lobby/lists/RowWindow.h"
+
+namespace {
+
+constexpr auto kUnlock = "unlock";
+// Keeps sums of a pushed index and a window's size far from overflowing.
+constexpr int kMostRows = 1'000'000'000;
+
+} // namespace
+
+void RowWindow::Reset() {
+    _first = _end = _total = 0;
+    _isLocked = false;
+    _waitingMove.reset();
+    _timers.CancelInvoke(kUnlock);
+}
+
+void RowWindow::OnPushed(int first, int end, int total) {
+    _first = std::clamp(first, 0, kMostRows);
+    _end = std::clamp(end, _first, kMostRows);
+    _total = total;
+    _waitingMove.reset();
+    if (_shape.unlockSeconds <= 0)
+        _isLocked = false;
+    else if (_isLocked && !_timers.IsInvoking(kUnlock))
+        _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { Unlock(); });
+}
+
+void RowWindow::OnRowShown(int index) {
+    const std::optional<int> first = FirstRowFor(index);
+    if (first && _isLocked)
+        _waitingMove = first;
+    else if (first)
+        MoveTo(*first);
+}
+
+std::optional<int> RowWindow::FirstRowFor(int index) const {
+    const int step = _shape.step;
+    // A fling back over known rows, or a list that has shrunk, can leave the window several steps behind.
+    if (index < _first)
+        return std::max(0, (index / step - 1) * step);
+    if (_total < _shape.size)
+        return {};
+    if (index < _first + step)
+        return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
+    if (index >= _end - step)
+        return _first + step * (1 + std::max(0, index - _end) / step);
+    return {};
+}
+
+void RowWindow::MoveTo(int first) {
+    _isLocked = true;
+    _request(first, first + _shape.size);
+}
+
+// The player may have stopped at the last known row meanwhile, where no further row would come into view.
+void RowWindow::Unlock() {
+    _isLocked = false;
+    if (const std::optional<int> first = std::exchange(_waitingMove, {}))
+        MoveTo(*first);
+}

@@ -1,0 +1,167 @@
+#include "lobby/lists/SubListViewController.h"
+
+#include "boot/AccountManager.h"
+#include "boot/DataManager.h"
+#include "lobby/rows/RingRows.h"
+#include "lobby/rows/TournamentRows.h"
+
+REGISTER_BEHAVIOUR(SubListViewController);
+
+namespace {
+
+struct Layout {
+    int recordsInLine;
+    int placeholderLines;
+    int linesAboveFocus;
+    const char* emptyTerm;
+};
+
+constexpr Layout LayoutOf(ListKind kind) {
+    constexpr Layout kLayouts[] = {
+        {1, 6, 2, "list_no_tables"},
+        {2, 6, 1, "list_no_tables"},
+        {2, 2, 0, "list_no_tournaments"},
+        {1, 0, 0, "list_no_tournaments"},
+    };
+    return kLayouts[static_cast<int>(kind)];
+}
+
+} // namespace
+
+void SubListViewController::Awake() {
+    mListView.OnFillRow(this, &SubListViewController::OnGetItemByGameType);
+}
+
+void SubListViewController::UpdatePageInfos(E_GAME_TYPE gameType) {
+    _controller = Root().GetBehaviourInParents<LobbyTableController>();
+    _gameType = gameType;
+    _kind = _controller->KindOf(gameType);
+    _showsPlaceholders = true;
+    _rows = {};
+    _previewedTable.reset();
+    _focusedTable.reset();
+
+    const Layout layout = LayoutOf(_kind);
+    mListView.Set("paired", layout.recordsInLine == 2);
+    mListView.Set("emptyTerm", QString());
+    mListView.SetCount(layout.placeholderLines);
+    mListView.ScrollToRow(0);
+}
+
+void SubListViewController::UpdateListInfo() {
+    _controller->SetGameType(_gameType);
+}
+
+void SubListViewController::UpdateList() {
+    const Layout layout = LayoutOf(_kind);
+    _showsPlaceholders = false;
+    mListView.Set("emptyTerm", QString(layout.emptyTerm));
+    mListView.SetCount((RecordCount() + layout.recordsInLine - 1) / layout.recordsInLine);
+    if (_controller->isRequestList && !mListView.IsDragging())
+        FocusRecommended();
+}
+
+int SubListViewController::RecordCount() {
+    if (_kind == ListKind::Tables)
+        return Rows<Table>().Count();
+    return _kind == ListKind::Stakes ? Rows<Stake>().Count() : Rows<_s_list_info>().Count();
+}
+
+Node SubListViewController::OnGetItemByGameType(int line) {
+    const int recordsInLine = LayoutOf(_kind).recordsInLine;
+    if (_showsPlaceholders) {
+        const Node placeholder = mListView.NewRow("Lobby/rows/Placeholder");
+        placeholder.Set("paired", recordsInLine == 2);
+        return placeholder;
+    }
+    if (line * recordsInLine >= RecordCount())
+        return {};
+    const Node row = BuildLine(line);
+    _controller->OnRowShown(line * recordsInLine);
+    return row;
+}
+
+Node SubListViewController::BuildLine(int line) {
+    switch (_kind) {
+    case ListKind::Tables:
+        return BuildTable(*Rows<Table>().Find(line));
+    case ListKind::Stakes:
+        return BuildPair<gridItem_TableList_Group, Stake>(
+            "Lobby/rows/StakeLine", line, [this](gridItem_TableList_Group& tile, const Stake& stake) {
+                tile.UpdateInfo(stake, IsRecommended(stake.min_buyin), _controller->isRequestList);
+            });
+    case ListKind::SitAndGos:
+        return BuildPair<gridItem_SNGListItem, _s_list_info>("Lobby/rows/SitAndGoLine", line,
+                                                             &gridItem_SNGListItem::SetItemInfo);
+    case ListKind::Tournaments:
+        return gridItem_TournamentListItem::Build(mListView, *Rows<_s_list_info>().Find(line));
+    }
+    return {};
+}
+
+Node SubListViewController::BuildTable(const Table& table) {
+    const Node row = mListView.NewRow("Lobby/rows/TableRow");
+    row.SetName("TableRow_" + QString::number(table.table_no));
+    const bool isRecommend = IsRecommended(table.min_buyin);
+    const bool isFocused = isRecommend && _focusedTable == table.table_no;
+    row.GetBehaviour<gridItem_TableList_TableItem>()->UpdateInfo(
+        table, {.isShowInfo = _previewedTable == table.table_no,
+                .isRecommend = isRecommend,
+                .isFocused = isFocused,
+                .isRequestList = _controller->isRequestList,
+                .onClickTableInfoItem = [this](int32_t tableNo) { OnClickTableInfoItem(tableNo); }});
+    return row;
+}
+
+template <class Tile, class Row, class Fill>
+Node SubListViewController::BuildPair(const char* templatePath, int line, Fill fill) {
+    const Node row = mListView.NewRow(templatePath);
+    int index = 2 * line;
+    for (Tile* tile : row.GetBehavioursInChildren<Tile>()) {
+        const Row* record = Rows<Row>().Find(index++);
+        tile->SetActive(record != nullptr);
+        if (record)
+            std::invoke(fill, *tile, *record);
+    }
+    return row;
+}
+
+bool SubListViewController::IsRecommended(int64_t minBuyIn) const {
+    const auto* stake = DataManager::Instance().GetRecommendOption(
+        LobbyTableController::Get_Si_No(_gameType), AccountManager::Instance().GetCurrency(_e_currency::gold));
+    return stake && stake->min_buyin == minBuyIn;
+}
+
+// Row 0 when none is.
+template <class Row>
+int SubListViewController::FirstRecommended() {
+    for (int index = 0; const Row* row = Rows<Row>().Find(index); ++index) {
+        if (IsRecommended(row->min_buyin))
+            return index;
+    }
+    return 0;
+}
+
+void SubListViewController::FocusRecommended() {
+    if (_kind != ListKind::Tables && _kind != ListKind::Stakes)
+        return;
+    const int index = _kind == ListKind::Tables ? FirstRecommended<Table>() : FirstRecommended<Stake>();
+    if (const Table* table = Rows<Table>().Find(index))
+        _focusedTable = table->table_no;
+    const Layout layout = LayoutOf(_kind);
+    mListView.ScrollToRow(std::max(0, index / layout.recordsInLine - layout.linesAboveFocus));
+    mListView.Refresh();
+    _controller->isRequestList = false;
+}
+
+void SubListViewController::OnClickTableInfoItem(int32_t tableNo) {
+    if (_previewedTable == tableNo)
+        return ClosePreview();
+    _previewedTable = tableNo;
+    mListView.Refresh();
+}
+
+void SubListViewController::ClosePreview() {
+    if (std::exchange(_previewedTable, {}))
+        mListView.Refresh();
+}

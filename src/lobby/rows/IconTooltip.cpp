@@ -1,0 +1,31 @@
+#include "lobby/rows/IconTooltip.h"
+
+#include "boot/device/SoundManager.h"
+
+REGISTER_BEHAVIOUR(IconTooltip);
+
+namespace {
+
+Node NearestTooltip(const Node& icon) {
+    for (Node parent = icon.Parent(); parent; parent = parent.Parent()) {
+        for (const Node& child : parent.Children()) {
+            if (child.GetBehaviour<IconTooltip>())
+                return child;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void IconTooltip::ShowAbove(const Node& icon) {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    const Node tooltip = NearestTooltip(icon);
+    const double above = (icon.Size().height() + tooltip.Size().height()) / 2;
+    tooltip.SetPosition({tooltip.Position().x(), icon.Position().y() - above});
+    tooltip.SetActive(true);
+}
+
+void IconTooltip::HideFor(const Node& icon) {
+    NearestTooltip(icon).SetActive(false);
+}

@@ -1,0 +1,90 @@
+#include "lobby/rows/TournamentOffer.h"
+
+#include "engine/services/Terms.h"
+#include "framework/text/TimeText.h"
+#include "tournament/TournamentManager.h"
+
+namespace {
+
+using enum TournamentOffer::E_STATE_TYPE;
+
+constexpr int64_t kSecondsInDay = 86'400;
+
+bool OffersLateRegistration(const _s_list_info& tournament) {
+    return tournament.late_reg_yn && tournament.lr_type != _e_lr_state::end;
+}
+
+int64_t LateRegistrationLeft(const _s_list_info& tournament, int64_t now) {
+    return int64_t{tournament.time_start} + tournament.lr_time - now;
+}
+
+// A later day of a multi-day tournament, which only those who qualified can play.
+bool IsInvitational(const _s_list_info& tournament) {
+    return tournament.is_multi_day_tour && !tournament.is_multi_day_buyin;
+}
+
+TournamentOffer BeforeStart(const _s_list_info& tournament) {
+    if (IsInvitational(tournament))
+        return {Invitational, "multiday_mtt_btn_invitational"};
+    if (tournament.state == _e_state::pause)
+        return {Pause, "mtt_list_pause"};
+    if (tournament.state == _e_state::view)
+        return {View, "mtt_list_announced", true};
+    if (tournament.state != _e_state::reg)
+        return {};
+    if (TournamentManager::Instance().IsRegistTournament(tournament.tournament_id))
+        return {Cancel, "mtt_list_registe", true};
+    return {Register, "mtt_list_registering", true};
+}
+
+TournamentOffer AfterStart(const _s_list_info& tournament, int64_t now) {
+    const TournamentManager& mine = TournamentManager::Instance();
+    const int32_t number = tournament.tournament_id;
+    if (tournament.state == _e_state::pause)
+        return {Pause, "mtt_list_pause"};
+    if (tournament.state == _e_state::end)
+        return {Finish, "mtt_list_finished"};
+    if (mine.IsPlayingTournament(number))
+        return {Enter, "mtt_list_enter"};
+    if (!IsInvitational(tournament) && OffersLateRegistration(tournament) && mine.IsPossibleReEntry(number)) {
+        if (tournament.state == _e_state::play && LateRegistrationLeft(tournament, now) < 0)
+            return {Observe, "mtt_list_running"};
+        return {Late_Reg, "mtt_list_lr", true};
+    }
+    return {Observe, mine.IsRegistTournament(number) ? "mtt_list_finished" : "mtt_list_running"};
+}
+
+QString Duration(const char* term, int64_t seconds) {
+    return Terms::Get(term) + ' ' + GlobalFunction::GetTimeStringHourMin_str(std::max<int64_t>(0, seconds));
+}
+
+QString Date(int64_t unixSeconds) {
+    const QDateTime time = GlobalFunction::ToLocalTime(unixSeconds);
+    return Format("{0} {1}, {2}", GlobalFunction::GetMonthOfString(time.date().month()), time.date().day(),
+                  time.toString("HH:mm"));
+}
+
+} // namespace
+
+TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t now) {
+    return now < tournament.time_start ? BeforeStart(tournament) : AfterStart(tournament, now);
+}
+
+TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64_t now) {
+    switch (tournament.state) {
+    case _e_state::view:
+    case _e_state::reg:
+        if (tournament.time_start - now < kSecondsInDay)
+            return {Duration("mtt_info_time1", tournament.time_start - now), "jewel"};
+        return {Date(tournament.time_start)};
+    case _e_state::play:
+        if (OffersLateRegistration(tournament) && LateRegistrationLeft(tournament, now) >= 0)
+            return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "positive"};
+        return {Duration("mtt_info_time2", now - tournament.time_start)};
+    case _e_state::end:
+    case _e_state::pause:
+        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a multi-table tournament's row says and offers at a given moment. `now` is the server's, in Unix seconds.
+
+#include "protocol/tournament/TournamentRecords.h"
+
+struct TournamentOffer {
+    enum class E_STATE_TYPE { Unknown = -1, View, Register, Observe, Late_Reg, Cancel, Enter, Finish, Pause, Invitational };
+
+    // Unknown, with no caption, when there is nothing to offer.
+    E_STATE_TYPE action = E_STATE_TYPE::Unknown;
+    const char* caption = nullptr;
+    bool showsBuyIn = false;
+
+    // Also depends on the player's registrations.
+    static TournamentOffer For(const _s_list_info& tournament, int64_t now);
+};
+
+struct TournamentTimeLine {
+    QString text; // empty for a tournament that was called off
+    const char* color = "secondary";
+
+    static TournamentTimeLine For(const _s_list_info& tournament, int64_t now);
+};

@@ -1,0 +1,185 @@
+#include "lobby/rows/TournamentRows.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/PopupManager.h"
+#include "framework/text/MoneyText.h"
+#include "framework/text/TimeText.h"
+#include "lobby/JoinTable.h"
+#include "lobby/rows/IconTooltip.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "tournament/TournamentManager.h"
+
+REGISTER_BEHAVIOUR(gridItem_TournamentListItem);
+REGISTER_BEHAVIOUR(gridItem_SNGListItem);
+
+using GlobalFunction::DisplayChipUnitText;
+
+namespace {
+
+using enum TournamentOffer::E_STATE_TYPE;
+
+// Panels of the tournament confirm popup.
+constexpr int32_t kPanelConfirm = 0;
+constexpr int32_t kPanelCancelConfirm = 3;
+constexpr double kRefreshSeconds = 0.1;
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+int64_t Now() {
+    return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
+}
+
+const char* ButtonColor(TournamentOffer::E_STATE_TYPE action) {
+    switch (action) {
+    case Register:
+        return "gold";
+    case Late_Reg:
+        return "red";
+    case Cancel:
+        return "omaha";
+    case Enter:
+        return "green";
+    default:
+        return "raised";
+    }
+}
+
+QString PlayersText(const _s_list_info& tournament, bool hasStarted) {
+    if (!hasStarted)
+        return Format("{0}/{1}", tournament.reg_players, tournament.max_players);
+    if (tournament.state == _e_state::end)
+        return QString::number(tournament.reg_players);
+    return Format("{0}/{1}", tournament.remain_players, tournament.reg_players);
+}
+
+} // namespace
+
+void TournamentRow::ShowTournament(const _s_list_info& tournament) {
+    // Pushes come often, and must not send a scrolling title back to its start.
+    if (tournament.name != _itemData.name)
+        _textTitle->SetText(tournament.name);
+    _itemData = tournament;
+    Root().SetName("Tournament_" + QString::number(tournament.tournament_id));
+    _imagePrize.Set("picture", tournament.icon_type);
+    _imagePrize.Set("tier", int{tournament.tour_color});
+    for (size_t bit = 0; bit < _goIcon.size(); ++bit)
+        _goIcon[bit].SetActive(tournament.icon >> bit & 1);
+}
+
+TableDataInfo TournamentRow::TableToJoin() const {
+    return {.connectGameType = _itemData.si_no,
+            .tournamentNumber = _itemData.tournament_id,
+            .tableNumber = _itemData.table_no,
+            .gsNo = _itemData.gs_no};
+}
+
+Node gridItem_TournamentListItem::Build(const ListView& list, const _s_list_info& tournament) {
+    const Node row = list.NewRow("Lobby/rows/TournamentRow");
+    row.GetBehaviour<gridItem_TournamentListItem>()->SetItemInfo(tournament);
+    return row;
+}
+
+void gridItem_TournamentListItem::Awake() {
+    _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
+    _buttonInformation.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info);
+    });
+    _goBubbleIcon.OnDown(this, [this] { IconTooltip::ShowAbove(_goBubbleIcon); });
+    _goBubbleIcon.OnUp(this, [this] { IconTooltip::HideFor(_goBubbleIcon); });
+}
+
+void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
+    const int64_t now = Now();
+    ShowTournament(tournament);
+    _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
+    _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
+    _textUserCount.SetText(PlayersText(tournament, now >= tournament.time_start));
+    if (tournament.buyin < 1)
+        _textBuyIn.SetTerm("common_freeroll");
+    else
+        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(tournament.buyin + tournament.fee));
+    _goBubbleIcon.SetActive(tournament.is_bubble_protection);
+    _goAbnormally.SetActive(tournament.is_abnormally);
+
+    const bool hasEnded = tournament.state == _e_state::end;
+    _goResult.SetActive(hasEnded);
+    if (hasEnded) {
+        _imageWinnerPic->SetAvatar(tournament.win_img);
+        _textNickName.SetText(tournament.win_nick);
+    }
+    ShowOffer(TournamentOffer::For(tournament, now));
+    ShowTime();
+}
+
+void gridItem_TournamentListItem::ShowOffer(const TournamentOffer& offer) {
+    _tournyState = offer.action;
+    _btnRegistering.SetActive(offer.caption && _itemData.state != _e_state::end);
+    _btnRegistering.As<Panel>().SetColor(ButtonColor(offer.action));
+    _textBuyIn.SetActive(offer.showsBuyIn);
+    if (offer.caption)
+        _btnRegistering.Caption().SetTerm(offer.caption);
+}
+
+Routine gridItem_TournamentListItem::RefreshTime() {
+    while (true) {
+        co_await Seconds(kRefreshSeconds);
+        ShowTime();
+        // No push tells that late registration has run out.
+        if (_tournyState != Late_Reg)
+            continue;
+        if (const TournamentOffer offer = TournamentOffer::For(_itemData, Now()); offer.action != Late_Reg)
+            ShowOffer(offer);
+    }
+}
+
+void gridItem_TournamentListItem::ShowTime() {
+    const TournamentTimeLine line = TournamentTimeLine::For(_itemData, Now());
+    _textReMainTime.SetText(line.text);
+    _textReMainTime.SetColor(line.color);
+}
+
+void gridItem_TournamentListItem::OnClickRegister() {
+    Click();
+    PopupManager& popups = PopupManager::Instance();
+    const int32_t number = _itemData.tournament_id;
+    if (_tournyState == Register || _tournyState == Late_Reg)
+        popups.ShowTournamentConfirmPopup(kPanelConfirm, _itemData,
+                                          TournamentManager::Instance().IsReEntryTournament(number));
+    else if (_tournyState == Cancel)
+        popups.ShowTournamentConfirmPopup(kPanelCancelConfirm, number, _itemData.name, 0);
+    else if (_tournyState == Enter)
+        JoinTable::InTournament(TableToJoin());
+    else if (_tournyState == Observe && !TableCommonFuction::CheckOpenedTable(_itemData.si_no, _itemData.table_no, 0))
+        popups.ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Tables);
+}
+
+void gridItem_SNGListItem::Awake() {
+    _btnRegistering.OnClick(this, [this] {
+        Click();
+        JoinTable::ByNumber(TableToJoin());
+    });
+    _buttonInformation.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowSNGInformationPopup(_itemData);
+    });
+}
+
+void gridItem_SNGListItem::SetItemInfo(const _s_list_info& tournament) {
+    ShowTournament(tournament);
+    _textPrizePool.SetText(DisplayChipUnitText(tournament.prize_pool));
+    _textUserCount.SetText(Format("{0}/{1}", tournament.remain_players, tournament.reg_players));
+    if (tournament.buyin < 1)
+        _textBuyIn.SetTerm("common_freeroll");
+    else
+        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(tournament.buyin) +
+                                              (tournament.fee < 1 ? "" : " + " + DisplayChipUnitText(tournament.fee)));
+
+    const bool isSeated =
+        tournament.is_sng_play && TournamentManager::Instance().IsRegistTournament(tournament.tournament_id);
+    _textBuyIn.SetActive(!isSeated);
+    _btnRegistering.Caption().SetTerm(isSeated ? "mtt_list_enter" : "mtt_list_registering");
+    _btnRegistering.As<Panel>().SetColor(ButtonColor(isSeated ? Enter : Register));
+}

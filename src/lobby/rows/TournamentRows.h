@@ -1,0 +1,64 @@
+#pragma once
+
+// The rows of tournaments, for every list that shows one.
+
+#include "framework/widgets/AreaMarqueeText.h"
+#include "framework/widgets/PlayerPortrait.h"
+#include "lobby/rows/TournamentOffer.h"
+#include "net/TableDataInfo.h"
+
+// What both kinds share.
+class TournamentRow : public Behaviour {
+protected:
+    void ShowTournament(const _s_list_info& tournament);
+    TableDataInfo TableToJoin() const;
+
+    UI_FIELD(Button, _buttonInformation);
+    UI_FIELD(Button, _btnRegistering);
+    UI_FIELD(Label, _textBuyIn);
+    UI_FIELD(Label, _textPrizePool);
+    UI_FIELD(Label, _textUserCount);
+
+    _s_list_info _itemData;
+
+private:
+    UI_FIELD(AreaMarqueeText, _textTitle);
+    UI_FIELD(Node, _imagePrize);
+    UI_FIELDS(Node, _goIcon); // add-on, rebuy, bounty, turbo, hyper-turbo: the order of their bits
+};
+
+// A multi-table tournament, with a running clock. For its bubble icon, put an IconTooltip beside the list.
+class gridItem_TournamentListItem final : public TournamentRow {
+public:
+    // For a list's filler.
+    static Node Build(const ListView& list, const _s_list_info& tournament);
+    void SetItemInfo(const _s_list_info& tournament);
+
+private:
+    void Awake() override;
+    void OnEnable() override { StartRoutine(RefreshTime()); }
+
+    Routine RefreshTime();
+    void ShowTime();
+    void ShowOffer(const TournamentOffer& offer);
+    void OnClickRegister();
+
+    UI_FIELD(Label, _textStartTime);
+    UI_FIELD(Label, _textReMainTime);
+    UI_FIELD(TouchArea, _goBubbleIcon);
+    UI_FIELD(Node, _goAbnormally);
+    UI_FIELD(Node, _goResult);
+    UI_FIELD(PlayerPortrait, _imageWinnerPic);
+    UI_FIELD(Label, _textNickName);
+
+    TournamentOffer::E_STATE_TYPE _tournyState = TournamentOffer::E_STATE_TYPE::Unknown;
+};
+
+// A sit-and-go (Lobby/rows/SitAndGoTile). Its button goes straight to the table.
+class gridItem_SNGListItem final : public TournamentRow {
+public:
+    void SetItemInfo(const _s_list_info& tournament);
+
+private:
+    void Awake() override;
+};

@@ -1,0 +1,22 @@
+import QtQuick
+import Kit
+
+// A tournament's one action, with its price below while there is one to pay.
+Tappable {
+    id: button
+
+    property alias label: caption
+    readonly property color textColor: Qt.colorEqual(fill, Theme.gold) ? Theme.textOnGold : Theme.text
+
+    objectName: "_btnRegistering"
+    height: 76
+    fill: Theme.gold
+
+    Column {
+        anchors.centerIn: parent
+        width: button.width - 16
+
+        Label { id: caption; width: parent.width; role: Theme.Strong; size: 24; color: button.textColor; centered: true; fit: true }
+        Label { objectName: "_textBuyIn"; width: parent.width; size: 18; color: button.textColor; centered: true }
+    }
+}

@@ -1,0 +1,4 @@
+.pragma library
+
+const tileHeight = 232
+const inset = 20

@@ -1,0 +1,73 @@
+import QtQuick
+import "Measures.js" as Measures
+import Kit
+
+Node {
+    id: row
+
+    property bool open: false
+    property bool vacant: false
+
+    behaviour: "gridItem_TableList_TableItem"
+    height: Theme.rowHeight + (open ? preview.height : 0)
+
+    CardButton {
+        objectName: "_buttonEnter"
+        anchors.fill: parent
+
+        Glow {}
+    }
+    Rectangle {
+        x: Measures.inset
+        y: 22
+        width: 80
+        height: 80
+        radius: 40
+        color: row.vacant ? Theme.raised : Theme.seats
+
+        Label { objectName: "_textUserCount"; anchors.fill: parent; role: Theme.Strong; size: 24; centered: true; fit: true }
+    }
+    Label {
+        id: name
+        objectName: "_textTableName"
+        x: 120
+        y: 22
+        width: Math.min(Math.ceil(implicitWidth), stake.x - x - Theme.gap - (tag.visible ? tag.width + Theme.gap : 0))
+        height: 40
+        role: Theme.Strong
+        size: 28
+    }
+    RecommendedTag { id: tag; x: name.x + name.width + Theme.gap; y: 27 }
+    Row {
+        x: name.x
+        y: 66
+        height: 32
+        spacing: Theme.gap
+
+        Label { objectName: "_textGameType"; height: 32; role: Theme.Caption; color: Theme.text }
+        Label { objectName: "_textBuyIn"; height: 32; role: Theme.Caption }
+        RingFeatures {}
+    }
+    Label {
+        id: stake
+        objectName: "_textSB_BB"
+        x: toggle.x - width
+        y: 22
+        height: 40
+        role: Theme.Heading
+        color: Theme.gold
+    }
+    Label { objectName: "_textStakeCaption"; x: toggle.x - width; y: 66; height: 32; role: Theme.Caption }
+    IconButton {
+        id: toggle
+        objectName: "_buttonTableInfo"
+        x: row.width - width - 6
+        y: 6
+        width: 74
+        height: Theme.rowHeight - 2 * y
+        radius: Theme.smallRadius
+        icon: row.open ? "expand_less" : "expand_more"
+        iconColor: Theme.secondary
+    }
+    Node { id: preview; objectName: "_goPlayerInfo"; y: Theme.rowHeight; width: row.width; height: 380 }
+}

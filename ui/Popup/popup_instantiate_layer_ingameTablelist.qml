@@ -1,0 +1,54 @@
+import QtQuick
+import "../Lobby"
+import Kit
+
+// Begins below the multi-table bar, which stays in use.
+Popup {
+    id: popup
+
+    behaviour: "IngameTableList"
+    actionType: Theme.NoAction
+    scrimColor: Theme.page
+    y: 110
+    height: Theme.screenHeight - y
+
+    TableListPage {
+        objectName: "_ingameController"
+        behaviour: "IngameTableController"
+        width: parent.width
+        height: bar.y
+    }
+    EmptyState {
+        objectName: "_goClub"
+        anchors.centerIn: parent
+        visible: false
+        icon: "groups"
+        term: "list_no_tables"
+    }
+    Panel {
+        id: bar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 108
+        color: Theme.bar
+
+        Divider { width: parent.width }
+        Segments {
+            id: tabs
+            objectName: "_tabs"
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+
+            Segment { objectName: "_goPublicBtn"; term: "list_tab_public"; checked: true }
+            Segment { objectName: "_goClubBtn"; term: "lobby_tab_clubs" }
+        }
+        Button {
+            objectName: "_buttonClose"
+            x: tabs.visible ? tabs.x + tabs.width + Theme.gap : Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - Theme.margin
+            compact: true
+            term: "list_back_to_table"
+        }
+    }
+}
