@@ -8,7 +8,6 @@
 #include "boot/startup/StartUpArea.h"
 #include "club/core/ClubListCommands.h"
 #include "lobby/lists/RingListCommands.h"
-#include "tournament/TournamentListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -19,6 +18,7 @@
 #include "table/actions/turn/TurnCommands.h"
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
+#include "tournament/TournamentListCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();

@@ -7,10 +7,10 @@
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
+#include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
-#include "lobby/shell/LobbyController.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Cmd_P_Setting_Change_RES {
             return;
         Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(settings.GetLanguage()));
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
- lobby->GetTableController()->StartUpdateList();
+            lobby->GetTableController()->StartUpdateList();
     }
 };
 

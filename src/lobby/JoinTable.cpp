@@ -41,7 +41,7 @@ void InTournament(const TableDataInfo& table) {
 
 void ByStake(_e_si_no game, int32_t gameOptionNo) {
     Join(GetEmptyTableIndex(), {.connectGameType = game, .gameOption = static_cast<uint32_t>(gameOptionNo)},
- [&](int key) { NetworkManager::Instance().lcs_ring_P_RingGame_GS_Info_REQ(game, gameOptionNo, key); });
+         [&](int key) { NetworkManager::Instance().lcs_ring_P_RingGame_GS_Info_REQ(game, gameOptionNo, key); });
 }
 
 } // namespace JoinTable

@@ -83,8 +83,7 @@ Node SubListViewController::OnGetItemByGameType(int line) {
 
 Node SubListViewController::BuildLine(int line) {
     switch (_kind) {
-    case ListKind::Tables:
-        return BuildTable(*Rows<Table>().Find(line));
+    case ListKind::Tables: return BuildTable(*Rows<Table>().Find(line));
     case ListKind::Stakes:
         return BuildPair<gridItem_TableList_Group, Stake>(
             "Lobby/rows/StakeLine", line, [this](gridItem_TableList_Group& tile, const Stake& stake) {
@@ -93,8 +92,7 @@ Node SubListViewController::BuildLine(int line) {
     case ListKind::SitAndGos:
         return BuildPair<gridItem_SNGListItem, _s_list_info>("Lobby/rows/SitAndGoLine", line,
                                                              &gridItem_SNGListItem::SetItemInfo);
-    case ListKind::Tournaments:
-        return gridItem_TournamentListItem::Build(mListView, *Rows<_s_list_info>().Find(line));
+    case ListKind::Tournaments: return gridItem_TournamentListItem::Build(mListView, *Rows<_s_list_info>().Find(line));
     }
     return {};
 }

@@ -82,9 +82,7 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
             return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "positive"};
         return {Duration("mtt_info_time2", now - tournament.time_start)};
     case _e_state::end:
-    case _e_state::pause:
-        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
-    default:
-        return {};
+    case _e_state::pause: return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
+    default: return {};
     }
 }

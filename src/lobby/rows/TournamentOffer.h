@@ -5,7 +5,18 @@
 #include "protocol/tournament/TournamentRecords.h"
 
 struct TournamentOffer {
-    enum class E_STATE_TYPE { Unknown = -1, View, Register, Observe, Late_Reg, Cancel, Enter, Finish, Pause, Invitational };
+    enum class E_STATE_TYPE {
+        Unknown = -1,
+        View,
+        Register,
+        Observe,
+        Late_Reg,
+        Cancel,
+        Enter,
+        Finish,
+        Pause,
+        Invitational
+    };
 
     // Unknown, with no caption, when there is nothing to offer.
     E_STATE_TYPE action = E_STATE_TYPE::Unknown;

@@ -33,16 +33,11 @@ int64_t Now() {
 
 const char* ButtonColor(TournamentOffer::E_STATE_TYPE action) {
     switch (action) {
-    case Register:
-        return "gold";
-    case Late_Reg:
-        return "red";
-    case Cancel:
-        return "omaha";
-    case Enter:
-        return "green";
-    default:
-        return "raised";
+    case Register: return "gold";
+    case Late_Reg: return "red";
+    case Cancel: return "omaha";
+    case Enter: return "green";
+    default: return "raised";
     }
 }
 

@@ -77,11 +77,11 @@ void LobbyController::SetPageView(E_PAGE_TYPE type) {
     _navBar.Select(static_cast<int>(type));
 
     if (type == E_PAGE_TYPE::Page_TableList) {
-_tableController->isRequestList = true;
-_tableController->StartUpdateList();
-} else {
-_tableController->StopUpdateList();
-}
+        _tableController->isRequestList = true;
+        _tableController->StartUpdateList();
+    } else {
+        _tableController->StopUpdateList();
+    }
 
     if (type == E_PAGE_TYPE::Page_Home)
         _mainController->StartUpdateList();

@@ -7,9 +7,9 @@
 #include "boot/views/GameUIManager.h"
 #include "engine/Widgets.h"
 #include "lobby/home/LobbyMainController.h"
+#include "lobby/lists/LobbyTableController.h"
 #include "lobby/shell/LobbyMenu.h"
 #include "protocol/lobby/LobbyRecords.h"
-#include "lobby/lists/LobbyTableController.h"
 
 #include <deque>
 
