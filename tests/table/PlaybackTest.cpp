@@ -51,11 +51,18 @@ struct Game {
 
 class HandsInARow : public Playback, public testing::WithParamInterface<Game> {};
 
-// The table's own opponents, who bet, go broke, rebuy, come and go.
+// Against the table's own opponents, who bet, go broke, rebuy, come and go. The player checks, or else folds.
 TEST_P(HandsInARow, KeepEveryStackAndPotAsTheDealerHasThem) {
+    const QString check = "_actionControls/\"CHECK\"", fold = "_actionControls/\"FOLD\"";
     const int tableNo = GetParam().tableNo;
     driver.Switch({"table-hold", QString::number(tableNo)});
     const int slot = OpenTable(tableNo);
+    int mySeat = 0;
+    while (Table(slot)->GetSeatInfoByRealSeatIndex(mySeat))
+        ++mySeat;
+    TakeSeat(slot, mySeat);
+    BuyIn(slot, 1000000);
+
     for (int hand = 0; hand < 6; ++hand) {
         driver.Switch({"table-deal", QString::number(tableNo), "1"});
         QString checkedTurn;
@@ -65,6 +72,8 @@ TEST_P(HandsInARow, KeepEveryStackAndPotAsTheDealerHasThem) {
                 driver.Wait(0.5);
                 EXPECT_EQ(StacksOnScreen(slot), Dealer(tableNo, "stacks")) << "hand " << hand;
                 EXPECT_EQ(PotsOnScreen(slot), Dealer(tableNo, "pots")) << "hand " << hand;
+                if (turn.toInt() == mySeat)
+                    driver.Tap(driver.Sees(check) ? check : fold);
             }
             return Dealer(tableNo, "phase") == "result";
         };
@@ -108,6 +117,51 @@ TEST_F(Playback, ATableBehindAnotherKeepsPlaying) {
     GameTableController::Current()->SelectTable(behind);
     driver.Until("\"6,100\"", 0);
     driver.Until("\"6,900\"", 0);
+}
+
+TEST_F(Playback, TheBlindsTurnWithTheRingWhenThePlayerSitsDown) {
+    Arrange(401, "0:600000:Ann 2:700000:Bob 4:800000:Cy");
+    const int slot = OpenTable(401);
+    driver.Run("sandbox table-rule 401 ante 1000\n sandbox table-deal 401 1");
+    driver.Until([&] { return Table(slot)->state == CO_STATE_ANTE; }, "the antes");
+    TakeSeat(slot, 1);
+    driver.Until("Seat_4/\"SB\"", 3);
+    driver.Until("Seat_0/\"BB\"", 1);
+}
+
+// As for a client that enters after the blinds' seats were named.
+TEST_F(Playback, AnUnannouncedBlindStillLeavesItsStack) {
+    Arrange(401, "0:600000:Ann 4:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::BlindAndPostChips,
+            P_Blind_INFO{.seatIdx = 4, .userChip = 690000, .rBlind = {CO_BTN_BIG, 10000}});
+    driver.Until("Seat_4/Chip/\"100\"", 1);
+    EXPECT_EQ(StacksOnScreen(slot), "0:600000 4:690000");
+}
+
+TEST_F(Playback, AHandWonUnseenCanBeShown) {
+    Arrange(401, "3:700000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    driver.Run("sandbox table-deck 401 0:7c2d\n sandbox table-script 401 3 fold\n sandbox table-deal 401 1");
+    Act(401, slot, CO_BTN_RAISE, 25000);
+    driver.Run("tap _buttonShowCard\n wait 0.3\n sandbox received P_Show_PCard_Open_REQ 1");
+    AwaitEndOfHand(401);
+    EXPECT_EQ(StacksOnScreen(slot), "0:510000 3:690000");
+}
+
+TEST_F(Playback, TheFinalTableIsAnnouncedAndItsSeatsDrawnAnew) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::FinalTableNotice,
+            P_TGM_Enter_Final_Table_INFO{.event_ty = P_TGM_Enter_Final_Table_INFO::Event_t::stage_start,
+                                         .is_seat_shuffle = true});
+    Request(slot, FXState::FinalTableShuffleSeat, P_TGM_Notice_NOTI{._code = e_notice_type::final_table_shuffle});
+    EXPECT_TRUE(Table(slot)->finalTable);
+    driver.Run(R"(wait 3
+                  gone "Ann" 0
+                  until "Seats are being drawn*" 1
+                  until "Ann" 2
+                  until "Bob" 1)");
 }
 
 TEST_F(Playback, EffectsPlayInTheOrderAskedAndAHoldKeepsThemWaiting) {

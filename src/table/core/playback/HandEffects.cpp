@@ -52,8 +52,12 @@ void PostBlind(TableInfo& table, NHPLOGameTable& view, const OccupiedSeat& seat,
         chips.DisplayPot(0, table.totalDeadBlind, table.moneyType);
 
     const std::optional<BlindLook> look = LookOfBlind(table, seat.displayIndex);
-    if (!look)
+    if (!look) {
+        // The blinds' seats were named before this client came. The amounts still count.
+        chips.ArrangeBettingChips(table);
+        seat.view->Refresh(0);
         return;
+    }
     seat.record->selectFlag = look->flag;
     seat.view->GetPlayerStatusPanel()->DisplayActionText(look->flag, look->labelTime, look->delay);
     chips.PlayBettingChipAnimation(seat.displayIndex, seat.record->bettings, look->flag, table.moneyType, look->delay);
@@ -156,8 +160,13 @@ Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
     // TODO(desktop): while enterDelayCheck is set, the first countdown starts less the time the window took to open.
     seat.record->SetTime(time._ushort_timeCount, time._e_timeTy);
     seat.record->selectFlag = 0;
-    if (MultiTableButton* barButton = at.view->GetMultiTableButton(); barButton && seat.record->isMySeat)
-        barButton->SetTime(time._ushort_timeCount);
+    if (MultiTableButton* barButton = at.view->GetMultiTableButton()) {
+        // An action chosen in advance can overtake its own countdown, which the next turn then has to end.
+        if (seat.record->isMySeat)
+            barButton->SetTime(time._ushort_timeCount);
+        else
+            barButton->ShowTimer(false);
+    }
     if (!seat.record->IsSitout()) {
         seat.view->GetTimeBank()->ResetLapseTime();
         seat.view->GetTimeBank()->Refresh(seat.record);

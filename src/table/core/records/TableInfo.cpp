@@ -70,6 +70,14 @@ int TableInfo::GetShiftSeat(int offset, int seatIndex) const {
 void TableInfo::ShiftSeat(int offset) {
     for (const auto& seat : _seatInfoList)
         seat->displaySeatIndex = GetShiftSeat(offset, seat->realSeatIndex);
+
+    // The blinds are kept as display positions, and the player may sit down before they are posted.
+    const int turn = GetShiftSeat(-_ringOffset, GetShiftSeat(offset, 0));
+    _ringOffset = GetShiftSeat(offset, 0);
+    smallBlindSeatIndex = GetShiftSeat(turn, smallBlindSeatIndex);
+    bigBlindSeatIndex = GetShiftSeat(turn, bigBlindSeatIndex);
+    for (int& position : postSeatIndexList)
+        position = GetShiftSeat(turn, position);
 }
 
 void TableInfo::RestoreSeat() {

@@ -174,6 +174,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<SeatInfo>> _seatInfoList;
+    int _ringOffset = 0; // of the last ShiftSeat
     std::array<std::vector<Card>, kBoardCount> _communityCards;
     std::vector<P_Hnd_Hst_Data> _handHstList;
 };

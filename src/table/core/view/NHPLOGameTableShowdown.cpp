@@ -73,6 +73,9 @@ Routine NHPLOGameTable::DoRunItMulti(P_RIT_Result_INFO info) {
 }
 
 Routine NHPLOGameTable::DoDealRun(Run run, Board board) {
+    // The names of the hands belong to the board before.
+    for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList())
+        seat->GetPlayerStatusPanel()->Reset();
     const int streets = StreetCount(run);
     for (int street = 0; street < streets; ++street) {
         const double seconds = DealStreet(*_cardDealingController, run, streets - street, board);
