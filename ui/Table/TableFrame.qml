@@ -23,7 +23,7 @@ Node {
 
         Picture { objectName: "_imageLogo"; anchors.centerIn: parent; width: 280; height: 120; atlas: "table" }
     }
-    Label { objectName: "_textHandNumber"; x: Theme.margin; y: 104; role: Theme.Caption; size: 18; color: Theme.muted }
+    Label { objectName: "_textHandNumber"; x: Theme.margin; y: 109; role: Theme.Caption; size: 18; color: Theme.muted }
     Row {
         id: cornerButtons
         x: Theme.margin
@@ -45,7 +45,7 @@ Node {
 
     IconButton { objectName: "_transformMenuButton"; x: 14; y: 24; icon: "menu" }
     Marker { objectName: "_multiTableButtons"; x: parent.width / 2; y: 56 }
-    IconButton { objectName: "_goHandHistoryButton"; x: parent.width - width - 14; y: 24; icon: "history" }
+    IconButton { objectName: "_goHandHistoryButton"; x: parent.width - width - 14; y: 24; icon: "history"; visible: false }
     IconButton {
         id: emojiButton
         objectName: "_goEmojiButton"
@@ -57,6 +57,7 @@ Node {
         iconSize: 38
         iconColor: Theme.secondary
         fill: Theme.card
+        visible: false
     }
 
     Node { id: controls; anchors.fill: parent }

@@ -228,6 +228,12 @@ void GameTableController::OpenGameList(int index) {
     _gameListIndex = index;
     Highlight(index);
     PopupManager::Instance().ShowIngameTableListPopup(index, _gameType);
+    // However the list ends, by the back key or a failed join too, the table in front gets its mark and sound back.
+    When([this] { return GetGameListIndex() == -1; },
+         [this] {
+             if (const GameTable* view = GetActiveTable())
+                 SelectTable(view->GetIndex());
+         });
 }
 
 int GameTableController::GetGameListIndex() const {
