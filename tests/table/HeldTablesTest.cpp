@@ -69,7 +69,7 @@ TEST_F(HeldTableChoice, ATickStaysWithItsTableWhenRowsAreRecycled) {
                   wait 0.3
                   shot shots/held_tables.png
                   wheel popup_instantiate_layer_MultiTable_RecoveryList/_scroll -30
-                  gone "50/100"
+                  gone gridItem_LockListItem/"50/100"
                   wait 1
                   gone _imageCheck 0
                   wheel popup_instantiate_layer_MultiTable_RecoveryList/_scroll 30
