@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import "rows"
 import Kit
 
 Node {
@@ -59,24 +60,5 @@ Node {
         Heading { term: "lobby_my_clubs" }
         ClubButtons {}
     }
-    Panel {
-        objectName: "_goIconTootip"
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
-        height: tip.height + 2 * Theme.gap
-        visible: false
-        radius: Theme.smallRadius
-        color: Theme.raised
-
-        Paragraph {
-            id: tip
-            x: Theme.margin
-            y: Theme.gap
-            width: parent.width - 2 * Theme.margin
-            role: Theme.Caption
-            color: Theme.text
-            centered: true
-            term: "lobby_bubble_protection_tip"
-        }
-    }
+    IconTooltip {}
 }

@@ -21,7 +21,7 @@ constexpr std::pair<const char*, E_GAME_TYPE> kGameCodes[] = {
     {"2", E_GAME_TYPE::MTT},
 };
 
-[[maybe_unused]] E_GAME_TYPE GetGameType(const QString& code) {
+E_GAME_TYPE GetGameType(const QString& code) {
     for (const auto& [known, type] : kGameCodes) {
         if (code == known)
             return type;
@@ -39,7 +39,8 @@ void OnClickBanner(const BannerData& banner) {
     case BannerData::LinkType::WebPage: WebPages::ShowLink(banner.link); break;
     case BannerData::LinkType::GamePage:
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI()) {
-            // TODO(wire-up): lobby->GetTableController()->SetSnapGameType(GetGameType(banner.link))
+            // The game first, so that only its list is started.
+            lobby->GetTableController()->SetSnapGameType(GetGameType(banner.link));
             lobby->GotoTableList();
         }
         break;

@@ -5,7 +5,10 @@
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
+#include "lobby/JoinTable.h"
+#include "lobby/rows/TournamentRows.h"
 #include "net/NetworkManager.h"
+#include "protocol/tournament/TournamentListMessages.h"
 
 REGISTER_BEHAVIOUR(LobbyMainController);
 
@@ -20,9 +23,8 @@ const DataManager::Reco_Data::Section_Data* RecommendedStake(_e_si_no game) {
 
 void OnClickQuickSeat(_e_si_no game) {
     SoundManager::Instance().PlaySound(Sound::Click);
-    if (!RecommendedStake(game))
-        return;
-    // TODO(wire-up): join by stake (game, game_option_No)
+    if (const auto* stake = RecommendedStake(game))
+        JoinTable::ByStake(game, stake->game_option_No);
 }
 
 } // namespace
@@ -36,16 +38,42 @@ void LobbyMainController::Awake() {
     });
     SignalManager::Connect(stringSignalUpdateGold, this, &LobbyMainController::slot_OnUpdateGold);
     UpdateShortCutData();
-    // TODO(wire-up): the row window and tournament rows of _scroll
+
+    _scroll.OnFillRow(this, &LobbyMainController::OnFillItem);
+    SignalManager::Connect(stringSignalRecommendUpdateListMTT, this, &LobbyMainController::slot_OnUpdateRecommendMTT);
 }
 
 void LobbyMainController::StartUpdateList() {
-    // TODO(wire-up): lcs_tgm_P_MTT_Recommended_REQ(window)
+    _window.Request();
     NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
 }
 
 void LobbyMainController::StopUpdateList() {
-    // TODO(wire-up): lcs_tgm_P_MTT_Recommended_End_REQ()
+    _window.CancelMove();
+    _subscription.End();
+}
+
+void LobbyMainController::RequestRows(int first, int end) {
+    _subscription.Begin(&NetworkManager::lcs_tgm_P_MTT_Recommended_End_REQ);
+    NetworkManager::Instance().lcs_tgm_P_MTT_Recommended_REQ(first, end);
+}
+
+void LobbyMainController::slot_OnUpdateRecommendMTT(const JQVariant& bag) {
+    const auto* push = bag.GetObject<P_MTT_Recommended_Change_INFO>("change_Info");
+    if (!push || !_tournylists.Merge(push->s_idx, push->total_cnt, push->datas))
+        return;
+    _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+    _scroll.SetCount(_tournylists.Count());
+}
+
+Node LobbyMainController::OnFillItem(int index) {
+    const _s_list_info* tournament = _tournylists.Find(index);
+    if (!tournament)
+        return {};
+    // A late push must not start the list again by moving its window.
+    if (_subscription.IsRunning())
+        _window.OnRowShown(index);
+    return gridItem_TournamentListItem::Build(_scroll, *tournament);
 }
 
 void LobbyMainController::UpdateShortCutData() {
@@ -64,11 +92,4 @@ void LobbyMainController::UpdateShortCutData() {
 
 void LobbyMainController::CheckLiveEvent() {
     // TODO(tournament): while TournamentManager::IsExistLiveEvent, show the live-event strip above a shorter list.
-}
-
-void LobbyMainController::OnClickIconTooltipDown(const Node& icon) {
-    SoundManager::Instance().PlaySound(Sound::Click);
-    const double above = (icon.Size().height() + _goIconTootip.Size().height()) / 2;
-    _goIconTootip.SetPosition({_goIconTootip.Position().x(), icon.Position().y() - above});
-    _goIconTootip.SetActive(icon.Exists());
 }

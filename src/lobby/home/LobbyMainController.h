@@ -2,6 +2,9 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
+#include "lobby/lists/RowWindow.h"
+#include "lobby/lists/Subscription.h"
+#include "protocol/tournament/TournamentRecords.h"
 
 class JQVariant;
 
@@ -17,18 +20,20 @@ public:
     // For when the event schedule has changed.
     void CheckLiveEvent();
 
-    // The bubble that a tournament row raises above an icon while it is held.
-    void OnClickIconTooltipDown(const Node& icon);
-    void OnClickBubbleTooltipUp() { _goIconTootip.SetActive(false); }
-
 private:
     void Awake() override;
 
+    void RequestRows(int first, int end);
+    Node OnFillItem(int index);
+    void slot_OnUpdateRecommendMTT(const JQVariant& bag);
     void slot_OnUpdateGold(const JQVariant&) { UpdateShortCutData(); }
 
     UI_FIELDS(Button, _buttonQuickSeat);
     UI_FIELDS(Label, _textStake);
     UI_FIELD(Button, _buttonSubMenu);
     UI_FIELD(ListView, _scroll);
-    UI_FIELD(Node, _goIconTootip);
+
+    PushedRows<_s_list_info> _tournylists;
+    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, {.unlockSeconds = 0}};
+    Subscription _subscription;
 };
