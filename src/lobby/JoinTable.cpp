@@ -1,7 +1,7 @@
 #include "lobby/JoinTable.h"
 
 #include "club/core/ClubManager.h"
-#include "framework/PopupManager.h"
+#include "lobby/ingame/IngameTableList.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -20,7 +20,8 @@ void Join(int slot, TableDataInfo table, Request askForServer) {
         table.clubNumber = ClubManager::Instance().myClubNumber;
     NetworkManager::Instance().SetTableDataInfo(slot, table);
     askForServer(slot);
-    PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
+    if (IngameTableList* list = IngameTableList::Current())
+ list->OnClickClose();
 }
 
 void JoinOnItsServer(int slot, const TableDataInfo& table) {

@@ -9,7 +9,6 @@ Node {
 
     GamePages { id: pages; objectName: "_mainPageViewController"; anchors.fill: parent; pagesTop: 190 }
     Node {
-        id: toolbar
         x: Theme.margin
         y: pages.pagesTop - height - 6
         width: page.width - 2 * x
@@ -23,6 +22,7 @@ Node {
             Segment { objectName: "_goToggleGroup"; term: "list_view_stakes" }
         }
         Segments {
+            id: tabs
             objectName: "_myMttToggle"
             visible: false
 
@@ -30,6 +30,7 @@ Node {
             Segment { objectName: "_mttMy"; term: "list_tab_mine" }
             Segment { objectName: "_mttResult"; term: "list_tab_results" }
         }
+        Label { height: parent.height; visible: !views.visible && !tabs.visible; role: Theme.Heading; term: "list_sit_and_go" }
         Pill {
             objectName: "_textGold"
             anchors { right: buttons.left; rightMargin: buttons.width > 0 ? 8 : 0; verticalCenter: parent.verticalCenter }

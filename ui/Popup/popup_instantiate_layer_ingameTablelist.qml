@@ -4,12 +4,10 @@ import Kit
 
 // Begins below the multi-table bar, which stays in use.
 Popup {
-    id: popup
-
     behaviour: "IngameTableList"
     actionType: Theme.NoAction
     scrimColor: Theme.page
-    y: 110
+    y: 100
     height: Theme.screenHeight - y
 
     TableListPage {

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
+#include "engine/Input.h"
 #include "framework/PopupManager.h"
 #include "table/core/view/GameTableController.h"
 
@@ -30,6 +31,13 @@ void IngameTableList::Awake() {
         SoundManager::Instance().PlaySound(Sound::Click);
         ShowTab(tab == kPublicTab);
     });
+}
+
+// The back key does what the button does, before the table takes it for a plain close.
+void IngameTableList::EarlyUpdate() {
+    const PopupManager& popups = PopupManager::Instance();
+    if (popups.GetLastInstantiatePopup() == this && !_ingameController->IsFilterOpen() && Input::TakeBack())
+        OnClickClose();
 }
 
 bool IngameTableList::ShowPopup() {

@@ -23,16 +23,16 @@ public:
     bool ShowPopup() override;
     void ClosePopup() override;
 
-    // The slot that a join takes.
-    int GetTableNum() const { return _index; }
+    // Closes, and gives the bar's highlight back to the table behind.
+    void OnClickClose();
     // After a reconnect.
     void UpdateList() const { _ingameController->StartUpdateList(); }
 
 private:
     void Awake() override;
+    void EarlyUpdate() override;
 
     void ShowTab(bool isPublic);
-    void OnClickClose();
 
     UI_FIELD(IngameTableController, _ingameController);
     UI_FIELD(ToggleGroup, _tabs);

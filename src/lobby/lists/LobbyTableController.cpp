@@ -225,7 +225,7 @@ void LobbyTableController::OnTabChosen(int index) {
 
 void LobbyTableController::OnClickFilter() {
     Click();
-    if (_filterPanel->IsActive())
+    if (IsFilterOpen())
         _filterPanel->Hide();
     else
         _filterPanel->Show(_curGameType, [this] { StartFromTop(); });

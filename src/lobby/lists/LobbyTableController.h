@@ -34,6 +34,7 @@ public:
     void StartUpdateList();
     void StopUpdateList();
     void ShowLeaderBoardButton();
+    bool IsFilterOpen() const { return _filterPanel->IsActive(); }
 
     // For the pages.
     void SetGameType(E_GAME_TYPE gameType);

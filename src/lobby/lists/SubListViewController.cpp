@@ -83,7 +83,7 @@ Node SubListViewController::OnGetItemByGameType(int line) {
 
 Node SubListViewController::BuildLine(int line) {
     switch (_kind) {
-    case ListKind::Tables: return BuildTable(*Rows<Table>().Find(line));
+    case ListKind::Tables: return BuildTable(line);
     case ListKind::Stakes:
         return BuildPair<gridItem_TableList_Group, Stake>(
             "Lobby/rows/StakeLine", line, [this](gridItem_TableList_Group& tile, const Stake& stake) {
@@ -97,7 +97,8 @@ Node SubListViewController::BuildLine(int line) {
     return {};
 }
 
-Node SubListViewController::BuildTable(const Table& table) {
+Node SubListViewController::BuildTable(int line) {
+    const Table& table = *Rows<Table>().Find(line);
     const Node row = mListView.NewRow("Lobby/rows/TableRow");
     row.SetName("TableRow_" + QString::number(table.table_no));
     const bool isRecommend = IsRecommended(table.min_buyin);
@@ -107,7 +108,7 @@ Node SubListViewController::BuildTable(const Table& table) {
                 .isRecommend = isRecommend,
                 .isFocused = isFocused,
                 .isRequestList = _controller->isRequestList,
-                .onClickTableInfoItem = [this](int32_t tableNo) { OnClickTableInfoItem(tableNo); }});
+                .onClickTableInfoItem = [this, line](int32_t tableNo) { OnClickTableInfoItem(tableNo, line); }});
     return row;
 }
 
@@ -152,11 +153,23 @@ void SubListViewController::FocusRecommended() {
     _controller->isRequestList = false;
 }
 
-void SubListViewController::OnClickTableInfoItem(int32_t tableNo) {
+void SubListViewController::OnClickTableInfoItem(int32_t tableNo, int line) {
     if (_previewedTable == tableNo)
         return ClosePreview();
     _previewedTable = tableNo;
     mListView.Refresh();
+    RevealLine(line);
+}
+
+// A row that has grown past the list's lower edge moves up until all of it shows.
+void SubListViewController::RevealLine(int line) {
+    const auto bottomOf = [](const Node& node) { return node.Position().y() + node.Size().height() / 2; };
+    for (int first = mListView.FirstShownIndex() + 1; first <= line; ++first) {
+        const Node row = mListView.ShownRow(line);
+        if (row && bottomOf(row) <= bottomOf(mListView))
+            return;
+        mListView.ScrollToRow(first);
+    }
 }
 
 void SubListViewController::ClosePreview() {

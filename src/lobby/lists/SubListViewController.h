@@ -29,7 +29,7 @@ private:
     int RecordCount();
     Node OnGetItemByGameType(int line);
     Node BuildLine(int line);
-    Node BuildTable(const Table& table);
+    Node BuildTable(int line);
     template <class Tile, class Row, class Fill>
     Node BuildPair(const char* templatePath, int line, Fill fill);
 
@@ -37,7 +37,8 @@ private:
     template <class Row>
     int FirstRecommended();
     void FocusRecommended();
-    void OnClickTableInfoItem(int32_t tableNo);
+    void OnClickTableInfoItem(int32_t tableNo, int line);
+    void RevealLine(int line);
 
     UI_FIELD(ListView, mListView);
 

@@ -55,7 +55,7 @@ void TableInfo_UserPanel::Hide() {
 }
 
 void TableInfo_UserPanel::Subscribe() {
-    if (!_tableNumber || _subscription.IsRunning())
+    if (_subscription.IsRunning())
         return;
     if (TableInfo_UserPanel* previous = std::exchange(_subscriber, this))
         previous->_subscription.End();

@@ -21,7 +21,7 @@ private:
     UI_FIELD(Label, _textChip);
 };
 
-// Who sits at a ring table (Lobby/rows/TablePreview). It is subscribed to that table exactly while it is shown.
+// Who sits at a ring table (Lobby/rows/TablePreview). It is subscribed to that table from Show until it leaves the screen.
 class TableInfo_UserPanel final : public Behaviour {
 public:
     void Show(const _s_table_view_data& table);
@@ -29,7 +29,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { Subscribe(); }
     void OnDisable() override { _subscription.End(); }
 
     void Subscribe();

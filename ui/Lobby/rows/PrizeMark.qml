@@ -7,7 +7,7 @@ Icon {
     property int tier: 0
 
     objectName: "_imagePrize"
-    name: ["emoji_events", "style", "military_tech", "workspace_premium", "emoji_events"][picture] ?? "emoji_events"
+    name: ({2: "military_tech", 3: "workspace_premium"})[picture] ?? "emoji_events"
     size: 38
-    color: [Theme.muted, Theme.orange, Theme.text, Theme.gold][tier] ?? Theme.muted
+    color: ({1: Theme.orange, 2: Theme.text, 3: Theme.gold})[tier] ?? Theme.muted
 }

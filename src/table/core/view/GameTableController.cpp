@@ -135,6 +135,7 @@ void GameTableController::RemoveAllTable() {
 
 void GameTableController::ReturnToLobby() {
     _showTableIndex = _preTableIndex = -1;
+    PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
     Show(false);
     SoundManager::Instance().StopLoopSound();
     SoundManager::Instance().SetAllLoopSoundVoulmeOn();

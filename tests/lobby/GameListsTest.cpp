@@ -1,0 +1,153 @@
+#include "club/core/ClubManager.h"
+#include "engine/Stage.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "lobby/rows/SelectorRows.h"
+#include "net/NetworkManager.h"
+#include "protocol/lobby/RingMessages.h"
+#include "tools/drive/Driver.h"
+#include "tournament/TournamentManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameLists : public testing::Test {
+protected:
+    void SetUp() override { driver.Run("include sign_in\n tap _tabTables\n until TableRow_401\n wait 1"); }
+
+    ListView List() { return driver.Until("item_ScrollPage_NLH/mListView"); }
+
+    // The height on screen of each row in view, by table number.
+    std::map<int, double> ShownTables() {
+        std::map<int, double> tables;
+        for (const Node& row : List().ShownRows())
+            tables[row.Name().section('_', 1).toInt()] = row.Position().y();
+        return tables;
+    }
+
+    Driver driver;
+};
+
+TEST_F(GameLists, ScrollingAHundredTablesShowsEachOnceAndNeverJumps) {
+    List().ScrollToRow(0);
+    driver.Run("wait 1\n sandbox forget");
+    std::set<int> seen;
+    for (int drag = 0; drag < 40 && !seen.contains(1206); ++drag) {
+        if (drag > 0)
+            driver.Run("drag mListView 0,-500");
+        driver.Until([&] { return !List().Get("moving").toBool(); }, "the list to rest");
+        const auto before = ShownTables();
+        ASSERT_GE(before.size(), 7u) << "a blank row";
+        // The window moves and its push arrives while the list rests.
+        driver.Wait(1.2);
+        ASSERT_EQ(ShownTables(), before);
+        for (const auto& [tableNo, y] : before)
+            seen.insert(tableNo);
+    }
+    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(List().Count(), 100);
+
+    const auto atTheEnd = ShownTables();
+    driver.Run(R"(sandbox occupy 1205 1
+                  expect TableRow_1205/_textUserCount 1/6
+                  sandbox occupy 101 1
+                  sandbox received RingGame_Table_Info_End_REQ 0)");
+    EXPECT_EQ(ShownTables(), atTheEnd);
+
+    // Table 101 has changed far outside the window.
+    List().ScrollToRow(0);
+    driver.Expect("TableRow_101/_textUserCount", "1/6", 1);
+}
+
+TEST_F(GameLists, TenThousandRowsNeedNoMoreItemsThanFitTheScreen) {
+    driver.Run("sandbox silent RingGame_Table_Info_Start_REQ");
+    P_RingGame_Table_Change_INFO push{.e_idx = 10'000, .total_cnt = 10'000};
+    for (int number = 1; number <= push.total_cnt; ++number)
+        push.add_list.push_back({.table_no = number, .si_no = _e_si_no::HO_NORMAL, .table_name = "Recommend_me_not"});
+    SignalManager::Emit(stringSignalUpdateTableListInfo, {{"list", push}});
+
+    for (int row = 0; row < 9'900; row += 99)
+        List().ScrollToRow(row);
+    driver.Expect("TableRow_9802/_textTableName", "Recommend_me_not");
+    EXPECT_LT(List().ShownRows().front().Parent().Children().size(), 24u);
+}
+
+TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
+    driver.Run(R"(tap _btnFilter
+                  tap Nlh_9Table
+                  tap _buttonSave
+                  tap TableRow_101/_buttonTableInfo
+                  tap _goToggleGroup)");
+    NetworkManager::Instance().Logout();
+    Preferences::Reload();
+    driver.Run(R"(until _goAuth
+                  include sign_in
+                  tap _tabTables
+                  until StakeTile_4
+                  tap _goToggleList
+                  until TableRow_401
+                  sandbox last RingGame_Table_Info_Start_REQ filter_player=2)");
+}
+
+TEST_F(GameLists, AFifthTableIsRefused) {
+    driver.Run("tap TableRow_401/_textTableName\n until Table_1");
+    for (int slot = 2; slot <= 4; ++slot)
+        driver.Run(Format("tap Slot_{0}\n tap TableRow_40{0}/_textTableName\n until Table_{0}", slot));
+
+    // With no free slot left to tap, a list is only still open if the last table came by itself meanwhile.
+    PopupManager::Instance().ShowIngameTableListPopup(4, 0);
+    driver.Run("sandbox forget");
+    for (const char* row : {"tap TableRow_405/_textTableName", "tap _goToggleGroup\n tap StakeTile_4"}) {
+        driver.Run(row);
+        driver.Expect("_textMsg", Terms::Get("game_table_full"));
+        driver.Run("tap \"OK\"\n gone _textMsg\n wait 0.3");
+    }
+    driver.Run("sandbox received GS_Info_REQ 0\n sandbox received RingGame_GS_Info_REQ 0");
+}
+
+TEST_F(GameLists, ATournamentRowExplainsItsIconAndTakesAnEntrantToTheTable) {
+    TournamentManager::Instance().AddRegistList(7002, 0, 0, 1, 0);
+    driver.Run("tap item_gametype_4\n until Tournament_7002\n wait 1\n wheel mListView -10");
+    const Node icon = driver.Until("item_ScrollPage_MTT/Tournament_7003/_goBubbleIcon");
+    driver.Wait(1);
+    icon.Call("down", QPointF());
+    EXPECT_LT(driver.Until("_tableController/_goIconTootip", 0).Position().y(), icon.Position().y());
+    driver.Shot("shots/lists_tooltip.png");
+    icon.Call("up", QPointF());
+    driver.Run(R"(gone _goIconTootip 0
+                  tap _mttMy
+                  expect Tournament_7002/_btnRegistering Enter
+                  sandbox silent GS_Info_REQ
+                  tap Tournament_7002/_btnRegistering
+                  sandbox last GS_Info_REQ reqDataList.0.relay_client_key=1)");
+    const TableDataInfo* pending = NetworkManager::Instance().GetTableDataInfo(1);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->tournamentNumber, 7002);
+}
+
+TEST(SelectorRows, ReportTheirLatestRecord) {
+    Driver driver({.bare = true});
+    driver.Start();
+    auto* club = Instantiate<gridItem_TableList_clubSelectItem>("Lobby/rows/ClubSelectRow");
+    auto* table = Instantiate<gridItem_Info_Table>("Lobby/rows/TournamentTableRow");
+    table->Root().SetOffset({0, 100});
+
+    std::vector<int32_t> reported;
+    for (const int32_t number : {11, 12}) {
+        ClubInfo info;
+        info.number = info.unionNumber = number;
+        info.name = "River Rats";
+        club->UpdateInfo(info, [&](int32_t, const QString&) { reported.push_back(ClubManager::Instance().myClubNumber); });
+        table->Set(8, number, 1500, 23000, [&](auto... values) { (reported.push_back(values), ...); });
+    }
+    driver.Run(R"(expect TournamentTableRow 12 8 1,500 23,000
+                  shot shots/selector_rows.png
+                  tap ClubSelectRow
+                  tap TournamentTableRow)");
+    EXPECT_EQ(reported, (std::vector<int32_t>{12, 12, 1500, 23000, 8}));
+}
+
+} // namespace

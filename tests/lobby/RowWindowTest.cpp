@@ -1,0 +1,70 @@
+#include "lobby/lists/RowWindow.h"
+
+#include "engine/Application.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Requests = std::vector<std::pair<int, int>>;
+
+struct RecordedWindow {
+    Requests requests;
+    RowWindow window{[this](int first, int end) { requests.emplace_back(first, end); }};
+};
+
+TEST(RowWindow, MovesWhenARowNearItsEdgeIsShown) {
+    const struct {
+        int first, total, shown;
+        Requests expected;
+    } cases[] = {
+        {0, 100, 29, {}},          {0, 100, 30, {{10, 50}}},  {0, 39, 38, {}},          {0, 100, 5, {}},
+        {10, 100, 15, {{0, 40}}},  {30, 100, 39, {{20, 60}}}, {20, 45, 44, {}},         {60, 100, 3, {{0, 40}}},
+        {0, 100, 75, {{40, 80}}},  {60, 25, 24, {{10, 50}}},
+    };
+    for (const auto& [first, total, shown, expected] : cases) {
+        RecordedWindow list;
+        list.window.OnPushed(first, first + 40, total);
+        list.window.OnRowShown(shown);
+        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+    }
+}
+
+TEST(RowWindow, AMoveMadeWhileLockedWaitsForTheUnlock) {
+    RecordedWindow list;
+    list.window.OnPushed(0, 40, 100);
+    list.window.OnRowShown(30);
+    list.window.OnRowShown(31);
+    Application::StepSeconds(2);
+    EXPECT_EQ(list.requests.size(), 1u) << "only a push opens the lock";
+
+    list.window.OnPushed(10, 50, 100);
+    list.window.OnRowShown(49);
+    Application::StepSeconds(0.4);
+    EXPECT_EQ(list.requests.size(), 1u);
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(list.requests, (Requests{{10, 50}, {20, 60}}));
+
+    list.window.OnPushed(20, 60, 100);
+    list.window.OnRowShown(59);
+    list.window.CancelMove();
+    Application::StepSeconds(1);
+    EXPECT_EQ(list.requests.size(), 2u) << "an ended list must stay ended";
+}
+
+TEST(PushedRows, OverwriteTrimAndRefuseGaps) {
+    PushedRows<int> rows;
+    ASSERT_TRUE(rows.Merge(0, 100, {0, 1, 2}));
+    ASSERT_TRUE(rows.Merge(2, 100, {20, 30}));
+    EXPECT_FALSE(rows.Merge(5, 100, {50}));
+    EXPECT_FALSE(rows.Merge(-1, 100, {50}));
+    EXPECT_FALSE(rows.Merge(0, -1, {50}));
+    ASSERT_EQ(rows.Count(), 4);
+    EXPECT_EQ(*rows.Find(2), 20);
+
+    ASSERT_TRUE(rows.Merge(60, 2, {}));
+    EXPECT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows.Find(2), nullptr);
+}
+
+} // namespace

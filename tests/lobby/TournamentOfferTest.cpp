@@ -1,0 +1,79 @@
+#include "lobby/rows/TournamentOffer.h"
+
+#include "tournament/TournamentManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum TournamentOffer::E_STATE_TYPE;
+
+constexpr int32_t kStart = 1'800'000'000;
+constexpr int32_t kLateSeconds = 600;
+
+enum class Me { Out, Playing, Busted, BustedForGood };
+
+_s_list_info Tournament(_e_state state) {
+    return {.tournament_id = 7,
+            .time_start = kStart,
+            .state = state,
+            .late_reg_yn = true,
+            .lr_type = _e_lr_state::time,
+            .lr_time = kLateSeconds};
+}
+
+TEST(TournamentOffer, FollowsTheStateTheClockAndThePlayersEntry) {
+    using enum _e_state;
+    const struct {
+        _e_state state;
+        int sinceStart;
+        Me me;
+        bool isLaterDay;
+        TournamentOffer::E_STATE_TYPE action;
+        const char* caption;
+    } cases[] = {
+        {view, -1, Me::Out, false, View, "mtt_list_announced"},
+        {reg, -1, Me::Out, false, Register, "mtt_list_registering"},
+        {reg, -1, Me::Playing, false, Cancel, "mtt_list_registe"},
+        {reg, -1, Me::Out, true, Invitational, "multiday_mtt_btn_invitational"},
+        {crash, -1, Me::Out, false, Unknown, nullptr},
+        {reg, 0, Me::Playing, false, Enter, "mtt_list_enter"},
+        {play, kLateSeconds, Me::Out, false, Late_Reg, "mtt_list_lr"},
+        {play, kLateSeconds + 1, Me::Out, false, Observe, "mtt_list_running"},
+        {play, 1, Me::Out, true, Observe, "mtt_list_running"},
+        {play, 1, Me::Busted, false, Late_Reg, "mtt_list_lr"},
+        {play, 1, Me::Busted, true, Observe, "mtt_list_finished"},
+        {play, 1, Me::BustedForGood, false, Observe, "mtt_list_finished"},
+        {pause, 1, Me::Playing, false, Pause, "mtt_list_pause"},
+        {end, 1, Me::Playing, false, Finish, "mtt_list_finished"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(&example - cases);
+        TournamentManager& mine = TournamentManager::Instance();
+        mine.Clear();
+        if (example.me != Me::Out)
+            mine.AddRegistList({.tour_no = 7,
+                                .last_entry_no = 1,
+                                .re_entry_cnt = int8_t(example.me == Me::BustedForGood ? 0 : 3),
+                                .is_bust_out = example.me != Me::Playing});
+        _s_list_info tournament = Tournament(example.state);
+        tournament.is_multi_day_tour = example.isLaterDay;
+
+        const TournamentOffer offer = TournamentOffer::For(tournament, kStart + example.sinceStart);
+        EXPECT_EQ(offer.action, example.action);
+        EXPECT_STREQ(offer.caption, example.caption);
+    }
+}
+
+TEST(TournamentTimeLine, CountsDownOnlyOnTheLastDayAndNeverBelowZero) {
+    const auto text = [](_e_state state, int sinceStart) {
+        return TournamentTimeLine::For(Tournament(state), kStart + sinceStart).text;
+    };
+    EXPECT_TRUE(text(_e_state::reg, -86'400).startsWith("Jan 1"));
+    EXPECT_EQ(text(_e_state::reg, -86'399), "Starts in 23h 59m");
+    EXPECT_EQ(text(_e_state::reg, 5), text(_e_state::reg, 0));
+    EXPECT_EQ(text(_e_state::play, kLateSeconds - 59), "Late reg. ends in 59s");
+    EXPECT_EQ(text(_e_state::play, kLateSeconds + 1), "Running for 10m 01s");
+}
+
+} // namespace
