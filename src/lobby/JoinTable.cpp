@@ -21,7 +21,7 @@ void Join(int slot, TableDataInfo table, Request askForServer) {
     NetworkManager::Instance().SetTableDataInfo(slot, table);
     askForServer(slot);
     if (IngameTableList* list = IngameTableList::Current())
- list->OnClickClose();
+        list->OnClickClose();
 }
 
 void JoinOnItsServer(int slot, const TableDataInfo& table) {

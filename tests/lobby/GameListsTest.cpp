@@ -140,7 +140,8 @@ TEST(SelectorRows, ReportTheirLatestRecord) {
         ClubInfo info;
         info.number = info.unionNumber = number;
         info.name = "River Rats";
-        club->UpdateInfo(info, [&](int32_t, const QString&) { reported.push_back(ClubManager::Instance().myClubNumber); });
+        club->UpdateInfo(info,
+                         [&](int32_t, const QString&) { reported.push_back(ClubManager::Instance().myClubNumber); });
         table->Set(8, number, 1500, 23000, [&](auto... values) { (reported.push_back(values), ...); });
     }
     driver.Run(R"(expect TournamentTableRow 12 8 1,500 23,000

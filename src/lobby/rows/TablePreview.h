@@ -21,7 +21,8 @@ private:
     UI_FIELD(Label, _textChip);
 };
 
-// Who sits at a ring table (Lobby/rows/TablePreview). It is subscribed to that table from Show until it leaves the screen.
+// Who sits at a ring table (Lobby/rows/TablePreview). It is subscribed to that table from Show until it leaves the
+// screen.
 class TableInfo_UserPanel final : public Behaviour {
 public:
     void Show(const _s_table_view_data& table);
