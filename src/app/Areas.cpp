@@ -14,6 +14,8 @@
 #include "net/session/SessionCommands.h"
 #include "table/actions/buyin/BuyInCommands.h"
 #include "table/actions/hand/HandCommands.h"
+#include "table/actions/history/HistoryCommands.h"
+#include "table/actions/insurance/InsuranceCommands.h"
 #include "table/actions/runit/RunItCommands.h"
 #include "table/actions/turn/TurnCommands.h"
 #include "table/core/TableArea.h"
@@ -33,6 +35,8 @@ void RegisterAreas() {
     RegisterHandRows(rows);
     RegisterSeatNoticeRows(rows);
     RegisterRunItRows(rows);
+    RegisterInsuranceRows(rows);
+    RegisterHistoryRows(rows);
     RegisterSettingRows(rows);
     RegisterLobbyRows(rows);
     RegisterRingListRows(rows);

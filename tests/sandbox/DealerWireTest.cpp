@@ -342,7 +342,7 @@ TEST_F(DealerWire, SellsInsuranceAndPaysItWithTheMandatoryCover) {
     EXPECT_EQ(me.Count<P_AII_Mandatory_INFO>(), 1u);
     Next<P_Result_INFO>(me);
     EXPECT_EQ(Text(me.stacks), "0:0 3:10000");
-    EXPECT_EQ(Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data).back(), "1032 0 0 Me y|3.2|3.2||");
+    EXPECT_EQ(Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data).back(), "1032 0 0 Me y|-3.2|+3.2||");
 }
 
 // Two players press whatever is offered, come and go at random, and lose their links, among unscripted opponents.

@@ -88,7 +88,7 @@ void HandLog::Insured(const Policy& policy, Chips mandatory) {
                        .str_2 = Money(policy.premium),
                        .str_3 = QString::number(policy.outs.size()),
                        .str_4 = Money(policy.oddsTenths * 10),
-                       .str_5 = Money(mandatory)},
+                       .str_5 = mandatory > 0 ? Money(mandatory) : QString()},
                       policy.seat});
 }
 
@@ -119,8 +119,8 @@ void HandLog::Settled(const Hand& hand, const std::vector<Run>& runs, const std:
         }
         if (insurance.Covers(player.seat))
             _lines.push_back({{.logCode = hnd_hst_card_summary_aii,
-                               .str_2 = Money(insurance.PaidBy(player.seat)),
-                               .str_3 = Money(insurance.PaidTo(player.seat))},
+                               .str_2 = SignedMoney(-insurance.PaidBy(player.seat)),
+                               .str_3 = SignedMoney(insurance.PaidTo(player.seat))},
                               player.seat});
     }
 }

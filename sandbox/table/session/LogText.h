@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-// Without separators: the client parses amounts to colour them.
+// As the client shows them: 1,234.5.
 QString Money(int64_t chips);
 QString SignedMoney(int64_t chips);
 // The nickname, marked if it is the reader's own.

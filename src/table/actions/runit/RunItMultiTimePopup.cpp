@@ -6,6 +6,7 @@
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupArguments.h"
+#include "table/core/cards/CardSlots.h"
 #include "table/core/view/TableLookup.h"
 
 #include <cmath>
@@ -22,16 +23,6 @@ QString GetRITString(_e_rit runs) {
 
 QString PercentText(int hundredths) {
     return QString::number(hundredths / 100.0) + '%';
-}
-
-// Views without a card are hidden.
-void ShowCards(const std::vector<Weak<CardBase>>& views, const std::vector<Card>& cards) {
-    for (size_t i = 0; i < views.size(); ++i) {
-        if (i < cards.size())
-            views[i]->DisplayCard(cards[i]._number, cards[i]._suit);
-        else
-            views[i]->Reset();
-    }
 }
 
 } // namespace
@@ -62,12 +53,12 @@ bool RunItMultiTimePopup::UpdateInfo() {
     if (!proposer || proposer->IsEmpty() || !confirmer || confirmer->IsEmpty())
         return false;
 
-    ShowCards(_imageComCard, *table->GetCommunityCards(0));
+    ShowCards(_imageComCard, CardValues(*table->GetCommunityCards(0)));
     _textPotMoney.SetTerm("rit_pot", GlobalFunction::DisplayChipText(table->totalPot, table->moneyType));
-    ShowCards(_imageUserHand_0, proposer->holeCards);
+    ShowCards(_imageUserHand_0, CardValues(proposer->holeCards));
     _textUserNick_0.SetText(proposer->userInfo->nickName);
     _textUserPercent_0.SetText(PercentText(bag.GetInt("proposePercent10K")));
-    ShowCards(_imageUserHand_1, confirmer->holeCards);
+    ShowCards(_imageUserHand_1, CardValues(confirmer->holeCards));
     _textUserNick_1.SetText(confirmer->userInfo->nickName);
     _textUserPercent_1.SetText(PercentText(bag.GetInt("confirmPercent10K")));
 
