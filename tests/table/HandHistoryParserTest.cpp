@@ -11,8 +11,10 @@ using Record = HandHistoryParser::Record;
 using Cards = HandHistoryParser::Cards;
 
 TEST(HandHistoryParser, ReadsCardsByTheLettersTheyHold) {
-    const std::pair<const char*, Cards> cases[] = {{"As Kd b", {39, 25, 52}}, {"Tc 2s 9h", {9, 40, 34}},
-                                                   {"sA 2Kch Asb", {39, 38, 52}}, {" As  x 7 ", {39, 52, 52}},
+    const std::pair<const char*, Cards> cases[] = {{"As Kd b", {39, 25, 52}},
+                                                   {"Tc 2s 9h", {9, 40, 34}},
+                                                   {"sA 2Kch Asb", {39, 38, 52}},
+                                                   {" As  x 7 ", {39, 52, 52}},
                                                    {"", {}}};
     for (const auto& [text, cards] : cases)
         EXPECT_EQ(HandHistoryParser::GetCardIndex(text), cards) << text;
@@ -69,7 +71,8 @@ TEST(HandHistoryParser, StaysBoundedOnNoise) {
     for (int code = 1000; code <= 1112; ++code) {
         for (int round = 0; round < 20; ++round) {
             const HandHistoryParser line(Record{_e_game_log_code(code), Sub(10001 + random() % 30),
-                                                Sub(11001 + random() % 30), noise(), noise(), noise(), noise(), noise()});
+                                                Sub(11001 + random() % 30), noise(), noise(), noise(), noise(),
+                                                noise()});
             ASSERT_LE(line.GetScore().size(), HandHistoryParser::kMostTokens);
             for (const Cards& cards : {line.GetHandCard(), line.GetComCard(), line.GetCardDeck()}) {
                 ASSERT_LE(std::ssize(cards), HandHistoryParser::kMostTokens);

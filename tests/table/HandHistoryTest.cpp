@@ -11,7 +11,8 @@ using Sub = _e_game_log_subcode;
 class HandHistory : public PlaybackFixture {
 protected:
     void Deal(const QString& deck) {
-        driver.Run(QString("sandbox table-button 901 0\n sandbox table-deck 901 %1\n sandbox table-deal 901 1").arg(deck));
+        driver.Run(
+            QString("sandbox table-button 901 0\n sandbox table-deck 901 %1\n sandbox table-deal 901 1").arg(deck));
     }
 
     // Opens the history on a hand that no dealer has played.
@@ -87,13 +88,22 @@ TEST_F(HandHistory, PagesThroughAFoldAHandRunTwiceAndSidePots) {
 TEST_F(HandHistory, PutsThePreflopHeadingFirstAndSurvivesOddLines) {
     Terms::SetLanguage("KO");
     ShowLog({{hnd_hst_card_title, Sub::game_limit_om_pot_limit, {}, "2026-12-26 17:00:00", "500,000/1,000,000", "2501"},
-             {hnd_hst_card_detail, Sub::seat_pos_utg_1, Sub::action_blind_post, "Maximilian_Montgomery", "999,999,999.99", "999,999,999.99"},
-             {hnd_hst_card_table_state, Sub::table_state_bet_first, {}, "", "", "1,500,000", "바람의파이터김철수 y", "As Kd Th 2c"},
+             {hnd_hst_card_detail, Sub::seat_pos_utg_1, Sub::action_blind_post, "Maximilian_Montgomery",
+              "999,999,999.99", "999,999,999.99"},
+             {hnd_hst_card_table_state,
+              Sub::table_state_bet_first,
+              {},
+              "",
+              "",
+              "1,500,000",
+              "바람의파이터김철수 y",
+              "As Kd Th 2c"},
              {result_total_pot_rake_info},
              {hnd_hst_card_detail, Sub(5), Sub(5), "<b>{0}"},
              {hnd_hst_card_detail_aii, {}, {}, "바람의파이터김철수 y", "9,999,999.99", "19", "0.6", "1,000"},
              {hnd_hst_card_table_state, Sub::table_state_show},
-             {hnd_hst_card_summary, Sub::seat_pos_co, Sub::hand_straight_flush, "Maximilian_Montgomery_III", "As Kd Th 2c", "2s 3s 4s 5s 6s 7s 8s", "-999,999,999.99", "8"},
+             {hnd_hst_card_summary, Sub::seat_pos_co, Sub::hand_straight_flush, "Maximilian_Montgomery_III",
+              "As Kd Th 2c", "2s 3s 4s 5s 6s 7s 8s", "-999,999,999.99", "8"},
              {hnd_hst_card_summary, {}, {}, "Bob", "As Kd Th", "?", "n/a"},
              {hnd_hst_card_summary_rit_2},
              {hnd_hst_ofc_summary}});
@@ -106,10 +116,11 @@ TEST_F(HandHistory, PutsThePreflopHeadingFirstAndSurvivesOddLines) {
 
 TEST_F(HandHistory, OpenFaceScoresTakeTheirOpponentsColours) {
     const QString board = "Qs Qh 2c 9d 9c 9h 3s 4s Ah Kh Th 7h 5h";
-    ShowLog({{hnd_hst_ofc_title, Sub::game_limit_ofc_progressive, {}, "2026-12-26 17:00:00", "100", "3301"},
-             {hnd_hst_ofc_summary, Sub::seat_pos_btn, {}, "Ann y", "+3,200", board + " 2d 3d", "8 3 5 8 3 -1 3 29", "1 1"},
-             {hnd_hst_ofc_summary, {}, Sub::ofc_hand_foul, "Bob", "-2,500", board, "-8 -3 -5 -1 -1 -1 0 -25", "0 0"},
-             {hnd_hst_ofc_summary, {}, {}, "Cy", "-700", board, "-8 -3 1 0 -10", "0 1"}});
+    ShowLog(
+        {{hnd_hst_ofc_title, Sub::game_limit_ofc_progressive, {}, "2026-12-26 17:00:00", "100", "3301"},
+         {hnd_hst_ofc_summary, Sub::seat_pos_btn, {}, "Ann y", "+3,200", board + " 2d 3d", "8 3 5 8 3 -1 3 29", "1 1"},
+         {hnd_hst_ofc_summary, {}, Sub::ofc_hand_foul, "Bob", "-2,500", board, "-8 -3 -5 -1 -1 -1 0 -25", "0 0"},
+         {hnd_hst_ofc_summary, {}, {}, "Cy", "-700", board, "-8 -3 1 0 -10", "0 1"}});
     driver.Run(R"(expect _textTitle "Progressive OFC (100) - 3301"
                   expect item_OFC_UserInfo[0] "BTN Ann * Fantasy / Next Fantasy Scoop +3 Total 29"
                   expect item_OFC_UserInfo[1] "Foul Bob * -1 Total -25"

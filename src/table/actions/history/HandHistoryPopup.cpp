@@ -160,7 +160,8 @@ Node HandHistoryPopup::OnGetItemByIndexForHandHistory(int position) {
         return {};
     const Record& record = *_ShowHistoryList[position];
     const HandHistoryParser line(record);
-    const Node row = _list.NewRow(QString("Table/history/") + (line.IsShowdwon() ? "item_ShowDown" : KindOf(record)->path));
+    const Node row =
+        _list.NewRow(QString("Table/history/") + (line.IsShowdwon() ? "item_ShowDown" : KindOf(record)->path));
     if (HistoryRow* view = row.GetBehaviour<HistoryRow>())
         view->UpdateInfo(line, position);
     return row;
