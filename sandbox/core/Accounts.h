@@ -56,6 +56,7 @@ struct Account : Persona {
     int chats = 0;
     QString settings;
     QString linkedEmail;
+    bool usedCoupon = false;
     QString sessionKey; // of the latest login
 
     // The player at the hosted back end.

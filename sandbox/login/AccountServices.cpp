@@ -34,12 +34,23 @@ void ConfirmAddress(Link& link, const P_Email_Confirm_REQ& request) {
     link.Send(P_Email_Confirm_RES{.email = request.email});
 }
 
+// There is one code, good once for each account, and it brings nothing.
+void RedeemCoupon(Link& link, const P_SYS_Coupon_REQ& request) {
+    P_SYS_Coupon_RES answer{.coupon_no = request.coupon_no};
+    if (request.coupon_no != "WELCOME")
+        answer.errCd = coupon_no_number;
+    else if (std::exchange(link.account->usedCoupon, true))
+        answer.errCd = coupon_use;
+    link.Send(answer);
+}
+
 } // namespace
 
 AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     Router& router = world.router;
     router.On<Link, P_Get_Balance_REQ>(GetBalance);
     router.On<Link, P_Setting_Change_REQ>(ChangeSettings);
+    router.On<Link, P_SYS_Coupon_REQ>(RedeemCoupon);
     router.On<Link, P_InBox_Cnt_REQ>([](Link& link, const auto&) {
         link.Send(P_InBox_Cnt_RES{.gift_cnt = link.account->gifts, .message_cnt = link.account->messages});
     });
@@ -47,7 +58,6 @@ AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     AddEmailRequests();
 
     web.OnForm("msg", 10, [](Account& account, const QJsonObject&) { return QJsonObject{{"new", account.chats}}; });
-    // The player's tags on those at a table: nobody has any.
     web.OnForm("profile", 5, [](Account&, const QJsonObject&) { return QJsonObject(); }); // a contact message
 
     world.switches.Add("balance gold|jewels|tickets AMOUNT [USER]",

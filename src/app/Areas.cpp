@@ -4,6 +4,7 @@
 
 #include "account/AccountCommands.h"
 #include "boot/SettingCommands.h"
+#include "boot/email/EmailCommands.h"
 #include "boot/signin/LoginCommands.h"
 #include "boot/startup/StartUpArea.h"
 #include "club/core/ClubListCommands.h"
@@ -12,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
+#include "shop/CouponCommands.h"
 #include "table/actions/buyin/BuyInCommands.h"
 #include "table/actions/hand/HandCommands.h"
 #include "table/actions/history/HistoryCommands.h"
@@ -38,6 +40,8 @@ void RegisterAreas() {
     RegisterInsuranceRows(rows);
     RegisterHistoryRows(rows);
     RegisterSettingRows(rows);
+    RegisterEmailRows(rows);
+    RegisterCouponRows(rows);
     RegisterLobbyRows(rows);
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);

@@ -85,8 +85,9 @@ bool PopupManager::ClosePopup(PopupType type) {
 void PopupManager::CloseAllPopup(PopupType except) {
     // Type by type, not over the list: closing runs callbacks, which may open and close popups.
     for (int32_t number = 1; IsInstantiatePopupType(static_cast<PopupType>(number)); ++number)
-        if (static_cast<PopupType>(number) != except)
-            ClosePopup(static_cast<PopupType>(number));
+        if (const auto type = static_cast<PopupType>(number); type != except)
+            if (InstantiatePopup* popup = GetInstantiatePopup(type))
+                popup->Dismiss();
 }
 
 bool PopupManager::ClosePopup(BasePopupBehaviour* popup) {

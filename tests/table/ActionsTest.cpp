@@ -372,7 +372,7 @@ TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
     driver.Run(R"(
         tap _transformMenuButton
         tap _buttonSettings
-        until _buttonSave
+        tap _tabBetting
     )");
     const auto canSave = [&] { return driver.Until("_buttonSave").As<Button>().IsInteractable(); };
     EXPECT_FALSE(canSave());

@@ -1,21 +1,11 @@
 import QtQuick
+import "../Settings"
 import "../Table/presets"
 import Kit
 
-Page {
+SettingsPage {
     behaviour: "GameSettingInGamePopup"
-    titleTerm: "option_table_settings"
-
-    // TODO(wire-up): a TabBar, and the general settings tab beside this one
-    BettingTab {
-        objectName: "_bettingTab"
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: save.top; bottomMargin: Theme.gap }
-    }
-    Button {
-        id: save
-        objectName: "_buttonSave"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        term: "common_save"
-        kind: Theme.Primary
-    }
+    secondTabName: "_tabBetting"
+    secondTabTerm: "setting_tab_betting"
+    secondTab: BettingTab { objectName: "_bettingTab"; anchors.fill: parent }
 }

@@ -38,6 +38,13 @@ struct Scrambler {
     std::optional<uint32_t> taps;
 };
 
+// The hosted back end's ids of one mail, by group of zones.
+struct MailTemplates {
+    QString dev;
+    QString qa;
+    QString real;
+};
+
 struct Values {
     QString base;
     System system = System::Windows;
@@ -76,6 +83,7 @@ struct Values {
     QString storePackage;
     QString socialAppId;
     QString iosGoogleClientId;
+    MailTemplates verificationMail;
 };
 
 const Values& Get();

@@ -9,6 +9,8 @@ public:
     // Both do nothing to a popup that is already closing.
     void ClosePopup() override;
     void immediatelyClosePopup() override;
+    // How CloseAllPopup closes it. A popup whose ClosePopup asks the player first must not ask here.
+    virtual void Dismiss() { ClosePopup(); }
 
     bool IsInstantiatePopup() const final { return true; }
 

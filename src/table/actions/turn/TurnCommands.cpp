@@ -2,6 +2,7 @@
 
 #include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
+#include "boot/device/Vibrator.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
@@ -101,7 +102,8 @@ void Cmd_P_Select_CMD::Run(const P_Select_CMD& info, int64_t gcKey, Command*) {
     if (isAnswered)
         return;
 
-    // TODO(phones): with the vibration setting on and this table shown, vibrate for 400 ms.
+    if (view->IsShow() && GameSettingManager::Instance().IsVibration())
+        Vibrator::Current()->Vibrate(std::chrono::milliseconds(400));
     SoundManager::Instance().PlaySound(Sound::YourTurn);
     if (GameSettingManager::Instance().IsAutoSwitchTable())
         AskForFocus(*table);

@@ -1,0 +1,102 @@
+#include "boot/device/SoundManager.h"
+#include "engine/Widgets.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "framework/popups/InstantiatePopup.h"
+#include "net/NetworkManager.h"
+#include "sdk/auth/Auth.h"
+
+// The account's verified address, and the way to unlink or change it.
+class EmailPopup final : public InstantiatePopup {
+public:
+    using Type = EmailPopupType;
+
+    bool ShowPopup() override;
+
+private:
+    enum class Then { Stop, LinkAnother };
+
+    void Awake() override;
+    void OnClick(const Button& button, std::function<void()> action);
+    void SetType(Type type);
+    void OnClickVerificationSuccessConfirm();
+    void AskToUnlink(const char* titleTerm, Then then);
+
+    UI_FIELD(Label, _textTitle);
+    UI_FIELD(Label, _textEmail);
+    UI_FIELD(Node, _goVerificationSuccess);
+    UI_FIELD(Node, _goLinkedState);
+    UI_FIELD(Node, _goUnlinkedAndChange);
+    UI_FIELD(Button, _buttonDone);
+    UI_FIELD(Button, _buttonLinkedChange);
+    UI_FIELD(Button, _buttonUnlinkEmail);
+    UI_FIELD(Button, _buttonChangeEmail);
+    UI_FIELD(Button, _buttonClose);
+};
+
+REGISTER_BEHAVIOUR(EmailPopup);
+
+namespace {
+
+// The login server holds the address that counts, so it is told whatever the back end says.
+void SendUnlinkEmail() {
+    sarveth::Auth::RemovePlayerContactEmail([](const sarveth::EMailResult& result) {
+        JQDebug::Log("EmailPopup", "OnRemoveContactResult - {0}", result.CodeName());
+        NetworkManager::Instance().conn_P_Email_Unlinked_REQ();
+    });
+}
+
+} // namespace
+
+void EmailPopup::Awake() {
+    OnClick(_buttonDone, [this] { OnClickVerificationSuccessConfirm(); });
+    OnClick(_buttonLinkedChange, [this] { SetType(Type::UnlinkedAndChange); });
+    OnClick(_buttonUnlinkEmail, [this] { AskToUnlink("linked_mail_pop_unliked_btn", Then::Stop); });
+    OnClick(_buttonChangeEmail, [this] { AskToUnlink("linked_mail_pop_link", Then::LinkAnother); });
+    OnClick(_buttonClose, [this] { ClosePopup(); });
+}
+
+void EmailPopup::OnClick(const Button& button, std::function<void()> action) {
+    button.OnClick(this, [action = std::move(action)] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        action();
+    });
+}
+
+bool EmailPopup::ShowPopup() {
+    _textEmail.SetText(GetParam().GetString("Email"));
+    SetType(GetParam().Get<Type>("Type"));
+    SoundManager::Instance().PlaySound(Sound::Popup);
+    return InstantiatePopup::ShowPopup();
+}
+
+void EmailPopup::SetType(Type type) {
+    const auto section = [&](Type own, const Node& node, const char* titleTerm) {
+        node.SetActive(type == own);
+        if (type == own)
+            _textTitle.SetTerm(titleTerm);
+    };
+    section(Type::VerificationSuccess, _goVerificationSuccess, "email_verification_success");
+    section(Type::LinkedState, _goLinkedState, "linked_mail_pop_title");
+    section(Type::UnlinkedAndChange, _goUnlinkedAndChange, "linked_mail_pop_link");
+    _buttonClose.SetActive(type != Type::VerificationSuccess);
+}
+
+void EmailPopup::OnClickVerificationSuccessConfirm() {
+    PopupManager::Instance().ClosePopup(PopupType::EmailVerification);
+    ClosePopup();
+}
+
+void EmailPopup::AskToUnlink(const char* titleTerm, Then then) {
+    const auto onAnswer = [this, then](E_BUTTON_TYPE answer) {
+        if (answer != E_BUTTON_TYPE::Yes)
+            return;
+        SendUnlinkEmail();
+        ClosePopup();
+        if (then == Then::LinkAnother)
+            PopupManager::Instance().ShowEmailVerificationPopup();
+    };
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO, Guarded(onAnswer),
+                                            Terms::Get("change_mail_pop_main"), Terms::Get(titleTerm));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "boot/settings/GameSettingPopupAccountTab.h"
+#include "boot/settings/GameSettingPopupBase.h"
+
+// The settings as the lobby's menu opens them: the system tab and the account tab.
+class GameSettingPopup final : public GameSettingPopupBase {
+public:
+    // Does nothing unless the popup is open.
+    static void RefreshAccountTab();
+
+private:
+    UI_FIELD(GameSettingPopupAccountTab, _accountTab);
+};

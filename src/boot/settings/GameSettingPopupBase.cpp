@@ -1,0 +1,34 @@
+#include "boot/settings/GameSettingPopupBase.h"
+
+#include "boot/GameSettingManager.h"
+#include "boot/device/SoundManager.h"
+#include "framework/SignalManager.h"
+#include "net/NetworkManager.h"
+
+void GameSettingPopupBase::Awake() {
+    GameSettingManager::Instance().ResetTempSettingData();
+    SignalManager::Connect(stringSignalGameSetting, this, &GameSettingPopupBase::OnUpdateGameSetting);
+    _buttonSave.OnClick(this, &GameSettingPopupBase::OnClickSave);
+    _buttonClose.OnClick(this, [this] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        ClosePopup();
+    });
+}
+
+bool GameSettingPopupBase::ShowPopup() {
+    CompareModifiedSetting();
+    SoundManager::Instance().PlaySound(Sound::Popup);
+    return InstantiatePopup::ShowPopup();
+}
+
+void GameSettingPopupBase::CompareModifiedSetting() {
+    const GameSettingManager& settings = GameSettingManager::Instance();
+    _buttonSave.SetDisable(settings.GetSettingData() == settings.GetTempSettingData());
+}
+
+void GameSettingPopupBase::OnClickSave() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    const QJsonObject& edited = GameSettingManager::Instance().GetTempSettingData();
+    NetworkManager::Instance().lcs_P_Setting_Change_REQ(GameSettingManager::ToText(edited));
+    ClosePopup();
+}

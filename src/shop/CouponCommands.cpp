@@ -1,0 +1,25 @@
+#include "shop/CouponCommands.h"
+
+#include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/lobby/AccountMessages.h"
+
+namespace {
+
+struct Cmd_P_SYS_Coupon_RES {
+    static void Run(const P_SYS_Coupon_RES& info) {
+        // Not the code itself, which may still be worth something.
+        JQDebug::Log("Cmd_P_SYS_Coupon_RES", "error : {0}", ErrorName(info.errCd));
+        if (!GlobalFunction::ShowError(info.errCd, "Cmd_P_SYS_Coupon_RES"))
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("coupon_receive"));
+    }
+};
+
+} // namespace
+
+void RegisterCouponRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_SYS_Coupon_RES::Run, OverlayRule::Hide);
+}
