@@ -105,7 +105,8 @@ void ContactUsPopup::OnClickSend() {
 
 Pending<WebAnswer> ContactUsPopup::Post() const {
     const int category = kCategoryNumbers.at(_dropdownCategory.Selected());
-    JQDebug::Log("ContactUsPopup", "Category {0} / Type {1} / User {2}", category, static_cast<int>(_type), _userNumber);
+    JQDebug::Log("ContactUsPopup", "Category {0} / Type {1} / User {2}", category, static_cast<int>(_type),
+                 _userNumber);
     const QString reason = _inputContent.Text();
     if (NeedsEmail())
         return WebApi::Call(WebApi::Endpoint::Config, kContactBeforeLogin,

@@ -37,9 +37,9 @@ void OpenContactUs() {
 
 void AskForCoupon() {
     const auto redeem = [](const QString& code) { NetworkManager::Instance().lcs_P_SYS_Coupon_REQ(code); };
-    PopupManager::Instance().ShowInputDescriptionPopup(
-        Terms::Get("common_coupon"), Terms::Get("coupon_info"), {}, Terms::Get("coupon_hint"),
-        Terms::Get("common_confirm"), redeem, InputContentType::Standard, InputEnableCondition::None, 0);
+    PopupManager::Instance().ShowInputDescriptionPopup(Terms::Get("common_coupon"), Terms::Get("coupon_info"), {},
+                                                       Terms::Get("coupon_hint"), Terms::Get("common_confirm"), redeem,
+                                                       InputContentType::Standard, InputEnableCondition::None, 0);
 }
 
 void AskToLogOut() {

@@ -117,7 +117,6 @@ void GameSettingPopupSystemTab::Awake() {
     _comboBoxLanguage.OnPick(
         this, [](int index) { Store("language", static_cast<int>(GlobalFunction::GetLanguage(index))); });
 
-    Bind(_toggleNotification, "notification", [](bool on) {
-        sarveth::Push::SetPushNotification(on ? sarveth::PushOption::On : sarveth::PushOption::Off);
-    });
+    Bind(_toggleNotification, "notification",
+         [](bool on) { sarveth::Push::SetPushNotification(on ? sarveth::PushOption::On : sarveth::PushOption::Off); });
 }

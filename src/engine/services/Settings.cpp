@@ -174,7 +174,8 @@ Values Read(Reader& in) {
     out.storePackage = in.Text("keys.storePackage");
     out.socialAppId = in.Text("keys.socialAppId");
     out.iosGoogleClientId = in.Text("keys.iosGoogleClientId");
-    out.verificationMail = {in.Text("verificationMail.dev"), in.Text("verificationMail.qa"), in.Text("verificationMail.real")};
+    out.verificationMail = {in.Text("verificationMail.dev"), in.Text("verificationMail.qa"),
+                            in.Text("verificationMail.real")};
     return out;
 }
 
