@@ -22,7 +22,7 @@ struct FakeStore final : StoreFacility {
         Later([this] { listener->OnInitialized(); });
     }
     std::optional<Product> Find(const QString&) const override { return Purchase({}); }
-    void InitiatePurchase(const QString&) override {
+    void StartPurchase(const QString&) override {
         Later([this] {
             if (failure)
                 listener->OnPurchaseFailed(Purchase({}), *failure);
@@ -30,14 +30,14 @@ struct FakeStore final : StoreFacility {
                 listener->ProcessPurchase(Purchase("new"));
         });
     }
-    void ConfirmPendingPurchase(const Product& product) override { confirmed << product.transactionId; }
+    void Confirm(const Product& product) override { confirmed << product.transactionId; }
     QString TransactionReceipt(const Product& product) const override { return "secret-" + product.transactionId; }
-    void RestoreTransactions(std::function<void(bool)>) override {
+    void Restore(std::function<void(bool)>) override {
         Later([this] { listener->ProcessPurchase(Purchase("restored")); });
     }
 
     std::shared_ptr<StoreListener> listener;
-    std::optional<PurchaseFailureReason> failure;
+    std::optional<PurchaseFailure> failure;
     QStringList products, confirmed;
 };
 
@@ -66,7 +66,7 @@ TEST_F(AppStoreTest, NothingCanBeBoughtInThisBuild) {
     for (const StoreOption option : {StoreOption::GooglePlayStore, StoreOption::AppleInAppStore}) {
         const IAPResult result = Open(option);
         EXPECT_FALSE(result.IsSuccess());
-        EXPECT_EQ(result.Message, "PurchasingUnavailable");
+        EXPECT_EQ(result.Message, "NoStore");
         EXPECT_FALSE(IAP::IsIAPInitialized());
         IAP::BuyProductID("jewels_60", answers.Callback());
         IAP::OpenWebShop({}, answers.Callback());
@@ -108,12 +108,12 @@ TEST_F(AppStoreTest, APurchaseStaysPendingUntilItIsConsumed) {
     EXPECT_EQ(store.confirmed, QStringList({"new", "old"}));
     EXPECT_TRUE(IAP::GetRemainTransactions().empty());
 
-    store.failure = PurchaseFailureReason::UserCancelled;
+    store.failure = PurchaseFailure::Cancelled;
     EXPECT_EQ(Codes(Buy()), "Fail 4");
     EXPECT_EQ(LastEvent("sarveth_buy_cancel")["amount"], "$0.99");
-    store.failure = PurchaseFailureReason::PaymentDeclined;
+    store.failure = PurchaseFailure::Declined;
     EXPECT_EQ(Codes(Buy()), "Fail 5");
-    EXPECT_EQ(LastEvent("sarveth_buy_response")["msg"], "PaymentDeclined");
+    EXPECT_EQ(LastEvent("sarveth_buy_response")["msg"], "Declined");
 }
 
 TEST_F(AppStoreTest, RestoresListEachPurchaseOnce) {

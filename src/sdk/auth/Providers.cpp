@@ -150,7 +150,7 @@ class FaceBookAuth final : public IAuth {
 
     static void WhenActive(std::function<void()> next) {
         const auto activate = [next] {
-            Social().ActivateApp();
+            Social().ReportActive();
             next();
         };
         if (Social().IsInitialized())

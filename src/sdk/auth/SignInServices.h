@@ -18,7 +18,7 @@ public:
     virtual ~SocialSignIn() = default;
     virtual bool IsInitialized() const { return true; }
     virtual void Initialize(std::function<void()> done);
-    virtual void ActivateApp() {}
+    virtual void ReportActive() {}
     virtual bool IsSignedIn() const { return false; }
     virtual QString AccessToken() const { return {}; }
     virtual void SignIn(const QStringList& readPermissions, std::function<void(const Answer&)> done);
@@ -48,7 +48,7 @@ public:
     struct Configuration {
         QString webClientId;
         bool requestIdToken = true;
-        bool useGameSignIn = false;
+        bool gameMode = false;
     };
     struct Answer {
         enum class Status { Completed, Cancelled, Faulted } status;

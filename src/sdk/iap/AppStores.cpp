@@ -11,23 +11,23 @@
 namespace sarveth {
 namespace {
 
-Result Failure(InitializationFailureReason reason) {
-    static const QStringList names{"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
+Result Failure(StoreFailure reason) {
+    static const QStringList names{"NoStore", "NothingOnSale", "AppNotListed"};
     return {ErrorCode::Fail, static_cast<int32_t>(reason), names.value(static_cast<int>(reason))};
 }
 
-Result Failure(PurchaseFailureReason reason) {
-    static const QStringList names{"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
-                                   "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
-                                   "DuplicateTransaction"};
+Result Failure(PurchaseFailure reason) {
+    static const QStringList names{"NoStore", "StillPending", "NotOnSale",
+                                   "BadSignature",      "Cancelled",           "Declined",
+                                   "AlreadyBought"};
     return {ErrorCode::Fail, static_cast<int32_t>(reason), names.value(static_cast<int>(reason), "Unknown")};
 }
 
 void LogPurchase(const QString& detailId, const Product& product, QJsonObject fields = {}) {
     fields.insert("market_id", NameOf(IAP::GetMarketStore()));
     fields.insert("item_id", product.id);
-    fields.insert("amount", product.localizedPriceText);
-    fields.insert("currency", product.isoCurrencyCode);
+    fields.insert("amount", product.priceText);
+    fields.insert("currency", product.currency);
     Log::Instance().SendGameLog("sarveth_buy", detailId, fields);
 }
 
@@ -52,14 +52,14 @@ public:
         Product unknown;
         unknown.id = productID;
         LogPurchase("request", Facility().Find(productID).value_or(unknown));
-        Facility().InitiatePurchase(productID);
+        Facility().StartPurchase(productID);
     }
 
     std::vector<Product> GetRemainTransactions() override { return _shared.PurchaseNotDoneProducts; }
 
     void ConsumeItem(Product product, IAPCallBack callback) override {
         PurchaseCallBack = {};
-        Facility().ConfirmPendingPurchase(product);
+        Facility().Confirm(product);
         ForgetPending(product);
         Report(callback, {ErrorCode::Success, Result::Error_IAP, "Consume Item Success"});
     }
@@ -67,8 +67,8 @@ public:
     void ConsumeTestItem(const Product& product, IAPCallBack callback) override {
         JQDebug::Log(kLog, "ConsumeItem Processing :: {0}", product.id);
         QJsonObject request = ProofOf(product);
-        request.insert("currencyCode", product.isoCurrencyCode);
-        request.insert("price", qint64{product.localizedPrice});
+        request.insert("currencyCode", product.currency);
+        request.insert("price", qint64{product.price});
         const auto consume = [self = shared_from_this(), product, callback] { self->ConsumeItem(product, callback); };
         const auto refused = [consume, callback](const BackendError& error) {
             if (error.number == BackendError::ReceiptUsed)
@@ -111,7 +111,7 @@ private:
         Report(std::exchange(InitalizeCallBack, {}), {ErrorCode::Success, 0, "IAP Init Success"});
     }
 
-    void OnInitializeFailed(InitializationFailureReason reason) override {
+    void OnInitializeFailed(StoreFailure reason) override {
         Report(std::exchange(InitalizeCallBack, {}), Failure(reason));
     }
 
@@ -126,9 +126,9 @@ private:
         _shared.PurchaseNotDoneProducts.push_back(product);
     }
 
-    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
+    void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override {
         const Result failure = Failure(reason);
-        if (reason == PurchaseFailureReason::UserCancelled)
+        if (reason == PurchaseFailure::Cancelled)
             LogPurchase("cancel", product);
         else
             LogPurchase("response", product, {{"success", 0}, {"msg", failure.Message}});
@@ -182,7 +182,7 @@ private:
     // This store reports unfinished purchases only when asked; they join the list as they arrive.
     std::vector<Product> GetRemainTransactions() override {
         if (IsIAPInitialized()) {
-            Facility().RestoreTransactions(
+            Facility().Restore(
                 [](bool success) { JQDebug::Log(kLog, "RestorePurchases continuing: {0}.", success); });
         } else {
             const ErrorCode code = ErrorCode::IAPNotInitialized;

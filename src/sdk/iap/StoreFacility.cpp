@@ -5,7 +5,7 @@
 namespace sarveth {
 
 void StoreFacility::Initialize(const QStringList&, std::shared_ptr<StoreListener> listener) {
-    Later([listener] { listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable); });
+    Later([listener] { listener->OnInitializeFailed(StoreFailure::NoStore); });
 }
 
 } // namespace sarveth

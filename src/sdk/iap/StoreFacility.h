@@ -13,21 +13,21 @@ struct Product {
     QString id;
     QString receipt; // a secret; sdk/iap/Receipts.h takes it apart
     QString transactionId;
-    int64_t localizedPrice = 0; // in hundredths
-    QString localizedPriceText;
-    QString isoCurrencyCode;
+    int64_t price = 0; // in hundredths of the player's currency
+    QString priceText;
+    QString currency; // ISO code
 };
 
 // The numbers reach the game server as detail codes.
-enum class InitializationFailureReason : int32_t { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class PurchaseFailureReason : int32_t {
-    PurchasingUnavailable,
-    ExistingPurchasePending,
-    ProductUnavailable,
-    SignatureInvalid,
-    UserCancelled,
-    PaymentDeclined,
-    DuplicateTransaction,
+enum class StoreFailure : int32_t { NoStore, NothingOnSale, AppNotListed };
+enum class PurchaseFailure : int32_t {
+    NoStore,
+    StillPending,
+    NotOnSale,
+    BadSignature,
+    Cancelled = 4,
+    Declined,
+    AlreadyBought,
     Unknown
 };
 
@@ -35,10 +35,10 @@ class StoreListener {
 public:
     virtual ~StoreListener() = default;
     virtual void OnInitialized() = 0;
-    virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
+    virtual void OnInitializeFailed(StoreFailure reason) = 0;
     // The purchase stays pending, and is reported again after a restart or a restore, until it is confirmed.
     virtual void ProcessPurchase(const Product& product) = 0;
-    virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+    virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
     virtual void OnPurchaseDeferred(const Product& product) = 0;
 };
 
@@ -49,12 +49,12 @@ public:
     // Keeps the listener until the next call.
     virtual void Initialize(const QStringList& consumableIds, std::shared_ptr<StoreListener> listener);
     virtual std::optional<Product> Find(const QString& /*productId*/) const { return std::nullopt; }
-    virtual void InitiatePurchase(const QString& /*productId*/) {}
-    virtual void ConfirmPendingPurchase(const Product&) {}
+    virtual void StartPurchase(const QString& /*productId*/) {}
+    virtual void Confirm(const Product&) {}
 
     // The App Store's own.
     virtual QString TransactionReceipt(const Product&) const { return {}; }
-    virtual void RestoreTransactions(std::function<void(bool success)> /*done*/) {}
+    virtual void Restore(std::function<void(bool success)> /*done*/) {}
 };
 
 } // namespace sarveth
