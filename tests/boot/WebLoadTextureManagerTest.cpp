@@ -1,5 +1,6 @@
 #include "boot/device/WebLoadTextureManager.h"
 #include "engine/Application.h"
+#include "engine/services/Http.h"
 #include "engine/services/Paths.h"
 #include "engine/services/Preferences.h"
 #include "tests/support/FakeWebServer.h"
@@ -74,4 +75,12 @@ TEST_F(PictureCache, NoCallbackForAFailureAHostileKeyOrAStoppedLoad) {
     cache.LoadTextrue(&owner, "fine.png", server.Url("/"), never).Stop();
     cache.LoadTextrue(std::make_unique<Owner>().get(), "fine.png", server.Url("/"), never);
     FinishWebCalls();
+}
+
+TEST_F(PictureCache, StalledDownloadsHoldUpNoOtherCallToTheirHost) {
+    server.Answer("/api", "{}");
+    for (int seat = 0; seat < 9; ++seat)
+        cache.LoadTextrueByKey(&owner, QString("%1_1_1.png").arg(seat), server.Url("/"), [](const QString&) {});
+    ASSERT_TRUE(PumpUntil([&] { return server.requests.size() >= 6; }));
+    EXPECT_TRUE(Finished(Http::Get(server.Url("/api"))).Ok());
 }

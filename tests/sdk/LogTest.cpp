@@ -1,6 +1,10 @@
 #include "tests/sdk/SdkTest.h"
 
+#include "engine/Application.h"
+#include "engine/services/Http.h"
 #include "sdk/log/Log.h"
+#include "sdk/log/SarvethHttp.h"
+#include "tests/support/FakeWebServer.h"
 
 #include <set>
 
@@ -48,6 +52,17 @@ TEST_F(EventLogTest, OnlyTheLastPostBeforeTheFirstFrameIsSent) {
     Log::Instance().SendGameLog("test", "fifth", {});
     Settle();
     driver.Run("sandbox received /log/qa/* 3");
+}
+
+TEST(EventLog, ASilentLogServiceHoldsUpNoOtherCallToItsHost) {
+    FakeWebServer server;
+    server.Answer("/backend", "{}");
+    for (int entry = 0; entry < 10; ++entry) {
+        SarvethHttp::Instance().MakeApiCall({}, server.Url("/log"), "test", "entry", {}, {});
+        Application::StepSeconds(0.1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return server.requests.size() >= 6; }));
+    EXPECT_TRUE(Finished(Http::Get(server.Url("/backend"))).Ok());
 }
 
 TEST_F(EventLogTest, OnlyAnAddressIsKeptAsThePublicAddress) {

@@ -59,7 +59,8 @@ Routine Fetch(QString folder, QString key, QString baseUrl, WebLoadTextureManage
     const QString file = Paths::Data(folder + key);
     if (!QFile::exists(file)) {
         const QString url = baseUrl + QUrl::toPercentEncoding(key);
-        const HttpResponse response = co_await Http::Get(url);
+        const Pending<HttpResponse> download = Http::Get(url, 0, {}, Http::Lane::Pictures);
+        const HttpResponse response = co_await download;
         if (!response.Ok() || !TextureTools::IsPicture(response.body) || !Paths::WriteFile(file, response.body))
             co_return;
     }

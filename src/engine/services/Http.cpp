@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
+#include <map>
 
 namespace {
 
@@ -19,8 +20,9 @@ constexpr auto refusedAddress = "Refused address: only https, or http on this ma
 
 int inFlight = 0;
 
-QNetworkAccessManager& Network() {
-    static QPointer<QNetworkAccessManager> network;
+QNetworkAccessManager& Network(Http::Lane lane = Http::Lane::Main) {
+    static std::map<Http::Lane, QPointer<QNetworkAccessManager>> lanes;
+    QPointer<QNetworkAccessManager>& network = lanes[lane];
     if (!network) {
         network = new QNetworkAccessManager(QCoreApplication::instance());
         network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -130,16 +132,16 @@ QJsonObject HttpResponse::Json() const {
     return QJsonDocument::fromJson(body).object();
 }
 
-Pending<HttpResponse> Http::Get(const QString& url, double timeout, const Headers& headers) {
+Pending<HttpResponse> Http::Get(const QString& url, double timeout, const Headers& headers, Lane lane) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
-    return (new Call(Network().get(Request(url, headers))))->Start(timeout);
+    return (new Call(Network(lane).get(Request(url, headers))))->Start(timeout);
 }
 
-Pending<HttpResponse> Http::Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout) {
+Pending<HttpResponse> Http::Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout, Lane lane) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
-    return (new Call(Network().post(Request(url, headers), body)))->Start(timeout);
+    return (new Call(Network(lane).post(Request(url, headers), body)))->Start(timeout);
 }
 
 Pending<HttpResponse> Http::PostForm(const QString& url, const Form& form, double timeout) {

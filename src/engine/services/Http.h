@@ -30,6 +30,10 @@ using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
 // The total is -1 while it is unknown.
 using Progress = std::function<void(int64_t received, int64_t total)>;
 
+// A server gets six connections at most from each lane, and further calls wait. Calls that may hang in numbers have a
+// lane of their own, so that they cannot hold up a sign-in.
+enum class Lane { Main, Pictures, EventLog };
+
 struct Part {
     QString name;
     QByteArray content;
@@ -37,8 +41,8 @@ struct Part {
     QString fileName; // empty for a plain field
 };
 
-Pending<HttpResponse> Get(const QString& url, double timeout = 0, const Headers& headers = {});
-Pending<HttpResponse> Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout = 0);
+Pending<HttpResponse> Get(const QString& url, double timeout = 0, const Headers& headers = {}, Lane lane = Lane::Main);
+Pending<HttpResponse> Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout = 0, Lane lane = Lane::Main);
 Pending<HttpResponse> PostForm(const QString& url, const Form& form, double timeout = 0);
 Pending<HttpResponse> PostJson(const QString& url, const QJsonObject& json, Headers headers = {}, double timeout = 0);
 Pending<HttpResponse> PostMultipart(const QString& url, const std::vector<Part>& parts, double timeout = 0);

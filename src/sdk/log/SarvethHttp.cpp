@@ -76,7 +76,7 @@ void SarvethHttp::Update() {
 }
 
 void SarvethHttp::Post(const Container& container) {
-    Http::Post(container.FullUrl, container.Payload, {{"Content-Type", "application/json"}})
+    Http::Post(container.FullUrl, container.Payload, {{"Content-Type", "application/json"}}, 0, Http::Lane::EventLog)
         .Then(this, [callback = container.callback](const HttpResponse& response) {
             const QString text = QString::fromUtf8(response.body);
             JQDebug::Log(kLog, "Response Text :: {0}", text);
