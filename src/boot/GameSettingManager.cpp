@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -39,8 +40,9 @@ void ReadPreset(Preset& preset, const QString& text, const QStringList& names) {
         return;
     preset.type = static_cast<decltype(preset.type)>(type);
     bool isNumber = false;
-    // Stored amounts may carry group marks: "PercentOfPot:1,000".
-    const float amount = QLocale::c().toFloat(text.section(':', -1), &isNumber);
+    // Amounts stored by other devices may carry group marks ("PercentOfPot:1,000") or a decimal comma ("BigBlind:2,5").
+    static const QRegularExpression decimalComma(",(?=\\d$)");
+    const float amount = QLocale::c().toFloat(text.section(':', -1).replace(decimalComma, "."), &isNumber);
     if (isNumber && std::isfinite(amount) && amount >= 0)
         preset.amount = amount;
 }

@@ -20,7 +20,7 @@ TEST(GameSettingManager, OlderSettingsTakeTheDefaultPresets) {
 TEST(GameSettingManager, UnusableValuesKeepTheCurrentOnes) {
     GameSettingManager& settings = GameSettingManager::Instance();
     ASSERT_TRUE(settings.Load(R"({"language": 2, "emoji": 0, "card_setting": 3, "bet_slide_unit": true,
-        "bet_pre_flop_1st": "BigBlind:2.5", "bet_post_flop_1st": "PercentOfPot:1,000"})"));
+        "bet_pre_flop_1st": "BigBlind:2,5", "bet_post_flop_1st": "PercentOfPot:1,000"})"));
     EXPECT_EQ(settings.GetPreFlopBetAmount(0), 2.5f);
     EXPECT_EQ(settings.GetPostFlopBetAmount(0), 1000);
     const QJsonObject before = settings.GetSettingData();

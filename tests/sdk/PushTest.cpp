@@ -47,8 +47,10 @@ TEST_F(PushTest, FailsWithoutAnImplementationOrAToken) {
     EXPECT_EQ(Codes(Ask<PushResult>(Push::GetPushNotification)), "Fail 101004");
 
     Initialize();
+    Switch(PushOption::Off);
     EXPECT_EQ(Switch(PushOption::On).Message, "Regist Push First") << "the desktop has no token";
-    driver.Run("sandbox received backend/RegisterPushToken 0");
+    EXPECT_EQ(Stored(), PushOption::On) << "the player's phone still wants to know";
+    driver.Run("sandbox received backend/RegisterPushToken 0\n sandbox forget");
 
     auto& plugin = Install<FakePlugin>(Services::Get().plugin);
     Initialize();

@@ -58,6 +58,14 @@ public:
         StoreSwitch(PushOption::Off, [this] { Answer(Result::Success("Set Push Option Off")); });
     }
 
+    // The switch is the account's, so a device that can turn it off must be able to turn it on again for the others.
+    void FailWithoutToken(const Result& failure) {
+        if (chosen == PushOption::On)
+            StoreSwitch(PushOption::On, [this, failure] { Answer(failure); });
+        else
+            Answer(failure);
+    }
+
     void Answer(const Result& result) const {
         // A copy, because the callback may set another one.
         if (const Callback<PushResult> callback = RegistCallBackResult)
@@ -100,7 +108,7 @@ public:
             else if (retries > 0)
                 Initialize(retries - 1);
             else
-                Answer(result);
+                FailWithoutToken(result);
         });
     }
 
