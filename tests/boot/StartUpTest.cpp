@@ -131,6 +131,7 @@ TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
     const QString stored = Paths::ReadFile(Paths::Data("preferences.json")).value();
     const QString log = driver.Log().join('\n');
     ASSERT_TRUE(log.contains("Cmd_P_LOGIN_RES"));
+    EXPECT_FALSE(log.contains(account.playfabCID)) << "the device id signs a guest in";
     for (const QString& secret : secrets) {
         EXPECT_FALSE(log.contains(secret)) << qPrintable(secret);
         EXPECT_FALSE(stored.contains(secret)) << qPrintable(secret);

@@ -2,6 +2,7 @@
 #include "engine/services/Preferences.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(Preferences, ChangesReachTheDiskOnTheNextTurnAndSurviveARestart) {
@@ -17,6 +18,7 @@ TEST(Preferences, ChangesReachTheDiskOnTheNextTurnAndSurviveARestart) {
     EXPECT_EQ(Preferences::GetString("name"), "미아");
     EXPECT_EQ(Preferences::GetInt("name", 9), 9);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_FALSE(QFile::permissions(Paths::Data("preferences.json")) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
 TEST(Preferences, ACorruptStoreIsSetAside) {
@@ -32,7 +34,8 @@ TEST(Preferences, ACorruptStoreIsSetAside) {
 }
 
 TEST(Paths, APlainFileNameCannotLeaveItsFolder) {
-    EXPECT_TRUE(Paths::IsPlainFileName("12_34_7.jpg"));
-    for (const char* name : {"", "..", "../a.png", "/etc/passwd", "a/b", "a\\b", "C:a", "a\nb"})
+    for (const char* name : {"12_34_7.jpg", "contest.png"})
+        EXPECT_TRUE(Paths::IsPlainFileName(name)) << name;
+    for (const char* name : {"", "..", "../a.png", "/etc/passwd", "a/b", "a\\b", "C:a", "a\nb", "nul.png", "COM1"})
         EXPECT_FALSE(Paths::IsPlainFileName(name)) << name;
 }

@@ -171,8 +171,8 @@ TEST(Requests, SecretsStayOutOfTheLog) {
     Recorder recorder;
     recorder.lcs_P_SYS_Coupon_REQ("SECRET-coupon");
     EXPECT_EQ(recorder.Sent<P_SYS_Coupon_REQ>().coupon_no, "SECRET-coupon");
-    recorder.conn_P_LOGIN_REQ("player", "device", AccountType::Guest, _e_platform::pc, "SECRET-ticket", 0);
-    recorder.conn_P_CONN_Register_REQ("player", "SECRET-ticket", "device", _e_platform::pc, "T", "", "");
+    recorder.conn_P_LOGIN_REQ("player", "SECRET-device", AccountType::Guest, _e_platform::pc, "SECRET-ticket", 0);
+    recorder.conn_P_CONN_Register_REQ("player", "SECRET-ticket", "SECRET-device", _e_platform::pc, "T", "", "");
     JQDebug::SetConsole({});
 
     EXPECT_TRUE(log.contains("lcs_P_SYS_Coupon_REQ"));

@@ -9,6 +9,14 @@ namespace {
 
 std::function<bool(const QUrl&)> replacedBrowser;
 
+// When it fails, Qt logs the whole address, and a pay page's carries a token.
+bool OpenInBrowser(const QUrl& url) {
+    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(handler);
+    return opened;
+}
+
 } // namespace
 
 bool OpenUrl(const QString& address) {
@@ -17,7 +25,7 @@ bool OpenUrl(const QString& address) {
         return false;
     if (replacedBrowser)
         return replacedBrowser(url);
-    return Desktop::IsPresent() && QDesktopServices::openUrl(url);
+    return Desktop::IsPresent() && OpenInBrowser(url);
 }
 
 bool Desktop::IsPresent() {

@@ -1,12 +1,16 @@
 #include "engine/services/KeyStore.h"
 
 #include "engine/services/Desktop.h"
+#include "engine/services/Paths.h"
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-constexpr auto service = "Veltrane";
+// A password belongs with its data folder's user id. Shared, it would be sent to another installation's servers.
+QString Service() {
+    return "Veltrane " + Paths::Data();
+}
 
 using Secret = std::optional<QString>;
 
@@ -18,7 +22,7 @@ public:
             return Pending<Secret>::Ready(std::nullopt);
         Promise<Secret> promise;
         const Pending<Secret> pending = promise.Start();
-        auto* job = new QKeychain::ReadPasswordJob(service);
+        auto* job = new QKeychain::ReadPasswordJob(Service());
         QObject::connect(job, &QKeychain::Job::finished, job, [job, promise] {
             promise.Complete(job->error() == QKeychain::NoError ? Secret(job->textData()) : std::nullopt);
         });
@@ -29,14 +33,14 @@ public:
     void Write(const QString& key, const QString& secret) override {
         if (!Desktop::IsPresent())
             return;
-        auto* job = new QKeychain::WritePasswordJob(service);
+        auto* job = new QKeychain::WritePasswordJob(Service());
         job->setTextData(secret);
         Start(job, key);
     }
 
     void Delete(const QString& key) override {
         if (Desktop::IsPresent())
-            Start(new QKeychain::DeletePasswordJob(service), key);
+            Start(new QKeychain::DeletePasswordJob(Service()), key);
     }
 
 private:

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Secrets that outlast a run, kept by the system's key ring. Where there is none, nothing is kept: a secret never
-// goes to a plain file. Operations take effect in the order of their calls.
+// goes to a plain file. Each data folder has its own. Operations take effect in the order of their calls.
 class KeyStore {
 public:
     static KeyStore& Instance();

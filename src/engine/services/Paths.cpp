@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
@@ -36,12 +37,17 @@ std::optional<QByteArray> Paths::ReadFile(const QString& path) {
 bool Paths::WriteFile(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner); // a file system without permissions is no failure
+    return file.write(content) == content.size() && file.commit();
 }
 
 bool Paths::IsPlainFileName(const QString& name) {
     constexpr int longestName = 200;
     const auto isForbidden = [](QChar c) { return c < u' ' || QStringView(u"/\\:*?\"<>|").contains(c); };
-    return !name.isEmpty() && name.size() <= longestName && !name.startsWith('.') &&
+    // On Windows these open a device in any folder, whatever the extension.
+    static const QRegularExpression device(R"(^(CON|PRN|AUX|NUL|COM\d|LPT\d) *(\.|$))", QRegularExpression::CaseInsensitiveOption);
+    return !name.isEmpty() && name.size() <= longestName && !name.startsWith('.') && !name.contains(device) &&
            std::none_of(name.begin(), name.end(), isForbidden);
 }

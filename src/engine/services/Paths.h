@@ -13,7 +13,8 @@ QString Data(const QString& relative = {});
 QString Share(const QString& relative = {});
 
 std::optional<QByteArray> ReadFile(const QString& path);
-// Creates missing folders. A reader sees the old content or the new, never a part of either.
+// Creates missing folders. A reader sees the old content or the new, never a part of either. Other
+// users of the machine cannot read the file.
 bool WriteFile(const QString& path, const QByteArray& content);
 
 // True for one file name that stays inside whichever folder it is joined to, on every system.

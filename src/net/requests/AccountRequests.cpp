@@ -47,8 +47,9 @@ void AccountRequests::conn_P_LOGIN_REQ(const QString& playfabId, const QString& 
     Send(request, Overlay::Spinner);
 
     const _s_analysis_data& device = request.analysisData;
-    JQDebug::Log(__func__, "{0} / Device ID [{1}] / {2} / {3} / {4} / {5} / {6} / {7} / {8} / {9}", playfabId,
-                 playfab_cId, EnumName(accountType), EnumName(platformType), EnumName(device.os_ty),
+    // Without the device id, which is all that it takes to sign in as the device's guest.
+    JQDebug::Log(__func__, "{0} / {1} / {2} / {3} / {4} / {5} / {6} / {7} / {8}", playfabId,
+                 EnumName(accountType), EnumName(platformType), EnumName(device.os_ty),
                  device.device_model, device.device_os_ver, device.sarveth_sdk_ver, device.platform_ad_id, isRelogin);
 }
 

@@ -167,15 +167,18 @@ void SendPWRecoveryEmail(const QString& templateId, Callback<EMailResult> callba
 void OnLoginLogAuth(Platform platform, const QJsonObject& answer, Callback<AuthResult> callback) {
     const QString playerId = answer["playerId"].toString();
     Util::PlayfabID = playerId;
-    Util::GetPlayerCIDInfo([=](const PlayerCIDInfo& ids) {
-        Util::PlayerCIDInfo = ids;
+    Util::GetPlayerCIDInfo([=, session = Backend::SessionNumber()](const PlayerCIDInfo& ids) {
+        if (session == Backend::SessionNumber())
+            Util::PlayerCIDInfo = ids;
         const QString channelId = platform == Platform::EMail ? QString() : ids.GetCID(platform);
         const bool newlyCreated = answer["newlyCreated"].toBool();
         Util::SetGameDataToAndroid(playerId, Backend::TitleId());
         if (newlyCreated)
             RecordFirstLogin();
         LogAccount("login", {{"channel_type", NameOf(platform)}, {"channel_userid", channelId}, {"userid", playerId}});
-        Report(callback, AuthResult{Result::Success("Login Success :: " + channelId),
+        // A guest's channel id is its only credential, and a result's text may be shown or logged.
+        const QString who = platform == Platform::Device ? NameOf(platform) : channelId;
+        Report(callback, AuthResult{Result::Success("Login Success :: " + who),
                                     QDateTime::fromString(answer["lastLoginTime"].toString(), Qt::ISODate),
                                     newlyCreated, playerId, answer["sessionTicket"].toString()});
     });

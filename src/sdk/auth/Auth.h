@@ -7,8 +7,7 @@
 
 namespace sarveth {
 
-// After a failure only the Result is filled. The ticket is a secret, and so is the message of a guest's success,
-// which names the device id.
+// After a failure only the Result is filled. The ticket is a secret.
 struct AuthResult : Result {
     QDateTime LastLoginTime; // invalid at the first sign-in
     bool NewlyCreated = false;
