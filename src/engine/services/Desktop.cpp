@@ -11,7 +11,8 @@ std::function<bool(const QUrl&)> replacedBrowser;
 
 // When it fails, Qt logs the whole address, and a pay page's carries a token.
 bool OpenInBrowser(const QUrl& url) {
-    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(handler);
     return opened;

@@ -138,7 +138,8 @@ Pending<HttpResponse> Http::Get(const QString& url, double timeout, const Header
     return (new Call(Network(lane).get(Request(url, headers))))->Start(timeout);
 }
 
-Pending<HttpResponse> Http::Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout, Lane lane) {
+Pending<HttpResponse> Http::Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout,
+                                 Lane lane) {
     if (!IsAllowed(url))
         return Failed(refusedAddress);
     return (new Call(Network(lane).post(Request(url, headers), body)))->Start(timeout);

@@ -42,7 +42,8 @@ struct Part {
 };
 
 Pending<HttpResponse> Get(const QString& url, double timeout = 0, const Headers& headers = {}, Lane lane = Lane::Main);
-Pending<HttpResponse> Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout = 0, Lane lane = Lane::Main);
+Pending<HttpResponse> Post(const QString& url, const QByteArray& body, const Headers& headers, double timeout = 0,
+                           Lane lane = Lane::Main);
 Pending<HttpResponse> PostForm(const QString& url, const Form& form, double timeout = 0);
 Pending<HttpResponse> PostJson(const QString& url, const QJsonObject& json, Headers headers = {}, double timeout = 0);
 Pending<HttpResponse> PostMultipart(const QString& url, const std::vector<Part>& parts, double timeout = 0);

@@ -47,7 +47,8 @@ bool Paths::IsPlainFileName(const QString& name) {
     constexpr int longestName = 200;
     const auto isForbidden = [](QChar c) { return c < u' ' || QStringView(u"/\\:*?\"<>|").contains(c); };
     // On Windows these open a device in any folder, whatever the extension.
-    static const QRegularExpression device(R"(^(CON|PRN|AUX|NUL|COM\d|LPT\d) *(\.|$))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression device(R"(^(CON|PRN|AUX|NUL|COM\d|LPT\d) *(\.|$))",
+                                           QRegularExpression::CaseInsensitiveOption);
     return !name.isEmpty() && name.size() <= longestName && !name.startsWith('.') && !name.contains(device) &&
            std::none_of(name.begin(), name.end(), isForbidden);
 }

@@ -48,9 +48,9 @@ void AccountRequests::conn_P_LOGIN_REQ(const QString& playfabId, const QString& 
 
     const _s_analysis_data& device = request.analysisData;
     // Without the device id, which is all that it takes to sign in as the device's guest.
-    JQDebug::Log(__func__, "{0} / {1} / {2} / {3} / {4} / {5} / {6} / {7} / {8}", playfabId,
-                 EnumName(accountType), EnumName(platformType), EnumName(device.os_ty),
-                 device.device_model, device.device_os_ver, device.sarveth_sdk_ver, device.platform_ad_id, isRelogin);
+    JQDebug::Log(__func__, "{0} / {1} / {2} / {3} / {4} / {5} / {6} / {7} / {8}", playfabId, EnumName(accountType),
+                 EnumName(platformType), EnumName(device.os_ty), device.device_model, device.device_os_ver,
+                 device.sarveth_sdk_ver, device.platform_ad_id, isRelogin);
 }
 
 void AccountRequests::conn_P_CONN_Register_REQ(const QString& playfab_id, const QString& sessionTicket,

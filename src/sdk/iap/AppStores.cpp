@@ -17,9 +17,8 @@ Result Failure(StoreFailure reason) {
 }
 
 Result Failure(PurchaseFailure reason) {
-    static const QStringList names{"NoStore", "StillPending", "NotOnSale",
-                                   "BadSignature",      "Cancelled",           "Declined",
-                                   "AlreadyBought"};
+    static const QStringList names{"NoStore",   "StillPending", "NotOnSale",    "BadSignature",
+                                   "Cancelled", "Declined",     "AlreadyBought"};
     return {ErrorCode::Fail, static_cast<int32_t>(reason), names.value(static_cast<int>(reason), "Unknown")};
 }
 
@@ -182,8 +181,7 @@ private:
     // This store reports unfinished purchases only when asked; they join the list as they arrive.
     std::vector<Product> GetRemainTransactions() override {
         if (IsIAPInitialized()) {
-            Facility().Restore(
-                [](bool success) { JQDebug::Log(kLog, "RestorePurchases continuing: {0}.", success); });
+            Facility().Restore([](bool success) { JQDebug::Log(kLog, "RestorePurchases continuing: {0}.", success); });
         } else {
             const ErrorCode code = ErrorCode::IAPNotInitialized;
             JQDebug::Log(kLog, Result(code, Result::Detail(code, Result::Error_IAP), "IAPNotInitialized").ToString());
