@@ -43,6 +43,8 @@ Node {
             }
         }
         EqualRow {
+            objectName: "_quickSeats"
+
             QuickSeatTile { objectName: "_buttonQuickSeat"; term: "lobby_holdem"; suit: "spade"; fill: Theme.holdem }
             QuickSeatTile { objectName: "_buttonQuickSeat"; term: "lobby_omaha"; suit: "diamond"; fill: Theme.omaha }
             QuickSeatTile { objectName: "_buttonQuickSeat"; term: "common_ofc"; suit: "club"; fill: Theme.ofc }

@@ -38,6 +38,7 @@ Node {
 
             Badge { objectName: "_goAuthorizedNotiIcon"; anchors.right: parent.right }
         }
+        IconButton { objectName: "_goCheatButton"; icon: "terminal"; iconSize: 36; fill: Theme.card }
     }
 
     Node { id: content; anchors.fill: parent }

@@ -137,6 +137,7 @@ Values Read(Reader& in) {
     const QString base = out.base = in.Url("base", defaultBase);
     out.system = ReadSystem(in);
     out.developer = in.Flag("developer");
+    out.fakeTable = in.Flag("fakeTable");
 
     const std::array zoneNames{"dev", "dev2", "test1", "test2", "qa", "check", "real"};
     for (size_t zone = 0; zone < zoneNames.size(); ++zone)

@@ -49,6 +49,7 @@ struct Values {
     QString base;
     System system = System::Windows;
     bool developer = false; // offers the zone panel and the debug tools
+    bool fakeTable = false; // with `developer`, starts at a table that needs no server
 
     std::array<Zone, 7> zones; // dev, dev2, test1, test2, qa, check, real
     std::array<ContentServer, 2> contentServers;

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Input.h"
+#include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
@@ -51,6 +52,8 @@ void GameTable::Awake() {
     _transformMenuButton.OnClick(this, &GameTable::OnClickMenuButton);
     _goHandHistoryButton.OnClick(this, &GameTable::OnClickHandHistoryButton);
     _goEmojiButton.OnClick(this, &GameTable::OnClickEmoticonButton);
+    _goCheatButton.SetActive(Settings::Get().developer);
+    _goCheatButton.OnClick(this, [this] { PopupManager::Instance().ShowCheatPopup(_gcKey); });
     _goAuthorizedBuyinButton.OnClick(this, &GameTable::OnClickAuthorizedBuyinButton);
 }
 

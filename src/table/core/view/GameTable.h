@@ -127,6 +127,7 @@ private:
     UI_FIELD(Label, _textMessage);
     UI_FIELD(Button, _goHandHistoryButton);
     UI_FIELD(Button, _goEmojiButton);
+    UI_FIELD(Button, _goCheatButton);
     UI_FIELD(Button, _goAuthorizedBuyinButton);
     UI_FIELD(Node, _goAuthorizedNotiIcon);
 

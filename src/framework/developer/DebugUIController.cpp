@@ -4,7 +4,7 @@
 
 namespace {
 
-// The log on screen, for a device with no terminal. A developer places ui/DebugConsole.qml in a scene to get it.
+// The log on screen, for a device with no terminal. Any scene can hold ui/DebugConsole.qml to get it.
 class DebugUIController final : public Behaviour {
     static constexpr qsizetype kLinesKept = 40;
 

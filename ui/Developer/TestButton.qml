@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+Button { width: 210; compact: true; label.size: 20 }

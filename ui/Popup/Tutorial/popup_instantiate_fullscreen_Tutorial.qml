@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Popup {
+    behaviour: "TutorialPopup"
+    scrimColor: Theme.clear
+
+    // The lobby: six steps on the home page, three on the table list and three on the club page.
+    Item {
+        TourStep { term: "tutorial_profile"; icon: "account_circle"; targets: ["Lobby/_buttonProfile"] }
+        TourStep { term: "tutorial_balance"; icon: "savings"; targets: ["Lobby/_buttonGoldShop", "Lobby/_buttonJewelShop"] }
+        TourStep { term: "tutorial_shop"; icon: "storefront"; targets: ["Lobby/_buttonShop"] }
+        TourStep { term: "tutorial_menu"; icon: "menu"; targets: ["Lobby/_buttonMenu"] }
+        TourStep { term: "tutorial_quick_seat"; icon: "bolt"; targets: ["Lobby/_quickSeats"] }
+        TourStep { term: "tutorial_tournaments"; icon: "emoji_events"; targets: ["_mainController/_scroll"] }
+        TourStep { term: "tutorial_games"; icon: "style"; targets: ["_tableController/navigationList"] }
+        TourStep { term: "tutorial_filter"; icon: "tune"; targets: ["Lobby/_goListTypeToggle", "Lobby/_btnFilter"] }
+        TourStep { term: "tutorial_tables"; icon: "view_list"; targets: ["_tableController/_pageList"]; maxHeight: 408 }
+        TourStep { term: "tutorial_clubs"; icon: "groups"; targets: ["Lobby/_tabClubs"] }
+        TourStep { term: "tutorial_create_club"; icon: "add_circle"; targets: ["ClubPage/_buttonCreateClub"] }
+        TourStep { term: "tutorial_join_club"; icon: "search"; targets: ["ClubPage/_buttonJoinClub"] }
+    }
+    // TODO(club): give these their targets on the club's home screen.
+    Item {
+        TourStep { term: "tutorial_club_id"; icon: "badge" }
+        TourStep { term: "tutorial_club_chips"; icon: "toll" }
+        TourStep { term: "tutorial_club_games"; icon: "add_circle" }
+        TourStep { term: "tutorial_club_manage"; icon: "admin_panel_settings" }
+    }
+
+    Blocker { objectName: "btn_Background" }
+    Node {
+        objectName: "tutorialActionController"
+        behaviour: "TutorialActionController"
+        anchors.fill: parent
+
+        Spotlight { id: spot; objectName: "spotlightArea"; anchors.fill: parent }
+        TourTextBox { objectName: "snapTextBox"; spotlight: spot }
+    }
+
+    TourCard {
+        objectName: "page_Start"
+        sprite: "brand/logo"
+        heading.term: "tutorial_start_title"
+        body.term: "tutorial_start"
+
+        Button { objectName: "btn_Start"; term: "tutorial_begin"; kind: Theme.Primary; Layout.fillWidth: true }
+    }
+    TourCard {
+        objectName: "popup_End"
+        icon: "celebration"
+        heading.term: "tutorial_end_title"
+        body.term: "tutorial_end"
+
+        Button { objectName: "btn_Finish"; term: "tutorial_play"; kind: Theme.Primary; Layout.fillWidth: true }
+    }
+    TourCard {
+        objectName: "page_ClubDetail"
+        icon: "lightbulb"
+        heading.objectName: "text_ClubDetailTitle"
+        body.objectName: "text_ClubDetailContext"
+
+        Label { role: Theme.Caption; color: Theme.gold; centered: true; term: "tutorial_tap"; Layout.fillWidth: true }
+    }
+    Node {
+        objectName: "popup_Skip"
+        anchors.fill: parent
+
+        Blocker {}
+        TourCard {
+            visible: true
+            heading.term: "tutorial_skip_ask_title"
+            body.term: "tutorial_skip_ask"
+
+            EqualRow {
+                Button { objectName: "btn_SkipCancel"; term: "common_cancel" }
+                Button { objectName: "btn_SkipConfirm"; term: "tutorial_skip"; kind: Theme.Primary }
+            }
+        }
+    }
+}
