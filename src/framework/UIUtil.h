@@ -1,8 +1,8 @@
 #pragma once
 
-// Small operations on widgets that several screens share. The rest is the kit's own (engine/Widgets.h): Instantiate adds
-// an item, Node::Size and SetSize measure and size it, a Label or Pill fits its text by itself, Button has Caption and
-// SetDisable, ToggleGroup::Select chooses one toggle of many, and SetColor takes "#RRGGBB".
+// Small operations on widgets that several screens share. The rest is the kit's own (engine/Widgets.h): Instantiate
+// adds an item, Node::Size and SetSize measure and size it, a Label or Pill fits its text by itself, Button has Caption
+// and SetDisable, ToggleGroup::Select chooses one toggle of many, and SetColor takes "#RRGGBB".
 
 #include "boot/DataManager.h"
 

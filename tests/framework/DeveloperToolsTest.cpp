@@ -25,7 +25,8 @@ TEST(FakeTable, DealsWithNoServerAndSurvivesEveryTest) {
     EXPECT_EQ(BoardCardsOnScreen(), 5);
 
     for (const Node& button : Stage::Surface().Find("_testGrid").Children())
-        driver.Run(QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(button.As<Button>().Caption().Text()));
+        driver.Run(
+            QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(button.As<Button>().Caption().Text()));
     driver.Run(R"(until "Test_5")");
 }
 

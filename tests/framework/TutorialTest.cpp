@@ -1,8 +1,8 @@
 #include "boot/AccountManager.h"
-#include "tools/drive/Driver.h"
 #include "engine/services/Preferences.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST_F(Tutorial, ClubTourTakesFourTapsAndHasNoButtons) {
     ASSERT_TRUE(Opens(TutorialType::Club, 12));
     for (int step = 1; step <= 4; ++step)
         driver.Run(QString("expect text_Progress %1 / 4\n gone btn_Right 0\n wait 0.6\n"
-                           "shot shots/tour_club.png\n poke btn_Background").arg(step));
+                           "shot shots/tour_club.png\n poke btn_Background")
+                       .arg(step));
     driver.Run("wait 1");
     EXPECT_FALSE(PopupManager::Instance().IsShowInstantiatePopup());
     EXPECT_TRUE(Preferences::HasKey("FIRST_CLUB_TUTORIALann"));

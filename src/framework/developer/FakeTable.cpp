@@ -53,9 +53,9 @@ void FakeTable::Open() {
 }
 
 void FakeTable::ResetTable() {
-    Push(P_Table_Enter_Start_INFO{
-        .byte_max_seat = static_cast<uint8_t>(TableCommonFuction::GetSeatCount(setup.ringType)),
-        .byte_max_player = setup.maxPlayer});
+    Push(P_Table_Enter_Start_INFO{.byte_max_seat =
+                                      static_cast<uint8_t>(TableCommonFuction::GetSeatCount(setup.ringType)),
+                                  .byte_max_player = setup.maxPlayer});
     Push(P_Option_INFO{.si_no = setup.siNumber,
                        ._enum_gameLimitTy = setup.limitType,
                        ._enum_gameOptionTy = setup.gameOptionType,
@@ -97,9 +97,10 @@ void FakeTable::PushTime(P_Time_Data time) {
 
 void FakeTable::SeatInfo() {
     constexpr int8_t kSeat = 5;
-    Push(P_Seat_INFO{._byte_seatIdx = kSeat,
-                     ._uint_curSeatState = SD_SITPLAY,
-                     ._userData = {.userNo = UserAt(kSeat), .userID = "Test", .nickName = NameAt(kSeat), .userChip = 18000}});
+    Push(P_Seat_INFO{
+        ._byte_seatIdx = kSeat,
+        ._uint_curSeatState = SD_SITPLAY,
+        ._userData = {.userNo = UserAt(kSeat), .userID = "Test", .nickName = NameAt(kSeat), .userChip = 18000}});
 }
 
 void FakeTable::PostBlinds() {
@@ -168,8 +169,16 @@ void FakeTable::TournamentNotice() {
 }
 
 void FakeTable::TournamentLevel() {
-    Push(P_TGM_Level_NOTI{._levelInfo = {._curLevel = 1, ._curSB = 100, ._curBB = 200, ._curAnte = 10, ._curInterval = 180,
-                                         ._nextLevel = 2, ._nextSB = 200, ._nextBB = 400, ._nextAnte = 20, ._nextInterval = 180}});
+    Push(P_TGM_Level_NOTI{._levelInfo = {._curLevel = 1,
+                                         ._curSB = 100,
+                                         ._curBB = 200,
+                                         ._curAnte = 10,
+                                         ._curInterval = 180,
+                                         ._nextLevel = 2,
+                                         ._nextSB = 200,
+                                         ._nextBB = 400,
+                                         ._nextAnte = 20,
+                                         ._nextInterval = 180}});
 }
 
 void FakeTable::TournamentResult() {

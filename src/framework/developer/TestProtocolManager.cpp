@@ -168,8 +168,9 @@ class TestProtocolManager final : public Behaviour, private Transport {
     }
 
     Routine WalkTableStates() {
-        static constexpr uint32_t kStates[] = {CO_STATE_ANTE,      CO_STATE_BLIND,    CO_STATE_BET_FIRST, CO_STATE_BET_SECOND,
-                                               CO_STATE_BET_THIRD, CO_STATE_BET_LAST, CO_STATE_SHOW,      CO_STATE_END};
+        static constexpr uint32_t kStates[] = {CO_STATE_ANTE,       CO_STATE_BLIND,     CO_STATE_BET_FIRST,
+                                               CO_STATE_BET_SECOND, CO_STATE_BET_THIRD, CO_STATE_BET_LAST,
+                                               CO_STATE_SHOW,       CO_STATE_END};
         for (const uint32_t state : kStates) {
             _table.PushState(state);
             co_await Seconds(1.5);

@@ -103,6 +103,7 @@ Routine TutorialActionController::DoHide(std::function<void()> onHidden) {
 }
 
 void TutorialActionController::FadeSpotlight(double light, double seconds) {
-    Animate(spotlightArea).Value(spotlightArea.Get("light").toDouble(), light, seconds, Ease::OutSine,
-                                 [this](double value) { spotlightArea.Set("light", value); });
+    Animate(spotlightArea)
+        .Value(spotlightArea.Get("light").toDouble(), light, seconds, Ease::OutSine,
+               [this](double value) { spotlightArea.Set("light", value); });
 }

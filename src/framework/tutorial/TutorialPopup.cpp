@@ -118,9 +118,7 @@ class TutorialPopup final : public InstantiatePopup {
             card.SetAlpha(0);
         }
         switch (tutorialType) {
-        case TutorialType::Tutorial:
-            curPage = kStartPage;
-            return FadeIn(page_Start);
+        case TutorialType::Tutorial: curPage = kStartPage; return FadeIn(page_Start);
         case TutorialType::Club: curPage = page; return OpenClubPage();
         case TutorialType::ClubDetail:
             text_ClubDetailTitle.SetTerm(QString(kClubNotes[page]) + "_title");
