@@ -135,4 +135,22 @@ TEST_F(HandHistory, OpenFaceScoresTakeTheirOpponentsColours) {
     EXPECT_EQ(colors.join(' '), "green blue yellow blue green yellow yellow");
 }
 
+TEST_F(HandHistory, FetchesAHandRunThreeTimesAfterComingBack) {
+    Arrange(901, "3:6000000:Ann");
+    const int slot = SitAt(901, 0, 5000000);
+    driver.Run("sandbox table-script 901 3 call accept");
+    Deal("0:AsAh 3:KsKh board:2c7d9cJd3h board:Kd8c4s5h2d board:Qc8d4h6hTd");
+    Act(901, slot, CO_BTN_ALLIN_RAISE, 4950000);
+    driver.Tap("_buttonRunIt3Times");
+    AwaitEndOfHand(901);
+    driver.Run("tap _transformMenuButton\n tap _buttonExit\n gone Table_1\n wait 1");
+
+    EXPECT_TRUE(Table(SitAt(901, 0, 7000000))->GetHandHistoryList().empty());
+    driver.Run(R"~(tap _goHandHistoryButton
+                   expect _textPageCount "1 / 1"
+                   expect item_Summary_RIT[3] "RIT - HAND 3 +16,666.67 One pair (A)"
+                   wait 0.6
+                   shot shots/history-run-three-times.png)~");
+}
+
 } // namespace

@@ -179,4 +179,15 @@ TEST_F(Insurance, AnOversizedOfferFitsAndEachPotStartsAfresh) {
                   shot shots/insurance-crowded.png)");
 }
 
+TEST_F(Insurance, EntriesForMissingSeatsAndPotsSpoilNoOthers) {
+    Arrange(701, "3:1000000:Ann");
+    slot = SitAt(701, 0, 1000000);
+    driver.Run(R"(
+        sandbox push P_AII_Mandatory_INFO mandatoryDataList=[{"potIdx":200,"mandatoryPremium":300,"totalPremium":300},{"seat":3,"mandatoryPremium":900},{"potIdx":1,"mandatoryPremium":200}]
+        until "Mandatory premium: 5" 1
+        sandbox push P_AII_Payout_INFO isTurnCard=true payoutDataList=[{"seatIdx":1},{"seatIdx":-9},{"seatIdx":3,"changeChip":500,"userChip":1000500}]
+        wait 0.5)");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1000000 3:1000500");
+}
+
 } // namespace
