@@ -1,6 +1,7 @@
 #include "sandbox/core/Messages.h"
 
 #include "protocol/Inspector.h"
+#include "protocol/ids/gcs_gmOF.h"
 
 #include <QtEndian>
 #include <cstring>
@@ -87,9 +88,14 @@ const CatalogueEntry* AnswerEntry(const QString& requestName) {
 } // namespace
 
 const CatalogueEntry* MessageNamed(const QString& name) {
-    const QByteArray wanted = (name.startsWith("P_") ? name : "P_" + name).toLatin1();
+    // Some Open-face messages have a Hold'em namesake, which comes first in the catalogue.
+    const bool openFace = name.startsWith("ofc:");
+    const QString bare = name.section(':', -1);
+    const QByteArray wanted = (bare.startsWith("P_") ? bare : "P_" + bare).toLatin1();
     const auto entries = Catalogue::Entries();
-    const auto found = std::ranges::find_if(entries, [&](const CatalogueEntry& entry) { return wanted == entry.name; });
+    const auto found = std::ranges::find_if(entries, [&](const CatalogueEntry& entry) {
+        return wanted == entry.name && (!openFace || entry.id >> 16 == gcs_gmOF::Option_INFO >> 16);
+    });
     return found == entries.end() ? nullptr : &*found;
 }
 

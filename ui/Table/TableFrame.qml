@@ -7,6 +7,7 @@ Node {
     property alias controls: controls.data
     property alias felt: felt
     property alias emojiButton: emojiButton
+    property alias cornerRow: cornerButtons
     property alias cornerButtons: cornerButtons.data
 
     width: Theme.screenWidth

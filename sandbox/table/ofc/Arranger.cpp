@@ -12,7 +12,7 @@ using namespace OFCRules;
 namespace {
 
 // Worth is in hundredths of a point.
-constexpr int foulWorth = -900;
+constexpr int foulWorth = -400;
 constexpr int fantasyLandWorth = 600;
 
 // Roughly what a row earns: its royalty, and more the likelier it is to win.
@@ -74,10 +74,10 @@ std::vector<Group> Groups(const Cards& deal, size_t size) {
 // Plays each placement out against the same sampled futures. Taking the best of a few orders of a future's cards
 // stands in for the choices that the later streets will offer.
 Board ArrangeStreet(const Board& board, const Cards& deal, Cards unseen, Random& random) {
-    constexpr int ordersTried = 4;
+    constexpr int ordersTried = 8;
     const int placed = CardsToPlace(std::ssize(deal), false);
     const auto missing = std::ranges::count(board, kEmpty) - placed;
-    const int futures = missing == 0 ? 1 : placed == kFirstDealCount ? 24 : 96;
+    const int futures = missing == 0 ? 1 : placed == kFirstDealCount ? 16 : 48;
 
     std::vector<Board> placements;
     ForEachSubset(deal, placed, [&](const Cards& kept) { AddPlacements(board, kept, placements); });

@@ -7,6 +7,7 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
+#include "table/ofc/OFCCommands.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void RemoveAllTables() {
 void RegisterTableArea(Veltrane_PacketProcess& rows) {
     RegisterTableSessionRows(rows);
     RegisterSeatRows(rows);
+    RegisterOpenFaceRows(rows);
     RegisterCommunityRows(rows);
     NetworkManager::Instance().hooks.tables = {
         .findEmptySlot = [](bool tournament) { return TableCommonFuction::GetEmptyTableIndex(tournament); },

@@ -13,13 +13,17 @@ Node {
     // While the player decides again, the last action is old news.
     property bool acting: false
     readonly property real tagY: covered ? -61 : -radius - 8
+    // Off for a seat that shows its state by other means.
+    property bool showsStatus: true
     property alias plate: plate
+    property alias flag: flag
     property alias callTime: callTime
     readonly property bool winning: win.visible
 
     behaviour: "PlayerStatusPanel"
 
     Flag {
+        id: flag
         objectName: "_imageNationalFlag"
         x: -panel.inward * (panel.radius + 20) - 12
         y: plate.y - 21
@@ -62,7 +66,7 @@ Node {
             border.width: 3
         }
     }
-    SeatTag { id: status; objectName: "_textStatus"; visible: false; centreY: panel.tagY; opacity: hand.visible ? 0 : 1 }
+    SeatTag { id: status; objectName: "_textStatus"; visible: false; centreY: panel.tagY; opacity: hand.visible || !panel.showsStatus ? 0 : 1 }
     SeatTag { objectName: "_textAction"; visible: false; centreY: panel.tagY; opacity: hand.visible || status.visible || panel.acting ? 0 : 1 }
     SeatTag { id: hand; objectName: "_textHand"; visible: false; centreY: panel.tagY }
     SeatTag { id: callTime; objectName: "_textCallTime"; visible: false; centreY: plate.y + plate.height + 17; label.color: Theme.jewel }

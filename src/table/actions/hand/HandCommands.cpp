@@ -13,6 +13,7 @@
 #include "table/core/seats/PlayerStatusPanel.h"
 #include "table/core/seats/TimeBank.h"
 #include "table/core/view/NHPLOGameTable.h"
+#include "table/ofc/OFCPlayerSeat.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ struct Cmd_P_Time_INFO {
         seat.view->GetPlayerStatusPanel()->DisplayActionText(0, 0, 0);
         seat.view->GetTimeBank()->Play(view.GetGCKey(), seat.record->isMySeat, time._ushort_timeCount, Clock::Time(),
                                        time._e_timeTy);
-        // TODO(wire-up): OFCPlayerSeat::SetMyTurn(), and ShowDisconnectUI(time._e_timeTy == turnLockWaitTime)
+        if (auto* openFaceSeat = dynamic_cast<OFCPlayerSeat*>(seat.view))
+            openFaceSeat->SetMyTurn();
     }
 };
 

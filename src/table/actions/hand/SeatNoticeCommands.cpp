@@ -16,13 +16,17 @@
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "table/ofc/OFCGameTable.h"
+#include "table/ofc/OFCPlayerSeat.h"
+#include "table/ofc/OFCUIController.h"
 
 namespace {
 
 void SetToggle(int64_t gcKey, P_Change_User_Option_REQ::ChangeType_t option, bool on) {
     if (const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view)
         view->GetNHPLOInputController()->SetToggle(option, on);
-    // TODO(wire-up): OFCUIController::SetToggle(option, on)
+    else if (const OFCGameTable* openFace = FindOpenTable<OFCGameTable>(gcKey).view)
+        openFace->GetUIController()->SetToggle(option, on);
 }
 
 std::shared_ptr<UserInfo> OwnPlayer(const std::shared_ptr<TableInfo>& table) {
@@ -63,7 +67,8 @@ struct Cmd_P_NOTICE_INFO {
         case sitout_timeout: return ShowSatOut(*view);
         case rebuy_start:
         case rebuy_end:
-            // TODO(wire-up): OFCPlayerSeat::ShowRebuyUI(info.noticeTy == rebuy_start) of the real seat info.param1
+            if (auto* seat = dynamic_cast<OFCPlayerSeat*>(FindOccupiedSeat(*view, static_cast<int>(info.param1)).view))
+                seat->ShowRebuyUI(info.noticeTy == rebuy_start);
             return;
         case standup_minPlayMoney: return ShowStoodUp(*table);
         case none: return;

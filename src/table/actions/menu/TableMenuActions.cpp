@@ -10,21 +10,24 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/NHPLOGameTable.h"
+#include "table/ofc/OFCGameTable.h"
+#include "table/ofc/OFCUIController.h"
 
 namespace TableMenuActions {
 namespace {
 
 using OpenFaceState = gcs_gmOF::_e_state;
 
-OpenFaceState OpenFaceStateOf(const GameTable& /*view*/) {
-    // TODO(wire-up): OFCGameTable::GetState() of an Open-face view
-    return OpenFaceState::none;
+OpenFaceState OpenFaceStateOf(const GameTable& view) {
+    const auto* openFace = dynamic_cast<const OFCGameTable*>(&view);
+    return openFace ? openFace->GetState() : OpenFaceState::none;
 }
 
 bool IsCheckedSitout(const GameTable& view) {
     if (const auto* holdem = dynamic_cast<const NHPLOGameTable*>(&view))
         return holdem->GetNHPLOInputController()->IsCheckedSitout();
-    // TODO(wire-up): OFCUIController::IsCheckedSitout() of an Open-face view
+    if (const auto* openFace = dynamic_cast<const OFCGameTable*>(&view))
+        return openFace->GetUIController()->IsCheckedSitout();
     return false;
 }
 

@@ -170,7 +170,7 @@ void Cmd_P_Table_Enter_Start_INFO::Run(const P_Table_Enter_Start_INFO& info, int
 }
 
 void Cmd_P_Option_INFO::Run(const P_Option_INFO& info, int64_t gcKey, Command*) {
-    const auto [table, view] = FindOpenTable(gcKey);
+    const auto table = FindOpenTable(gcKey).table;
     if (!table)
         return;
     table->siNumber = info.si_no;
@@ -182,11 +182,14 @@ void Cmd_P_Option_INFO::Run(const P_Option_INFO& info, int64_t gcKey, Command*) 
     table->ante = info._long_AnteChip;
     table->minimumBuyin = info._long_buyinMinChip;
     table->maximumBuyin = info._long_buyinMaxChip;
+    PresentEnteredTable(table);
+}
 
+void PresentEnteredTable(const std::shared_ptr<TableInfo>& table) {
     GameTableController* host = GameTableController::Current();
     if (!host)
         return;
-    if (view)
+    if (FindOpenTable(table->gcKey).view)
         host->RefreshTable(table);
     else
         host->AddTable(table);

@@ -3,8 +3,10 @@
 // The commands of a stay at a table, from the game server's address to the closing of the tunnel.
 
 #include <cstdint>
+#include <memory>
 
 class Command;
+class TableInfo;
 class Veltrane_PacketProcess;
 struct P_App_GS_BackGround_RES;
 struct P_App_GS_Front_RES;
@@ -22,6 +24,8 @@ struct P_Table_Leave_Complete_INFO;
 struct P_User_Currency_INFO;
 
 void RegisterTableSessionRows(Veltrane_PacketProcess& rows);
+// Once the record has its game's options: gives the table its view, or brings the one that it has to the front.
+void PresentEnteredTable(const std::shared_ptr<TableInfo>& table);
 
 // The login server names the game server of each slot that is waiting for one.
 struct Cmd_P_GS_Info_RES {

@@ -49,7 +49,7 @@ void SeatInfo::Reset() {
 
     ClearOFCDealCards();
     ofcCardInfo.prevConfirmCardList.clear();
-    ofcCardInfo.isFoul = isMyTurn = isTimeout = false;
+    ofcCardInfo.isFoul = ofcCardInfo._isFantland = isMyTurn = isTimeout = isNextFantasyLand = false;
 }
 
 void SeatInfo::Clear() {

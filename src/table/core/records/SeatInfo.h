@@ -60,4 +60,5 @@ public:
     gcs_gmOF::P_Table_Data_INFO::SeatData ofcCardInfo;
     bool isMyTurn = false;
     bool isTimeout = false;
+    bool isNextFantasyLand = false; // from the result to the next hand
 };

@@ -46,10 +46,10 @@ void SeatRing::Initialized(GameTable* gameTable, int64_t gcKey, _e_game_limit ga
 }
 
 PlayerSeat* SeatRing::PlaceOpenFaceSeat(int displaySeatIndex) const {
-    const QString name = _RingType == RingType::HeadsUp ? "_goOFCPlayerSeat_2" : "_goOFCPlayerSeat_3";
-    std::vector<PlayerSeat*> seats = Root().GetBehavioursInChildren<PlayerSeat>();
-    std::erase_if(seats, [&](const PlayerSeat* seat) { return seat->Root().Name() != name; });
-    PlayerSeat* seat = displaySeatIndex < std::ssize(seats) ? seats[displaySeatIndex] : nullptr;
+    const std::vector<Node> seats =
+        Root().Find(_RingType == RingType::HeadsUp ? "_goOFCPlayerSeat_2" : "_goOFCPlayerSeat_3").Children();
+    PlayerSeat* seat =
+        displaySeatIndex < std::ssize(seats) ? seats[displaySeatIndex].GetBehaviour<PlayerSeat>() : nullptr;
     if (seat) {
         seat->Root().SetPosition(Slot(displaySeatIndex).Position());
         seat->SetActive(true);
@@ -120,7 +120,7 @@ void SeatRing::ArrangeSeat() {
             panel->DisplayActionText(record->selectFlag, 0, 0);
         if (PlayerHoleCards* cards = seat->GetHoleCards())
             cards->Refresh();
-        if (TimeBank* timer = seat->GetTimeBank(); timer && !_isOpenFace) {
+        if (TimeBank* timer = seat->GetTimeBank(); timer) {
             timer->SetLapseTime(lapseTimes[record]);
             timer->Refresh(record);
         }

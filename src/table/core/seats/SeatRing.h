@@ -7,7 +7,7 @@ class TableInfo;
 
 // The seats of one table (ui/Table/seats/SeatRing.qml), by display index. The template has a `_seatRingObject` for
 // each ring type, in order, with the slots "Seat_0", "Seat_1"..., each holding a "Button" for the dealer button.
-// An Open-face template needs only the first two, and holds its seat views `_goOFCPlayerSeat_2` and `_3` ready-made.
+// An Open-face template needs only the first two, and holds ready-made seat views in `_goOFCPlayerSeat_2` and `_3`.
 class SeatRing final : public Behaviour {
 public:
     using RingType = DataManager::SeatRingType;

@@ -93,6 +93,8 @@ protected:
     // A derived class that overrides one of these calls it first.
     void Awake() override;
     void Update() override;
+    // A sprite of ui/sprites/table, for a table of another shape.
+    void SetFeltSprite(const QString& sprite) const { _imageTable.SetSprite(sprite); }
 
     // The first behaviour of that class in the template.
     template <class T>

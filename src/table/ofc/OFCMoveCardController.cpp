@@ -1,0 +1,121 @@
+#include "table/ofc/OFCMoveCardController.h"
+
+#include "engine/Input.h"
+#include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
+#include "table/ofc/OFCCard.h"
+#include "table/ofc/OFCPlayerSeat.h"
+
+REGISTER_BEHAVIOUR(OFCMoveCardController);
+
+namespace {
+
+constexpr double kHoldTime = 1;
+constexpr double kFanStep = 0.6; // of a card's width
+
+} // namespace
+
+void OFCMoveCardController::Awake() {
+    _touchArea.OnDown(this, &OFCMoveCardController::OnCardPress);
+    _touchArea.OnDrag(this, &OFCMoveCardController::OnDrag);
+    _touchArea.OnUp(this, &OFCMoveCardController::OnCardPointerUp);
+}
+
+void OFCMoveCardController::Reset() {
+    _pressedCard.reset();
+    _holdStart.reset();
+    _isTap = false;
+    _cardlist.clear();
+    _goMoveCardDeckSelect.SetActive(false);
+    _goMoveHandSelect.SetActive(false);
+}
+
+void OFCMoveCardController::OnCardPress() {
+    const std::optional<OFCPlacement> deal = _playerSeat->GetOpenDeal();
+    if (!deal)
+        return;
+    _isTap = true;
+    _pressedCard = _playerSeat->GetCards().DealtCardAt(Input::PointerPosition());
+    if (_pressedCard && deal->isFantasyLand)
+        _holdStart = Clock::RealSeconds();
+    else if (_pressedCard)
+        PickUp({*_pressedCard});
+}
+
+void OFCMoveCardController::LateUpdate() {
+    if (_holdStart && Clock::RealSeconds() - *_holdStart > kHoldTime)
+        OnHeld();
+}
+
+void OFCMoveCardController::OnHeld() {
+    _holdStart.reset();
+    _isTap = false;
+    const std::vector<int> choice = _playerSeat->GetChoice();
+    if (std::ranges::count(choice, *_pressedCard) == 0)
+        PickUp({*_pressedCard});
+    else if (choice.size() <= gcs_gmOF::max_line_card_count)
+        PickUp(choice);
+    else
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("ofc_game_5cards_over"));
+}
+
+void OFCMoveCardController::PickUp(const std::vector<int>& cards) {
+    const OFCSeatCards& views = _playerSeat->GetCards();
+    _cardlist = cards;
+    _grip = views.DealtCard(*_pressedCard).Root().Position() - Input::PointerPosition();
+    _playerSeat->SetCarried(cards);
+    for (int i = 0; i < std::ssize(cards); ++i)
+        views.DealtCard(cards[i]).Lift(i);
+    Follow();
+}
+
+void OFCMoveCardController::OnDrag() {
+    // A finger that wobbles on a fantasy-land card is still tapping or holding it.
+    if (_holdStart && _playerSeat->GetCards().DealtCard(*_pressedCard).Root().Contains(Input::PointerPosition()))
+        return;
+    _holdStart.reset();
+    _isTap = false;
+    if (!_cardlist.empty())
+        Follow();
+}
+
+void OFCMoveCardController::Follow() {
+    const OFCSeatCards& views = _playerSeat->GetCards();
+    const QPointF middle = Input::PointerPosition() + _grip;
+    for (size_t i = 0; i < _cardlist.size(); ++i) {
+        const OFCCard& card = views.DealtCard(_cardlist[i]);
+        const double fromMiddle = i - (_cardlist.size() - 1) / 2.0;
+        card.Root().SetPosition(middle + QPointF(fromMiddle * kFanStep * card.GetCardWidth(), 0));
+    }
+    const std::optional<int> slot = views.BoardSlotAt(middle);
+    _goMoveCardDeckSelect.SetActive(slot.has_value());
+    if (slot)
+        _goMoveCardDeckSelect.SetPosition(views.BoardSlot(*slot).Position());
+    _goMoveHandSelect.SetActive(!_isTap && _handArea.Contains(middle) && _playerSeat->CanReturnToHand());
+}
+
+void OFCMoveCardController::OnCardPointerUp() {
+    const std::vector<int> carried = _cardlist;
+    const std::optional<int> pressed = _pressedCard;
+    const bool isTap = _isTap;
+    Reset();
+    if (isTap)
+        OnTap(pressed);
+    else
+        Drop(carried, Input::PointerPosition() + _grip);
+    _playerSeat->SetCarried({});
+}
+
+void OFCMoveCardController::OnTap(std::optional<int> card) {
+    if (card)
+        _playerSeat->ToggleChoice(*card);
+    else
+        Drop(_playerSeat->GetChoice(), Input::PointerPosition());
+}
+
+void OFCMoveCardController::Drop(const std::vector<int>& cards, QPointF point) {
+    if (const std::optional<int> slot = _playerSeat->GetCards().BoardSlotAt(point))
+        _playerSeat->PlaceOnSlot(cards, *slot);
+    else if (_handArea.Contains(point))
+        _playerSeat->ReturnToHand(cards);
+}

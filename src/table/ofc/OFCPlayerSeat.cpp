@@ -1,0 +1,214 @@
+#include "table/ofc/OFCPlayerSeat.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/JQDebug.h"
+#include "net/NetworkManager.h"
+#include "table/core/bar/MultiTableButton.h"
+#include "table/core/records/SeatInfo.h"
+#include "table/core/seats/PlayerStatusPanel.h"
+#include "table/core/seats/TimeBank.h"
+#include "table/ofc/OFCGameTable.h"
+
+REGISTER_BEHAVIOUR(OFCPlayerSeat);
+
+using State = gcs_gmOF::_e_state;
+
+void OFCPlayerSeat::Awake() {
+    PlayerSeat::Awake();
+    _goConfirmButton.OnClick(this, &OFCPlayerSeat::OnClickCardConfirm);
+    _goImBackButton.OnClick(this, &OFCPlayerSeat::OnClickImBack);
+    if (_moveCardController)
+        _moveCardController->Initialize(*this);
+    if (_FantasyLandController)
+        _FantasyLandController->Initialize(*this);
+}
+
+void OFCPlayerSeat::Initialize(int64_t gcKey, int displaySeatIndex, _e_game_limit gameLimit,
+                               DataManager::SeatRingType ringType, const Node&) {
+    Root().SetName(QString("Board_%1").arg(displaySeatIndex));
+    PlayerSeat::Initialize(gcKey, displaySeatIndex, gameLimit, ringType, {});
+}
+
+OFCGameTable* OFCPlayerSeat::GetTable() const {
+    return Root().GetBehaviourInParents<OFCGameTable>();
+}
+
+void OFCPlayerSeat::Reset() {
+    PlayerSeat::Reset();
+    Forget();
+    DrawMarkers();
+}
+
+// Drops what the view knows beyond the record.
+void OFCPlayerSeat::Forget() {
+    _look = {.isMySeat = IsMySeat(), .order = _look.order};
+    _isConfirmed = _isRebuy = false;
+    if (_moveCardController)
+        _moveCardController->Reset();
+    _cards->Reset();
+    DrawControls();
+}
+
+// The same record keeps its choice and its drag, so somebody else's sitting down does not disturb the player.
+void OFCPlayerSeat::Refresh(double) {
+    PlayerSeat::Refresh(0);
+    const auto seat = GetSeatInfo();
+    if (std::exchange(_drawnSeat, seat).lock() != seat || !seat)
+        Forget();
+    _goEmptyUI.SetActive(!seat && !_goEmptyState.IsActiveSelf());
+    DrawCards();
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::DrawCards() {
+    if (const auto seat = GetSeatInfo())
+        _cards->Draw(seat->ofcCardInfo, _look);
+    DrawControls();
+}
+
+void OFCPlayerSeat::DrawControls() {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    _goConfirmButton.SetActive(deal && deal->IsComplete());
+    _goPlacingHint.SetActive(deal && !deal->isFantasyLand && deal->Pending().empty());
+    if (_moveCardController)
+        _moveCardController->SetActive(deal.has_value());
+    if (_FantasyLandController)
+        _FantasyLandController->Show(deal, _look.chosen.size(), _look.order);
+}
+
+void OFCPlayerSeat::DrawMarkers() {
+    const auto seat = GetSeatInfo();
+    _goImBackButton.SetActive(seat && seat->isMySeat && seat->IsSitout());
+    if (!seat || seat->IsEmpty() || seat->IsReserve())
+        return _SeatUIController->Show({});
+
+    const State state = GetTable()->GetState();
+    const bool isDealing = state > State::intro && state != State::end;
+    const OFCCardRecord& record = seat->ofcCardInfo;
+    const OFCSeatUIController::Markers markers{.isDisconnect = seat->timeInfoType == _e_time::turnLockWaitTime,
+                                               .isRebuy = _isRebuy,
+                                               .isSitOut = seat->IsSitout(),
+                                               .isTimeOut = seat->isTimeout,
+                                               .isFoul = record.isFoul && !isDealing,
+                                               .isAlreadyFoul = record.isFoul && isDealing,
+                                               .isFantasyLand = record._isFantland && !seat->isMySeat,
+                                               .isNextFantasyLand = seat->isNextFantasyLand};
+    _SeatUIController->Show(markers);
+    GetPlayerStatusPanel()->DisplayChips(GetGCKey(), seat->userInfo->GetChip());
+    GetPlayerStatusPanel()->ShowChips(!markers.State());
+}
+
+void OFCPlayerSeat::ShowRebuyUI(bool show) {
+    _isRebuy = show;
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::ShowFantasyLandUI(bool show) {
+    if (const auto seat = GetSeatInfo())
+        seat->ofcCardInfo._isFantland = show && GetTable()->GetState() != State::end;
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& dealCardList) {
+    const auto seat = GetSeatInfo();
+    if (!seat)
+        return;
+    if (dealCardList.size() > gcs_gmOF::max_deal_card_count)
+        return JQDebug::LogErr("OFCPlayerSeat", "A deal of {0} cards", dealCardList.size());
+    seat->ofcCardInfo._dealCardList = dealCardList;
+    seat->isMyTurn = true;
+    _isConfirmed = false;
+    _look.chosen.clear();
+    _look.carried.clear();
+    if (_moveCardController)
+        _moveCardController->Reset();
+    _cards->Deal(seat->ofcCardInfo, _look, _transformCardDealingOrigin.Position());
+    DrawControls();
+    if (GetTable()->IsShow())
+        SoundManager::Instance().PlaySound(Sound::Deal);
+}
+
+// The record has taken the timer's kind by now, which says whether the player is disconnected.
+void OFCPlayerSeat::SetMyTurn() {
+    if (const auto seat = GetSeatInfo())
+        seat->isMyTurn = true;
+    DrawMarkers();
+}
+
+bool OFCPlayerSeat::IsMyTurn() const {
+    const auto seat = GetSeatInfo();
+    return seat && seat->isMyTurn;
+}
+
+void OFCPlayerSeat::SetMoveCard(const gcs_gmOF::P_Change_Card& move) {
+    const auto seat = GetSeatInfo();
+    if (!seat || seat->isMySeat) // the player may have moved the card on since
+        return;
+    std::vector<gcs_gmOF::P_Deal_Card>& deal = seat->ofcCardInfo._dealCardList;
+    if (move._fromDealCardIdx >= deal.size() || move._pcardPosNum > OFCRules::kSlotCount)
+        return JQDebug::LogErr("OFCPlayerSeat", "No such move: card [{0}] to slot [{1}]", int{move._fromDealCardIdx},
+                               int{move._pcardPosNum});
+    deal[move._fromDealCardIdx]._toPCardPosNum = move._pcardPosNum;
+    DrawCards();
+}
+
+void OFCPlayerSeat::EndTurn(SeatInfo& seat) {
+    seat.isMyTurn = false;
+    seat.SetTime(0, _e_time::none);
+    GetTimeBank()->Stop();
+    _look.chosen.clear();
+    _look.carried.clear();
+    if (MultiTableButton* button = GetTable()->GetMultiTableButton(); button && seat.isMySeat)
+        button->ShowTimer(false);
+}
+
+void OFCPlayerSeat::SetConfirmOk() {
+    const auto seat = GetSeatInfo();
+    if (!seat)
+        return;
+    EndTurn(*seat);
+    _isConfirmed = true;
+    DrawCards();
+}
+
+void OFCPlayerSeat::SetConfirmCard(const gcs_gmOF::P_Arrange_Card_Confirm_INFO& info) {
+    const auto seat = GetSeatInfo();
+    if (!seat)
+        return;
+    EndTurn(*seat);
+    OFCCardRecord& record = seat->ofcCardInfo;
+    for (const gcs_gmOF::P_Deal_Card& card : std::exchange(record._dealCardList, {}))
+        if (seat->isMySeat && std::ranges::count(info.pcard.CardAry, card._cardVal) == 0)
+            record.discardCardList.push_back(card._cardVal);
+    record._rPCard = info.pcard;
+    record.isFoul = info.isFoul;
+    record.prevConfirmCardList = info.prevConfirmCardList;
+    seat->isTimeout = info.isTimeout;
+    _cards->Confirm(record, _look);
+    DrawControls();
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
+    const auto seat = GetSeatInfo();
+    if (!seat)
+        return;
+    EndTurn(*seat);
+    OFCCardRecord& record = seat->ofcCardInfo;
+    record._rPCard = result.pcard;
+    record._dealCardList.clear();
+    record.prevConfirmCardList.clear();
+    record._isFantland = false;
+    record.isFoul = result.isFoul;
+    seat->isNextFantasyLand = result.isFantlandNextHand;
+    DrawCards();
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::OnClickImBack() {
+    if (!IsMySeat())
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().game_P_Seat_REQ(GetGCKey(), 0, static_cast<int8_t>(GetSeatInfo()->realSeatIndex),
+                                               SD_SITOUT, _e_gps::none, 0, 0);
+}

@@ -1,0 +1,117 @@
+// The player's own moves. The client only keeps them within the deal's limits; the server judges the board.
+
+#include "table/ofc/OFCPlayerSeat.h"
+
+#include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
+#include "net/NetworkManager.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/SeatInfo.h"
+#include "table/ofc/OFCGameTable.h"
+
+using namespace OFCRules;
+
+namespace {
+
+constexpr double kNoticeTime = 3;
+
+} // namespace
+
+std::optional<OFCPlacement> OFCPlayerSeat::GetOpenDeal() const {
+    const auto seat = GetSeatInfo();
+    if (!seat || !seat->isMySeat || _isConfirmed || seat->ofcCardInfo._dealCardList.empty())
+        return std::nullopt;
+    return OFCPlacement(seat->ofcCardInfo);
+}
+
+void OFCPlayerSeat::ChangeChoiceCard(const std::vector<int>& cards) {
+    _look.chosen = cards;
+    DrawCards();
+}
+
+void OFCPlayerSeat::ToggleChoice(int card) {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    if (!deal || (deal->isFantasyLand && deal->SlotOf(card) != OFCPlacement::kInHand))
+        return;
+    if (std::erase(_look.chosen, card) == 0) {
+        if (!deal->isFantasyLand)
+            _look.chosen.clear();
+        _look.chosen.push_back(card);
+    }
+    DrawCards();
+}
+
+void OFCPlayerSeat::SetCarried(const std::vector<int>& cards) {
+    _look.carried = cards;
+    DrawCards();
+}
+
+void OFCPlayerSeat::Move(int card, int slot) {
+    const gcs_gmOF::P_Change_Card move{static_cast<uint8_t>(card), static_cast<uint8_t>(slot + 1)};
+    GetSeatInfo()->ofcCardInfo._dealCardList[card]._toPCardPosNum = move._pcardPosNum;
+    NetworkManager::Instance().gameofc_Arrange_Card_Change_REQ(GetGCKey(), move);
+}
+
+void OFCPlayerSeat::PlaceOnSlot(std::vector<int> cards, int slot) {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    if (!deal || cards.empty() || !deal->IsFree(slot))
+        return;
+    const std::vector<int> slots = cards.size() == 1 ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
+    if (cards.size() > slots.size())
+        return ShowNotice("ofc_game_cards_over_placed");
+    if (deal->IsComplete() && deal->SlotOf(cards.front()) == OFCPlacement::kInHand)
+        return ShowNotice("ofc_game_2cards_over");
+    for (size_t i = 0; i < cards.size(); ++i)
+        Move(cards[i], slots[i]);
+    ChangeChoiceCard({});
+}
+
+bool OFCPlayerSeat::CanReturnToHand() const {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    return deal && (deal->isFantasyLand || GetTable()->GetState() != gcs_gmOF::_e_state::deal_1st);
+}
+
+void OFCPlayerSeat::ReturnToHand(std::vector<int> cards) {
+    if (!CanReturnToHand())
+        return;
+    const OFCPlacement deal = *GetOpenDeal();
+    std::erase_if(cards, [&](int card) { return deal.SlotOf(card) == OFCPlacement::kInHand; });
+    for (const int card : cards)
+        Move(card, OFCPlacement::kInHand);
+    if (!cards.empty())
+        ChangeChoiceCard({});
+}
+
+// Lays the row out again from its left end, with the chosen cards after its own.
+void OFCPlayerSeat::ConfirmRow(int row) {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    if (!deal || _look.chosen.size() > deal->FreeSlots(row).size())
+        return;
+    std::vector<int> cards = deal->InRow(row);
+    cards.insert(cards.end(), _look.chosen.begin(), _look.chosen.end());
+    for (int i = 0; i < std::ssize(cards); ++i)
+        Move(cards[i], FirstSlot(row) + i);
+    ChangeChoiceCard({});
+}
+
+void OFCPlayerSeat::CancelRow(int row) {
+    if (const std::optional<OFCPlacement> deal = GetOpenDeal())
+        ReturnToHand(deal->InRow(row));
+}
+
+void OFCPlayerSeat::SetSortType(E_SORT_TYPE order) {
+    _look.order = order;
+    ChangeChoiceCard({});
+}
+
+void OFCPlayerSeat::ShowNotice(const QString& term) const {
+    GetTable()->GetTablePopupController()->ShowNoticeMessage(Terms::Get(term), kNoticeTime, NoticeMessageType::Simple);
+}
+
+void OFCPlayerSeat::OnClickCardConfirm() {
+    const std::optional<OFCPlacement> deal = GetOpenDeal();
+    if (!deal)
+        return;
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().gameofc_Arrange_Card_Confirm_REQ(GetGCKey(), deal->Pending());
+}

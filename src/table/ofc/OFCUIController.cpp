@@ -1,0 +1,45 @@
+#include "table/ofc/OFCUIController.h"
+
+#include "engine/services/Terms.h"
+#include "framework/text/MoneyText.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/view/GameTable.h"
+
+REGISTER_BEHAVIOUR(OFCUIController);
+
+void OFCUIController::Reset() {
+    _cardCountController->Reset();
+    _ofcScoreBoard->Reset();
+    _goTableInfo.SetActive(true);
+    _pointResultList.clear();
+    _isSitoutNextHand = false;
+}
+
+void OFCUIController::DisplayTableInfo(const TableInfo& table) const {
+    const bool isProgressive = table.gameOptionType == _e_game_option::progressive;
+    if (isProgressive || table.gameOptionType == _e_game_option::normal)
+        _textGameRule.SetText(Format("{0} {1}", Terms::Get(isProgressive ? "filter_progressive" : "filter_pineapple"),
+                                     Terms::Get("common_ofc")));
+    _textStakes.SetText(Terms::Get("common_stakes") + " : " +
+                        GlobalFunction::DisplayChipText(table.stake, table.moneyType));
+    _textClubGameInfo.SetActive(table.clubNumber != 0 && table.ratholingTime != 0);
+    _textClubGameInfo.SetTerm("ratholing_time", table.ratholingTime / 60);
+    for (const Label& text : {_textGameRule, _textStakes, _textClubGameInfo})
+        GameTable::SetTextInfoColor(isProgressive ? GameTable::FeltColor::Red : GameTable::FeltColor::Green, text);
+}
+
+void OFCUIController::SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
+                                    const TableInfo& table) {
+    _pointResultList = pointResultList;
+    RefreshResultScore(table);
+}
+
+void OFCUIController::RefreshResultScore(const TableInfo& table) const {
+    _ofcScoreBoard->SetResultScore(_pointResultList, table);
+    _goTableInfo.SetActive(_pointResultList.empty()); // they share a place
+}
+
+void OFCUIController::SetToggle(P_Change_User_Option_REQ::ChangeType_t option, bool on) {
+    if (option == P_Change_User_Option_REQ::ChangeType_t::SitoutNextHand)
+        _isSitoutNextHand = on;
+}

@@ -1,0 +1,148 @@
+// What the Open-face journeys cannot say in a script: holding a card, and messages that no sound server sends.
+#include "engine/Probe.h"
+#include "tests/table/TableFixture.h"
+
+namespace {
+
+class OpenFace : public TableFixture {
+protected:
+    // At the progressive table, in seat 0, with the first turn.
+    void SitDown(const QString& opponents) {
+        driver.Run("sandbox table-hold 3401\n sandbox table-opponents 3401 " + opponents +
+                   "\n sandbox ofc-button 3401 2");
+        OpenTable(3401);
+        driver.Run("include ofc_sit");
+    }
+
+    QPointF Place(const QString& target) { return driver.Until("Board_0/" + target).Position(); }
+    QPointF SlotPlace(int slot) { return Place(QString("_cardDeckPos[%1]").arg(slot)); }
+    // The part of a card that shows in a fan.
+    QPointF Edge(const QString& card) { return Place("Card_" + card) - QPointF(20, 0); }
+
+    void Hold(QPointF from, double seconds) {
+        Probe::Press(from);
+        driver.Wait(seconds);
+    }
+    void DropAt(QPointF to) {
+        Probe::MovePointer(to);
+        driver.Step();
+        Probe::Release(to);
+        driver.Wait(0.6);
+    }
+    void Choose(const QString& cards) {
+        for (const QString& card : cards.split(' '))
+            driver.TapAt(Edge(card));
+        driver.Wait(0.2);
+    }
+    bool LiesOn(const QString& card, int slot) {
+        return (Place("Card_" + card) - SlotPlace(slot)).manhattanLength() < 1;
+    }
+};
+
+TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
+    SitDown("1:5000000:Ann 2:5000000:Bo");
+    driver.Run(R"(sandbox ofc-fantasy 3401 0 17
+                  sandbox ofc-fantasy 3401 1 14
+                  sandbox ofc-deck 3401 0:AsKsQs/JsTs9s2c2d/2h2s5d5c7h/8dTd3cJh
+                  sandbox table-deal 3401 1
+                  until _FantasyLandController
+                  wait 3
+                  shot shots/ofc_fantasy_17.png)");
+
+    Hold(Edge("7h"), 0.5);
+    DropAt(SlotPlace(8));
+    driver.Run("sandbox received Arrange_Card_Change_REQ 0");
+    Hold(Edge("7h"), 1.2);
+    DropAt(SlotPlace(0));
+    EXPECT_TRUE(LiesOn("7h", 0));
+
+    // Three do not fit beside it; two fill the row's free slots.
+    Choose("5d 5c 3c");
+    Hold(Edge("5d"), 1.2);
+    DropAt(SlotPlace(1));
+    driver.Run("until \"That row has no room*\"\n sandbox received Arrange_Card_Change_REQ 1");
+    Choose("3c");
+    Hold(Edge("5d"), 1.2);
+    Probe::MovePointer(SlotPlace(2) + QPointF(-10, 30));
+    driver.Run("wait 3\n shot shots/ofc_fantasy_drag.png");
+    DropAt(SlotPlace(2));
+    EXPECT_TRUE(LiesOn("5d", 1) && LiesOn("5c", 2));
+    driver.Expect("Board_0/_rowScore", "5 One pair + 0");
+
+    // A card that is dragged back leaves its row, and its slot is free again after a lost link too.
+    Hold(Place("Card_5d"), 1.2);
+    DropAt(Place("Card_As"));
+    driver.Run("gone Board_0/_rowScore 0\n sandbox drop\n gone Board_0/Card_As\n until Board_0/Card_As\n wait 4");
+    EXPECT_TRUE(LiesOn("7h", 0) && LiesOn("5c", 2));
+    Choose("8d");
+    driver.Run("tap _imageConfirmBtn[0]\n wait 0.6");
+    EXPECT_TRUE(LiesOn("7h", 0) && LiesOn("5c", 1) && LiesOn("8d", 2));
+
+    Choose("As Ks Qs Js Ts 9s");
+    Hold(Edge("As"), 1.2);
+    Probe::Release(Edge("As"));
+    driver.Run("expect _textMsg \"You can move at most 5*\"\n tap _buttonConfirm");
+
+    // The house finishes the board, and the other fantasy land stays covered until the result.
+    driver.Run("until Board_0/_textState 100\n expect Board_0/_textState \"Timed out\"");
+    driver.Run(R"(until Board_2/_rowScore
+                  until Board_1/_goFantasyLandUI 0
+                  until Board_1/Card_back[12] 0
+                  shot shots/ofc_fantasy_covered.png
+                  until _scoreSeat
+                  gone Card_back 0)");
+}
+
+TEST_F(OpenFace, ACardStaysUnderThePointerUntilTheTimeRunsOut) {
+    SitDown("1:5000000:Ann");
+    driver.Run(R"(sandbox ofc-button 3401 1
+                  sandbox ofc-deck 3401 0:AsKsQs/JsTs9s2c2d/2h2s5d5c7h
+                  sandbox table-deal 3401 1
+                  until Board_0/Card_Ts
+                  wait 1)");
+    const QPointF grip(15, -30), pointer = SlotPlace(9) + QPointF(30, -10);
+    Hold(Place("Card_Ks") + grip, 0.2);
+    Probe::MovePointer(pointer);
+    driver.Step();
+    EXPECT_LT((Place("Card_Ks") + grip - pointer).manhattanLength(), 1);
+    driver.Shot("shots/ofc_drag.png");
+
+    driver.Run("until Board_0/_textState 35");
+    DropAt(pointer);
+    driver.Run("sandbox received Arrange_Card_Change_REQ 0\n gone _goMoveCardDeckSelect 0");
+
+    // The second time-out sits the player out, and the hand is still played to its end.
+    driver.Run(R"(until _goImBackButton
+                  expect Board_0/_textState "Sitting out"
+                  until _scoreSeat
+                  tap "OK"
+                  wait 1
+                  shot shots/ofc_sitting_out.png
+                  tap _goImBackButton
+                  gone _goImBackButton
+                  tap _transformMenuButton
+                  tap _buttonExit
+                  gone GameRoom)");
+}
+
+TEST_F(OpenFace, BadIndexesAreSkipped) {
+    SitDown("1:5000000:Ann");
+    for (const QString message :
+         {"Start_INFO _fantlandSeatIdxList=[7,-1]", R"(ofc:Deal_Card_INFO _seatIdx=9 _dealCardList=[{"_cardVal":1}])",
+          R"(ofc:Deal_Card_INFO _seatIdx=1 _dealCardList=[{"_cardVal":900,"_toPCardPosNum":40},{"_cardVal":0}])",
+          "Arrange_Card_Change_INFO _seatIdx=1 _changeCard._fromDealCardIdx=2 _changeCard._pcardPosNum=1",
+          "Arrange_Card_Change_INFO _seatIdx=1 _changeCard._fromDealCardIdx=1 _changeCard._pcardPosNum=14",
+          "Arrange_Card_Confirm_INFO seatIdx=1 pcard.CardAry=[-5,13]"})
+        driver.Switch(("push " + message).split(' '));
+    driver.Run(R"(until Board_1/Card_Ad
+                  expect _goPreviewBtn "12 12 13 13")");
+
+    // The empty seat's entry and the pairing with no such seat cost nothing but themselves.
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":2},{"seatIdx":1,"userChip":12300}])",
+                   R"(pointResultList=[{"PointLineAry":[{"_seatIdx":1,"_resultPoint":7},{"_seatIdx":5}]},
+                       {"PointLineAry":[{"_seatIdx":0},{"_seatIdx":1,"ResultPointOfLineAry":[-2],"_resultPoint":-2}]}])"});
+    driver.Run(R"(expect Board_1/_textChips "123"
+                  expect _scoreSeat[1] "Ann -2 Top Mid Bot vs * -2 0 0")");
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+import QtQuick
+import ".."
+import "../seats"
+import Kit
+
+// From the top: the opponents' boards, a strip for their deals or the score board, the near board, and its hand.
+TableFrame {
+    behaviour: "OFCGameTable"
+    felt.x: 2
+    felt.y: 138
+    felt.width: 716
+    felt.height: 960
+    emojiButton.x: 28
+    emojiButton.y: 1004
+    cornerRow.x: 140
+    cornerRow.y: 88
+
+    component Place: Node {
+        property alias buttonX: button.x
+        property alias buttonY: button.y
+
+        Marker { id: button; objectName: "Button" }
+    }
+
+    Node {
+        behaviour: "SeatRing"
+        anchors.fill: parent
+
+        Node {
+            objectName: "_seatRingObject"
+
+            Place { objectName: "Seat_0"; x: 360; y: 878; buttonX: -162; buttonY: -96 }
+            Place { objectName: "Seat_1"; x: 360; y: 344; buttonX: -154; buttonY: -86 }
+        }
+        Node {
+            objectName: "_seatRingObject"
+
+            Place { objectName: "Seat_0"; x: 360; y: 878; buttonX: -162; buttonY: -96 }
+            Place { objectName: "Seat_1"; x: 182; y: 382; buttonX: -134; buttonY: -100 }
+            Place { objectName: "Seat_2"; x: 538; y: 382; buttonX: -134; buttonY: -100 }
+        }
+        DealerButton {}
+        Node {
+            objectName: "_goOFCPlayerSeat_2"
+
+            NearSeat {}
+            BoardSeat { cardWidth: 80; radius: 36; portraitY: -150; handY: 238 }
+        }
+        Node {
+            objectName: "_goOFCPlayerSeat_3"
+
+            NearSeat {}
+            CompactSeat {}
+            CompactSeat {}
+        }
+    }
+    Node {
+        objectName: "_ofcUIController"
+        behaviour: "OFCUIController"
+        anchors.fill: parent
+
+        Row {
+            objectName: "_goTableInfo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 622
+            spacing: Theme.margin
+
+            Label { objectName: "_textGameRule"; role: Theme.Caption; size: 20 }
+            Label { objectName: "_textStakes"; role: Theme.Caption; size: 20 }
+            Label { objectName: "_textClubGameInfo"; role: Theme.Caption; size: 20 }
+        }
+        ScoreBoard { objectName: "_ofcScoreBoard"; y: 552 }
+        CardCounter { objectName: "_cardCountController"; y: 98 }
+    }
+}

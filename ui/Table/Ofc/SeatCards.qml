@@ -1,0 +1,105 @@
+import QtQuick
+import Kit
+
+// The slots of a seat and the cards that code lays on them. The origin is the centre of the middle row.
+Node {
+    id: board
+
+    property real cardWidth: 88
+    property real cardGap: 8
+    property real handY: 0
+    property real handScale: 1
+    // The near seat has larger labels and shows the empty places of its hand.
+    property bool near: false
+    readonly property real cardHeight: Math.round(cardWidth * 1.4)
+    readonly property real rowPitch: cardHeight + 14
+
+    behaviour: "OFCSeatCards"
+
+    Repeater {
+        model: 13
+
+        Rectangle {
+            required property int index
+            readonly property int row: index < 3 ? 0 : index < 8 ? 1 : 2
+
+            objectName: "_cardDeckPos"
+            x: (index - [1, 5, 10][row]) * (board.cardWidth + board.cardGap) - width / 2
+            y: Math.round((row - 1) * board.rowPitch - height / 2)
+            width: board.cardWidth
+            height: board.cardHeight
+            radius: width * 0.11
+            color: Qt.alpha(Theme.page, 0.22)
+            border.color: Theme.feltLine
+            border.width: 1
+
+            Marker { objectName: "Raised"; x: parent.width / 2; y: parent.height / 2 - 8; scale: 1.08 }
+        }
+    }
+    Node {
+        id: hand
+
+        property int count: 0
+        readonly property bool fanned: count > 5
+        readonly property real step: fanned ? [48.5, 45.3, 42.5, 40][Math.max(0, count - 14)]
+                                            : (board.cardWidth + board.cardGap) * board.handScale
+
+        objectName: "_hand"
+        y: board.handY + (fanned ? 22 : 0)
+
+        Repeater {
+            model: 17
+
+            Node {
+                id: place
+
+                required property int index
+
+                x: (index - (hand.count - 1) / 2) * hand.step
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: board.cardWidth
+                    height: board.cardHeight
+                    visible: board.near && !hand.fanned && place.index < hand.count
+                    radius: width * 0.11
+                    color: Theme.card
+                }
+                Marker { objectName: "_dealCardDeckPos"; scale: hand.fanned ? 0.76 : board.handScale }
+                Marker { objectName: "_choicePos"; y: -16; scale: hand.fanned ? 0.8 : board.handScale }
+            }
+        }
+    }
+    Repeater {
+        model: 4
+
+        Marker { required property int index; objectName: "_goDiscardPos"; x: -320 + index % 2 * 48; y: -22 + Math.floor(index / 2) * 66; scale: 0.5 }
+    }
+
+    Repeater { model: 13; CardView { objectName: "_boardCard"; behaviour: "OFCCard"; width: board.cardWidth; visible: false } }
+    Repeater { model: 4; CardView { objectName: "_discardCard"; behaviour: "OFCCard"; width: board.cardWidth; visible: false } }
+    Repeater { model: 17; CardView { objectName: "_ofcCard"; behaviour: "OFCCard"; width: board.cardWidth; visible: false } }
+
+    Repeater {
+        model: 3
+
+        Rectangle {
+            required property int index
+            property string behaviour: "OFCScore"
+            property color rim: Theme.line
+
+            objectName: "_rowScore"
+            x: -Math.round(width / 2)
+            y: (index - 1) * board.rowPitch + board.cardHeight / 2 + 15 - height
+            z: 50
+            width: Math.ceil(score.implicitWidth) + 24
+            height: board.near ? 30 : 26
+            visible: false
+            radius: height / 2
+            border.color: rim
+            border.width: 1
+
+            Label { id: score; objectName: "_textScore"; anchors.centerIn: parent; role: Theme.Small; size: board.near ? 20 : 18 }
+        }
+    }
+}
