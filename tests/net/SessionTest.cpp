@@ -235,7 +235,7 @@ TEST_F(Session, AReloginRestoresTheHeldTablesOrElseTheLobby) {
     } cases[] = {
         {View::Lobby, 0, lobby},
         {View::GameRoom, 0, lobby},
-        {View::GameRoom, 2, "removeAll reserve1 reserve2 P_GS_Info_REQ"},
+        {View::GameRoom, 2, "removeAll reserve1 reserve2 P_GS_Info_REQ lists"},
         {View::Intro, 0, ""},
         {View::GameRoom, 5, lobby},
     };

@@ -1,9 +1,12 @@
 #include "net/requests/RequestSender.h"
 
 #include "framework/PopupManager.h"
+#include "net/session/ReconnectPopup.h"
 
 void RequestSender::ShowOverlay(Overlay overlay) {
     constexpr double kSecondsToAnswer = 20;
-    if (overlay != Overlay::None)
+    // The reconnect popup does its own waiting. A table left behind it still sends when its turn runs out, and an
+    // overlay would then cover Try Again and Quit.
+    if (overlay != Overlay::None && !ReconnectPopup::IsInCharge())
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
 }

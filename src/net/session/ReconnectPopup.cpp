@@ -76,6 +76,8 @@ void ReconnectPopup::SetType(Type type) {
     _goButtons.SetActive(failed);
 
     if (success) {
+        // A loss while this still shows is a new one, with all its tries.
+        _reTryCount = 0;
         ResendReqByCurrentPage();
         _pending = After(kSuccessDisplayTime, [this] { ClosePopup(); });
     } else if (!failed) {
@@ -112,8 +114,10 @@ void ReconnectPopup::ResendReqByCurrentPage() const {
 
     if (view == View::Lobby || view == View::GameRoom) {
         RemoveStaleTables(network.hooks.tables);
-        // With no table to come back to, the player is in the lobby now.
-        if (!HeldTables::ReopenLockList())
+        // The lobby is on screen now, and stays there if the held tables turn out to be gone.
+        if (HeldTables::ReopenLockList())
+            network.hooks.lobby.restartPage();
+        else
             ResendLobbyRequests(network);
     }
     network.isRelogin = false;
@@ -127,6 +131,7 @@ void ReconnectPopup::OnClickTryAgain() {
         PopupManager::Instance().ShowReconnectPopup(Type::Reconnecting);
     } else {
         network.isRelogin = false;
+        PopupManager::Instance().CloseAllPopup(PopupType::Reconnect);
         ClosePopup();
         network.Disconnect();
     }

@@ -32,8 +32,11 @@ struct Cmd_P_New_Connect_INFO {
     }
 
     static void OnConfirmReconnectLS(E_BUTTON_TYPE answer) {
-        if (answer == E_BUTTON_TYPE::Yes)
-            NetworkManager::Instance().Disconnect();
+        if (answer != E_BUTTON_TYPE::Yes)
+            return;
+        // Popups outlive the lobby, and none of them belongs on the intro.
+        PopupManager::Instance().CloseAllPopup();
+        NetworkManager::Instance().Disconnect();
     }
 };
 

@@ -72,6 +72,8 @@ void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
     for (const Card& card : seat->holeCards)
         if (!card.IsBack())
             cardValues.push_back(card.Value());
+    // Between hands there are no cards, and the button must still learn of the seat.
+    button->ShowCard(false);
     button->SetCard(cardValues);
     button->SetTime(seat->timeCount);
 }
