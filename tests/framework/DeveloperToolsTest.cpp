@@ -27,7 +27,10 @@ TEST(FakeTable, DealsWithNoServerAndSurvivesEveryTest) {
     for (const Node& button : Stage::Surface().Find("_testGrid").Children())
         driver.Run(
             QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(button.As<Button>().Caption().Text()));
-    driver.Run(R"(until "Test_5")");
+    driver.Run(R"(until "Test_5"
+                  tap _transformMenuButton
+                  tap _buttonExit
+                  quits)");
 }
 
 TEST(FakeTable, NeedsTheDeveloperSetting) {

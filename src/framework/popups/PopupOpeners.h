@@ -155,6 +155,7 @@ public:
     void ShowInGameProfilePopup(int64_t userNo, int64_t gcKey, int32_t clubNumber);
     void ShowInGameMyProfilePopup(int64_t userNo, int64_t gcKey, int64_t totalBuyIn, int64_t winLoss);
     void ShowTagPopup(int64_t userNo);
+    void ShowReportPopup(int64_t userNo, const QString& userNick);
 
     // Shop and rewards
     void ShowLobbyShopPopup(LobbyShopTab type);

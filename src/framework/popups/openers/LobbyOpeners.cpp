@@ -103,3 +103,8 @@ void PopupOpeners::ShowInGameMyProfilePopup(int64_t userNo, int64_t gcKey, int64
 void PopupOpeners::ShowTagPopup(int64_t userNo) {
     Open(PopupType::InGameProfile_Tag, "popup_instantiate_layer_InGameProfile_Tag", {{"userNo", userNo}});
 }
+
+void PopupOpeners::ShowReportPopup(int64_t userNo, const QString& userNick) {
+    Open(PopupType::InGameProfile_Report, "popup_instantiate_layer_InGameProfile_Report",
+         {{"userNo", userNo}, {"userNick", userNick}});
+}
