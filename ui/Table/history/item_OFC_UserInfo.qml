@@ -4,7 +4,7 @@ import Kit
 
 Card {
     behaviour: "gridItem_HandHistory_OFCUserInfo"
-    implicitHeight: 326
+    implicitHeight: 312
 
     // One line of the board, with its hand and its scores.
     component BoardLine: Item {
@@ -14,12 +14,12 @@ Card {
         width: parent.width
         height: cards.height
 
-        CardLine { id: cards; x: 20; name: "_DeckCard"; cardWidth: 44 }
+        CardLine { id: cards; x: 20; name: "_DeckCard"; cardWidth: 42 }
         Label { id: hand; x: 268; width: scores.x - x - 8; height: parent.height; size: 22; fit: true }
         Row {
             id: scores
             x: parent.width - width - 20
-            y: 9
+            y: 7
             spacing: 8
 
             ScoreBox { objectName: "_imageScore_0"; scoreName: "_textScore_0" }
@@ -38,14 +38,14 @@ Card {
         Label { objectName: "_textNick"; Layout.fillWidth: true; role: Theme.Strong }
     }
     Amount { id: amount; objectName: "_textChangeMoney"; y: 10 }
-    BoardLine { y: 54; count: 3; handName: "_textTopHand" }
-    BoardLine { y: 120; handName: "_textMiddleHand" }
-    BoardLine { y: 186; handName: "_textBottomHand" }
-    Divider { x: 20; y: 258; width: parent.width - 40 }
-    CardLine { x: 20; y: 268; name: "_trashCard"; count: 4; cardWidth: 34; opacity: 0.7 }
+    BoardLine { y: 52; count: 3; handName: "_textTopHand" }
+    BoardLine { y: 114; handName: "_textMiddleHand" }
+    BoardLine { y: 176; handName: "_textBottomHand" }
+    Divider { x: 20; y: 244; width: parent.width - 40 }
+    CardLine { x: 20; y: 254; name: "_trashCard"; count: 4; cardWidth: 34; opacity: 0.7 }
     HStack {
         x: 180
-        y: 270
+        y: 256
         width: parent.width - x - 20
         height: 44
 
