@@ -36,6 +36,7 @@ Node {
                 Button { objectName: "_buttonTests"; text: "Tests"; icon: "science"; compact: true }
                 Button { objectName: "_buttonTurn"; text: "Turn"; compact: true }
                 Button { objectName: "_buttonRiver"; text: "River"; compact: true }
+                Button { text: "Hands"; compact: true; onClicked: hands.visible = true }
             }
         }
         BottomSheet {
@@ -46,4 +47,5 @@ Node {
             Grid { objectName: "_testGrid"; columns: 3; spacing: Theme.gap }
         }
     }
+    HandTest { id: hands; visible: false }
 }

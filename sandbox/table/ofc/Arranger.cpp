@@ -51,6 +51,24 @@ Board Filled(Board board, const Cards& cards) {
     return board;
 }
 
+struct Candidate {
+    Board board;
+    int worth = 0; // summed over the futures so far
+};
+
+// Taking the best of a few orders of the coming cards stands in for the choices that the later streets will offer.
+void PlayOut(std::vector<Candidate>& candidates, Cards coming, Random& random) {
+    constexpr int ordersTried = 8;
+    std::vector<int> best(candidates.size(), foulWorth);
+    for (int order = 0; order < ordersTried; ++order) {
+        random.Shuffle(coming);
+        for (size_t i = 0; i < candidates.size(); ++i)
+            best[i] = std::max(best[i], Worth(Evaluate(Filled(candidates[i].board, coming)), false));
+    }
+    for (size_t i = 0; i < candidates.size(); ++i)
+        candidates[i].worth += best[i];
+}
+
 struct Group {
     Cards cards;
     uint64_t mask = 0;
@@ -71,29 +89,26 @@ std::vector<Group> Groups(const Cards& deal, size_t size) {
 
 } // namespace
 
-// Plays each placement out against the same sampled futures. Taking the best of a few orders of a future's cards
-// stands in for the choices that the later streets will offer.
+// Each round plays the placements out against more futures and keeps the best quarter, so that the effort goes to
+// telling the good ones apart.
 Board ArrangeStreet(const Board& board, const Cards& deal, Cards unseen, Random& random) {
-    constexpr int ordersTried = 8;
     const int placed = CardsToPlace(std::ssize(deal), false);
     const auto missing = std::ranges::count(board, kEmpty) - placed;
-    const int futures = missing == 0 ? 1 : placed == kFirstDealCount ? 16 : 48;
-
     std::vector<Board> placements;
     ForEachSubset(deal, placed, [&](const Cards& kept) { AddPlacements(board, kept, placements); });
-    std::vector<int> totals(placements.size());
-    for (int future = 0; future < futures; ++future) {
-        random.Shuffle(unseen);
-        Cards coming(unseen.begin(), unseen.begin() + missing);
-        std::vector<int> best(placements.size(), foulWorth);
-        for (int order = 0; order < ordersTried; ++order) {
-            random.Shuffle(coming);
-            for (size_t i = 0; i < placements.size(); ++i)
-                best[i] = std::max(best[i], Worth(Evaluate(Filled(placements[i], coming)), false));
+    std::vector<Candidate> candidates;
+    for (const Board& placement : placements)
+        candidates.push_back({placement});
+
+    for (int futures = missing == 0 ? 1 : 8; candidates.size() > 1; futures *= 2) {
+        for (int future = 0; future < futures; ++future) {
+            random.Shuffle(unseen);
+            PlayOut(candidates, {unseen.begin(), unseen.begin() + missing}, random);
         }
-        std::ranges::transform(totals, best, totals.begin(), std::plus());
+        std::ranges::stable_sort(candidates, std::greater(), &Candidate::worth);
+        candidates.resize((candidates.size() + 3) / 4);
     }
-    return placements[std::ranges::max_element(totals) - totals.begin()];
+    return candidates.front().board;
 }
 
 // Tries the strongest bottom rows, each with the strongest middle rows that it allows and the best top row left.
