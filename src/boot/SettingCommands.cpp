@@ -3,6 +3,7 @@
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
+#include "boot/signin/SignInSession.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
@@ -23,6 +24,10 @@ struct Cmd_P_Setting_Data_INFO {
         // Settings that could not be read must not be overwritten with this device's.
         if (!settings.Load(info.settingData))
             return;
+
+        // Korean is not on offer, so there would be no way back to it: only a deliberate pick replaces it.
+        if (settings.GetLanguage() == DataManager::Language::KO && !SignInSession::Instance().isLanguagePicked)
+            Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(DataManager::Language::KO));
 
         const auto chosen = static_cast<DataManager::Language>(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE));
         if (chosen == settings.GetLanguage() || !Terms::SetLanguage(DataManager::LanguageName(chosen)))

@@ -40,10 +40,11 @@ constexpr FixedTerm kGameTerms[] = {
     {-1121, "clubgame_ingame_ip"},
 };
 
+// 200000 plus the hosted back end's error number.
 constexpr FixedTerm kSdkTerms[] = {
-    {201000, "signup_error_email"},
-    {201001, "forgot_passowrd_error_id"},
-    {201003, "signup_error_password_confrim"},
+    {201000, "signup_error_email"},  {201001, "forgot_passowrd_error_id"}, {201003, "signup_error_password_confrim"},
+    {201005, "signup_error_email"},  {201006, "email_verification_error"}, {209000, "network_delay_error"},
+    {209001, "login_error_expired"}, {209002, "signup_error_id_taken"},
 };
 
 // Codes that go by their number even when a downloaded language file has a term with their enumerator's name.
@@ -113,8 +114,9 @@ bool ShowErrorWebAPI(int32_t code) {
 }
 
 bool ShowErrorSarveth(const QString& errorName, int32_t detailCode, const QString& message) {
+    JQDebug::Log("ShowErrorSarveth", "{0} / {1} / {2}", errorName, detailCode, message);
     const char* term = FindTerm(kSdkTerms, detailCode);
-    return ShowBox(term ? Terms::Get(term) : Format("{0}\n{1}\n{2}\n", errorName, detailCode, message));
+    return ShowBox(term ? Terms::Get(term) : GetErrorString(detailCode));
 }
 
 QString GetErrorString(int32_t code) {

@@ -29,13 +29,15 @@ QString GetGameTypeString(_e_game_limit limit) {
     }
 }
 
+// The list is in the order of the languages' numbers, which start at 1.
 int GetLanguageComboBoxIndex(DataManager::Language language) {
-    return language == DataManager::Language::TC ? 1 : language == DataManager::Language::SC ? 2 : 0;
+    using enum DataManager::Language;
+    return language >= EN && language <= KO ? static_cast<int>(language) - 1 : 0;
 }
 
 DataManager::Language GetLanguage(int comboIndex) {
     using enum DataManager::Language;
-    return comboIndex == 1 ? TC : comboIndex == 2 ? SC : EN;
+    return comboIndex == 1 ? TC : comboIndex == 2 ? SC : comboIndex == 3 ? KO : EN;
 }
 
 } // namespace GlobalFunction

@@ -1,6 +1,8 @@
 #include "framework/UIUtil.h"
 
+#include "boot/GameSettingManager.h"
 #include "engine/Widgets.h"
+#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 
 void UIUtil::DisableText(const Label& text, bool disabled) {
@@ -33,7 +35,11 @@ void GlobalFunction::SetGameTypeImage(const Label& first, const Label& second, _
 }
 
 void GlobalFunction::InitializeLanguageComboBox(const Dropdown& comboBox) {
-    comboBox.SetOptions({"English", "中文(繁體)", "中文(简体)"});
+    QStringList names{"English", "中文(繁體)", "中文(简体)"};
+    // Korean is not on offer, but whoever has it sees it named.
+    if (Terms::Language() == "KO" || GameSettingManager::Instance().GetLanguage() == DataManager::Language::KO)
+        names += "한국어";
+    comboBox.SetOptions(names);
 }
 
 void GlobalFunction::RemoveEmoji(const InputField& field) {

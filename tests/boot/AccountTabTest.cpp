@@ -1,5 +1,6 @@
 #include "boot/AccountManager.h"
 #include "framework/GlobalFunction.h"
+#include "net/NetworkManager.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -20,4 +21,23 @@ TEST(AccountTab, OffersAnAddressOnlyToUserIdsAndNoCouponInReview) {
         driver.Shot(QString("shots/settings_account_%1.png").arg(static_cast<int>(type)));
         driver.Run("key Escape\n gone _accountTab");
     }
+}
+
+TEST(AccountTab, ShowsNoAddressOfASessionThatEndedWithoutALogout) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox answer Email_Confirm_Check_REQ email=demo@example.com
+                  include open_settings
+                  tap _tabAccount
+                  expect _textBindEmailButton Linked
+                  tap _buttonClose
+                  gone _accountTab
+                  sandbox resume)");
+    NetworkManager::Instance().Disconnect();
+    driver.Run(R"(type _inputUserID friend
+                  type _inputPassword friend-1234
+                  tap _buttonLogin
+                  include open_settings
+                  tap _tabAccount
+                  expect _textBindEmailButton Not linked)");
 }

@@ -1,6 +1,7 @@
 #include "boot/SettingCommands.h"
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
+#include "boot/signin/SignInSession.h"
 #include "engine/Application.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
@@ -65,4 +66,19 @@ TEST_F(SettingCommands, OnlyAnAcceptedChangeCounts) {
     Receive(P_Setting_Change_RES{.settingData = R"({"language": 3})"});
     EXPECT_EQ(Terms::Language(), "SC");
     EXPECT_EQ(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE), 3);
+}
+
+TEST_F(SettingCommands, AKoreanAccountYieldsOnlyToAPickedLanguage) {
+    const P_Setting_Data_INFO korean{.settingData = R"({"language": 4})"};
+    Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, 1);
+    Receive(korean);
+    EXPECT_EQ(Terms::Language(), "KO");
+    EXPECT_EQ(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE), 4);
+    EXPECT_TRUE(sent.empty());
+
+    Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, 1);
+    SignInSession::Instance().isLanguagePicked = true;
+    Receive(korean);
+    EXPECT_EQ(Terms::Language(), "EN");
+    EXPECT_EQ(sent.size(), 1u);
 }

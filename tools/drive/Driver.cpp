@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/Client.h"
+#include "boot/AccountManager.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Probe.h"
@@ -41,6 +42,27 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
         warnings += message;
     if (echo || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message.trimmed()));
+}
+
+// Each of the player's secrets is looked for in the whole log, also in what was written before the client stored it.
+QStringList LeakedSecrets() {
+    constexpr qsizetype shortestTelling = 8;
+    static QHash<QString, qsizetype> linesSearched;
+
+    const AccountManager& account = AccountManager::Instance();
+    QStringList secrets{account.sessionTicket, account.sessionKey, account.playfabCID};
+    if (const auto* store = dynamic_cast<const MemoryKeyStore*>(&KeyStore::Instance()))
+        secrets += store->secrets.values();
+    for (const QString& secret : secrets)
+        if (secret.size() >= shortestTelling && !linesSearched.contains(secret))
+            linesSearched.insert(secret, 0);
+
+    QStringList leaks;
+    for (auto [secret, line] : linesSearched.asKeyValueRange())
+        for (; line < logLines.size(); ++line)
+            if (logLines[line].contains(secret))
+                leaks += "a secret is in the log: " + logLines[line];
+    return leaks;
 }
 
 void SetPath(QJsonObject& object, const QStringList& path, const QJsonValue& value) {
@@ -132,7 +154,7 @@ void Driver::Step() {
 }
 
 void Driver::CheckFaults() {
-    QStringList faults = std::exchange(warnings, {});
+    QStringList faults = std::exchange(warnings, {}) + LeakedSecrets();
     if (_sandbox) {
         const QStringList all = _sandbox->Faults();
         for (const QString& fault : all.mid(std::exchange(_sandboxFaultsSeen, all.size())))

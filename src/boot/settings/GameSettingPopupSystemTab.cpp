@@ -113,8 +113,7 @@ void GameSettingPopupSystemTab::Awake() {
 
     GlobalFunction::InitializeLanguageComboBox(_comboBoxLanguage);
     _comboBoxLanguage.Select(GlobalFunction::GetLanguageComboBoxIndex(GameSettingManager::Instance().GetLanguage()));
-    // On every pick: a language that the list lacks shows as its first entry.
-    _comboBoxLanguage.OnPick(
+    _comboBoxLanguage.OnChanged(
         this, [](int index) { Store("language", static_cast<int>(GlobalFunction::GetLanguage(index))); });
 
     Bind(_toggleNotification, "notification",

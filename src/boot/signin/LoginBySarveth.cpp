@@ -107,12 +107,14 @@ void LoginBySarveth::SetUpLanguage() {
 
     GlobalFunction::InitializeLanguageComboBox(_comboBoxLanguage);
     _comboBoxLanguage.Select(GlobalFunction::GetLanguageComboBoxIndex(language));
-    // On every pick: a stored language that the list lacks shows as its first entry.
+    SignInSession::Instance().isLanguagePicked = false;
+    // Picking the entry that is already shown is a choice too.
     _comboBoxLanguage.OnPick(this, &LoginBySarveth::OnValueChangeLanguageComboBox);
 }
 
 void LoginBySarveth::OnValueChangeLanguageComboBox(int index) {
     const DataManager::Language language = GlobalFunction::GetLanguage(index);
+    SignInSession::Instance().isLanguagePicked = true;
     Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(language));
     Terms::SetLanguage(DataManager::LanguageName(language));
 }

@@ -43,6 +43,8 @@ struct Cmd_P_LOGIN_RES {
         if (NetworkManager::Instance().isRelogin) {
             PopupManager::Instance().ShowReconnectPopup(ReconnectPopupType::Success);
         } else {
+            // Not every session ends in a logout, and this may be another player's.
+            AccountManager::Instance().isCheckedLinkEmail = false;
             // TODO(shop): start the store purchases, IAPManager::Initialize(platform).
             LoginManager::Instance().SetState(LoginManager::State::Change_LobbyScene);
         }

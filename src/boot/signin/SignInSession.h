@@ -25,6 +25,9 @@ public:
     // The type of the last sign-in on this device, or None.
     static AccountType LastAccountType();
 
+    // The player has used the language list of the sign-in panel that led to this login.
+    bool isLanguagePicked = false;
+
 private:
     void SendRegistration();
     void SendOnceCountryIsKnown(std::function<void()> send);

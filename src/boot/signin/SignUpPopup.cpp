@@ -127,8 +127,7 @@ void SignUpPopup::CreateAccount() {
 void SignUpPopup::RegistResult(const sarveth::CreateAccountResult& result) {
     if (!result.IsSuccess()) {
         PopupManager::Instance().HideLoadingUI();
-        PopupManager::Instance().ShowMessageBox(
-            E_MESSAGEBOX_TYPE::OK, {}, Format("{0}\n{1}\n{2}\n", result.CodeName(), result.DetailCode, result.Message));
+        GlobalFunction::ShowErrorSarveth(result.CodeName(), result.DetailCode, result.Message);
         return;
     }
     JQDebug::Log("SignUpPopup", "Register Success {0}", result.PlayFabId);

@@ -10,9 +10,12 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
+#include "net/session/ReconnectPopup.h"
 #include "protocol/EnumName.h"
 
 namespace {
+
+constexpr double kVersionCheckTimeout = 15;
 
 void ShowStep(const QString& text) {
     if (IntroController* intro = GameUIManager::Instance().GetIntroUI())
@@ -49,7 +52,7 @@ void LoginManager::RunStep(State state) {
     case State::LS_Connect:
     case State::LS_Reconnect:
         return NetworkManager::Instance().Connect(GameConfig::lsIp, GameConfig::lsPort, state == State::LS_Connect);
-    case State::LS_SendData: ServerTime::Request(); return NetworkManager::Instance().lcs_P_Check_Version_REQ();
+    case State::LS_SendData: return CheckVersion();
     case State::LS_Login: return SignIn();
     case State::SignUp: return PopupManager::Instance().ShowSignUpPopup();
     case State::Change_LobbyScene:
@@ -79,6 +82,25 @@ void LoginManager::ApplyZone() const {
 void LoginManager::SelectZone(SERVERZONE zone) {
     _zone = zone;
     NetworkManager::Instance().Disconnect();
+}
+
+// A server that takes the link and then says nothing counts as lost, which brings the retry popup.
+void LoginManager::CheckVersion() {
+    ServerTime::Request();
+    NetworkManager::Instance().lcs_P_Check_Version_REQ();
+    _versionWait.Stop();
+    _versionWait = After(kVersionCheckTimeout, [this] {
+        if (_curState == State::LS_SendData && !ReconnectPopup::IsInCharge())
+            NetworkManager::Instance().DropLink();
+    });
+}
+
+void LoginManager::OnVersionChecked(bool accepted) {
+    _versionWait.Stop();
+    if (accepted)
+        SetState(State::LS_Login);
+    else
+        PopupManager::Instance().HideLoadingUI();
 }
 
 void LoginManager::SignIn() {

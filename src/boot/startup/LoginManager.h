@@ -32,6 +32,9 @@ public:
 
     LoginController& GetLoginController() { return _loginController; }
 
+    // The login server has answered the version check.
+    void OnVersionChecked(bool accepted);
+
     // Starts over against that zone, which then holds for the rest of the run.
     void SelectZone(SERVERZONE zone);
 
@@ -39,9 +42,11 @@ private:
     void RunStep(State state);
     void CheckConfig();
     void ApplyZone() const;
+    void CheckVersion();
     void SignIn();
 
     LoginController _loginController;
+    RoutineHandle _versionWait;
     State _curState = State::Unknown;
     SERVERZONE _zone = SERVERZONE::REAL;
 };

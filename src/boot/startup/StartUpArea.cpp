@@ -5,7 +5,6 @@
 #include "boot/views/SceneManager.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
-#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
@@ -17,10 +16,7 @@ namespace {
 struct Cmd_P_Check_Version_RES {
     static void Run(const P_Check_Version_RES& info) {
         JQDebug::Log("Cmd_P_Check_Version_RES", "RunCommand");
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Check_Version_RES"))
-            PopupManager::Instance().HideLoadingUI();
-        else
-            LoginManager::Instance().SetState(State::LS_Login);
+        LoginManager::Instance().OnVersionChecked(!GlobalFunction::ShowError(info.errCd, "Cmd_P_Check_Version_RES"));
     }
 };
 
