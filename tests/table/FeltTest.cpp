@@ -1,6 +1,8 @@
 // The seats, cards and chips of a table whose records are filled by hand. The pictures go to shots/felt_*.png.
 
 #include "boot/AccountManager.h"
+#include "boot/device/GPSManager.h"
+#include "boot/device/SoundManager.h"
 #include "engine/Stage.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
@@ -306,6 +308,25 @@ TEST_F(Felt, ATimerFollowsItsPlayerAroundTheRingAndTimesOutOnce) {
     NetworkManager::Instance().transport = nullptr;
 }
 
+TEST_F(Felt, OnlyTheOwnTimerWarnsAndActingEndsItForGood) {
+    const auto isWarning = [] { return SoundManager::Instance().Source(SoundManager::Channel::Loop, 0)->IsPlaying(); };
+    Open(6, _e_game_limit::no_limit);
+    Seat(4, 100'000).SetTime(8, _e_time::turnWaitTime);
+    Seat(3, 100'000, true).SetTime(12, _e_time::turnWaitTime);
+    view->ArrangeByDisplaySeat();
+    driver.Wait(1.9);
+    EXPECT_FALSE(isWarning());
+    driver.Wait(0.2);
+    View(4).SetAction(CO_BTN_CHECK);
+    EXPECT_TRUE(isWarning());
+
+    View(3).SetAction(CO_BTN_CHECK);
+    Seat(0, 100'000);
+    driver.Wait(0.2);
+    EXPECT_FALSE(isWarning());
+    EXPECT_FALSE(driver.Sees("_textLeftTime"));
+}
+
 TEST_F(Felt, AnEmptySeatIsAskedForOnlyWithTheMinimumBuyIn) {
     Open(6, _e_game_limit::no_limit);
     SentIds sent;
@@ -317,6 +338,29 @@ TEST_F(Felt, AnEmptySeatIsAskedForOnlyWithTheMinimumBuyIn) {
     EXPECT_TRUE(sent.ids.empty());
     AccountManager::Instance().SetCurrency(_e_currency::gold, 200'000);
     driver.Tap("Seat_2/_goEmptyState");
+    EXPECT_EQ(sent.ids, std::vector{P_Seat_REQ::kId});
+    NetworkManager::Instance().transport = nullptr;
+}
+
+TEST_F(Felt, ARestrictedSeatIsAskedForOnlyOnceTheLocationIsKnown) {
+    struct Phone final : LocationService {
+        bool IsEnabledByUser() const override { return true; }
+        Status GetStatus() const override { return status; }
+        Status status = Status::Initializing;
+    };
+    driver.SetSetting("system", "android");
+    Open(6, _e_game_limit::no_limit);
+    SentIds sent;
+    NetworkManager::Instance().transport = &sent;
+    table->isGPSRestriction = true;
+    auto& phone = static_cast<Phone&>(*(GPSManager::Instance().device = std::make_unique<Phone>()));
+
+    driver.Run("tap Seat_2/_goEmptyState\n until _textMsg 12\n wait 0.6");
+    PopupManager::Instance().OnAOSBack();
+    driver.Run("tap Seat_2/_goEmptyState\n wait 2");
+    EXPECT_TRUE(sent.ids.empty());
+    phone.status = LocationService::Status::Running;
+    driver.Wait(1.5);
     EXPECT_EQ(sent.ids, std::vector{P_Seat_REQ::kId});
     NetworkManager::Instance().transport = nullptr;
 }

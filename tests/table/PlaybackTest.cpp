@@ -1,7 +1,11 @@
 #include "tests/table/PlaybackFixture.h"
 
 #include "boot/AccountManager.h"
+#include "boot/device/SoundManager.h"
 #include "table/core/playback/NHPLOResultFXController.h"
+#include "table/core/cards/HoleCard.h"
+#include "table/core/playback/SeatLookup.h"
+#include "table/core/seats/PlayerSeat.h"
 #include "table/core/view/GameTableController.h"
 
 namespace {
@@ -14,6 +18,19 @@ protected:
     static void Request(int slot, FXState state, const M& message) {
         Sequencer(slot).Push(message);
         Sequencer(slot).SetFXState(state, slot);
+    }
+
+    // A real seat's large cards, with ? for one that lies face down.
+    static QString CardsOnScreen(int slot, int seat) {
+        QStringList cards;
+        for (const HoleCard* card : FindOccupiedSeat(*ViewOf(slot), seat).view->Root().GetBehavioursInChildren<HoleCard>())
+            if (card->IsActive())
+                cards << (card->GetFace() == CardDefine::Face::Front ? Card(card->GetNumber(), card->GetSuit()).ToString() : "?");
+        return cards.join(' ');
+    }
+
+    static bool HearsAnEffect() {
+        return SoundManager::Instance().Source(SoundManager::Channel::OneShot, 0)->IsPlaying();
     }
 };
 
@@ -105,18 +122,101 @@ TEST_F(Playback, AThreeWayAllInPaysItsSidePots) {
     EXPECT_EQ(StacksOnScreen(slot), "0:500000 2:750000 4:400000");
 }
 
-TEST_F(Playback, ATableBehindAnotherKeepsPlaying) {
+TEST_F(Playback, ATableBehindAnotherKeepsPlayingUnheard) {
     Arrange(401, "0:600000:Ann 3:700000:Bob");
     Arrange(402, "1:600000:Cy");
     const int behind = OpenTable(401);
     OpenTable(402);
-    driver.Run("sandbox table-deck 401 0:AsAh 3:KsKh board:2c7d9cJd3h\n sandbox table-deal 401 1");
-    AwaitEndOfHand(401);
+    driver.Run("sandbox table-deck 401 0:AsAh 3:KsKh board:2c7d9cJd3h\n wait 2\n sandbox table-deal 401 1");
+    driver.Until([&] { return HearsAnEffect() || Table(behind)->state == CO_STATE_END; }, "the end of the hand");
+    EXPECT_FALSE(HearsAnEffect());
+    driver.Wait(1);
     EXPECT_FALSE(ViewOf(behind)->IsShow());
 
     GameTableController::Current()->SelectTable(behind);
     driver.Until("\"6,100\"", 0);
     driver.Until("\"6,900\"", 0);
+    driver.Run("sandbox table-deal 401 1");
+    driver.Until(HearsAnEffect, "the deal");
+    EXPECT_TRUE(driver.Sees("HoleCard"));
+}
+
+TEST_F(Playback, AntesLieBeforeTheirSeatsAndThenMakeThePot) {
+    Arrange(401, "0:600000:Ann 2:700000:Bob 4:800000:Cy");
+    const int slot = OpenTable(401);
+    driver.Run(R"(sandbox table-rule 401 ante 1000
+                  sandbox table-deal 401 1
+                  expect Seat_0/Chip 10
+                  expect Seat_2/Chip 10
+                  expect Seat_4/Chip 10
+                  gone _potList 0)");
+    EXPECT_EQ(StacksOnScreen(slot), "0:599000 2:699000 4:799000");
+    driver.Run(R"(shot shots/antes_1.png
+                  wait 0.3
+                  gone Chip/_textChips 0
+                  shot shots/antes_2.png
+                  expect _textMainPot "Pot 30"
+                  expect _potList[0] 30
+                  gone Chip/_imageChips 0
+                  shot shots/antes_3.png)");
+}
+
+// The server does not wait for a slow client for ever.
+TEST_F(Playback, ANextHandThatWaitsBehindAResultLosesNothing) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    const P_Result_INFO result{.resultList = {{.seatIdx = 3, .returnHiChip = 500, .userChip = 700000}}};
+    Request(slot, FXState::Rusult, result);
+    Request(slot, FXState::TableState, P_Table_State_INFO{._uint_tableState = CO_STATE_START_TIME});
+    driver.Run(R"(sandbox push P_Ante_INFO seatDataList=[{"seatIdx":3,"userChip":699000,"postedAnteChip":1000}]
+                  expect _textMainPot "Pot 10"
+                  wait 1)");
+
+    Request(slot, FXState::Rusult, result);
+    Request(slot, FXState::BlindAndPostChips,
+            P_Blind_INFO{.seatIdx = 3, .userChip = 690000, .rBlind = {CO_BTN_BIG, 10000}});
+    driver.Run("wait 3\n until Seat_3/Chip/\"100\" 0");
+}
+
+TEST_F(Playback, SittingDownTurnsTheBetsButBringsNoneBackFromThePot) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Table(slot)->GetSeatInfoByRealSeatIndex(0)->bettings = 15000;
+    Request(slot, FXState::BettingChipsMoveToPot,
+            P_ChipTable_INFO{._rPot = {30000, 1, {30000}, {{0, 15000}, {3, 15000}}}});
+    driver.Wait(1);
+    Table(slot)->bigBlindSeatIndex = 3;
+    Request(slot, FXState::BlindAndPostChips,
+            P_Blind_INFO{.seatIdx = 3, .userChip = 690000, .rBlind = {CO_BTN_BIG, 10000}});
+    TakeSeat(slot, 1);
+    driver.Run(R"(wait 1
+                  until Seat_5/Chip/"100" 0
+                  gone Seat_3/Chip/_textChips 0
+                  gone Chip/"150" 0)");
+}
+
+TEST_F(Playback, ShownCardsAndWinnersAppearAtOnce) {
+    Arrange(401, "0:600000:Ann 2:700000:Bob 4:800000:Cy");
+    const int slot = OpenTable(401);
+    Sequencer(slot).SetFXState(FXState::RunItMultiTime, slot); // they wait for no effect
+    const auto shown = [](int seat, uint32_t flag, const char* cards) {
+        return QString(R"({"_byte_seatIdx":%1,"_uint_btnFlag":%2,"_rPCard":{"_list_cardVal":[%3]}})")
+            .arg(seat)
+            .arg(flag)
+            .arg(cards);
+    };
+    const QStringList entries{shown(77, CO_BTN_SHOWCARDS, "1,2"), shown(0, CO_BTN_YOUWONDONTSHOW, "3,4"),
+                              shown(2, CO_BTN_SHOWCARDS, "52,39"), shown(4, CO_BTN_SHOWCARDS, "12,25")};
+    driver.Switch({"push", "P_Show_INFO", "showDataList=[" + entries.join(',') + ']'});
+    driver.Run(R"(sandbox push P_Table_WinnerPos_INFO _list_winnerPos=[{"_byte_seatIdx":77},{"_byte_seatIdx":4}]
+                  until Seat_4/_goWinImage 0.5
+                  wait 0.5
+                  gone Seat_2/_goWinImage 0
+                  shot shots/shown_cards.png)");
+    EXPECT_EQ(CardsOnScreen(slot, 0), "");
+    EXPECT_EQ(CardsOnScreen(slot, 2), "As ?");
+    EXPECT_EQ(CardsOnScreen(slot, 4), "Kc Kd");
+    driver.Run("wait 1.7\n until _goWinImage 0\n gone _goWinImage 0.5");
 }
 
 TEST_F(Playback, TheBlindsTurnWithTheRingWhenThePlayerSitsDown) {
@@ -152,16 +252,24 @@ TEST_F(Playback, AHandWonUnseenCanBeShown) {
 TEST_F(Playback, TheFinalTableIsAnnouncedAndItsSeatsDrawnAnew) {
     Arrange(401, "0:600000:Ann 3:700000:Bob");
     const int slot = OpenTable(401);
-    Request(slot, FXState::FinalTableNotice,
-            P_TGM_Enter_Final_Table_INFO{.event_ty = P_TGM_Enter_Final_Table_INFO::Event_t::stage_start,
-                                         .is_seat_shuffle = true});
-    Request(slot, FXState::FinalTableShuffleSeat, P_TGM_Notice_NOTI{._code = e_notice_type::final_table_shuffle});
+    const P_TGM_Enter_Final_Table_INFO entry{.event_ty = P_TGM_Enter_Final_Table_INFO::Event_t::stage_start,
+                                             .is_seat_shuffle = true};
+    const P_TGM_Notice_NOTI shuffle{._code = e_notice_type::final_table_shuffle};
+    Request(slot, FXState::FinalTableNotice, entry);
+    Request(slot, FXState::FinalTableShuffleSeat, shuffle);
     EXPECT_TRUE(Table(slot)->finalTable);
     driver.Run(R"(wait 3
                   gone "Ann" 0
                   until "Seats are being drawn*" 1
                   until "Ann" 2
                   until "Bob" 1)");
+
+    // A stay in the background swallows the shuffle.
+    Request(slot, FXState::FinalTableNotice, entry);
+    Request(slot, FXState::FinalTableShuffleSeat, shuffle);
+    driver.Gone("\"Ann\"", 1);
+    driver.Pause(2);
+    driver.Until("\"Ann\"", 5);
 }
 
 TEST_F(Playback, EffectsPlayInTheOrderAskedAndAHoldKeepsThemWaiting) {
@@ -216,8 +324,8 @@ TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
     Arrange(401, "3:700000:Bob");
     const int slot = SitAt(401, 0, 500000);
     Sequencer(slot).SetLevelUpInfo({{0, 40, 41}});
-    Sequencer(slot).SetLevelUpInfo({{0, 41, 42}});
-    driver.Run("sandbox table-deal 401 1");
+    driver.Run(R"(sandbox push P_LEVEL_UP_INFO data_list=[{"seat":0,"beforeLevel":41,"afterLevel":42}]
+                  sandbox table-deal 401 1)");
     Act(401, slot, CO_BTN_FOLD);
     EXPECT_NE(AccountManager::Instance().level, 42);
     AwaitEndOfHand(401);

@@ -32,6 +32,9 @@ TEST_F(RunIt, ThePlayerBuysTimeAndRunsItTwice) {
                   shot shots/run-it-propose.png
                   expect _textRemainTime 10)");
     const int64_t jewels = Jewels();
+    // A refusal costs nothing, even one that is not reported to the player.
+    driver.Run("sandbox push P_RIT_Buy_Add_Time_RES errCd=-1116 decreaseJewel=5 remainTimeCount=99\n wait 0.1");
+    EXPECT_LE(driver.TextOf("_textRemainTime").toInt(), 10);
     driver.Run(
         QString("tap _buttonBuyTime\n expect _textRemainTime 22\n sandbox last P_RIT_Buy_Add_Time_REQ curJewel=%1")
             .arg(jewels));

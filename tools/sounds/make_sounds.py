@@ -70,7 +70,7 @@ SOUNDS = [
     (2, "time_warning", LOOP, 0.28, mix((0, knock(1100)), (0.5, knock(820)), (0, [0.0] * RATE))),
     (3, "chips_to_winner", ONE_SHOT, 0.30, mix((0, swish(0.45, 0.15)), (0.05, chips(10, 0.045)))),
     (4, "show_cards", ONE_SHOT, 0.25, mix((0, swish(0.07, 0.5)), (0.08, swish(0.07, 0.6)))),
-    (5, "deal", ONE_SHOT, 0.20, swish(0.09, 0.45)),
+    (5, "deal", ONE_SHOT, 0.10, swish(0.09, 0.45)),  # a deal starts up to five at once
     (6, "bet", ONE_SHOT, 0.28, chips(3, 0.05)),
     (7, "raise", ONE_SHOT, 0.30, chips(5, 0.045)),
     (8, "all_in", ONE_SHOT, 0.38, mix((0, bell(C5 / 2, 0.7)), (0, chips(12, 0.035)))),

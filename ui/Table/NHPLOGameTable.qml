@@ -7,23 +7,31 @@ import Kit
 TableFrame {
     behaviour: "NHPLOGameTable"
 
-    Column {
+    InfoPlate {
+        readonly property bool reachesTheBets: y + height > 796
+
         anchors.horizontalCenter: parent.horizontalCenter
         // Side pots push it down, and then take its place, as further boards do.
-        y: pots.rows > 0 || pots.insured ? 704 : 652
-        width: 356
-        opacity: pots.rows > 1 || pots.runsAgain || dealer.runsAgain ? 0 : 1
+        y: pots.rows > 0 || pots.insured ? 704 : 648
+        textWidth: Math.max(info.contentWidth, blindsUp.contentWidth)
+        textHeight: lines.height
+        opacity: reachesTheBets || pots.rows > 1 || pots.runsAgain || dealer.runsAgain ? 0 : 1
 
-        Label {
-            objectName: "_textInfo"
-            width: parent.width
-            role: Theme.Caption
-            centered: true
-            wrapMode: Text.Wrap
-            maximumLineCount: 5
-            style: Text.Raised
+        Column {
+            id: lines
+            anchors.centerIn: parent
+            width: 340
+
+            InfoText { id: info; objectName: "_textInfo"; width: parent.width; wrapMode: Text.Wrap; maximumLineCount: 5 }
+            InfoText {
+                id: blindsUp
+                objectName: "_textBlindsUpTimeInfo"
+                width: parent.width
+                visible: text !== ""
+                color: Theme.gold
+                fit: true
+            }
         }
-        Label { objectName: "_textBlindsUpTimeInfo"; width: parent.width; size: 22; color: Theme.gold; centered: true; fit: true }
     }
     Marker { objectName: "_transformFoldCardDest"; x: parent.width / 2; y: 570 }
     Pill {

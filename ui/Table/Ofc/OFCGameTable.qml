@@ -1,6 +1,7 @@
 import QtQuick
 import ".."
 import "../seats"
+import "../felt"
 import Kit
 
 // From the top: the opponents' boards, a strip for their deals or the score board, the near board, and its hand.
@@ -59,15 +60,22 @@ TableFrame {
         behaviour: "OFCUIController"
         anchors.fill: parent
 
-        Row {
+        InfoPlate {
             objectName: "_goTableInfo"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 622
-            spacing: Theme.margin
+            y: 617
+            textWidth: info.width
+            textHeight: info.height
 
-            Label { objectName: "_textGameRule"; role: Theme.Caption; size: 20 }
-            Label { objectName: "_textStakes"; role: Theme.Caption; size: 20 }
-            Label { objectName: "_textClubGameInfo"; role: Theme.Caption; size: 20 }
+            Row {
+                id: info
+                anchors.centerIn: parent
+                spacing: Theme.margin
+
+                InfoText { objectName: "_textGameRule"; size: 20 }
+                InfoText { objectName: "_textStakes"; size: 20 }
+                InfoText { objectName: "_textClubGameInfo"; size: 20 }
+            }
         }
         ScoreBoard { objectName: "_ofcScoreBoard"; y: 552 }
         CardCounter { objectName: "_cardCountController"; y: 98 }

@@ -43,16 +43,8 @@ using Cmd_P_Win_Prob_INFO = Queued<P_Win_Prob_INFO, FXState::WinProb>;
 
 struct Cmd_P_Ante_INFO {
     static void Run(const P_Ante_INFO& info, int64_t gcKey, Command*) {
-        const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
-        if (!view)
-            return;
-        for (const auto& ante : info.seatDataList) {
-            if (const OccupiedSeat seat = FindOccupiedSeat(*view, ante.seatIdx)) {
-                seat.record->postedAnte = ante.postedAnteChip;
-                seat.player->SetChip(ante.userChip);
-            }
-        }
-        Queue(info, FXState::AnteChipsMoveToPot, gcKey);
+        if (const NHPLOGameTable* view = Queue(info, FXState::AnteChipsMoveToPot, gcKey))
+            StoreAntes(*view, info);
     }
 };
 

@@ -4,18 +4,11 @@
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
 #include "table/core/records/TableInfo.h"
+#include "table/core/seats/WinProb.h"
 
 REGISTER_BEHAVIOUR(gridItem_AII_OutsInfo);
 REGISTER_BEHAVIOUR(gridItem_AII_PotInfo);
 REGISTER_BEHAVIOUR(gridItem_AII_UserInfo);
-
-namespace {
-
-QString PercentText(uint16_t hundredths) {
-    return QString::number(hundredths / 100.0) + '%';
-}
-
-} // namespace
 
 void gridItem_AII_OutsInfo::Awake() {
     Root().As<Button>().OnClick(this, &gridItem_AII_OutsInfo::OnClickCard);
@@ -51,12 +44,12 @@ void gridItem_AII_PotInfo::UpdateInfo(uint8_t potIdx, int64_t potChip, const Tab
 
 void gridItem_AII_UserInfo::UpdateInfo(const P_AII_Propose_CMD::InsuranceData::OtherData& userinfo,
                                        const TableInfo& tableInfo) const {
-    _textUserWinProb.SetTerm("insurance_chance_outs", PercentText(userinfo.winProb10k), int{userinfo.outsCnt});
+    _textUserWinProb.SetTerm("insurance_chance_outs", WinProb::Text(userinfo.winProb10k), int{userinfo.outsCnt});
     ShowSeat(tableInfo.GetSeatInfoByRealSeatIndex(userinfo.seatIdx).get());
 }
 
 void gridItem_AII_UserInfo::UpdateMyInfo(uint16_t winProb10k, const TableInfo& tableInfo) const {
-    _textUserWinProb.SetText(PercentText(winProb10k));
+    _textUserWinProb.SetText(WinProb::Text(winProb10k));
     ShowSeat(tableInfo.GetMySeatInfo().get());
 }
 

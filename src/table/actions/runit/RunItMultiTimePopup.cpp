@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupArguments.h"
 #include "table/core/cards/CardSlots.h"
+#include "table/core/seats/WinProb.h"
 #include "table/core/view/TableLookup.h"
 
 #include <cmath>
@@ -19,10 +20,6 @@ QString GetRITString(_e_rit runs) {
     if (runs == _e_rit::none)
         return {};
     return Terms::Get(runs == _e_rit::three_times ? "rit_run_3times" : "rit_run_twice");
-}
-
-QString PercentText(int hundredths) {
-    return QString::number(hundredths / 100.0) + '%';
 }
 
 } // namespace
@@ -57,10 +54,10 @@ bool RunItMultiTimePopup::UpdateInfo() {
     _textPotMoney.SetTerm("rit_pot", GlobalFunction::DisplayChipText(table->totalPot, table->moneyType));
     ShowCards(_imageUserHand_0, CardValues(proposer->holeCards));
     _textUserNick_0.SetText(proposer->userInfo->nickName);
-    _textUserPercent_0.SetText(PercentText(bag.GetInt("proposePercent10K")));
+    _textUserPercent_0.SetText(WinProb::Text(bag.GetInt("proposePercent10K")));
     ShowCards(_imageUserHand_1, CardValues(confirmer->holeCards));
     _textUserNick_1.SetText(confirmer->userInfo->nickName);
-    _textUserPercent_1.SetText(PercentText(bag.GetInt("confirmPercent10K")));
+    _textUserPercent_1.SetText(WinProb::Text(bag.GetInt("confirmPercent10K")));
 
     const bool isProposing = static_cast<E_PANEL_TYPE>(bag.GetInt("panel_type")) == E_PANEL_TYPE::Panel_Propose;
     _goPropose.SetActive(isProposing);

@@ -14,6 +14,7 @@ namespace {
 constexpr double kFlightTime = 0.8;
 constexpr double kAnteDisplayTime = 0.2;
 constexpr double kSharedBoardStagger = 0.2;
+constexpr auto kShowBet = "ShowBet";
 constexpr auto kChipsTemplate = "Table/felt/Chips";
 
 Node At(const std::vector<Node>& places, int index) {
@@ -58,6 +59,7 @@ void ChipsController::Initialized(const Node& seatRingObject, int seatCount, int
 
 void ChipsController::Reset() {
     StopAllRoutines();
+    CancelInvoke(kShowBet);
     for (Chips* stack : _bettingChipsList)
         stack->Reset();
     for (const Node& landing : _transformAcquiredChipSlotList)
@@ -76,6 +78,7 @@ Chips* ChipsController::GetChips(int displaySeatIndex) const {
 }
 
 void ChipsController::ArrangeBettingChips(const TableInfo& table) {
+    CancelInvoke(kShowBet); // the record has that bet already, and its seat may have moved
     for (int i = 0; Chips* stack = GetChips(i); ++i) {
         stack->Reset();
         // A street's bets are cleared before its actions are, so an action alone puts no chips on the felt.
@@ -86,15 +89,14 @@ void ChipsController::ArrangeBettingChips(const TableInfo& table) {
 
 void ChipsController::PlayBettingChipAnimation(int displaySeatIndex, int64_t chip, uint32_t action, MoneyType moneyType,
                                                double delay) {
-    StartRoutine(DoShowBet(displaySeatIndex, chip, action, moneyType, delay));
-}
-
-Routine ChipsController::DoShowBet(int displaySeatIndex, int64_t chip, uint32_t action, MoneyType moneyType,
-                                   double delay) {
+    const auto show = [=, this] {
+        if (Chips* stack = GetChips(displaySeatIndex))
+            stack->DisplayChips(chip, moneyType, action);
+    };
     if (delay > 0)
-        co_await Seconds(delay);
-    if (Chips* stack = GetChips(displaySeatIndex))
-        stack->DisplayChips(chip, moneyType, action);
+        Invoke(kShowBet, delay, show);
+    else
+        show();
 }
 
 void ChipsController::PlayAnteChipAnimation(const TableInfo&, double delay) {

@@ -54,7 +54,6 @@ private:
     void RefreshPots();
     void PaySeat(const Node& pot, int realSeatIndex);
 
-    Routine DoShowBet(int displaySeatIndex, int64_t chip, uint32_t action, MoneyType moneyType, double delay);
     Routine DoCollectAntes(double delay);
     Routine DoFinishSweep();
     Routine DoPayPots(std::vector<P_Result_INFO::POT_RETURN> pots);

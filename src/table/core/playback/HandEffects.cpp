@@ -1,6 +1,7 @@
 // The effects from the buy-in to the last board card.
 #include "table/core/playback/NHPLOResultFXController.h"
 
+#include "framework/JQDebug.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
@@ -121,8 +122,9 @@ Routine NHPLOResultFXController::DoTableState(Table at, P_Table_State_INFO info)
     }
 }
 
-// The command has already taken the antes from the stacks.
-Routine NHPLOResultFXController::DoAnteChipsMoveToPot(Table at, P_Ante_INFO) {
+// The command has stored the antes once, but the end of the last hand may have played since.
+Routine NHPLOResultFXController::DoAnteChipsMoveToPot(Table at, P_Ante_INFO info) {
+    StoreAntes(*at.view, info);
     at.view->GetChipsController()->PlayAnteChipAnimation(*at.table, kAnteDelay);
     co_await Seconds(kAnteTime);
 }
@@ -190,13 +192,14 @@ Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_I
     table.totalPot = info._rPot._long_totalPot;
     at.view->DisplayMainPotText(table.totalPot, table.moneyType);
 
-    for (const auto& bet : info._rPot._list_playerBetChip) {
-        // The bet of someone who has left is still on the felt.
+    // The bet of someone who has left is still on the felt.
+    for (const auto& bet : info._rPot._list_playerBetChip)
         if (Chips* stack = chips.GetChips(at.view->ToDisplaySeat(bet._byte_seatIdx)))
             stack->DisplayChips(bet._long_betChip, table.moneyType, 0);
-        if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, bet._byte_seatIdx))
-            seat.record->bettings = bet._long_betChip;
-    }
+        else
+            JQDebug::LogErr("Playback", "Table {0} has no seat {1}", table.number, int{bet._byte_seatIdx});
+    // The bets are in the pot from here on, so a turn of the ring must not draw them again.
+    table.ResetBettingInfo();
     for (const auto& uncalled : info.returnDataList) {
         if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, uncalled.returnSeatIdx)) {
             seat.player->SetChip(uncalled.returnSeatUserChip);

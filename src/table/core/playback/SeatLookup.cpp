@@ -1,6 +1,7 @@
 #include "table/core/playback/SeatLookup.h"
 
 #include "framework/JQDebug.h"
+#include "protocol/table/GameMessages.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/GameTable.h"
@@ -28,4 +29,13 @@ void StoreHoleCards(const GameTable& tableView, SeatInfo& seat, const std::vecto
     seat.holeCards.clear();
     for (const uint16_t value : cardValues)
         seat.AddHoleCards(value, CardDefine::GetHoleCardCount(table->gameType));
+}
+
+void StoreAntes(const GameTable& tableView, const P_Ante_INFO& info) {
+    for (const auto& ante : info.seatDataList) {
+        if (const OccupiedSeat seat = FindOccupiedSeat(tableView, ante.seatIdx)) {
+            seat.record->postedAnte = ante.postedAnteChip;
+            seat.player->SetChip(ante.userChip);
+        }
+    }
 }

@@ -8,6 +8,7 @@ class GameTable;
 class PlayerSeat;
 class SeatInfo;
 class UserInfo;
+struct P_Ante_INFO;
 
 // An occupied seat, as a message names it. It is good until the next wait, since the ring may turn or empty.
 struct OccupiedSeat {
@@ -24,3 +25,5 @@ OccupiedSeat FindOccupiedSeat(const GameTable& tableView, int realSeatIndex);
 
 // Replaces the cards in the seat's record.
 void StoreHoleCards(const GameTable& tableView, SeatInfo& seat, const std::vector<uint16_t>& cardValues);
+// Notes each seat's ante and what is left of its stack, without drawing either.
+void StoreAntes(const GameTable& tableView, const P_Ante_INFO& info);

@@ -158,6 +158,9 @@ void PlayerSeat::ShowPlayer() {
 void PlayerSeat::SetAction(uint32_t action) {
     if (_timer)
         _timer->Stop();
+    // Or a change of seats would restart the timer from the record.
+    if (const auto seat = GetSeatInfo())
+        seat->timeCount = 0;
     if (action != CO_BTN_FOLD)
         return;
     DisplayFold(true);

@@ -7,7 +7,8 @@
 // A seat's chance of winning an all-in hand.
 class WinProb final : public Behaviour {
 public:
-    // In hundredths of a percent.
+    // Chances are in hundredths of a percent: 4523 reads 45.23%, and 5000 reads 50%.
+    static QString Text(int winProb) { return QString::number(winProb / 100.0) + '%'; }
     void Display(int winProb, Equity equityType) const;
 
 private:

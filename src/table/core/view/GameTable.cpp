@@ -154,10 +154,15 @@ void GameTable::SetTextInfoColor(FeltColor color, const Label& text) {
 
 void GameTable::SendGameEndReq(int64_t stageNumber, double delay) {
     JQDebug::Log(kLog, "SendGameEndReq Stage Number[{0}] Delay [{1}]", stageNumber, delay);
-    After(delay, [this, stageNumber] {
+    const auto endHand = [this, stageNumber] {
         Reset();
         NetworkManager::Instance().game_Stage_End_Complete_REQ(_gcKey, stageNumber);
-    });
+    };
+    // Even one frame later, the reset would wipe the first effects of a next hand that is already waiting.
+    if (delay > 0)
+        After(delay, endHand);
+    else
+        endHand();
 }
 
 void GameTable::CloseTable() {

@@ -121,6 +121,8 @@ void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
 void NHPLOGameTable::StopPlayback() {
     _runItMulti.Stop();
     _resultFXController->Clear();
+    // A final table hides its players until the shuffle, which may just have been dropped.
+    _seatRing->ShowPlayerSeat(true);
 }
 
 void NHPLOGameTable::OnApplicationPause(bool paused) {
