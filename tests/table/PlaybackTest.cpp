@@ -2,8 +2,8 @@
 
 #include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
-#include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/cards/HoleCard.h"
+#include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/playback/SeatLookup.h"
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/view/GameTableController.h"
@@ -23,9 +23,12 @@ protected:
     // A real seat's large cards, with ? for one that lies face down.
     static QString CardsOnScreen(int slot, int seat) {
         QStringList cards;
-        for (const HoleCard* card : FindOccupiedSeat(*ViewOf(slot), seat).view->Root().GetBehavioursInChildren<HoleCard>())
+        for (const HoleCard* card :
+             FindOccupiedSeat(*ViewOf(slot), seat).view->Root().GetBehavioursInChildren<HoleCard>())
             if (card->IsActive())
-                cards << (card->GetFace() == CardDefine::Face::Front ? Card(card->GetNumber(), card->GetSuit()).ToString() : "?");
+                cards << (card->GetFace() == CardDefine::Face::Front
+                              ? Card(card->GetNumber(), card->GetSuit()).ToString()
+                              : "?");
         return cards.join(' ');
     }
 
