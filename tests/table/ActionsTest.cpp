@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "protocol/TableEnums.h"
 #include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableInfo.h"
 
 namespace {
 
@@ -116,6 +117,46 @@ TEST_F(BuyingIn, GivesTheSeatUpWhenEitherTimeRunsOut) {
     }
 }
 
+TEST_F(BuyingIn, TheServersPromptTakesThePlaceOfATopUp) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    SitAt(401, 0, 500000);
+    driver.Run(R"(
+        tap _transformMenuButton
+        tap _buttonAddChips
+        expect _textMinBuyIn Min 100
+        sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
+        expect _textMinBuyIn Min 2,000
+        tap _buttonCancel
+        wait 0.5
+        sandbox last P_Buyin_REQ _byte_buyinTy=91
+    )");
+}
+
+TEST_F(BuyingIn, AClubsTableNeitherSpendsGoldNorGivesUpWhileTheClubIsUnknown) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    Table(SitAt(401, 0, 500000))->clubNumber = 7;
+    driver.Run(R"(
+        sandbox forget
+        sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
+        wait 1
+        gone _sliderBuyIn 0
+        sandbox received P_Buyin_REQ 0
+    )");
+}
+
+TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStake) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    const auto table = Table(SitAt(401, 0, 500000));
+    table->gameType = _e_game_limit::normal;
+    table->bigBlind = 0;
+    table->stake = 70000;
+    driver.Run(R"(
+        sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
+        tap _sliderBuyIn
+        expect _textAmountValue 5,600
+    )");
+}
+
 TEST_F(Actions, CallCheckAndFold) {
     Sit();
     Deal("check check bet:30000");
@@ -170,6 +211,13 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     Act("BET");
     driver.Run(R"(
         tap _buttonNumeric
+        # The minimum is 100: a number may begin with it.
+        tap _numericInputController/"1"
+        tap _numericInputController/"0"
+        tap _numericInputController/"0"
+        tap _numericInputController/"5"
+        expect _buttonConfirm BET 1,005
+        tap _numpadClear
         tap _numericInputController/"4"
         tap _numericInputController/"2"
         sandbox forget
@@ -267,6 +315,40 @@ TEST_F(Actions, ARefusedAnswerFromABoxGivesTheTurnBack) {
     )");
 }
 
+TEST_F(Actions, ATickDoesNotAnswerTheNextHandWhenPlaybackLags) {
+    Sit();
+    driver.Run("sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true\n tap _toggleAllin\n sandbox forget");
+    // The new street's pause holds the new hand's reset back until after its prompt.
+    for (const uint32_t state : {CO_STATE_BET_LAST, CO_STATE_START_TIME})
+        driver.Run(QString("sandbox push P_Table_State_INFO _uint_tableState=%1").arg(state));
+    driver.Run(QString("sandbox push P_Select_CMD _rSelect._int_btnFlags=%1 _rSelect._long_maxRaiseChip=500000")
+                   .arg(CO_BTN_CHECK | CO_BTN_BET));
+    driver.Run("wait 2\n sandbox received P_Select_REQ 0\n expect _actionControls CHECK BET");
+}
+
+TEST_F(Actions, ATickedBoxStaysInSightWhenItsOfferEnds) {
+    Sit();
+    driver.Run(R"(
+        sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true
+        tap _toggleFoldToAnyBet
+        sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=false
+        wait 0.5
+        tap _toggleFoldToAnyBet
+        sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=false
+        gone _toggleFoldToAnyBet 1
+    )");
+}
+
+TEST_F(Actions, AStackShortOfAFullRaiseStillGoesIn) {
+    Sit();
+    driver.Run(QString("sandbox push P_Select_CMD _long_userChip=15050 _rSelect._int_btnFlags=%1 "
+                       "_rSelect._long_betChip=10000 _rSelect._long_raiseChip=20000 _rSelect._long_maxRaiseChip=15050")
+                   .arg(CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_RAISE));
+    Act("RAISE");
+    driver.Run("expect _buttonConfirm ALL-IN 150.5\n tap _buttonConfirm\n wait 0.5");
+    driver.Run(QString("sandbox last P_Select_REQ _uint_btnFlags=%1 _long_betChip=15050").arg(CO_BTN_RAISE));
+}
+
 TEST_F(Actions, TheTimerWarnsAndTimesOutOnce) {
     const auto isWarning = [] { return SoundManager::Instance().Source(SoundManager::Channel::Loop, 0)->IsPlaying(); };
     Sit();
@@ -359,6 +441,9 @@ TEST_F(Actions, AnUncalledWinnerMayShowCardsAndHuntTheRabbit) {
         until _buttonShowCard
         until _buttonRabbitHunting
         shot shots/actions_show_cards.png
+    )");
+    Table(1)->GetMySeatInfo()->holeCards.emplace_back(); // a back is not a card to show
+    driver.Run(R"(
         tap _buttonShowCard
         gone _actionControls 1
         sandbox received P_Show_PCard_Open_REQ 1

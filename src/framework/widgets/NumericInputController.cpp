@@ -37,6 +37,7 @@ void NumericInputController::SetMinMax(DataManager::MoneyType moneyType, int64_t
     _userChips = userChips;
     _delegateButton = std::move(onAmount);
     _delegateDisableConfirmButton = std::move(onDisableConfirm);
+    _isTyped = false;
     SetAmount(minimum);
 }
 
@@ -55,8 +56,9 @@ void NumericInputController::Show(bool show) {
 
 void NumericInputController::OnClickNumericButton(int digit) {
     SoundManager::Instance().PlaySound(Sound::Click);
-    // A digit typed over the minimum starts a new number, but a 0 is appended to it.
-    const int64_t units = _amount == _minimum && digit != 0 ? 0 : _amount / Unit();
+    // A digit typed over the suggested minimum starts a new number, but a 0 is appended to it.
+    const int64_t units = !_isTyped && digit != 0 ? 0 : _amount / Unit();
+    _isTyped = true;
     const int64_t mostUnits = _maximum / Unit();
     const bool tooLarge = digit > mostUnits || units > (mostUnits - digit) / 10;
     SetAmount(tooLarge ? _maximum : (units * 10 + digit) * Unit());
@@ -67,6 +69,7 @@ void NumericInputController::OnClickBackspaceButton() {
     SoundManager::Instance().PlaySound(Sound::Click);
     if (_amount == 0)
         return;
+    _isTyped = true;
     if (_amount % Unit() == 0)
         SetAmount(_amount / Unit() / 10 * Unit());
     else
@@ -75,6 +78,7 @@ void NumericInputController::OnClickBackspaceButton() {
 }
 
 void NumericInputController::OnClickClearButton() {
+    _isTyped = false;
     SetAmount(_minimum);
     CheckMinimum();
 }

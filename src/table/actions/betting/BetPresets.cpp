@@ -26,8 +26,16 @@ BetPreset Sized(const QString& label, int64_t amount, const BetSituation& at) {
     return {label, at.range.Clamp(amount), amount >= at.range.minimum && amount <= at.userChip};
 }
 
+BetPreset PotShare(const QString& label, int64_t numerator, int denominator, const BetSituation& at) {
+    const int64_t amount = ShareOf(at.potSizeBet, numerator, denominator);
+    BetPreset preset = Sized(label, amount, at);
+    if (amount == 0) // as with the pot itself
+        preset.amount = at.range.maximum;
+    return preset;
+}
+
 BetPreset PotFraction(int numerator, int denominator, const BetSituation& at) {
-    return Sized(Format("{0}/{1}", numerator, denominator), ShareOf(at.potSizeBet, numerator, denominator), at);
+    return PotShare(Format("{0}/{1}", numerator, denominator), numerator, denominator, at);
 }
 
 } // namespace
@@ -51,7 +59,7 @@ BetPreset PostFlopPreset(PostFlopBetType type, float percent, const BetSituation
     case PostFlopBetType::PotThreeFourth: return PotFraction(3, 4, situation);
     case PostFlopBetType::PercentOfPot: {
         const int64_t whole = std::lround(percent);
-        return Sized(Format("{0}%", whole), ShareOf(situation.potSizeBet, whole, 100), situation);
+        return PotShare(Format("{0}%", whole), whole, 100, situation);
     }
     case PostFlopBetType::Pot: return Pot(situation);
     case PostFlopBetType::Max: return Maximum(situation);

@@ -1,5 +1,6 @@
 #include "table/actions/hand/HandCommands.h"
 
+#include "table/actions/panel/NHPLOInputController.h"
 #include "boot/device/TrackingManager.h"
 #include "framework/GlobalFunction.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -34,7 +35,6 @@ struct Queued {
     static void Run(const M& info, int64_t gcKey, Command*) { Queue(info, state, gcKey); }
 };
 
-using Cmd_P_Table_State_INFO = Queued<P_Table_State_INFO, FXState::TableState>;
 using Cmd_P_Blind_INFO = Queued<P_Blind_INFO, FXState::BlindAndPostChips>;
 using Cmd_P_BCard_INFO = Queued<P_BCard_INFO, FXState::CommunityCardDealing>;
 using Cmd_P_ChipTable_INFO = Queued<P_ChipTable_INFO, FXState::BettingChipsMoveToPot>;
@@ -45,6 +45,15 @@ struct Cmd_P_Ante_INFO {
     static void Run(const P_Ante_INFO& info, int64_t gcKey, Command*) {
         if (const NHPLOGameTable* view = Queue(info, FXState::AnteChipsMoveToPot, gcKey))
             StoreAntes(*view, info);
+    }
+};
+
+struct Cmd_P_Table_State_INFO {
+    static void Run(const P_Table_State_INFO& info, int64_t gcKey, Command*) {
+        const NHPLOGameTable* view = Queue(info, FXState::TableState, gcKey);
+        // Prompts do not wait for the playback, and a box ticked for the last hand must not answer this one's first.
+        if (view && info._uint_tableState & CO_STATE_START_TIME)
+            view->GetNHPLOInputController()->DropPreselection();
     }
 };
 

@@ -90,8 +90,9 @@ void TableMenuPopupBase::RefreshButtons() {
 }
 
 Routine TableMenuPopupBase::DoUpdateCallTime() {
-    while (const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey)) {
+    while (auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey)) {
         ShowCallTime(*table);
+        table.reset();
         co_await Seconds(0.1);
     }
 }

@@ -16,10 +16,11 @@ public:
 
 private:
     Routine DoUpdateRemainTime() {
-        while (const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey)) {
+        while (auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey)) {
             _textRemainTime.SetText(table->clubGameExpireTime.isValid()
                                         ? GlobalFunction::GetTimeStringHour(table->GetClubGameRemainSeconds())
                                         : "--:--:--");
+            table.reset();
             co_await Seconds(0.1);
         }
     }

@@ -81,6 +81,12 @@ void NHPLOInputController::Reset() {
     _isPlayShowCard = false;
 }
 
+void NHPLOInputController::DropPreselection() {
+    _reserveControls->Reset();
+    if (_controlType == InputController::Reserve)
+        SetControls(InputController::None);
+}
+
 bool NHPLOInputController::BeginTurn(const P_Select_CMD& prompt) {
     _prompt = prompt;
     const std::optional<ReserveControls::Answer> answer = _reserveControls->DoReserveAction(prompt._rSelect);
@@ -93,7 +99,7 @@ bool NHPLOInputController::BeginTurn(const P_Select_CMD& prompt) {
 }
 
 void NHPLOInputController::ShowTurn() {
-    if (_prompt && !_isAnsweredAhead)
+    if (_prompt && !_isAnsweredAhead && _controlType != InputController::Betting)
         ShowActions(*_prompt);
 }
 

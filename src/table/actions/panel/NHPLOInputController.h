@@ -30,6 +30,8 @@ public:
     InputController GetInputController() const { return _controlType; }
     // For a new hand.
     void Reset();
+    // Unticks and hides the boxes.
+    void DropPreselection();
 
     // True when a ticked box has answered the prompt.
     bool BeginTurn(const P_Select_CMD& prompt);
@@ -37,6 +39,7 @@ public:
     // The server has refused the action: the player may choose again.
     void ReopenTurn();
     void EndTurn();
+    bool IsMyTurn() const { return _prompt.has_value(); }
     // "Show Cards" and "Don't Show".
     void OfferShowCards();
 

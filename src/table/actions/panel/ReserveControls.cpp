@@ -39,9 +39,10 @@ void ReserveControls::Awake() {
 void ReserveControls::SetReserve(uint32_t revBtnFlags, bool show) {
     const bool isAnyBet = revBtnFlags & RevBtn_FoldToAnyBet;
     const bool isFold = !isAnyBet && revBtnFlags & RevBtn_FOLD;
-    _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
-    _toggleFoldToAnyBet.SetActive(show && (isAnyBet || isFold));
-    // One box that reads "Fold" is enough, but a tick must stay in sight.
+    if (isAnyBet || isFold)
+        _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
+    // A tick answers whether or not its box is on offer, so it stays in sight. One box that reads "Fold" is enough.
+    _toggleFoldToAnyBet.SetActive((show && (isAnyBet || isFold)) || _toggleFoldToAnyBet.IsOn());
     _toggleFold.SetActive(!(show && isFold) || _toggleFold.IsOn());
 }
 

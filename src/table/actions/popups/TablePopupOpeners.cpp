@@ -102,6 +102,10 @@ void TablePopupController::ShowBuyinPopup(int64_t gcKey, BuyInPopupType type, in
     const std::weak_ptr<TableInfo> table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
     if (table.expired())
         return;
+    // The server's prompt, which has other limits and costs the seat if unanswered, takes the place of a top-up.
+    if (TablePopup* open = GetPopup(BuyIn);
+        open && type == BuyInPopupType::BuyIn && open->GetParam().Get("Type", type) == BuyInPopupType::AddChips)
+        open->ClosePopup();
     Open(BuyIn, {{"TableInfo", table},
                  {"Type", type},
                  {"ClubNumber", clubNumber},

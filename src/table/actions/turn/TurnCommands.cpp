@@ -138,7 +138,7 @@ void Cmd_P_Select_INFO::Run(const P_Select_INFO& info, int64_t gcKey, Command*) 
             barButton->ShowCard(false);
     }
     // The server may have acted for the player, who then gets no answer of their own.
-    if (seat->isMySeat)
+    if (seat->isMySeat && view->GetNHPLOInputController()->IsMyTurn())
         EndTurn(*table, *view);
 }
 

@@ -1,5 +1,6 @@
 #include "table/core/records/TableInfo.h"
 
+#include "club/core/ClubManager.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -22,6 +23,9 @@ void TableInfo::ShowBuyInPopup() {
     minimumBuyin = prompt.ratholingChip > 0 ? prompt.ratholingChip : prompt.min;
     maximumBuyin = std::max(prompt.max, prompt.ratholingChip);
 
+    // Until the club's chips are known there is no balance to judge by.
+    if (clubNumber != 0 && !ClubManager::Instance().GetClub(myClubNumber))
+        return;
     const int64_t balance = TableCommonFuction::GetAvailableBalance(myClubNumber);
     if (balance < minimumBuyin)
         DeclineBuyIn(*this);
