@@ -1,9 +1,9 @@
 #include "table/actions/hand/HandCommands.h"
 
-#include "table/actions/panel/NHPLOInputController.h"
 #include "boot/device/TrackingManager.h"
 #include "framework/GlobalFunction.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/PlayerHoleCards.h"
