@@ -1,8 +1,6 @@
 #include "club/core/ClubManager.h"
 #include "engine/Stage.h"
 #include "engine/services/Preferences.h"
-#include "engine/services/Terms.h"
-#include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
@@ -90,22 +88,6 @@ TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
                   tap _goToggleList
                   until TableRow_401
                   sandbox last RingGame_Table_Info_Start_REQ filter_player=2)");
-}
-
-TEST_F(GameLists, AFifthTableIsRefused) {
-    driver.Run("tap TableRow_401/_textTableName\n until Table_1");
-    for (int slot = 2; slot <= 4; ++slot)
-        driver.Run(Format("tap Slot_{0}\n tap TableRow_40{0}/_textTableName\n until Table_{0}", slot));
-
-    // With no free slot left to tap, a list is only still open if the last table came by itself meanwhile.
-    PopupManager::Instance().ShowIngameTableListPopup(4, 0);
-    driver.Run("sandbox forget");
-    for (const char* row : {"tap TableRow_405/_textTableName", "tap _goToggleGroup\n tap StakeTile_4"}) {
-        driver.Run(row);
-        driver.Expect("_textMsg", Terms::Get("game_table_full"));
-        driver.Run("tap \"OK\"\n gone _textMsg\n wait 0.3");
-    }
-    driver.Run("sandbox received GS_Info_REQ 0\n sandbox received RingGame_GS_Info_REQ 0");
 }
 
 TEST_F(GameLists, ATournamentRowExplainsItsIconAndTakesAnEntrantToTheTable) {

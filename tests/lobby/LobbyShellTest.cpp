@@ -2,7 +2,10 @@
 #include "boot/GameConfig.h"
 #include "engine/services/Preferences.h"
 #include "framework/GlobalFunction.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
 #include "lobby/shell/LobbyController.h"
+#include "protocol/tournament/TournamentListMessages.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +43,34 @@ TEST_F(LobbyShell, PromotionsShowOnceForEachDate) {
 TEST_F(LobbyShell, ThePopupQueueWaitsForEachPopupAndSkipsUnknownOnes) {
     driver.Run("include sign_in\n sandbox forget");
     Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+    // Any template will do, as long as a popup of each type is open.
+    for (const PopupType type : {PopupType::TransferNotice, PopupType::DailyBonus})
+        PopupManager::Instance().OpenPopup(type, {{"Object_path", QString("popup_instantiate_layer_SubMenu")}});
     driver.Run(R"(sandbox push PupUpList_RES data_list=[{"type":1},{"type":9},{"type":2},{"type":0}])");
     ExpectPromotionsShown(0);
     Lobby().CheckLobbyPopupList();
     ExpectPromotionsShown(0);
     Lobby().CheckLobbyPopupList();
     ExpectPromotionsShown(1);
+}
+
+TEST_F(LobbyShell, AQueuedPopupThatCannotOpenLetsTheQueueGoOn) {
+    driver.Run("include sign_in\n sandbox forget");
+    Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+    driver.Run(R"(sandbox push PupUpList_RES data_list=[{"type":1},{"type":2}])");
+    ExpectPromotionsShown(1);
+}
+
+TEST_F(LobbyShell, TheRecommendedTournamentsMoveTheirWindowUntilThePageIsLeft) {
+    driver.Run("include sign_in\n wait 1\n sandbox answer MTT_Recommended_REQ errCd=0\n sandbox forget");
+    P_MTT_Recommended_Change_INFO push{.e_idx = 40, .total_cnt = 100};
+    push.datas.resize(40);
+    SignalManager::Emit(stringSignalRecommendUpdateListMTT, {{"change_Info", push}});
+    ListView(driver.Until("_mainController/_scroll")).ScrollToRow(30);
+    driver.Run("wait 1\n sandbox last MTT_Recommended_REQ s_idx=10 e_idx=50\n tap _tabClubs\n wait 1");
+
+    SignalManager::Emit(stringSignalRecommendUpdateListMTT, {{"change_Info", push}});
+    driver.Run("wait 1\n sandbox received MTT_Recommended_REQ 1");
 }
 
 TEST_F(LobbyShell, ATransferBelowItsLevelIsRefusedAndTheMenuStays) {

@@ -52,6 +52,14 @@ TEST(RowWindow, AMoveMadeWhileLockedWaitsForTheUnlock) {
     EXPECT_EQ(list.requests.size(), 2u) << "an ended list must stay ended";
 }
 
+TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
+    RecordedWindow list;
+    list.window.OnPushed(60, 100, 0);
+    list.window.OnPushed(0, 40, 0);
+    Application::StepSeconds(1);
+    EXPECT_EQ(list.requests, (Requests{{0, 40}}));
+}
+
 TEST(PushedRows, OverwriteTrimAndRefuseGaps) {
     PushedRows<int> rows;
     ASSERT_TRUE(rows.Merge(0, 100, {0, 1, 2}));

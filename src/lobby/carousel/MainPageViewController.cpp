@@ -26,10 +26,7 @@ constexpr PageName kPageNames[PAGE_COUNT] = {
 // Tabs and pages share their indexes: index k shows game type k modulo five in both lists.
 void MainPageViewController::Awake() {
     _pageList.OnChanged(this, &MainPageViewController::OnPageChanged);
-    _pageList.OnBeginDrag(this, [this] {
-        EndTabFade();
-        _events.dragBegan();
-    });
+    _pageList.OnBeginDrag(this, &MainPageViewController::EndTabFade);
     _pageList.OnEndDrag(this, [this] { navigationList.SnapTo(_pageList.Target()); });
 
     navigationList.OnChanged(this, &MainPageViewController::OnTabChanged);

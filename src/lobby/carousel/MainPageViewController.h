@@ -21,7 +21,6 @@ public:
     struct Events {
         // Another page is about to become the current one.
         std::function<void()> pageLeft = [] {};
-        std::function<void()> dragBegan = [] {};
         // Any tab, the current one too.
         std::function<void()> tabTapped = [] {};
     };

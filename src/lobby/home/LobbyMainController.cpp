@@ -59,6 +59,9 @@ void LobbyMainController::RequestRows(int first, int end) {
 }
 
 void LobbyMainController::slot_OnUpdateRecommendMTT(const JQVariant& bag) {
+    // A late push must not start the list again by moving its window.
+    if (!_subscription.IsRunning())
+        return;
     const auto* push = bag.GetObject<P_MTT_Recommended_Change_INFO>("change_Info");
     if (!push || !_tournylists.Merge(push->s_idx, push->total_cnt, push->datas))
         return;
@@ -70,7 +73,6 @@ Node LobbyMainController::OnFillItem(int index) {
     const _s_list_info* tournament = _tournylists.Find(index);
     if (!tournament)
         return {};
-    // A late push must not start the list again by moving its window.
     if (_subscription.IsRunning())
         _window.OnRowShown(index);
     return gridItem_TournamentListItem::Build(_scroll, *tournament);

@@ -25,8 +25,6 @@ public:
 
     // Closes, and gives the bar's highlight back to the table behind.
     void OnClickClose();
-    // After a reconnect.
-    void UpdateList() const { _ingameController->StartUpdateList(); }
 
 private:
     void Awake() override;

@@ -24,6 +24,9 @@ void RowWindow::OnPushed(int first, int end, int total) {
         _isLocked = false;
     else if (_isLocked && !_timers.IsInvoking(kUnlock))
         _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { Unlock(); });
+    // An emptied list shows no row that would bring the window back to where new rows will appear.
+    if (total == 0)
+        OnRowShown(0);
 }
 
 void RowWindow::OnRowShown(int index) {

@@ -1,7 +1,6 @@
 #include "lobby/shell/LobbyCommands.h"
 
 #include "framework/JQDebug.h"
-#include "lobby/ingame/IngameTableList.h"
 #include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -19,8 +18,6 @@ struct Cmd_P_PupUpList_RES {
 
 // The club page has no subscription, but its list may have changed while the link was down.
 void RestartPage() {
-    if (const IngameTableList* list = IngameTableList::Current())
-        list->UpdateList();
     LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
     if (lobby && lobby->GetPageView() == E_PAGE_TYPE::Page_Club)
         NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();

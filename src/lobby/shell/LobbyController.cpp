@@ -16,6 +16,20 @@ namespace {
 constexpr int kUnreadMessagesOperation = 10;
 constexpr int32_t kTutorialClubPage = 12;
 
+// False when nothing opened, and so nothing will close and ask for the next entry.
+bool ShowQueuedPopup(const _s_popuplist_info& entry) {
+    PopupManager& popups = PopupManager::Instance();
+    switch (entry.type) {
+    case popuplist::gold_transfer:
+        popups.ShowTransferNoticePopup(entry);
+        return popups.GetInstantiatePopup(PopupType::TransferNotice) != nullptr;
+    case popuplist::daily_bonus:
+        popups.ShowDailyBonusPopup(static_cast<int32_t>(entry.balance));
+        return popups.GetInstantiatePopup(PopupType::DailyBonus) != nullptr;
+    default: return false;
+    }
+}
+
 void ShowPromotionsOnceADay() {
     constexpr auto key = GameConfig::KEY_SHOW_PROMOTION_WEB;
     const QDateTime now = GlobalFunction::GetCurrentUTCTime();
@@ -136,10 +150,8 @@ void LobbyController::CheckLobbyPopupList() {
     while (!_popupList.empty()) {
         const _s_popuplist_info entry = std::move(_popupList.front());
         _popupList.pop_front();
-        if (entry.type == popuplist::gold_transfer)
-            return PopupManager::Instance().ShowTransferNoticePopup(entry);
-        if (entry.type == popuplist::daily_bonus)
-            return PopupManager::Instance().ShowDailyBonusPopup(static_cast<int32_t>(entry.balance));
+        if (ShowQueuedPopup(entry))
+            return;
     }
     ShowPromotionsOnceADay();
 }

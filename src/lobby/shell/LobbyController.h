@@ -2,7 +2,7 @@
 
 // The lobby's root: three pages, the top bar, the side menu with its badges, and the popups that the server wants
 // shown after a login. The rest of the client finds it through GameUIManager::GetLobbyUI. It is hidden, not destroyed,
-// while a table is in front.
+// while a table is in front. To redraw its gold and jewels, emit stringSignalUpdateGold.
 
 #include "boot/views/GameUIManager.h"
 #include "engine/Widgets.h"
