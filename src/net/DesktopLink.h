@@ -22,18 +22,34 @@ public:
 
     // Offered every play, game and tournament message of a table before its command runs. True if the message went
     // to the table's process, or is kept for it; it is then not applied here.
+    // TODO(desktop): the lobby process must itself take from these what it needs: an entry's table and tournament
+    // numbers and the end of its loading overlay, and the count of tables at which the player sits.
     virtual bool Forward(int64_t gcKey, MessageView message) = 0;
 
     // The smallest slot without a table process, or -1.
     virtual int GetEmptyTableIndex() const = 0;
     // That many held tables are about to be reopened.
     virtual void SetTotalLockListCount(int count) = 0;
+    // The game server has answered for that slot. Starts the process of an accepted table; those of held tables start
+    // together, once each has its answer.
+    virtual void OnTableConnected(int64_t gcKey, bool accepted) = 0;
+    // Focuses the window of that tournament, or for tournament 0 of that table. False when there is none.
+    virtual bool FocusOpenTable(uint32_t tableNumber, int32_t tournamentID) = 0;
 
     // Whether this process's window has the focus.
     virtual bool IsFocus() const = 0;
     virtual void FocusLobby() = 0;
     virtual void FocusTable(int64_t gcKey) = 0;
     virtual void SetTitle(const QString& title) = 0;
+    // Names a table's window after its record.
+    virtual void RefreshTableTitle() = 0;
+    // The seconds that a table process took to start, by which its first countdowns are late.
+    virtual double GetTableOpenDelay() const = 0;
+
+    // What a table process asks of the lobby process. A direct close does not wait for the game server.
+    virtual void RequestClose(int64_t gcKey, bool direct) = 0;
+    virtual void RequestRegistrationCancel(int64_t gcKey, int32_t tournamentID, uint32_t tableNumber) = 0;
+    virtual void RequestLiveEvents() = 0;
 
     // Tells every table process that the login-server link is down.
     virtual void BroadcastDisconnect() = 0;

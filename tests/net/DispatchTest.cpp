@@ -2,8 +2,8 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/CommandManager.h"
-#include "net/DesktopLink.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "tests/support/IdleDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -130,22 +130,11 @@ TEST_F(Dispatch, TheRowDecidesAboutTheOverlayEvenIfTheMessageIsUnreadable) {
     EXPECT_TRUE(log.contains("Read data Error!!! [P_CONN_Login_RES]"));
 }
 
-struct LobbyProcess final : DesktopLink {
+struct LobbyProcess final : IdleDesktop {
     bool Forward(int64_t gcKey, MessageView message) override {
         ran << QString("%1->%2").arg(message.header->low).arg(gcKey);
         return true;
     }
-    bool IsTableProcess() const override { return false; }
-    int GetEmptyTableIndex() const override { return -1; }
-    void SetTotalLockListCount(int) override {}
-    bool IsFocus() const override { return true; }
-    void FocusLobby() override {}
-    void FocusTable(int64_t) override {}
-    void SetTitle(const QString&) override {}
-    void BroadcastDisconnect() override {}
-    void RemoveProcess(int64_t) override {}
-    void Disconnect() override {}
-    void SetupServer() override {}
 };
 
 TEST_F(Dispatch, TheDesktopTakesATablesPlayButNotItsConnection) {

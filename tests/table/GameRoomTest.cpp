@@ -3,12 +3,16 @@
 #include "boot/GameSettingManager.h"
 #include "boot/views/SceneManager.h"
 #include "club/core/ClubManager.h"
+#include "framework/PopupManager.h"
+#include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
+#include "tests/support/IdleDesktop.h"
+#include "tournament/TournamentManager.h"
 
 namespace {
 
@@ -67,6 +71,26 @@ TEST_F(GameRoom, ARefusedEntryOrAClosedTunnelFreesTheSlot) {
     }
 }
 
+TEST_F(GameRoom, NoSlotIsLostToARefusalThatLeavesNoView) {
+    TableInfoManager& tables = TableInfoManager::Instance();
+    // The view of a club's last table stays a moment, while the club's home opens.
+    ClubManager::Instance().AddClub(7, {});
+    Table(OpenTable(104))->myClubNumber = 7;
+    driver.Run("sandbox silent P_Club_Main_View_REQ\n sandbox refuse P_Close_REQ -1001 1");
+    ViewOf(1)->CloseTable();
+    driver.Run("gone GameRoom 2\n wait 1");
+    EXPECT_TRUE(tables.IsFreeTableIndex(1));
+    PopupManager::Instance().HideLoadingUI();
+    driver.Run("tap _buttonConfirm\n gone _textMsg");
+
+    // An entry that fails between its start and its options.
+    const auto record = Table(OpenTable(104));
+    GameTableController::Current()->RemoveTable(1);
+    tables.AddTableInfo(record);
+    driver.Run("sandbox push P_Table_Enter_Complete_INFO _enum_errCd=-1001\n until _textMsg");
+    EXPECT_TRUE(tables.IsFreeTableIndex(1));
+}
+
 TEST_F(GameRoom, ARefusedSeatSeatsNobody) {
     const int slot = OpenTable(104);
     const auto ask = [&](int code) {
@@ -108,7 +132,8 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
     table->nextSmallBlind = 750;
     table->nextBigBlind = 1500;
     table->nextAnte = 100;
-    table->currentBlindsTime = 65;
+    table->currentBlindsTime = 165;
+    table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime().addSecs(-100);
     ViewOf(slot)->Initialize(table);
     ViewOf(slot)->ShowAddOnButton(true);
     ViewOf(slot)->ShowRebuyButton(true);
@@ -120,6 +145,73 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
     ViewOf(slot)->ProcessTournamentEnd(*table);
     driver.Run(R"(expect _textInfo "The tournament has ended"
                   gone "Blinds go up*" 0)");
+}
+
+TEST_F(GameRoom, ATournamentShowsThePlayersRankAndCountsABreakFromItsNotice) {
+    driver.Run(
+        "sandbox table-hold 2404\n sandbox table-opponents 2404 3:900000:Ann 4:900000:Bob 5:900000:Cy 6:900000:Di");
+    const int slot = SitAt(2404, 0, 500000);
+    const auto table = Table(slot);
+    NHPLOGameTable& view = *ViewOf(slot);
+    table->siNumber = _e_si_no::OM_TOURNEY;
+    table->tournamentIndex = 7001;
+    table->tournamentRank = 12;
+    table->tournamentRemainingPlayers = 340;
+    table->tournamentTotalEntry = 1200;
+    view.Initialize(table);
+    view.UpdateTounamentRanking(*table);
+    driver.Run(R"(expect _tounamentButton/_textTitle Rank
+                  expect _textRanking "12 / 340")");
+    TournamentManager::Instance().AddInTheMoneyList(7001);
+    view.UpdateTounamentRanking(*table);
+    EXPECT_TRUE(driver.Until("_tounamentButton").Get("highlighted").toBool());
+
+    table->breakTime = true;
+    table->breakStartTime = Clock::Time() - 40;
+    table->breakTimeSeconds = 45;
+    view.ShowAddOnButton(true);
+    driver.Run(R"(sandbox push P_Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=9
+                  expect _textRemainTime 00:04
+                  shot shots/table_break.png
+                  until _goAddOnButton 0
+                  gone _breakPopup 7
+                  gone _goAddOnButton 0)");
+    EXPECT_FALSE(table->breakTime);
+
+    table->tournamentMyPlayEnd = true;
+    view.UpdateTounamentRanking(*table);
+    driver.Run(R"(expect _textRanking "340 / 1,200"
+                  shot shots/table_observing.png)");
+    EXPECT_FALSE(driver.Until("_tounamentButton").Get("highlighted").toBool());
+}
+
+TEST_F(GameRoom, LeavingASitAndGoBeforeItsStartGivesUpThePlace) {
+    struct TableProcess final : IdleDesktop {
+        void RequestClose(int64_t, bool direct) override { asked << (direct ? "close directly" : "close"); }
+        void RequestRegistrationCancel(int64_t, int32_t, uint32_t) override { asked << "cancel"; }
+        QStringList asked;
+    } desktop;
+    const auto open = [&](_e_state state) {
+        const int slot = OpenTable(104);
+        Table(slot)->tourType = _e_tour_type::sng_game;
+        Table(slot)->tourState = state;
+        Table(slot)->tournamentIndex = 8001;
+        return ViewOf(slot);
+    };
+    TournamentManager::Instance().AddRegistList(8001, 104, 0, 1, 0);
+    driver.Run("sandbox table-opponents 104 3:900000:Ann\n sandbox silent P_MTT_Registration_Cancel_REQ");
+    open(_e_state::play)->CloseTable();
+    driver.Run("wait 1\n sandbox received P_MTT_Registration_Cancel_REQ 0");
+
+    GameTable* view = open(_e_state::reg);
+    DesktopLink::Install(&desktop);
+    view->CloseTable();
+    DesktopLink::Install(nullptr);
+    EXPECT_EQ(desktop.asked, QStringList({"cancel", "close"}));
+    driver.Run("wait 1\n sandbox received P_Close_REQ 1");
+
+    view->CloseTable();
+    driver.Run("wait 1\n sandbox received P_MTT_Registration_Cancel_REQ 1\n gone GameRoom 0");
 }
 
 TEST_F(GameRoom, FourTablesPlayAtOnceAndTheBarShowsWhoseTurnItIs) {

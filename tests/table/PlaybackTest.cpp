@@ -261,6 +261,11 @@ TEST_F(Playback, TheFinalTableIsAnnouncedAndItsSeatsDrawnAnew) {
     Request(slot, FXState::FinalTableNotice, entry);
     Request(slot, FXState::FinalTableShuffleSeat, shuffle);
     EXPECT_TRUE(Table(slot)->finalTable);
+    // The new seating arrives while the notice still plays.
+    const QString snapshot = R"(sandbox push P_Table_Data_INFO seatDataList=[)"
+                             R"({"byte_seatIdx":1,"userData":{"userNo":5,"nickName":"Ann"}},)"
+                             R"({"byte_seatIdx":2,"userData":{"userNo":6,"nickName":"Bob"}}])";
+    driver.Run(snapshot);
     driver.Run(R"(wait 3
                   gone "Ann" 0
                   until "Seats are being drawn*" 1

@@ -2,6 +2,7 @@ import QtQuick
 import "felt"
 import "seats"
 import "actions"
+import "tournament"
 import Kit
 
 TableFrame {
@@ -50,8 +51,9 @@ TableFrame {
 
     Pill { objectName: "_textHands"; x: 552 - width / 2; y: 1062; textColor: Theme.gold; label.size: 22 }
 
-    cornerButtons: IconButton { objectName: "_tounamentButton"; icon: "poll"; iconSize: 36; fill: Theme.card }
+    cornerButtons: RankingButton { objectName: "_tounamentButton" }
     controls: [
+        BreakTime { objectName: "_breakPopup"; anchors.horizontalCenter: parent.horizontalCenter; y: 440 },
         Row {
             x: Theme.margin
             y: 964

@@ -95,7 +95,6 @@ struct Cmd_P_Table_Data_OFC_INFO {
         table.isMyFantasyLand = seat && seat->ofcCardInfo._isFantland;
         view.ShowEmojiButton(seat != nullptr);
         view.ShowHandHistoryButton(seat != nullptr);
-        // TODO(desktop): the lobby process counts the tables at which the player sits.
         RefreshBar(view);
         if (MultiTableButton* button = view.GetMultiTableButton(); button && seat && seat->isMyTurn)
             button->SetTime(seat->timeCount);

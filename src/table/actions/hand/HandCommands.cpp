@@ -168,7 +168,7 @@ struct Cmd_P_Stage_Number_INFO {
             view.GetTablePopupController()->ShowTournamentHandForHandPopup(table.gcKey);
         } else if (table.breakTime) {
             view.DisplayInfo(table);
-            // TODO(tournament): NHPLOGameTable::ShowBreakTimePopup, from breakStartTime and breakTimeSeconds.
+            view.ShowBreakTimePopup(table.breakStartTime, table.breakTimeSeconds);
         }
         view.ResetSeatActionDisplay();
     }

@@ -5,6 +5,7 @@
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/table/GameMessages.h"
@@ -89,8 +90,11 @@ struct Cmd_P_NOTICE_INFO {
     }
 
     static void LeaveTable(E_BUTTON_TYPE answer, int64_t gcKey) {
-        // TODO(desktop): a table process hands the close to the lobby process.
-        if (answer == E_BUTTON_TYPE::Ok)
+        if (answer != E_BUTTON_TYPE::Ok)
+            return;
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RequestClose(gcKey, true);
+        else
             NetworkManager::Instance().req_relay_disconnect(gcKey);
     }
 

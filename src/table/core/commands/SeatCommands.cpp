@@ -101,7 +101,6 @@ void TakeOwnSeat(const TableInfo& table, GameTable& view, const P_Seat_RES& info
     ShowPlayerButtons(view, true);
     view.AddSeat(seat);
     ArrangeBets(table, view);
-    // TODO(desktop): the lobby process counts the tables at which the player sits.
 }
 
 void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {

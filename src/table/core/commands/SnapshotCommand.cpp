@@ -63,7 +63,6 @@ std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, con
 void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
     view.ShowEmojiButton(seat);
     view.ShowHandHistoryButton(seat);
-    // TODO(desktop): the lobby process counts the tables at which the player sits.
     view.GetNHPLOInputController()->SetSitout(seat && seat->IsSitout());
     MultiTableButton* button = view.GetMultiTableButton();
     if (!button || !seat)
@@ -113,7 +112,7 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
     if (!view)
         return;
-    // Whatever is still being played is older than the snapshot.
+    // Whatever is still being played of a hand is older than the snapshot.
     view->StopPlayback();
     table->Clear();
     view->Reset();

@@ -72,6 +72,11 @@ bool CloseTunnelAndTable(int64_t gcKey) {
     return true;
 }
 
+bool HasLastingView(int64_t gcKey) {
+    const GameTable* view = FindOpenTable(gcKey).view;
+    return view && !view->IsClosing();
+}
+
 void TrackEntry(const TableInfo& table) {
     static constexpr const char* kNames[] = {"Unknown", "NLH", "PLO", "OFC", "SNG", "MTT"};
     const char* name = kNames[GameTableController::GetGameType(table.siNumber, table.tourType) + 1];
@@ -115,10 +120,12 @@ void Cmd_P_GS_Info_RES::Run(const P_GS_Info_RES& info) {
 
 void Cmd_P_CONNECT_RES::Run(const P_Connect_RES& info, int64_t gcKey, Command*) {
     JQDebug::Log("Cmd_P_CONNECT_RES", "Relay Key [{0}]", gcKey);
+    const bool refused = GlobalFunction::ShowError(info._errCd, "Cmd_P_CONNECT_RES");
     // A tunnel left open would make the next table in this slot fail.
-    if (GlobalFunction::ShowError(info._errCd, "Cmd_P_CONNECT_RES"))
+    if (refused)
         NetworkManager::Instance().req_relay_disconnect(gcKey);
-    // TODO(desktop): start the slot's table process, or those of all held tables once each has answered.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->OnTableConnected(gcKey, !refused);
 }
 
 void Cmd_P_Connect_Version_RES::Run(const P_Connect_Version_RES& info, int64_t gcKey, Command*) {
@@ -136,9 +143,9 @@ void Cmd_P_GCS_Error_INFO::Run(const P_GCS_Error_INFO& info, int64_t, Command*) 
 
 void Cmd_P_CLOSE_RES::Run(const P_Close_RES& info, int64_t gcKey, Command*) {
     JQDebug::Log("Cmd_P_CLOSE_RES", "Relay Key [{0}]", gcKey);
-    // A refusal keeps the table open, unless the player has already left its view and could never close it again.
-    if (GlobalFunction::ShowError(info._errCd, "Cmd_P_CLOSE_RES") &&
-        TableInfoManager::Instance().IsExistTableInfoByGCKey(gcKey))
+    // A refusal keeps the table open, unless the player has already left its view and could never close it again. The
+    // desktop's lobby process has no views.
+    if (GlobalFunction::ShowError(info._errCd, "Cmd_P_CLOSE_RES") && (DesktopLink::Current() || HasLastingView(gcKey)))
         return;
     if (CloseTunnelAndTable(gcKey))
         GlobalFunction::count_RingGameRound = 0;
@@ -203,13 +210,15 @@ void Cmd_P_Play_Option_INFO::Run(const P_Play_Option_INFO& info, int64_t, Comman
 void Cmd_P_Table_Enter_Complete_INFO::Run(const P_Table_Enter_Complete_INFO& info, int64_t gcKey, Command*) {
     constexpr auto kLog = "Cmd_P_Table_Enter_Complete_INFO";
     JQDebug::Log(kLog, "[{0}] / GC Key[{1}]", ErrorName(info._enum_errCd), gcKey);
-    // TODO(desktop): a table process refreshes its window's title.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->RefreshTableTitle();
     TableInfoManager::Instance().RemoveReserveTableIndex(static_cast<int>(gcKey));
 
     const bool failed = GlobalFunction::ShowError(info._enum_errCd, kLog);
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
-    if (failed && !table)
-        NetworkManager::Instance().req_relay_disconnect(gcKey);
+    // A record without a view would hold its slot for good.
+    if (failed && !HasLastingView(gcKey))
+        CloseTunnelAndTable(gcKey);
     else if (!failed && table)
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table->clubNumber);
 }

@@ -24,7 +24,13 @@ public:
         return oldest;
     }
 
-    void Clear() { (std::get<std::deque<Messages>>(_queues).clear(), ...); }
+    // Empties every queue but those of the classes named.
+    template <class... Kept>
+    void Clear() {
+        MessageQueues rest;
+        (std::get<std::deque<Kept>>(rest._queues).swap(std::get<std::deque<Kept>>(_queues)), ...);
+        *this = std::move(rest);
+    }
 
 private:
     std::tuple<std::deque<Messages>...> _queues;

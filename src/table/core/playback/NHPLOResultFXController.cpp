@@ -31,6 +31,20 @@ void NHPLOResultFXController::Clear() {
     _currentFXState = FXState::Waiting;
 }
 
+bool NHPLOResultFXController::ClearHand() {
+    const auto isOfHand = [](FXState state) {
+        return state != FXState::FinalTableNotice && state != FXState::FinalTableShuffleSeat;
+    };
+    std::erase_if(_queueReserveFXState, isOfHand);
+    _queues.Clear<P_TGM_Enter_Final_Table_INFO, P_TGM_Notice_NOTI>();
+    if (isOfHand(_currentFXState)) {
+        StopAllRoutines();
+        _currentFXState = FXState::Waiting;
+        StartRoutine(PlayReserved());
+    }
+    return _currentFXState != FXState::Waiting;
+}
+
 // The server sends a fresh snapshot on the return to the foreground.
 void NHPLOResultFXController::OnApplicationPause(bool paused) {
     if (paused)

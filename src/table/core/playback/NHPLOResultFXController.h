@@ -57,6 +57,9 @@ public:
     FXState GetState() const { return _currentFXState; }
     // Stops what is playing, and forgets what is waiting.
     void Clear();
+    // The same, but for the notices of a final table or a move, which outlast the entry that follows them. True while
+    // one of those is still to finish.
+    bool ClearHand();
 
     // Kept for the next result. A second call before then replaces the first.
     void SetLevelUpInfo(LevelUps levelUps) { _levelUpInfo = std::move(levelUps); }

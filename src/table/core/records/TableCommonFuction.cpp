@@ -82,7 +82,8 @@ int GetEmptyTableIndex(bool isMTT, bool showPopup) {
 }
 
 bool CheckOpenedTable(_e_si_no siNumber, uint32_t tableNumber, int32_t tournamentID) {
-    // TODO(desktop): find the table process of that tournament or table, and focus it.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        return desktop->FocusOpenTable(tableNumber, tournamentID);
     if (SceneManager::Instance().GetCurrentSceneType() != E_SCENE_TYPE::GameRoom)
         return false;
     if (!IsOpen(siNumber, tableNumber, tournamentID))
@@ -153,7 +154,6 @@ int64_t GetAvailableBalance(int32_t clubNumber) {
 void ShowShortOfChips(const TableInfo& table) {
     const bool isPublic = table.clubNumber == 0;
     const auto offerShop = [isPublic](E_BUTTON_TYPE answer) {
-        // TODO(desktop): a table process asks the lobby process to open its shop.
         if (isPublic && answer == E_BUTTON_TYPE::Ok)
             PopupManager::Instance().ShowIngameShopPopup();
     };

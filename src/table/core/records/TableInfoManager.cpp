@@ -37,6 +37,7 @@ void TableInfoManager::RemoveTableInfoByGCKey(int64_t gcKey) {
 
 void TableInfoManager::ClearTableInfo() {
     _dicTableInfo.clear();
+    _autoFocusTableList.clear();
     ClearReserveTableIndex();
 }
 

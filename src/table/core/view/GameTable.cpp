@@ -38,9 +38,20 @@ const Felt& FeltOf(GameTable::FeltColor color) {
 }
 
 // Leaving a sit-and-go that has not begun gives the place up.
-bool HoldsPlaceBeforeStart(const TableInfo& table) {
-    return table.tourType == _e_tour_type::sng_game && table.tourState <= _e_state::reg &&
+bool HoldsSitAndGoPlace(const TableInfo& table) {
+    return table.tourType == _e_tour_type::sng_game &&
            TournamentManager::Instance().IsRegistTournament(table.tournamentIndex);
+}
+
+bool IsBeforeStart(const TableInfo& table) {
+    return table.tourState <= _e_state::reg;
+}
+
+void CloseThroughLobby(DesktopLink& desktop, const TableInfo& table) {
+    const bool isEmpty = table.GetPlayerCount() == 0;
+    if (!isEmpty && HoldsSitAndGoPlace(table) && (IsBeforeStart(table) || table.IsMyPlayerInTable()))
+        desktop.RequestRegistrationCancel(table.gcKey, table.tournamentIndex, table.number);
+    desktop.RequestClose(table.gcKey, isEmpty);
 }
 
 } // namespace
@@ -71,14 +82,9 @@ void GameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
     SetDealerButton(-1);
     _textMessage.SetActive(false);
 
-    _clubTimeCheck.Stop();
-    _clubTimeWarningsShown = 0;
-    if (tableInfo->IsClubHomeRingGame())
-        _clubTimeCheck = StartRoutine(DoCheckClubHomeGameTime());
-
-    _isClubHost = ClubManager::Instance().IsHost(tableInfo->clubNumber);
+    CheckClubHomeGameRemainTime();
     ShowAuthorizedNotiIcon(false);
-    _goAuthorizedBuyinButton.SetActive(_isClubHost);
+    _goAuthorizedBuyinButton.SetActive(IsClubHost());
     SetAuthorizedBuyin(tableInfo->isAuthorizedBuyin);
     if (tableInfo->myClubNumber != 0 && !DesktopLink::Current())
         PopupManager::Instance().CloseClubLobbyPopup(tableInfo->myClubNumber);
@@ -167,25 +173,30 @@ void GameTable::SendGameEndReq(int64_t stageNumber, double delay) {
 
 void GameTable::CloseTable() {
     const auto table = GetTableInfo();
-    if (!table || std::exchange(_isClosing, true))
+    if (!table || _isClosing)
         return;
-    // TODO(desktop): a table process hands the close, and a sit-and-go's cancellation, to the lobby process.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        return CloseThroughLobby(*desktop, *table);
+
+    _isClosing = true;
     NetworkManager& network = NetworkManager::Instance();
-    if (HoldsPlaceBeforeStart(*table))
+    if (HoldsSitAndGoPlace(*table) && IsBeforeStart(*table))
         network.lcs_tgm_P_MTT_Registration_Cancel_REQ(table->tournamentIndex, static_cast<int32_t>(table->number));
     network.conn_P_Close_REQ(_gcKey);
     // The slot's tunnel stays open until the server has answered, so no other table may take the slot before that.
-    TableInfoManager& tables = TableInfoManager::Instance();
     if (network.IsLsConnected())
-        tables.AddReserveTableIndex(_index);
+        TableInfoManager::Instance().AddReserveTableIndex(_index);
+    LeaveView(*table);
+}
 
+void GameTable::LeaveView(const TableInfo& table) {
     const auto remove = [index = _index] { GameTableController::Current()->RemoveTable(index); };
-    const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
-    if (!club || tables.GetTableCount() > 1)
+    const ClubInfo* club = ClubManager::Instance().GetClub(table.myClubNumber);
+    if (!club || TableInfoManager::Instance().GetTableCount() > 1)
         return remove();
     // The club's home slides in over the table, so the lobby is never seen in between.
-    PopupManager::Instance().ShowClubLobbyPopup(table->myClubNumber, club->memberType);
-    network.lcs_club_P_Club_Main_View_REQ(table->myClubNumber);
+    PopupManager::Instance().ShowClubLobbyPopup(table.myClubNumber, club->memberType);
+    NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(table.myClubNumber);
     After(kClubHomeOpeningTime, remove);
 }
 

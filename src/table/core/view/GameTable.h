@@ -88,6 +88,8 @@ public:
     void SetAuthorizedBuyin(bool on);
     // Leaves the table.
     void CloseTable();
+    // The player has left, and the view is about to go.
+    bool IsClosing() const { return _isClosing; }
 
 protected:
     // A derived class that overrides one of these calls it first.
@@ -115,7 +117,10 @@ private:
     void OnClickHandHistoryButton();
     void OnClickEmoticonButton();
     void OnBackKey();
+    void LeaveView(const TableInfo& table);
 
+    bool IsClubHost() const;
+    void CheckClubHomeGameRemainTime();
     Routine DoGetUserTagInfo(QString userNumbers);
     Routine DoCheckAuthorizedBuyinList();
     Routine DoCheckClubHomeGameTime();
@@ -139,7 +144,6 @@ private:
     DataManager::SeatRingType _ringType{};
     bool _isSelect = false;
     bool _isClosing = false;
-    bool _isClubHost = false;
     size_t _clubTimeWarningsShown = 0;
     RoutineHandle _clubTimeCheck;
     RoutineHandle _authorizedBuyinPoll;

@@ -3,6 +3,7 @@
 #include "table/core/view/GameTable.h"
 
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "framework/JQDebug.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -22,8 +23,13 @@ constexpr TimeWarning kTimeWarnings[] = {{300, 10}, {240, 10}, {180, 10}, {120, 
 
 } // namespace
 
+bool GameTable::IsClubHost() const {
+    const auto table = GetTableInfo();
+    return table && ClubManager::Instance().IsHost(table->clubNumber);
+}
+
 void GameTable::SetAuthorizedBuyin(bool on) {
-    if (!_isClubHost)
+    if (on && !IsClubHost())
         return;
     JQDebug::Log("DoCheckAuthorizedBuyinList", on ? "On" : "Off");
     if (!on)
@@ -54,6 +60,13 @@ void GameTable::OnClickAuthorizedBuyinButton() {
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
     _tablePopupController->ShowClubAuthorizedBuyinListPopup(_gcKey, table->tournamentIndex, table->number);
+}
+
+void GameTable::CheckClubHomeGameRemainTime() {
+    _clubTimeCheck.Stop();
+    _clubTimeWarningsShown = 0;
+    if (GetTableInfo()->IsClubHomeRingGame())
+        _clubTimeCheck = StartRoutine(DoCheckClubHomeGameTime());
 }
 
 Routine GameTable::DoCheckClubHomeGameTime() {

@@ -79,7 +79,9 @@ GameTable* GameTableController::AddTable(const std::shared_ptr<TableInfo>& table
 
     if (!_isShow) {
         Show(true);
-        SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::GameRoom);
+        // A table process has no lobby to come from.
+        if (!DesktopLink::Current())
+            SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::GameRoom);
     }
     // TODO(desktop): move the window-arrangement buttons to the view's bar anchor.
     return view;

@@ -4,6 +4,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/CardDealingController.h"
@@ -12,6 +13,8 @@
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/SeatRing.h"
+#include "table/core/tournament/TounamentRankingButton.h"
+#include "table/core/tournament/TournamentBreakTimePopup.h"
 #include "table/core/view/TableTexts.h"
 #include "tournament/TournamentManager.h"
 
@@ -38,7 +41,9 @@ void NHPLOGameTable::Awake() {
     _cardDealingController = FindPart<CardDealingController>();
     _chipsController = FindPart<ChipsController>();
     _inputController = FindPart<NHPLOInputController>();
-    _tounamentButton.OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
+    _tounamentButton = FindPart<TounamentRankingButton>();
+    _breakPopup = FindPart<TournamentBreakTimePopup>();
+    _tounamentButton->Root().As<Button>().OnClick(this, &NHPLOGameTable::OnClickTounamentButton);
     _goRebuyButton.OnClick(this, &NHPLOGameTable::OnClickRebuyButton);
     _goAddOnButton.OnClick(this, &NHPLOGameTable::OnClickAddOnButton);
     _goRegisterButton.OnClick(this, &NHPLOGameTable::OnClickSNGRegisterButton);
@@ -107,7 +112,8 @@ void NHPLOGameTable::DisplayInfo(const TableInfo& table) {
     if (!TableCommonFuction::IsTounamentGame(table.siNumber))
         return _textInfo.SetText(TableTexts::RingGameInfo(table));
     _textInfo.SetText(TableTexts::TournamentInfo(table));
-    _blindsUpCountdown = StartRoutine(DoBlindsUpCountdown(table.currentBlindsTime));
+    _blindsUpCountdown =
+        StartRoutine(DoBlindsUpCountdown(table.currentBlindsTime, table.tournamentBlindCountingStartTime));
 }
 
 void NHPLOGameTable::SetTableImage(const TableInfo& table) {
@@ -144,13 +150,13 @@ void NHPLOGameTable::OnClickIngameShopButton() {
     if (PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
         return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(desktop): a table process asks the lobby process to open its shop.
     PopupManager::Instance().ShowIngameShopPopup();
 }
 
 void NHPLOGameTable::OnClickLiveEvent() {
     SoundManager::Instance().PlaySound(Sound::Click);
-    // TODO(desktop): a table process asks the lobby process to open the live events.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        return desktop->RequestLiveEvents();
     PopupManager::Instance().ShowTournamentLiveEventPopup();
 }
 

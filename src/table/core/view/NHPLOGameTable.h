@@ -4,11 +4,15 @@
 #include "protocol/table/GameFeatureMessages.h"
 #include "table/core/view/GameTable.h"
 
+#include <QDateTime>
+
 class CardDealingController;
 class ChipsController;
 class NHPLOInputController;
 class NHPLOResultFXController;
 class PlayerHoleCards;
+class TounamentRankingButton;
+class TournamentBreakTimePopup;
 
 // A No-limit Hold'em or Pot-limit Omaha table (ui/Table/NHPLOGameTable.qml). It finds its four controllers in its
 // template, and itself shows the texts on the felt, the tournament buttons and a hand that is run several times.
@@ -24,8 +28,9 @@ public:
     ChipsController* GetChipsController() const { return _chipsController; }
     NHPLOInputController* GetNHPLOInputController() const { return _inputController; }
     NHPLOResultFXController* GetNHPLOResultFXController() const { return _resultFXController; }
+    TounamentRankingButton* GetTounamentButton() const { return _tounamentButton; }
 
-    // The game, blinds and rules on the felt. At a tournament table it also restarts the countdown to the next level.
+    // The game, blinds and rules on the felt. At a tournament table it also shows the countdown to the next level.
     void DisplayInfo(const TableInfo& table);
     void SetTableImage(const TableInfo& table);
     // Empties the pot, info and countdown lines.
@@ -34,7 +39,7 @@ public:
     void DisplayMainPotText(int64_t pot, DataManager::MoneyType moneyType, double delay = 0);
     void DisplayResultHand(bool show, const QString& text);
 
-    void ShowTounamentButton(bool show) { _tounamentButton.SetActive(show); }
+    void ShowTounamentButton(bool show);
     void ShowAddOnButton(bool show) { _goAddOnButton.SetActive(show); }
     void ShowSNGRegisterButton(bool show) { _goRegisterButton.SetActive(show); }
     // A seated player sees it only while the table's offer allows a rebuy with that stack.
@@ -42,11 +47,13 @@ public:
     void ProcessTourneyAddonButton(const TableInfo& table);
     void ProcessTournamentMyPlayEnd();
     void ProcessTournamentEnd(TableInfo& table);
-    // TODO(tournament): UpdateTounamentRanking and ShowBreakTimePopup, with the ranking button's and the popup's views.
+    void UpdateTounamentRanking(const TableInfo& table);
+    // Counts down a break that began at `startTime`, on the frame clock.
+    void ShowBreakTimePopup(double startTime, int32_t seconds);
 
     // Deals and pays each board in turn, holding the sequencer until the last one is paid.
     void ProcessRunItMulti(const P_RIT_Result_INFO& info);
-    // Drops the effects that are playing or waiting, the runs included.
+    // Drops the effects of a hand that are playing or waiting, the runs included.
     void StopPlayback();
     void ShowWinProb(const P_RIT_Result_INFO::WinProb& entry, double delay);
     void HideWinProb();
@@ -66,7 +73,7 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void BuildSeats(const TableInfo& table);
-    Routine DoBlindsUpCountdown(int64_t levelSeconds);
+    Routine DoBlindsUpCountdown(int64_t levelSeconds, QDateTime announced);
     // False once there is nothing more to count.
     bool ShowBlindsUpTime(int64_t levelSeconds, double elapsed);
 
@@ -84,7 +91,6 @@ private:
     UI_FIELD(Label, _textBlindsUpTimeInfo);
     UI_FIELD(Label, _textMainPot);
     UI_FIELD(Label, _textHands);
-    UI_FIELD(Button, _tounamentButton);
     UI_FIELD(Button, _goRebuyButton);
     UI_FIELD(Button, _goAddOnButton);
     UI_FIELD(Button, _goRegisterButton);
@@ -92,6 +98,8 @@ private:
 
     Weak<CardDealingController> _cardDealingController;
     Weak<ChipsController> _chipsController;
+    Weak<TounamentRankingButton> _tounamentButton;
+    Weak<TournamentBreakTimePopup> _breakPopup;
     Weak<NHPLOInputController> _inputController;
     Weak<NHPLOResultFXController> _resultFXController;
     RoutineHandle _blindsUpCountdown;

@@ -120,9 +120,9 @@ void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
 
 void NHPLOGameTable::StopPlayback() {
     _runItMulti.Stop();
-    _resultFXController->Clear();
-    // A final table hides its players until the shuffle, which may just have been dropped.
-    _seatRing->ShowPlayerSeat(true);
+    // The final table's notice hides the seats. With no shuffle left to bring them back, they would stay hidden.
+    if (!_resultFXController->ClearHand())
+        _seatRing->ShowPlayerSeat(true);
 }
 
 void NHPLOGameTable::OnApplicationPause(bool paused) {

@@ -1,15 +1,19 @@
-// What a Hold'em or Omaha table shows in a tournament: the countdown to the next level, and its four buttons.
+// What a Hold'em or Omaha table shows in a tournament: the countdown to the next level, breaks, and its four buttons.
 
 #include "table/core/view/NHPLOGameTable.h"
 
 #include "boot/device/SoundManager.h"
 #include "framework/text/TimeText.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
+#include "table/core/tournament/TounamentRankingButton.h"
+#include "table/core/tournament/TournamentBreakTimePopup.h"
 #include "table/core/view/TableTexts.h"
+#include "tournament/TournamentManager.h"
 
 namespace {
 
@@ -26,8 +30,10 @@ bool MayRebuy(const TableInfo& table) {
 
 } // namespace
 
-Routine NHPLOGameTable::DoBlindsUpCountdown(int64_t levelSeconds) {
-    const double start = Clock::Time();
+Routine NHPLOGameTable::DoBlindsUpCountdown(int64_t levelSeconds, QDateTime announced) {
+    // The info is also shown anew in the middle of a level.
+    const int64_t msecsSince = std::max<int64_t>(announced.msecsTo(GlobalFunction::GetCurrentTime()), 0);
+    const double start = Clock::Time() - static_cast<double>(msecsSince) / 1000;
     while (ShowBlindsUpTime(levelSeconds, Clock::Time() - start))
         co_await Seconds(kCountdownInterval);
 }
@@ -43,6 +49,23 @@ bool NHPLOGameTable::ShowBlindsUpTime(int64_t levelSeconds, double elapsed) {
     _textBlindsUpTimeInfo.SetText(isRunning ? TableTexts::BlindsUpIn(*table, secondsLeft)
                                             : TableTexts::BlindsUpNow(*table));
     return isRunning;
+}
+
+void NHPLOGameTable::ShowTounamentButton(bool show) {
+    _tounamentButton->SetActive(show);
+}
+
+void NHPLOGameTable::UpdateTounamentRanking(const TableInfo& table) {
+    _tounamentButton->UpdateRanking(table.tournamentRank, table.tournamentRemainingPlayers, table.tournamentTotalEntry,
+                                    TournamentManager::Instance().IsInTheMoney(table.tournamentIndex),
+                                    !table.IsMyPlayerInTable() || table.tournamentMyPlayEnd);
+}
+
+void NHPLOGameTable::ShowBreakTimePopup(double startTime, int32_t seconds) {
+    const auto table = GetTableInfo();
+    if (const DesktopLink* desktop = DesktopLink::Current(); desktop && table && table->enterDelayCheck)
+        seconds -= static_cast<int32_t>(desktop->GetTableOpenDelay());
+    _breakPopup->ShowPopup(_gcKey, startTime, seconds);
 }
 
 void NHPLOGameTable::ShowRebuyButton(bool show) {
