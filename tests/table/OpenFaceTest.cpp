@@ -1,5 +1,6 @@
 // What the Open-face journeys cannot say in a script: holding a card, and messages that no sound server sends.
 #include "engine/Probe.h"
+#include "net/NetworkManager.h"
 #include "tests/table/TableFixture.h"
 
 namespace {
@@ -125,6 +126,44 @@ TEST_F(OpenFace, ACardStaysUnderThePointerUntilTheTimeRunsOut) {
                   gone GameRoom)");
 }
 
+TEST_F(OpenFace, ATableInPlayFollowsTheLanguageAndShowsItsPlayersStates) {
+    SitDown("1:5000000:바람의파이터김철수 2:5000000:Bo");
+    driver.Run(R"(sandbox ofc-fantasy 3401 0 17
+                  sandbox ofc-deck 3401 0:AsKsQs/JsTs9s2c2d/2h2s5d5c7h/8dTd3cJh
+                  sandbox table-deal 3401 1
+                  until _FantasyLandController
+                  wait 3)");
+    Choose("5d 5c 3c");
+    driver.Run("tap _imageConfirmBtn[0]\n expect Board_0/_rowScore \"5 One pair + 0\"");
+    NetworkManager::Instance().lcs_P_Setting_Change_REQ(R"({"language":4})");
+    driver.Run(R"(expect Board_0/_rowScore "5 원 페어 + 0"
+                  expect _textStakes "스테이크 : 500"
+                  tap _imageCancelBtn
+                  sandbox push P_NOTICE_INFO noticeTy=3 param1=1
+                  sandbox push P_Time_INFO _rTD._e_timeTy=31 _rTD._ushort_timeCount=20 _rTD._byte_seatIdx=2
+                  until Board_1/_textState
+                  until Board_2/_textState
+                  gone Board_1/_textChips 0
+                  wait 0.5
+                  shot shots/ofc_korean.png
+                  sandbox push P_NOTICE_INFO noticeTy=4 param1=1
+                  until Board_1/_textChips
+                  until _scoreSeat 300
+                  wait 0.5
+                  shot shots/ofc_korean_result.png)");
+}
+
+TEST_F(OpenFace, ALateWishToLeaveIsMetWhenNoHandFollows) {
+    SitDown("1:5000000:Ann");
+    driver.Run(R"(sandbox push ofc:Table_State_INFO _tableState=91
+                  tap _transformMenuButton
+                  tap _buttonExitNextRound
+                  wait 1
+                  until GameRoom 0
+                  sandbox push ofc:Table_State_INFO _tableState=0
+                  gone GameRoom 2)");
+}
+
 TEST_F(OpenFace, BadIndexesAreSkipped) {
     SitDown("1:5000000:Ann");
     for (const QString message :
@@ -143,6 +182,11 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
                        {"PointLineAry":[{"_seatIdx":0},{"_seatIdx":1,"ResultPointOfLineAry":[-2],"_resultPoint":-2}]}])"});
     driver.Run(R"(expect Board_1/_textChips "123"
                   expect _scoreSeat[1] "Ann -2 Top Mid Bot vs * -2 0 0")");
+
+    // The points stay those of the player who made them.
+    driver.Run(R"(sandbox table-opponents 3401 1:5000000:Cy
+                  until Board_1/"Cy"
+                  expect _scoreSeat[1] "Ann -2 *")");
 }
 
 } // namespace

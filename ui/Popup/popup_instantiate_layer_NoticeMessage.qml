@@ -2,8 +2,11 @@ import QtQuick
 import "../Table/popups"
 import Kit
 
-// Below the board, which the player may be waiting to see.
+// The table says where it goes, clear of the cards that the player may be waiting to see.
 Node {
+    id: notice
+
+    readonly property real plateY: parent?.noticeTop ?? 0
     readonly property Item plate: normal.visible ? normal : simple
 
     behaviour: "NoticeMessage"
@@ -13,8 +16,8 @@ Node {
         id: normal
         objectName: "_goNormal"
         labelName: "_textMsg"
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 52
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: notice.plateY
         label.role: Theme.Strong
         border.color: Theme.gold
     }
@@ -22,7 +25,8 @@ Node {
         id: simple
         objectName: "_goSimple"
         labelName: "_textMsgSimple"
-        anchors.centerIn: normal
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: notice.plateY
         padding: 16
         label.size: 24
     }

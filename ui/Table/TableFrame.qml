@@ -7,6 +7,7 @@ Node {
     property alias controls: controls.data
     property alias felt: felt
     property alias emojiButton: emojiButton
+    property alias noticeTop: popups.noticeTop
     property alias cornerRow: cornerButtons
     property alias cornerButtons: cornerButtons.data
 
@@ -76,6 +77,14 @@ Node {
         behaviour: "TablePopupController"
         anchors.fill: parent
 
-        Node { objectName: "_goParent"; anchors.fill: parent }
+        Node {
+            id: popups
+
+            // Where a line of notice covers no cards: by default below the board and its marks.
+            property real noticeTop: 646
+
+            objectName: "_goParent"
+            anchors.fill: parent
+        }
     }
 }

@@ -60,6 +60,11 @@ void OpenFaceGame::StartHand(const std::vector<int>& ready) {
     Then(introTime, &OpenFaceGame::NextTurn);
 }
 
+void OpenFaceGame::Rest() {
+    if (_state != State::none)
+        SetState(State::none);
+}
+
 void OpenFaceGame::SeatPlayers(std::vector<int> ready) {
     const auto next = std::ranges::lower_bound(ready, std::exchange(nextButton, {}).value_or(_button + 1));
     _button = next == ready.end() ? ready.front() : *next;

@@ -21,6 +21,7 @@ public:
     void SendOptions(Tunnel& tunnel) const override;
     void SendSnapshot(Tunnel& tunnel) const override;
     void StartHand(const std::vector<int>& ready) override;
+    void Rest() override;
     void StopWaitingFor(const Seat& seat) override;
     void TimeRanOut(const Seat& seat) override;
     void Describe(QJsonObject& state) const override;

@@ -163,7 +163,7 @@ bool Table::IsDeserted() const {
 
 void Table::StartHand() {
     if (_handsAllowed == 0 || IsDeserted())
-        return;
+        return _game->Rest();
     ManageOpponents();
     std::vector<int> ready;
     for (const auto& [index, seat] : _seats)
@@ -171,7 +171,7 @@ void Table::StartHand() {
             ready.push_back(index);
     if (ready.size() < 2) {
         _running = false;
-        return;
+        return _game->Rest();
     }
     if (_handsAllowed)
         --*_handsAllowed;

@@ -20,6 +20,8 @@ public:
 
     // Deals to some or all of these seats, of which there are at least two.
     virtual void StartHand(const std::vector<int>& ready) = 0;
+    // A hand was due, but the table is held or short of players.
+    virtual void Rest() {}
     // A player in the hand has sat out or is leaving, and need not be waited for.
     virtual void StopWaitingFor(const Seat& seat) = 0;
     // A player's own countdown has run out.

@@ -10,7 +10,6 @@
 #include "table/core/commands/TableSessionCommands.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/seats/PlayerStatusPanel.h"
-#include "table/core/seats/SeatRing.h"
 #include "table/core/view/TableLookup.h"
 #include "table/ofc/CardCountController.h"
 #include "table/ofc/OFCGameTable.h"
@@ -103,15 +102,11 @@ struct Cmd_P_Table_Data_OFC_INFO {
 
 struct Cmd_P_Table_State_OFC_INFO {
     static void Run(const gcs_gmOF::P_Table_State_INFO& info, int64_t gcKey, Command*) {
-        const auto [table, view] = FindOpenTable<OFCGameTable>(gcKey);
+        OFCGameTable* view = FindOpenTable<OFCGameTable>(gcKey).view;
         if (!view)
             return;
         JQDebug::Log("Cmd_P_Table_State_OFC_INFO", "State [{0}]", static_cast<int>(info._tableState));
         view->SetState(info._tableState);
-        if (info._tableState != OFCGameTable::State::none)
-            return;
-        table->ResetOFCSeatCardInfo();
-        view->GetSeatRing()->RefreshSeat();
     }
 };
 

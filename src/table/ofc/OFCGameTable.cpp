@@ -24,7 +24,7 @@ void OFCGameTable::Initialize(const std::shared_ptr<TableInfo>& tableInfo) {
     if (!std::exchange(_isInit, true))
         _seatRing->Initialized(this, _gcKey, tableInfo->gameType, tableInfo->ringType, {});
     Reset();
-    _ofcUIController->DisplayTableInfo(*tableInfo);
+    DisplayInfo(*tableInfo);
     SetFeltSprite(tableInfo->gameOptionType == _e_game_option::progressive ? "ofc_back_red" : "ofc_back");
 }
 
@@ -47,9 +47,12 @@ void OFCGameTable::Reset() {
     ClearTable();
 }
 
+// Follows every change of the settings, and so of the language too.
 void OFCGameTable::RefreshCardImage() {
-    for (const OFCPlayerSeat* seat : Seats())
+    for (OFCPlayerSeat* seat : Seats())
         seat->RefreshCardImage();
+    if (const auto table = GetTableInfo())
+        DisplayInfo(*table);
 }
 
 void OFCGameTable::RefrshOFCResultScore() {
@@ -78,6 +81,9 @@ void OFCGameTable::SetState(State state) {
         ProcessReservedExit();
         if (!IsBeingDestroyed())
             Reset();
+    } else if (state == State::none) {
+        ClearBoards();
+        ProcessReservedExit();
     } else if (state == State::end) {
         ClearTable();
         StopAllTimeBank();
@@ -85,6 +91,25 @@ void OFCGameTable::SetState(State state) {
                button && state >= State::deal_1st && state <= State::deal_5th) {
         button->ShowOFCTurn(static_cast<int>(state) - static_cast<int>(State::deal_1st) + 1);
     }
+    RefreshSitoutButton();
+}
+
+void OFCGameTable::RefreshSitoutButton() const {
+    const OFCPlayerSeat* seat = GetMySeat();
+    _ofcUIController->ShowSitoutButton(seat && !seat->GetSeatInfo()->IsSitout() && !seat->GetOpenDeal() &&
+                                       _tableState != State::none && _tableState != State::end);
+}
+
+// No hand follows for now. What is owed to the next one, such as a fantasy land, stays on show.
+void OFCGameTable::ClearBoards() {
+    const auto table = GetTableInfo();
+    if (!table)
+        return;
+    table->ResetOFCSeatCardInfo();
+    for (const auto& seat : table->GetSeatInfoList())
+        seat->ofcCardInfo.isFoul = seat->isTimeout = false;
+    _seatRing->Reset();
+    _ofcUIController->ForgetCards();
 }
 
 void OFCGameTable::ClearTable() const {

@@ -19,6 +19,7 @@ public:
     void RefreshCardImage() override;
     void RefrshOFCResultScore() override;
 
+    void DisplayInfo(const TableInfo& table) const { _ofcUIController->DisplayTableInfo(table); }
     OFCUIController* GetUIController() const { return _ofcUIController; }
     // The view of a real seat; null, and logged, for a seat that the table does not have.
     OFCPlayerSeat* GetSeat(int realSeatIndex) const;
@@ -27,6 +28,8 @@ public:
     // start_time resets the table, and so reads back as none.
     State GetState() const { return _tableState; }
     void SetState(State state);
+    // The sit-out box shows during a hand, while the player's own deal does not need its place.
+    void RefreshSitoutButton() const;
 
     void ShowStartUI() const;
     // Once the result has been read, leaves the table if the player asked to and nobody has earned fantasy land.
@@ -35,6 +38,7 @@ public:
 private:
     void ProcessReservedExit();
     void ClearTable() const;
+    void ClearBoards();
     std::vector<OFCPlayerSeat*> Seats() const;
 
     UI_FIELD(OFCUIController, _ofcUIController);

@@ -60,6 +60,11 @@ void OFCPlayerSeat::Refresh(double) {
     DrawMarkers();
 }
 
+void OFCPlayerSeat::RefreshCardImage() {
+    _cards->RefreshCardImage();
+    DrawCards();
+}
+
 void OFCPlayerSeat::DrawCards() {
     if (const auto seat = GetSeatInfo())
         _cards->Draw(seat->ofcCardInfo, _look);
@@ -74,6 +79,8 @@ void OFCPlayerSeat::DrawControls() {
         _moveCardController->SetActive(deal.has_value());
     if (_FantasyLandController)
         _FantasyLandController->Show(deal, _look.chosen.size(), _look.order);
+    if (const OFCGameTable* table = GetTable())
+        table->RefreshSitoutButton();
 }
 
 void OFCPlayerSeat::DrawMarkers() {

@@ -16,7 +16,8 @@ public:
                     const Node& foldCardDest) override;
     void Reset() override;
     void Refresh(double delay = 0) override;
-    void RefreshCardImage() const { _cards->RefreshCardImage(); }
+    // The row labels too.
+    void RefreshCardImage();
 
     // What the server says: OFCPlayerSeat.cpp. Without a record these do nothing.
     void ShowFantasyLandUI(bool show);

@@ -19,14 +19,6 @@ void ShowPoints(const Node& cell, int points) {
     cell.As<Label>().SetColor(points > 0 ? "positive" : points < 0 ? "negative" : "secondary");
 }
 
-// Empty for a player who has left since.
-QString NameAt(const TableInfo& table, int realSeat) {
-    const auto seat = table.GetSeatInfoByRealSeatIndex(realSeat);
-    if (!seat || seat->IsEmpty())
-        return {};
-    return seat->userInfo->nickName.isEmpty() ? seat->userInfo->userID : seat->userInfo->nickName;
-}
-
 Node LineAgainst(const Node& column, int displaySeat) {
     return column.Find(QString("Against_%1").arg(displaySeat));
 }
@@ -58,7 +50,7 @@ void OFCScoreBoard::Reset() const {
     }
 }
 
-void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
+void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const Names& names,
                                    const TableInfo& table) const {
     Reset();
     const auto displaySeat = [&](const gcs_gmOF::P_Result& side) {
@@ -79,8 +71,8 @@ void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& 
             const int seat = displaySeat(own);
             sums[seat].total += own._resultPoint;
             sums[seat].scoop += std::max<int>(0, own._scoopBonusPoint);
-            ShowRows(LineAgainst(_scoreSeat[seat], displaySeat(other)), own, NameAt(table, other._seatIdx));
-            ShowSums(_scoreSeat[seat], sums[seat], NameAt(table, own._seatIdx));
+            ShowRows(LineAgainst(_scoreSeat[seat], displaySeat(other)), own, names.value(other._seatIdx));
+            ShowSums(_scoreSeat[seat], sums[seat], names.value(own._seatIdx));
         }
     }
 }

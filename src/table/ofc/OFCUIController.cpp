@@ -1,18 +1,30 @@
 #include "table/ofc/OFCUIController.h"
 
+#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/GameTable.h"
 
 REGISTER_BEHAVIOUR(OFCUIController);
 
+using Option = P_Change_User_Option_REQ::ChangeType_t;
+
+void OFCUIController::Awake() {
+    _buttonSitout.OnClick(this, &OFCUIController::OnClickSitout);
+}
+
 void OFCUIController::Reset() {
+    ForgetCards();
+    _toggleSitout.SetOn(false);
+}
+
+void OFCUIController::ForgetCards() {
     _cardCountController->Reset();
     _ofcScoreBoard->Reset();
     _goTableInfo.SetActive(true);
     _pointResultList.clear();
-    _isSitoutNextHand = false;
 }
 
 void OFCUIController::DisplayTableInfo(const TableInfo& table) const {
@@ -31,15 +43,25 @@ void OFCUIController::DisplayTableInfo(const TableInfo& table) const {
 void OFCUIController::SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
                                     const TableInfo& table) {
     _pointResultList = pointResultList;
+    _resultNames.clear();
+    for (const auto& seat : table.GetSeatInfoList())
+        if (const auto& player = seat->userInfo)
+            _resultNames[seat->realSeatIndex] = player->nickName.isEmpty() ? player->userID : player->nickName;
     RefreshResultScore(table);
 }
 
 void OFCUIController::RefreshResultScore(const TableInfo& table) const {
-    _ofcScoreBoard->SetResultScore(_pointResultList, table);
+    _ofcScoreBoard->SetResultScore(_pointResultList, _resultNames, table);
     _goTableInfo.SetActive(_pointResultList.empty()); // they share a place
 }
 
-void OFCUIController::SetToggle(P_Change_User_Option_REQ::ChangeType_t option, bool on) {
-    if (option == P_Change_User_Option_REQ::ChangeType_t::SitoutNextHand)
-        _isSitoutNextHand = on;
+void OFCUIController::SetToggle(Option option, bool on) {
+    if (option == Option::SitoutNextHand)
+        _toggleSitout.SetOn(on);
+}
+
+void OFCUIController::OnClickSitout() const {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().game_Change_User_Option_REQ(Root().GetBehaviourInParents<GameTable>()->GetGCKey(),
+                                                           Option::SitoutNextHand, !IsCheckedSitout());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/widgets/Displays.h"
+#include "engine/Widgets.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "table/ofc/CardCountController.h"
@@ -9,30 +9,39 @@
 
 class TableInfo;
 
-// What an Open-face Chinese table shows apart from its seats: the game's texts, the unseen cards and the score board.
+// What an Open-face Chinese table shows apart from its seats: the game's texts, the unseen cards, the score board
+// and the sit-out box.
 class OFCUIController final : public Behaviour {
 public:
     // Forgets the hand.
     void Reset();
+    // Only what belongs to the cards on the table: the counter and the points.
+    void ForgetCards();
     void DisplayTableInfo(const TableInfo& table) const;
     CardCountController& GetCardCounter() const { return *_cardCountController; }
 
-    // The points are kept until the next Reset, so that they can follow the seats when the ring turns.
+    // The points are kept until ForgetCards, so that they can follow the seats when the ring turns.
     void SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const TableInfo& table);
     void RefreshResultScore(const TableInfo& table) const;
 
-    // Whether the player sits out the next hand. The table's menu asks for it, and this follows the server's answer.
-    bool IsCheckedSitout() const { return _isSitoutNextHand; }
+    // Whether the player sits out the next hand. This follows the server's answer, not the tap.
+    bool IsCheckedSitout() const { return _toggleSitout.IsOn(); }
+    void ShowSitoutButton(bool show) const { _buttonSitout.SetActive(show); }
     void SetToggle(P_Change_User_Option_REQ::ChangeType_t option, bool on);
 
 private:
+    void Awake() override;
+    void OnClickSitout() const;
+
     UI_FIELD(CardCountController, _cardCountController);
     UI_FIELD(OFCScoreBoard, _ofcScoreBoard);
     UI_FIELD(Node, _goTableInfo);
     UI_FIELD(Label, _textGameRule);
     UI_FIELD(Label, _textStakes);
     UI_FIELD(Label, _textClubGameInfo);
+    UI_FIELD(Button, _buttonSitout);
+    UI_FIELD(Toggle, _toggleSitout);
 
     std::vector<gcs_gmOF::P_Match_Result> _pointResultList;
-    bool _isSitoutNextHand = false;
+    OFCScoreBoard::Names _resultNames; // a player may leave, or a seat change hands, while the points show
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Kit
 
 // The origin is the centre of the middle row.
@@ -10,7 +11,7 @@ Node {
     behaviour: "FantasyLandController"
     visible: false
 
-    Label { x: -200; y: -230; width: 400; term: "ofc_hint_fantasy"; role: Theme.Caption; size: 20; color: Theme.text; centered: true; fit: true }
+    Label { x: -200; y: -225; width: 400; term: "ofc_hint_fantasy"; role: Theme.Caption; size: 18; color: Theme.text; centered: true; fit: true }
     Repeater {
         model: 3
 
@@ -29,35 +30,36 @@ Node {
         property alias term: caption.term
         property alias textColor: caption.color
 
-        height: 54
+        implicitHeight: 60
         radius: 12
         fill: Theme.raised
 
-        Label {
-            id: caption
-            anchors.fill: parent
-            anchors.margins: 2
-            role: Theme.Small
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 14
-            elide: Text.ElideNone
-            centered: true
-        }
+        Label { id: caption; anchors.fill: parent; anchors.margins: 2; role: Theme.Small; wrapMode: Text.Wrap; elide: Text.ElideNone; centered: true }
     }
+    // In the place of the discards, of which there are none before the board is confirmed.
+    component SortKey: Key { x: -340; y: -32; width: 92; height: 64; textColor: Theme.gold; fill: Theme.plate }
 
-    Key { objectName: "_goSuitsBtn"; x: -352; y: 224; width: 72; term: "ofc_sort_suits"; textColor: Theme.gold; fill: Theme.clear; border.color: Theme.line; border.width: 2 }
-    Key { objectName: "_goRankBtn"; x: -352; y: 224; width: 72; term: "ofc_sort_ranks"; textColor: Theme.gold; fill: Theme.clear; border.color: Theme.line; border.width: 2 }
-    EqualRow {
-        x: -274
-        y: 224
-        width: 626
+    SortKey { objectName: "_goSuitsBtn"; term: "ofc_sort_suits" }
+    SortKey { objectName: "_goRankBtn"; term: "ofc_sort_ranks" }
+    RowLayout {
+        x: -354
+        y: 222
+        width: 708
         spacing: 4
 
         Repeater {
-            model: ["onepair", "twopair", "3ofakind", "straight", "flush", "fullhouse", "4ofakind", "straightflush", "royalflush"]
+            // With the width that each name needs in any language when all nine are on show.
+            model: [["onepair", 64], ["twopair", 64], ["3ofakind", 84], ["straight", 94], ["flush", 66], ["fullhouse", 66],
+                    ["4ofakind", 74], ["straightflush", 94], ["royalflush", 70]]
 
-            Key { required property string modelData; objectName: "_imageJokboBtn"; term: "handrank_" + modelData }
+            Key {
+                required property var modelData
+
+                objectName: "_imageJokboBtn"
+                Layout.fillWidth: true
+                Layout.preferredWidth: modelData[1]
+                term: "handrank_" + modelData[0]
+            }
         }
     }
 }

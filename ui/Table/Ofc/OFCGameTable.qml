@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../actions"
 import "../seats"
 import "../felt"
 import Kit
@@ -15,6 +16,7 @@ TableFrame {
     emojiButton.y: 1004
     cornerRow.x: 140
     cornerRow.y: 88
+    noticeTop: 562
 
     component Place: Node {
         property alias buttonX: button.x
@@ -78,6 +80,7 @@ TableFrame {
             }
         }
         ScoreBoard { objectName: "_ofcScoreBoard"; y: 552 }
+        OptionBox { objectName: "_buttonSitout"; x: Theme.margin; y: 1224; toggleName: "_toggleSitout"; term: "action_sitout_next_hand" }
         CardCounter { objectName: "_cardCountController"; y: 98 }
     }
 }
