@@ -15,7 +15,8 @@ public:
 
     void Reset() const;
     // Replaces what is shown. A pairing that is not of two of the table's seats is skipped.
-    void SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const Names& names, const TableInfo& table) const;
+    void SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const Names& names,
+                        const TableInfo& table) const;
 
 private:
     UI_FIELDS(Node, _scoreSeat); // by display seat
