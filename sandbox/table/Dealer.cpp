@@ -53,6 +53,9 @@ _e_gcs_err_t Dealer::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
         return login_token_dif;
     if (_visits.contains(&tunnel))
         return common_invalid_request;
+    // TODO(tournament): seat the player at a sit-and-go, whose row's button leads here.
+    if (request.si_no == _e_si_no::HO_TOURNEY || request.si_no == _e_si_no::OM_TOURNEY)
+        return table_blocked;
 
     const TableRow* row = request.tableNo != 0 ? _world.tables.Find(request.tableNo)
                                                : _world.tables.PickForStake(request.gameOptionNo, request.userNo);

@@ -60,6 +60,7 @@ public:
             nextFrame.pointerUp = true;
             Follow(event);
             break;
+        case QEvent::TouchCancel: pointerHeld = false; break;
         case QEvent::MouseMove:
         case QEvent::TouchUpdate: Follow(event); break;
         default: break;

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Node.h"
+#include "engine/Stage.h"
 
 #include <QJSValue>
 #include <QMetaMethod>
@@ -65,6 +66,9 @@ public:
         id = QObject::qt_metacall(call, id, arguments);
         if (id < 0 || call != QMetaObject::InvokeMetaMethod)
             return id;
+        // Items still signal while the window is taken apart, when their owners must no longer touch it.
+        if (!Stage::IsOpen())
+            return -1;
         Behaviours::SettleActivity();
         if (_owner && _handler) {
             // A copy: the handler may replace itself.

@@ -41,6 +41,18 @@ void Resume(RunningRoutine& routine) {
         routine.End();
 }
 
+// A condition is the caller's code too, and may stop the routine that it belongs to.
+bool IsDue(RunningRoutine& routine) {
+    if (routine.ended || routine.waitingSinceFrame >= Clock::FrameCount())
+        return false;
+    routine.executing = true;
+    const bool holds = routine.condition();
+    routine.executing = false;
+    if (routine.ended)
+        routine.End();
+    return holds && !routine.ended;
+}
+
 } // namespace
 
 void Wait::await_suspend(std::coroutine_handle<> waiting) {
@@ -87,10 +99,8 @@ RoutineHandle Routines::Start(Routine routine, const std::function<void(RoutineH
 void Routines::RunFrame() {
     auto& all = All();
     // By index: a step may start more routines.
-    for (size_t i = 0; i < all.size(); ++i) {
-        RunningRoutine& routine = *all[i];
-        if (!routine.ended && routine.waitingSinceFrame < Clock::FrameCount() && routine.condition())
-            Resume(routine);
-    }
+    for (size_t i = 0; i < all.size(); ++i)
+        if (IsDue(*all[i]))
+            Resume(*all[i]);
     std::erase_if(all, [](const auto& routine) { return routine->ended; });
 }

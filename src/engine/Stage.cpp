@@ -73,6 +73,7 @@ struct OpenStage {
 };
 
 OpenStage* openStage = nullptr;
+bool closing = false;
 QStringList extraFolders;
 QString currentScene;
 QString nextScene;
@@ -121,12 +122,13 @@ QQmlEngine& Stage::Qml() {
 }
 
 bool Stage::IsOpen() {
-    return openStage != nullptr;
+    return openStage && !closing;
 }
 
 void Stage::Close() {
     if (!openStage)
         return;
+    closing = true;
     delete openStage->surface;
     qDeleteAll(openStage->qml.findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly));
     delete std::exchange(openStage, nullptr);

@@ -215,5 +215,10 @@ void Tweens::RunFrame() {
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i]->IsPlaying() && all[i]->startFrame < Clock::FrameCount())
             Advance(*all[i]);
-    std::erase_if(all, [](const auto& tween) { return !tween->IsPlaying(); });
+    // Out of the list first: what an ended tween's callbacks hold may start or stop tweens as it goes.
+    std::vector<std::shared_ptr<RunningTween>> ended;
+    for (auto& tween : all)
+        if (!tween->IsPlaying())
+            ended.push_back(std::move(tween));
+    std::erase(all, nullptr);
 }

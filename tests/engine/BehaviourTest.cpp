@@ -122,6 +122,13 @@ TEST_F(Engine, DisablingStopsRoutinesButNotDelayedCalls) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Engine, AConditionMayCancelItsOwnCall) {
+    RoutineHandle call;
+    call = parent->When([&call] { return call.Stop(), true; }, [] { FAIL() << "It was cancelled"; });
+    Application::Step();
+    EXPECT_FALSE(call.IsRunning());
+}
+
 TEST_F(Engine, AnswersComeLaterAndAreAbandonedWithTheirOwner) {
     int value = 0;
     bool abandoned = false;

@@ -124,6 +124,30 @@ TEST_F(KitControls, SlidersStayOnTheirStepsAndReachBothEnds) {
     EXPECT_EQ(std::pair(range.Low(), range.High()), std::pair(5.0, 5.0));
 }
 
+TEST_F(KitControls, AVerticalSliderRisesFromItsFoot) {
+    const auto slider = Part<Slider>("upright");
+    Drag(slider.Position(), {0, -300});
+    EXPECT_EQ(slider.Value(), 10);
+    Drag(slider.Position(), {0, 70});
+    EXPECT_EQ(slider.Value(), 3);
+}
+
+TEST_F(KitControls, PastedTextKeepsTheRulesOfItsField) {
+    const auto paste = [&](const QString& text, const char* field) {
+        Part<InputField>("note").SetText(text);
+        Tap(Part("note"));
+        Probe::Key("Ctrl+A");
+        Probe::Key("Ctrl+X");
+        Tap(Part(field));
+        Probe::Key("Ctrl+V");
+        Probe::Key("Ctrl+V");
+        return Part<InputField>(field).Text();
+    };
+    EXPECT_EQ(paste("abc", "amount"), "");
+    EXPECT_EQ(paste("1234", "amount"), "123412");
+    EXPECT_EQ(paste("<b>", "note"), "<b><b");
+}
+
 TEST_F(KitControls, ADropdownReportsEveryPickButOnlyRealChanges) {
     const auto dropdown = Part<Dropdown>("dropdown");
     dropdown.OnChanged(this, [this] { events << "changed"; });

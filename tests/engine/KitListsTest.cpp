@@ -153,6 +153,26 @@ TEST_F(KitLists, ACarouselHasNoEndsAndLeavesVerticalDragsToItsPages) {
     EXPECT_EQ(carousel.ShownRow(8).Position(), carousel.Position());
 }
 
+TEST_F(KitLists, ListsScrollAndPagersTurnSideways) {
+    Open("KitSideways");
+    list = Part<ListView>("list");
+    list.OnFillRow(this, [this](int) { return list.NewRow("KitColumn"); });
+    list.SetCount(50);
+    Drag({600, 100}, {-500, 0});
+    EXPECT_EQ(list.FirstShownIndex(), 4);
+    list.ScrollToEnd();
+    EXPECT_EQ(list.ShownRow(49).Position(), QPointF(670, 100));
+
+    Drag({700, 300}, {-600, 0});
+    EXPECT_EQ(Part("last").Position(), QPointF(470, 300));
+
+    const auto pager = Part("pager");
+    for (const auto& [swipe, page] : {std::pair(-200, "two"), {-200, "two"}, {30, "two"}, {200, "one"}}) {
+        Drag(pager.Position(), QPointF(swipe, 0));
+        EXPECT_EQ(Part(page).Position(), pager.Position()) << swipe;
+    }
+}
+
 TEST_F(KitLists, AWheelPickerWrapsRound) {
     const auto wheel = Part<WheelPicker>("wheel");
     Probe::Wheel(wheel.Position(), 1);

@@ -23,3 +23,8 @@ TEST(Terms, ImportOverridesCellByCellAndListenersHearEveryChange) {
     EXPECT_EQ(changes, 3);
     Terms::SetLanguage("EN");
 }
+
+TEST(Terms, EveryKindOfLineBreakBecomesALineFeed) {
+    Terms::Import("Key,EN\r\nbreaks,\"a\\nb\r\nc\rd\"\r\n");
+    EXPECT_EQ(Terms::Get("breaks"), "a\nb\nc\nd");
+}

@@ -345,6 +345,29 @@ TEST_F(DealerWire, SellsInsuranceAndPaysItWithTheMandatoryCover) {
     EXPECT_EQ(Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data).back(), "1032 0 0 Me y|-3.2|+3.2||");
 }
 
+TEST_F(DealerWire, AsksAgainAboutRunsAndInsuranceAfterALostLink) {
+    TableClient& me = Stage("3:5000", "0:AsAh 3:KsKh board:2c7d9cJd3h");
+    Switch("table-rule 1 run-it on");
+    Switch("table-rule 1 insurance on");
+    me.onTurn = [&](const P_Select_CMD&) { me.Move(CO_BTN_ALLIN_RAISE); };
+    Next<P_PCard_Show_INFO>(me);
+    LoseLink(me);
+    TableClient& watcher = Enter(SignUp("Watcher"));
+    Next<P_RIT_PROPOSE_CMD>(watcher);
+    Wait(6s);
+    TableClient& back = Enter(me.account);
+    EXPECT_EQ(back.Last<P_RIT_PROPOSE_CMD>().timeCount, 9);
+    back.Ask(P_RIT_PROPOSE_REQ{.ritTy = _e_rit::none});
+
+    Next<P_AII_Propose_CMD>(back);
+    LoseLink(back);
+    Wait(6s);
+    TableClient& again = Enter(me.account);
+    EXPECT_EQ(again.Last<P_AII_Propose_CMD>().timeCount, 9);
+    again.Ask(P_AII_Propose_REQ{.isBuy = true, .premium = 100});
+    EXPECT_EQ(watcher.Last<P_AII_Propose_INFO>().premium, 100);
+}
+
 // Two players press whatever is offered, come and go at random, and lose their links, among unscripted opponents.
 TEST_F(DealerWire, KeepsTheScreenTrueThroughHoursOfErraticPlay) {
     Random random(5);

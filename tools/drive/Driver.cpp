@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -63,6 +64,13 @@ QStringList LeakedSecrets() {
             if (logLines[line].contains(secret))
                 leaks += "a secret is in the log: " + logLines[line];
     return leaks;
+}
+
+// Sleeps for what the frame's work has left of its period.
+void KeepToRealTime() {
+    static std::chrono::steady_clock::time_point due;
+    due = std::max(due + Clock::FramePeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(due);
 }
 
 void SetPath(QJsonObject& object, const QStringList& path, const QJsonValue& value) {
@@ -141,7 +149,7 @@ void Driver::AdvanceSandbox() {
     if (_sandbox)
         _sandbox->Advance(std::chrono::milliseconds(now - std::exchange(_sandboxMs, now)));
     else
-        QThread::usleep(Clock::FramePeriod.count());
+        KeepToRealTime();
 }
 
 void Driver::Step() {

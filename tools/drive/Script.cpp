@@ -34,7 +34,7 @@ public:
     double Number() {
         bool valid = false;
         const double number = Word().toDouble(&valid);
-        if (!valid)
+        if (!valid || !qIsFinite(number))
             throw Driver::Failure("a number is expected");
         return number;
     }

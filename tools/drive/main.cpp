@@ -2,6 +2,7 @@
 #include "tools/drive/Driver.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
@@ -20,7 +21,10 @@ int Drive(std::istream& script, const Driver::Options& options) {
         }
         return 0;
     } catch (const std::runtime_error& failure) {
-        std::cout << "failed at line " << lineNumber << ": " << failure.what() << std::endl;
+        if (lineNumber == 0)
+            std::cerr << "veltrane-drive: " << failure.what() << std::endl;
+        else
+            std::cout << "failed at line " << lineNumber << ": " << failure.what() << std::endl;
         return 1;
     }
 }
@@ -45,7 +49,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream script(arguments.first().toStdString());
-    if (!script) {
+    if (!script || QFileInfo(arguments.first()).isDir()) {
         std::cerr << "veltrane-drive: cannot read " << arguments.first().toStdString() << '\n';
         return 2;
     }

@@ -90,6 +90,8 @@ private:
 
     // HoldemRunIt.cpp
     void AskProposal();
+    P_RIT_PROPOSE_CMD ProposalPrompt() const;
+    P_RIT_CONFIRM_CMD ConsentPrompt() const;
     void OnPropose(Tunnel& tunnel, const P_RIT_PROPOSE_REQ& request);
     void OnBuyTime(Tunnel& tunnel, const P_RIT_Buy_Add_Time_REQ& request);
     void ProposeForSeat();
@@ -101,6 +103,9 @@ private:
 
     // HoldemInsurance.cpp
     void OfferInsurance();
+    void SendOffers(const Seat& seat) const;
+    P_AII_Propose_CMD_INFO WhoChoosesInsurance() const;
+    bool HasOffer(const Seat& seat) const;
     P_AII_Propose_CMD::InsuranceData DescribeOffer(const InsuranceOffer& offer) const;
     void OnInsure(Tunnel& tunnel, const P_AII_Propose_REQ& request);
     void InsureForOpponents();
@@ -111,6 +116,8 @@ private:
     // What viewers are shown: HoldemSnapshot.cpp
     P_PCard CardsFor(int seat, const Tunnel& viewer) const;
     P_TablePot Pots() const;
+    void RepeatPrompt(const Seat& seat) const;
+    uint16_t SecondsLeft(Duration lessBy = {}) const;
     P_Time_Data TurnTimer() const;
     P_Select_CMD TurnPrompt() const;
     static P_CardHand NameHand(const Cards& hole, const Cards& board);

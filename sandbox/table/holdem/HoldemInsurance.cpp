@@ -15,18 +15,34 @@ constexpr Duration opponentsAnswer = pace::notice + 1500ms;
 } // namespace
 
 void HoldemGame::OfferInsurance() {
-    std::map<int, P_AII_Propose_CMD> prompts;
-    for (const InsuranceOffer& offer : _round->offers)
-        prompts[offer.seat].insurDataList.push_back(DescribeOffer(offer));
-    P_AII_Propose_CMD_INFO choosing;
-    for (auto& [seat, prompt] : prompts) {
-        prompt.timeCount = pace::decision / 1s;
-        table.SeatAt(seat)->Send(prompt);
-        choosing.selectingSeatList.push_back(int8_t(seat));
-    }
-    table.Broadcast(choosing);
     Await(Prompt::Insurance, -1, pace::notice + pace::decision);
+    for (const auto& [index, seat] : table.Seats())
+        SendOffers(seat);
+    table.Broadcast(WhoChoosesInsurance());
     Then(opponentsAnswer, &HoldemGame::InsureForOpponents);
+}
+
+// The client starts counting when its notice has ended.
+void HoldemGame::SendOffers(const Seat& seat) const {
+    P_AII_Propose_CMD prompt;
+    prompt.timeCount = SecondsLeft(pace::notice);
+    for (const InsuranceOffer& offer : _round->offers)
+        if (offer.seat == seat.index)
+            prompt.insurDataList.push_back(DescribeOffer(offer));
+    if (!prompt.insurDataList.empty())
+        seat.Send(prompt);
+}
+
+P_AII_Propose_CMD_INFO HoldemGame::WhoChoosesInsurance() const {
+    P_AII_Propose_CMD_INFO choosing;
+    for (const auto& [index, seat] : table.Seats())
+        if (HasOffer(seat))
+            choosing.selectingSeatList.push_back(int8_t(index));
+    return choosing;
+}
+
+bool HoldemGame::HasOffer(const Seat& seat) const {
+    return std::ranges::count(_round->offers, seat.index, &InsuranceOffer::seat) > 0;
 }
 
 P_AII_Propose_CMD::InsuranceData HoldemGame::DescribeOffer(const InsuranceOffer& offer) const {
@@ -81,7 +97,7 @@ void HoldemGame::InsureForOpponents() {
     Then(_round->deadline + pace::grace - table.world.scheduler.Now(), &HoldemGame::DeclineOpenOffers);
     for (const InsuranceOffer& offer : std::vector(_round->offers)) {
         Seat& seat = *table.SeatAt(offer.seat);
-        if (seat.tunnel)
+        if (!seat.IsOpponent() && !seat.leaving)
             continue;
         Chips premium = 0;
         if (const std::optional<QString> word = TakeScripted(seat, {"insure"}))

@@ -14,8 +14,9 @@ constexpr int jewelsForMoreTime = 5;
 constexpr Duration moreTime = 15s;
 constexpr Duration opponentThinks = 2s;
 
+// A player whose link is lost may be back in time.
 Duration Patience(const Seat& seat) {
-    return seat.tunnel ? pace::decision + pace::grace : opponentThinks;
+    return seat.IsOpponent() || seat.leaving ? opponentThinks : pace::decision + pace::grace;
 }
 
 } // namespace
@@ -24,17 +25,32 @@ void HoldemGame::AskProposal() {
     const std::vector<int> live = _round->hand.LiveSeats();
     const std::map<int, int> equities = EquitiesOf(live, _round->hand.Board());
     const bool firstLeads = equities.at(live[0]) >= equities.at(live[1]);
-    const int proposer = _round->proposer = live[firstLeads ? 0 : 1];
-    const int confirmer = _round->confirmer = live[firstLeads ? 1 : 0];
-    table.Broadcast(P_RIT_PROPOSE_CMD{.proposeSeatIdx = int8_t(proposer),
-                                      .proposeProb10k = uint16_t(equities.at(proposer)),
-                                      .confirmSeatIdx = int8_t(confirmer),
-                                      .confirmProb10k = uint16_t(equities.at(confirmer)),
-                                      .timeCount = pace::decision / 1s,
-                                      .jewelForAddTime = jewelsForMoreTime,
-                                      .addTimeCount = moreTime / 1s});
-    Await(Prompt::Proposal, proposer, pace::decision);
-    Then(Patience(*table.SeatAt(proposer)), &HoldemGame::ProposeForSeat);
+    _round->proposer = live[firstLeads ? 0 : 1];
+    _round->confirmer = live[firstLeads ? 1 : 0];
+    Await(Prompt::Proposal, _round->proposer, pace::decision);
+    table.Broadcast(ProposalPrompt());
+    Then(Patience(*table.SeatAt(_round->proposer)), &HoldemGame::ProposeForSeat);
+}
+
+P_RIT_PROPOSE_CMD HoldemGame::ProposalPrompt() const {
+    const P_RIT_CONFIRM_CMD shared = ConsentPrompt();
+    return {.proposeSeatIdx = shared.proposeSeatIdx,
+            .proposeProb10k = shared.proposeProb10k,
+            .confirmSeatIdx = shared.confirmSeatIdx,
+            .confirmProb10k = shared.confirmProb10k,
+            .timeCount = shared.timeCount,
+            .jewelForAddTime = jewelsForMoreTime,
+            .addTimeCount = moreTime / 1s};
+}
+
+P_RIT_CONFIRM_CMD HoldemGame::ConsentPrompt() const {
+    const std::map<int, int> equities = EquitiesOf(_round->hand.LiveSeats(), _round->hand.Board());
+    return {.proposeSeatIdx = int8_t(_round->proposer),
+            .proposeProb10k = uint16_t(equities.at(_round->proposer)),
+            .confirmSeatIdx = int8_t(_round->confirmer),
+            .confirmProb10k = uint16_t(equities.at(_round->confirmer)),
+            .timeCount = SecondsLeft(),
+            .ritTy = _round->proposal};
 }
 
 void HoldemGame::OnPropose(Tunnel& tunnel, const P_RIT_PROPOSE_REQ& request) {
@@ -75,14 +91,8 @@ void HoldemGame::Propose(_e_rit runs) {
         _round->prompt = Prompt::None;
         return Then(pace::afterMove, &HoldemGame::RunOut);
     }
-    const std::map<int, int> equities = EquitiesOf(_round->hand.LiveSeats(), _round->hand.Board());
-    table.Broadcast(P_RIT_CONFIRM_CMD{.proposeSeatIdx = proposer,
-                                      .proposeProb10k = uint16_t(equities.at(proposer)),
-                                      .confirmSeatIdx = confirmer,
-                                      .confirmProb10k = uint16_t(equities.at(confirmer)),
-                                      .timeCount = pace::decision / 1s,
-                                      .ritTy = _round->proposal});
     Await(Prompt::Consent, confirmer, pace::decision);
+    table.Broadcast(ConsentPrompt());
     Then(Patience(*table.SeatAt(confirmer)), &HoldemGame::ConsentForSeat);
 }
 

@@ -1,6 +1,8 @@
 // The hand as one viewer may see it.
 #include "sandbox/table/holdem/HoldemGame.h"
 
+#include "sandbox/table/holdem/Pace.h"
+
 namespace sandbox {
 
 using namespace std::chrono_literals;
@@ -62,8 +64,26 @@ void HoldemGame::SendSnapshot(Tunnel& tunnel) const {
              .winLoss_of_tableSession = seat.chips + staked - seat.boughtIn});
     }
     tunnel.Send(snapshot);
-    if (IsAwaited(table.SeatOf(tunnel), Prompt::Move))
-        tunnel.Send(TurnPrompt());
+    if (const Seat* seat = table.SeatOf(tunnel); seat && running)
+        RepeatPrompt(*seat);
+}
+
+void HoldemGame::RepeatPrompt(const Seat& seat) const {
+    if (IsAwaited(&seat, Prompt::Move)) {
+        seat.Send(TurnPrompt());
+    } else if (IsAwaited(&seat, Prompt::Proposal)) {
+        seat.Send(ProposalPrompt());
+    } else if (IsAwaited(&seat, Prompt::Consent)) {
+        seat.Send(ConsentPrompt());
+    } else if (HasOffer(seat) && _round->deadline - table.world.scheduler.Now() > pace::notice) {
+        SendOffers(seat);
+        seat.Send(WhoChoosesInsurance());
+    }
+}
+
+uint16_t HoldemGame::SecondsLeft(Duration lessBy) const {
+    const Duration left = std::max<Duration>(1s, _round->deadline - lessBy - table.world.scheduler.Now());
+    return uint16_t((left + 500ms) / 1s);
 }
 
 P_PCard HoldemGame::CardsFor(int seat, const Tunnel& viewer) const {
@@ -86,10 +106,8 @@ P_TablePot HoldemGame::Pots() const {
 
 P_Time_Data HoldemGame::TurnTimer() const {
     const Seat& seat = *table.SeatAt(_round->prompted);
-    const Duration left = std::max<Duration>(1s, _round->deadline - table.world.scheduler.Now());
     const bool disconnected = !seat.IsOpponent() && !seat.tunnel;
-    return {disconnected ? _e_time::turnLockWaitTime : _e_time::turnWaitTime, uint16_t((left + 500ms) / 1s),
-            uint8_t(seat.index)};
+    return {disconnected ? _e_time::turnLockWaitTime : _e_time::turnWaitTime, SecondsLeft(), uint8_t(seat.index)};
 }
 
 P_Select_CMD HoldemGame::TurnPrompt() const {

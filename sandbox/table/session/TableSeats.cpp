@@ -13,6 +13,14 @@ namespace {
 constexpr Duration buyInTime = 30s;
 constexpr Duration buyInGrace = 3s; // the client cancels by itself when its countdown ends
 constexpr Duration longestSitOut = 10min;
+constexpr int64_t freshStart = 20'000'00;
+
+// With no gold for the cheapest table, and no chips at another.
+bool IsBroke(const Account& account, const Tables& tables) {
+    return !tables.stakes.empty() && std::ranges::all_of(tables.stakes, [&](const Stake& stake) {
+        return account.gold.Amount() < stake.minBuyIn;
+    }) && std::ranges::none_of(tables.rows, [&](const auto& row) { return row.second.Seats(account.userNo); });
+}
 
 } // namespace
 
@@ -168,11 +176,14 @@ void Table::Remove(Seat& seat) {
     Announce(seat, SD_SITDOWN, false);
     Account* account = seat.account;
     const int64_t chips = seat.chips + seat.topUp;
+    const bool played = seat.boughtIn > 0;
     _seats.erase(int{seat.index});
     Publish();
     if (!account)
         return;
     account->gold.Add(chips);
+    if (played && IsBroke(*account, world.tables))
+        account->gold.Set(freshStart);
     if (Link* link = world.LinkOf(*account))
         link->Send(
             P_SYS_Release_Lock_INFO{.user_no = account->userNo, .table_no = number, .currency = _e_currency::gold});

@@ -35,6 +35,8 @@ std::vector<QStringList> ParseCsv(QStringView text) {
                 rows.emplace_back();
         } else if (c != u'\r') {
             cell += c;
+        } else if (at + 1 < text.size() && text[at + 1] != u'\n') {
+            cell += u'\n';
         }
     }
     rows.back().append(cell);

@@ -23,5 +23,6 @@ Node {
         Dropdown { objectName: "dropdown"; options: ["One", "Two", "Three"] }
         Picture { objectName: "picture" }
     }
+    Slider { objectName: "upright"; x: 620; vertical: true; to: 10; step: 1 }
     Blocker { objectName: "blocker"; visible: false }
 }

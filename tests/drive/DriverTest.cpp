@@ -1,0 +1,112 @@
+#include "tools/drive/Driver.h"
+#include "engine/Behaviour.h"
+#include "engine/Stage.h"
+#include "engine/services/Paths.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NeedsATitle final : public Behaviour {
+    UI_FIELD(Node, _title);
+};
+REGISTER_BEHAVIOUR(NeedsATitle);
+
+// One of the built programs, spoken to a line at a time.
+class Program {
+public:
+    explicit Program(const QString& name, const QStringList& arguments = {}, const QString& settings = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("VELTRANE_DATA");
+        environment.insert("VELTRANE_SETTINGS", settings);
+        _process.setProcessEnvironment(environment);
+        _process.start(QCoreApplication::applicationDirPath() + "/../bin/" + name, arguments);
+    }
+    ~Program() {
+        _process.kill();
+        _process.waitForFinished();
+    }
+
+    void Tell(const QString& lines) {
+        _process.write(lines.toUtf8() + '\n');
+        _process.waitForBytesWritten();
+    }
+    // Empty once the program has ended.
+    QString ReadLine() {
+        while (!_process.canReadLine() && _process.waitForReadyRead(120'000)) {
+        }
+        return QString::fromUtf8(_process.readLine());
+    }
+    QString ReadToEnd() {
+        _process.closeWriteChannel();
+        _process.waitForFinished(120'000);
+        return QString::fromUtf8(_process.readAll());
+    }
+    // What one command prints, its "ok" included.
+    QString Ask(const QString& line) {
+        Tell(line);
+        QString answer;
+        for (QString next; next != "ok\n" && !(next = ReadLine()).isEmpty();)
+            answer += next;
+        return answer;
+    }
+    int ExitCode() const { return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1; }
+
+private:
+    QProcess _process;
+};
+
+TEST(Driver, AFaultyTemplateFailsTheJourney) {
+    Driver driver({.bare = true});
+    driver.Start();
+    for (const auto& [name, named] :
+         {std::pair("Unbound", "_title"), {"BadBinding", "nowhere"}, {"MissingTerm", "no_such_term"}}) {
+        Instantiate(name);
+        try {
+            driver.Step();
+            ADD_FAILURE() << name << " passed";
+        } catch (const Driver::Failure& failure) {
+            EXPECT_TRUE(QString(failure.what()).contains(named)) << failure.what();
+        }
+    }
+}
+
+TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
+    Program drive("veltrane-drive");
+    EXPECT_EQ(drive.Ask("until _buttonLogin"), "ok\n");
+    EXPECT_TRUE(drive.Ask("texts").contains("/_buttonLogin\tSign in\n"));
+
+    drive.Tell("expect _buttonLogin Leave\ntexts");
+    const QString failure = drive.ReadToEnd();
+    EXPECT_TRUE(failure.startsWith("failed at line 3: expect _buttonLogin Leave\n_buttonLogin shows \"Sign in\""));
+    EXPECT_EQ(failure.count("/_buttonLogin\tSign in\n"), 1);
+    EXPECT_EQ(drive.ExitCode(), 1);
+
+    Program folder("veltrane-drive", {Paths::Data("")});
+    folder.ReadToEnd();
+    EXPECT_EQ(folder.ExitCode(), 2) << "a script that cannot be read has not passed";
+}
+
+// Three processes on the real clock.
+TEST(DriveProgram, TwoClientsShareATableOfTheSandboxProgram) {
+    Program sandbox("veltrane-sandbox", {"--port", "0", "--seed", "1"});
+    const QString settings = Paths::Data("settings.json");
+    Paths::WriteFile(settings, QString(R"({"base": "%1"})").arg(sandbox.ReadLine().section(' ', 2, 2)).toUtf8());
+    sandbox.Tell("table-opponents 404\ntable-button 404 0\ntable-deal 404 1");
+
+    const QString enter = "type _goAuth/_inputUserID %1\n type _goAuth/_inputPassword %1-1234\n tap _buttonLogin\n"
+                          "until Veltrane_Lobby\n tap _tabTables\n tap TableRow_404/_textTableName\n"
+                          "tap Seat_%2/_goEmptyState\n tap _buttonMaximum\n tap _buttonOK\n";
+    Program demo("veltrane-drive", {"--external"}, settings);
+    Program other("veltrane-drive", {"--external"}, settings);
+    demo.Tell(enter.arg("demo").arg(0) + "until \"Friend\"\n tap _actionControls/\"FOLD\"\n until \"10,050\"");
+    other.Tell(enter.arg("friend").arg(3) + "until \"Demo\"\n until \"9,950\"\n until \"10,050\"");
+    for (Program* client : {&demo, &other}) {
+        const QString output = client->ReadToEnd();
+        EXPECT_EQ(client->ExitCode(), 0) << output.toStdString();
+    }
+}
+
+} // namespace

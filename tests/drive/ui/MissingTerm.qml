@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+Label { term: "no_such_term" }

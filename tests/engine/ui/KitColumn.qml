@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+Tappable {
+    width: 100
+}
