@@ -198,6 +198,33 @@ TEST_F(Playback, SittingDownTurnsTheBetsButBringsNoneBackFromThePot) {
                   gone Chip/"150" 0)");
 }
 
+// A server need not pause for the client's animations.
+TEST_F(Playback, AnActionIsNotUndoneByTheBlindsOrTheSweepThatItOvertook) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Table(slot)->smallBlindSeatIndex = 0;
+    Table(slot)->bigBlindSeatIndex = 3;
+    Request(slot, FXState::BlindAndPostChips,
+            P_Blind_INFO{.seatIdx = 0, .userChip = 595000, .curTotalPot = 5000, .rBlind = {CO_BTN_SMALL, 5000}});
+    Request(slot, FXState::BlindAndPostChips,
+            P_Blind_INFO{.seatIdx = 3, .userChip = 690000, .curTotalPot = 15000, .rBlind = {CO_BTN_BIG, 10000}});
+    Request(slot, FXState::HoleCardDealing, P_PCard_INFO{});
+    driver.Run(
+        R"(sandbox push Select_INFO seatIdx=3 userChip=670000 curTotalPot=35000 rSelect={"_int_btnFlags":512,"_long_raiseChip":20000}
+                  wait 4
+                  until "Pot 350" 0
+                  until Seat_3/Chip/"300" 0)");
+    EXPECT_EQ(StacksOnScreen(slot), "0:595000 3:670000");
+
+    Request(slot, FXState::TableState, P_Table_State_INFO{._uint_tableState = CO_STATE_BET_SECOND});
+    Request(slot, FXState::BettingChipsMoveToPot, P_ChipTable_INFO{._rPot = {60000, 1, {60000}}});
+    driver.Run(
+        R"(sandbox push Select_INFO seatIdx=0 userChip=550000 curTotalPot=80000 rSelect={"_int_btnFlags":128,"_long_betChip":20000}
+                  wait 3
+                  until "Pot 800" 0
+                  until Seat_0/Chip/"200" 0)");
+}
+
 TEST_F(Playback, ShownCardsAndWinnersAppearAtOnce) {
     Arrange(401, "0:600000:Ann 2:700000:Bob 4:800000:Cy");
     const int slot = OpenTable(401);

@@ -9,48 +9,13 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/panel/NHPLOInputController.h"
-#include "table/core/bar/MultiTableButton.h"
 #include "table/core/cards/CardDealingController.h"
-#include "table/core/chips/Chips.h"
-#include "table/core/chips/ChipsController.h"
 #include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/records/TableInfoManager.h"
-#include "table/core/seats/PlayerSeat.h"
-#include "table/core/seats/PlayerStatusPanel.h"
-#include "table/core/seats/SeatRing.h"
 #include "table/core/view/GameTableController.h"
 #include "table/core/view/NHPLOGameTable.h"
 
 namespace {
-
-struct ActionEffect {
-    _e_select_flag action;
-    Sound sound;
-    int64_t P_Select::*chips = nullptr; // what goes in front of the seat
-};
-
-constexpr ActionEffect kActionEffects[] = {
-    {CO_BTN_CHECK, Sound::Check},
-    {CO_BTN_FOLD, Sound::Fold},
-    {CO_BTN_BET, Sound::Bet, &P_Select::_long_betChip},
-    {CO_BTN_CALL, Sound::Call, &P_Select::_long_betChip},
-    {CO_BTN_RAISE, Sound::Raise, &P_Select::_long_raiseChip},
-    {CO_BTN_ALLIN, Sound::AllIn, &P_Select::_long_betChip},
-    {CO_BTN_ALLIN_RAISE, Sound::AllIn, &P_Select::_long_raiseChip},
-};
-
-void ShowBet(const TableInfo& table, NHPLOGameTable& view, SeatInfo& seat, const P_Select& move) {
-    const auto* effect = std::ranges::find(kActionEffects, move._int_btnFlags, &ActionEffect::action);
-    if (effect == std::end(kActionEffects))
-        return;
-    if (view.IsShow())
-        SoundManager::Instance().PlaySound(effect->sound);
-    Chips* chips = view.GetChipsController()->GetChips(seat.displaySeatIndex);
-    if (!chips || !effect->chips)
-        return;
-    seat.bettings = move.*effect->chips + (effect->action == CO_BTN_BET ? 0 : chips->GetAmount());
-    chips->DisplayChips(seat.bettings, table.moneyType, effect->action);
-}
 
 // A table that waits for the player is never taken away from them: the next one queues behind it.
 void AskForFocus(const TableInfo& table) {
@@ -114,29 +79,14 @@ void Cmd_P_Select_INFO::Run(const P_Select_INFO& info, int64_t gcKey, Command*) 
     if (!view)
         return;
     const auto seat = table->GetSeatInfoByRealSeatIndex(info.seatIdx);
-    PlayerSeat* seatView = seat ? view->GetSeatRing()->GetPlayerSeat(seat->displaySeatIndex) : nullptr;
-    if (!seatView || seat->IsEmpty())
+    if (!seat || seat->IsEmpty())
         return JQDebug::LogErr("Cmd_P_Select_INFO", "Nobody in seat [{0}] / GC Key [{1}]", int{info.seatIdx}, gcKey);
 
-    const uint32_t action = info.rSelect._int_btnFlags;
-    seatView->SetAction(action);
-    if (action == CO_BTN_FOLD) {
-        seat->foldedInGame = true;
+    if (info.rSelect._int_btnFlags == CO_BTN_FOLD)
         seat->inPlay = false;
-    }
-    seat->selectFlag = action;
-    seat->userInfo->SetChip(info.userChip);
-    seatView->Refresh();
-    seatView->GetPlayerStatusPanel()->DisplayActionText(action, 0, 0);
-    table->totalPot = info.curTotalPot;
-    view->DisplayMainPotText(table->totalPot, table->moneyType);
-    ShowBet(*table, *view, *seat, info.rSelect);
-
-    if (MultiTableButton* barButton = view->GetMultiTableButton()) {
-        barButton->ShowTimer(false);
-        if (seat->isMySeat && action == CO_BTN_FOLD)
-            barButton->ShowCard(false);
-    }
+    NHPLOResultFXController& sequencer = *view->GetNHPLOResultFXController();
+    sequencer.Push(info);
+    sequencer.SetFXState(FXState::SeatAction, gcKey, !sequencer.WouldUndoAnAction());
     // The server may have acted for the player, who then gets no answer of their own.
     if (seat->isMySeat && view->GetNHPLOInputController()->IsMyTurn())
         EndTurn(*table, *view);

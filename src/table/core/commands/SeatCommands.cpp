@@ -122,6 +122,15 @@ void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
     RefreshSeat(view, seat);
 }
 
+void ChangeSeatState(SeatInfo& seat, GameTable& view, uint32_t state) {
+    const bool wasSitout = seat.IsSitout();
+    seat.state = state;
+    // Sat out by the server, the player may get no answer of their own, and still needs the way back.
+    if (NHPLOInputController* panel = ActionPanel(view); panel && seat.isMySeat && seat.IsSitout() != wasSitout)
+        panel->SetSitout(seat.IsSitout());
+    RefreshSeat(view, seat);
+}
+
 void Vacate(const TableInfo& table, GameTable& view, const SeatInfo& seat) {
     view.RemoveSeat(seat.displaySeatIndex);
     if (!seat.isMySeat)
@@ -166,10 +175,8 @@ void Cmd_P_Seat_INFO::Run(const P_Seat_INFO& info, int64_t gcKey, Command*) {
 
     const auto seat = table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx);
     if (info._uint_actSeatState != SD_SITDOWN) {
-        if (seat) {
-            seat->state = info._uint_curSeatState;
-            RefreshSeat(*view, *seat);
-        }
+        if (seat)
+            ChangeSeatState(*seat, *view, info._uint_curSeatState);
     } else if (info._byte_isAddAction == 0) {
         if (seat)
             Vacate(*table, *view, *seat);

@@ -88,6 +88,7 @@ Routine NHPLOResultFXController::Effect(FXState state) {
     case FXState::FinalTableNotice: return WithOldest(&Self::DoFinalTableNotice);
     case FXState::FinalTableShuffleSeat: return WithOldest(&Self::DoFinalTableShuffleSeat);
     case FXState::Rusult: return WithOldest(&Self::DoPlayResult);
+    case FXState::SeatAction: return WithOldest(&Self::DoSeatAction);
     case FXState::Waiting:
     case FXState::RunItMultiTime:
     case FXState::TableDataInfo:

@@ -38,6 +38,7 @@ enum class FXState : int32_t {
     FinalTableShuffleSeat,
     ActiveShowCardButton, // unused
     Rusult,
+    SeatAction, // plays directly, unless WouldUndoAnAction
 };
 
 class NHPLOResultFXController final : public Behaviour {
@@ -55,6 +56,8 @@ public:
     // Ends the RunItMultiTime hold, or withdraws one whose turn has not come. Every other effect ends by itself.
     void DoReserveFXState();
     FXState GetState() const { return _currentFXState; }
+    // True while an effect that is still to finish would draw older amounts over an action shown now.
+    bool WouldUndoAnAction() const;
     // Stops what is playing, and forgets what is waiting.
     void Clear();
     // The same, but for the notices of a final table or a move, which outlast the entry that follows them. True while
@@ -88,6 +91,9 @@ private:
     Routine DoBettingChipsMoveToPot(Table at, P_ChipTable_INFO info);
     Routine DoCommunityCardDealing(Table at, P_BCard_INFO info);
 
+    // ActionEffect.cpp
+    Routine DoSeatAction(Table at, P_Select_INFO info);
+
     // ShowdownEffects.cpp
     Routine DoCardOpenShowdown(Table at, P_PCard_Show_INFO info);
     Routine DoShowCard(Table at, P_Show_PCard_Open_INFO info);
@@ -103,7 +109,7 @@ private:
     std::deque<FXState> _queueReserveFXState;
     MessageQueues<P_Buyin_INFO, P_BCard_INFO, P_PCard_Show_INFO, P_Ante_INFO, P_Blind_INFO, P_PCard_INFO, P_Time_INFO,
                   P_Win_Prob_INFO, P_ChipTable_INFO, P_Show_PCard_Open_INFO, P_Table_State_INFO, P_Show_PCard_Open_CMD,
-                  P_TGM_Enter_Final_Table_INFO, P_TGM_Notice_NOTI, P_Result_INFO>
+                  P_TGM_Enter_Final_Table_INFO, P_TGM_Notice_NOTI, P_Result_INFO, P_Select_INFO>
         _queues;
     LevelUps _levelUpInfo;
 };
