@@ -20,6 +20,6 @@ install_packages() {
 
 # build [TARGET...]: builds the named targets, or everything, in build/.
 build() {
-    [[ -f build/build.ninja ]] || cmake --preset dev
+    [[ -f build/build.ninja ]] || cmake --preset dev --log-level=WARNING
     cmake --build --preset dev --parallel "$(nproc)" ${1:+--target "$@"}
 }

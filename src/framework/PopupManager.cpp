@@ -20,6 +20,18 @@ bool Stacks(PopupType type) {
     return type == PopupType::MessageBox || type == PopupType::Purchase;
 }
 
+// A player who taps for one of these is told when this version lacks it. Those that open by themselves stay silent.
+bool OpensByTap(PopupType type) {
+    using enum PopupType;
+    for (const PopupType tapped : {LobbyShop, IngameShop, LobbyProfile, InGameProfile_Tag, InBox, UserList, UserMessage,
+                                   UserMessageDetail, Transfer_Menu, Club_Join, RakeRace, Tournament_TicketBox,
+                                   Tournament_Confirm, Tournament_LeaderBoard, Tournament_LiveEvent,
+                                   Tournament_MTT_Information, Tournament_SNG_Information})
+        if (type == tapped)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // Made on first use, so that merely asking about popups opens no window.
@@ -57,8 +69,11 @@ bool PopupManager::CreatePopup(PopupType type, JQVariant bag) {
         return false;
     }
     const QString path = kTemplateFolder + bag.GetString("Object_path");
-    if (!Templates::Exists(path))
+    if (!Templates::Exists(path)) {
+        if (OpensByTap(type))
+            ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("common_not_in_this_version"));
         return false;
+    }
 
     const Node node = Instantiate(path, Controller().PopupParent());
     if (auto* popup = node.GetBehaviour<InstantiatePopup>()) {
