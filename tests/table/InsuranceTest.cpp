@@ -44,7 +44,7 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
                   expect _textOdds 16
                   expect _textPremium 625
                   expect _textPayout 10,000
-                  expect _UserItemList[1] "Ann *%(2 Outs)"
+                  expect _UserItemList[1] "Ann *% (2 outs)"
                   shot shots/insurance-offer.png
                   drag _sliderInvestment 400,0
                   expect _textPremium 1,250

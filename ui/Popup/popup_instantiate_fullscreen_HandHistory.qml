@@ -19,7 +19,7 @@ Page {
             Layout.rightMargin: Theme.margin
             implicitHeight: 72
 
-            Label { objectName: "_textTitle"; width: parent.width; role: Theme.Heading; fit: true }
+            Label { objectName: "_textTitle"; width: parent.width; height: 38; role: Theme.Heading; fit: true }
             Label { objectName: "_textDate"; y: 42; width: number.x - Theme.gap; role: Theme.Caption }
             Row {
                 id: number

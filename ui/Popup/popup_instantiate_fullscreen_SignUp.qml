@@ -9,7 +9,7 @@ Page {
 
     component Heading: Label { role: Theme.Strong; size: 24; color: Theme.secondary }
     // Keeps its line while empty, so that the form does not jump under the player's fingers.
-    component Mistake: Label { Layout.fillWidth: true; Layout.preferredHeight: 32; size: 22; color: Theme.negative; fit: true }
+    component Mistake: Label { Layout.fillWidth: true; Layout.preferredHeight: 32; Layout.topMargin: -6; Layout.bottomMargin: 6; size: 22; color: Theme.negative; fit: true }
 
     VStack {
         x: 2 * Theme.margin

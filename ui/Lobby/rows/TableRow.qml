@@ -15,7 +15,7 @@ Node {
         objectName: "_buttonEnter"
         anchors.fill: parent
 
-        Glow {}
+        Glow { anchors.bottomMargin: row.height - Theme.rowHeight }
     }
     Rectangle {
         x: Measures.inset
