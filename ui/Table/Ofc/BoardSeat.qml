@@ -16,6 +16,7 @@ Node {
     property real handY: 326
     property real handScale: 0.55
     property bool near: false
+    property alias handPlaces: cards.handPlaces
     property alias panel: panel
     property alias timer: timer
     property alias markers: markers

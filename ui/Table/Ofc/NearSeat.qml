@@ -7,6 +7,8 @@ BoardSeat {
 
     near: true
     handScale: 1
+    // Five places would reach over the button beside them.
+    handPlaces: confirm.visible || imBack.visible ? 3 : 5
     z: 1
 
     Node {
@@ -40,6 +42,7 @@ BoardSeat {
     Label { objectName: "_goPlacingHint"; x: -336; y: 222; width: 672; visible: false; term: "ofc_hint_street"; role: Theme.Caption; size: 18; centered: true; fit: true }
     FantasyLand { id: fantasyLand; objectName: "_FantasyLandController"; rowPitch: seat.rowPitch }
     Button {
+        id: confirm
         objectName: "_goConfirmButton"
         x: 160
         y: fantasyLand.visible ? 302 : seat.handY - height / 2
@@ -48,5 +51,5 @@ BoardSeat {
         term: "common_confirm"
         kind: Theme.Primary
     }
-    Button { objectName: "_goImBackButton"; x: 160; y: seat.handY - height / 2; width: 184; visible: false; term: "action_imback"; kind: Theme.Positive }
+    Button { id: imBack; objectName: "_goImBackButton"; x: 160; y: seat.handY - height / 2; width: 184; visible: false; term: "action_imback"; kind: Theme.Positive }
 }

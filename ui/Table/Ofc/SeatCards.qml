@@ -9,8 +9,10 @@ Node {
     property real cardGap: 8
     property real handY: 0
     property real handScale: 1
-    // The near seat has larger labels and shows the empty places of its hand.
+    // The near seat has larger labels.
     property bool near: false
+    // How many of the hand's places are drawn at most: a longer hand shows none.
+    property int handPlaces: 0
     readonly property real cardHeight: Math.round(cardWidth * 1.4)
     readonly property real rowPitch: cardHeight + 14
 
@@ -61,7 +63,7 @@ Node {
                     anchors.centerIn: parent
                     width: board.cardWidth
                     height: board.cardHeight
-                    visible: board.near && !hand.fanned && place.index < hand.count
+                    visible: hand.count <= board.handPlaces && place.index < hand.count
                     radius: width * 0.11
                     color: Theme.card
                 }
