@@ -23,10 +23,10 @@ bool Stacks(PopupType type) {
 // A player who taps for one of these is told when this version lacks it. Those that open by themselves stay silent.
 bool OpensByTap(PopupType type) {
     using enum PopupType;
-    for (const PopupType tapped : {LobbyShop, IngameShop, LobbyProfile, InGameProfile_Tag, InBox, UserList, UserMessage,
-                                   UserMessageDetail, Transfer_Menu, Club_Join, RakeRace, Tournament_TicketBox,
-                                   Tournament_Confirm, Tournament_LeaderBoard, Tournament_LiveEvent,
-                                   Tournament_MTT_Information, Tournament_SNG_Information})
+    for (const PopupType tapped :
+         {LobbyShop, IngameShop, LobbyProfile, InGameProfile_Tag, InBox, UserList, UserMessage, UserMessageDetail,
+          Transfer_Menu, Club_Join, RakeRace, Tournament_TicketBox, Tournament_Confirm, Tournament_LeaderBoard,
+          Tournament_LiveEvent, Tournament_MTT_Information, Tournament_SNG_Information})
         if (type == tapped)
             return true;
     return false;

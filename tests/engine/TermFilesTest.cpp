@@ -66,8 +66,9 @@ TEST(TermFiles, DefineEachKeyOnceInFourLanguagesWithTheSamePlaceholders) {
 // the driver, which fails on a missing term.
 TEST(TermFiles, HoldEveryKeyThatCodeAndTemplatesName) {
     // A call's first argument, or the value of a property such as term, titleTerm or optionTerms.
-    const QRegularExpression use(R"((?|(?:Terms::Get|Terms::Format|Terms\.get|SetTerm)\(((?:[^(),]|(\((?:[^()]|(?2))*\)))*))"
-                                 R"(|\b(?:term|\w+Terms?): ([^;}\n]*)))");
+    const QRegularExpression use(
+        R"((?|(?:Terms::Get|Terms::Format|Terms\.get|SetTerm)\(((?:[^(),]|(\((?:[^()]|(?2))*\)))*))"
+        R"(|\b(?:term|\w+Terms?): ([^;}\n]*)))");
     // A whole key: no part of a sum, and not compared with.
     const QRegularExpression key(R"re((?:^|[?:,[])\s*"([^"]+)"\s*(?=$|[:,\]]))re");
 

@@ -12,7 +12,8 @@ class ClubButtons final : public Behaviour {
         // TODO(club): _buttonCreateClub asks the server for a new club.
         _buttonCreateClub.OnClick(this, [] {
             SoundManager::Instance().PlaySound(Sound::Click);
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("common_not_in_this_version"));
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
+                                                    Terms::Get("common_not_in_this_version"));
         });
         _buttonJoinClub.OnClick(this, [] {
             SoundManager::Instance().PlaySound(Sound::Click);
