@@ -1,5 +1,5 @@
+#include "boot/DataManager.h"
 #include "boot/GameConfig.h"
-#include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "engine/services/Preferences.h"
@@ -29,8 +29,14 @@ E_GAME_TYPE GetGameType(const QString& code) {
     return E_GAME_TYPE::NLH;
 }
 
+// That of the texts. The account's lags behind it after a sign-in, until the server has confirmed the change.
 DataManager::Language PlayerLanguage() {
-    return GameSettingManager::Instance().GetLanguage();
+    using enum DataManager::Language;
+    for (const DataManager::Language language : {TC, SC, KO}) {
+        if (DataManager::LanguageName(language) == Terms::Language())
+            return language;
+    }
+    return EN;
 }
 
 void OnClickBanner(const BannerData& banner) {
@@ -55,7 +61,6 @@ void OnClickBanner(const BannerData& banner) {
 // The home page's banners. They are chosen once for each lobby: those whose time it is and whose pictures all loaded.
 class LobbyBannerController final : public EndlessCarousel {
     void Awake() override {
-        // Terms change first, and the settings' language after them.
         Terms::OnChanged(Guarded([this] { After(0, [this] { RefreshItems(); }); }));
     }
 
