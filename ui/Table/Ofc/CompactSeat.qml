@@ -21,5 +21,5 @@ BoardSeat {
     timer.time.centreX: 260
     timer.time.centreY: 90
     winnings.x: 112
-    winnings.y: -18
+    winnings.y: -24
 }

@@ -8,7 +8,8 @@ Panel {
     property alias label: label
     property alias labelName: label.objectName
     property int padding: Theme.margin
-    property int maxWidth: 440
+    // Fits between the seats on either side.
+    property int maxWidth: 390
 
     width: Math.min(maxWidth, Math.ceil(label.implicitWidth) + 3 * padding)
     height: label.height + 2 * padding

@@ -10,7 +10,7 @@ Node {
     readonly property var northWest: ({ at: [266, 184], bet: [266, 330], button: [170, 258], pivot: 0.5 })
     readonly property var upper: ({ at: [84, 342], bet: [182, 368], button: [182, 408], pivot: 0 })
     readonly property var middle: ({ at: [84, 560], bet: [182, 506], button: [160, 676], pivot: 0 })
-    readonly property var lower: ({ at: [84, 784], bet: [182, 812], button: [184, 892], pivot: 0 })
+    readonly property var lower: ({ at: [84, 784], bet: [182, 812], button: [182, 852], pivot: 0 })
 
     // The same place on the right of the table.
     function across(place) {
