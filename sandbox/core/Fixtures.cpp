@@ -7,7 +7,9 @@ namespace {
 
 constexpr int64_t kFirstUserNo = 1001;
 constexpr int64_t kFirstOpponentNo = 900001;
-constexpr int kAvatars = 9;
+// The first avatar is left to the demo account and to newcomers.
+constexpr int kFirstOpponentAvatar = 2;
+constexpr int kOpponentAvatars = 8;
 // Apart from the streams that dealers fork by table number.
 constexpr uint64_t kSeatingStreams = uint64_t(1) << 40;
 
@@ -80,7 +82,7 @@ void LoadTables(World& world) {
                                    .userId = QString("opponent%1").arg(index + 1),
                                    .nickname = entry[0].toString(),
                                    .country = entry[1].toString(),
-                                   .avatar = QString("avata_0%1.png").arg(index % kAvatars + 1)});
+                                   .avatar = QString("avata_0%1.png").arg(kFirstOpponentAvatar + index % kOpponentAvatars)});
     }
     for (const QJsonValue entry : fixture["stakes"].toArray()) {
         const Stake& stake = tables.stakes.emplace_back(ReadStake(entry));
@@ -101,12 +103,13 @@ std::vector<Occupant> DrawOpponents(const World& world, const TableRow& table, i
     const Stake& stake = table.stake;
     Random random = world.random.Fork(kSeatingStreams + table.tableNo);
     const std::vector<int> seats = ShuffledIndexes(random, stake.seats);
-    const std::vector<int> cast = ShuffledIndexes(random, world.tables.personas.size());
 
     std::vector<Occupant> occupants;
-    for (int i = 0; i < std::min({count, stake.seats, int(cast.size())}); ++i) {
+    std::vector<Persona> company;
+    for (int i = 0; i < std::min(count, stake.seats); ++i) {
+        company.push_back(world.tables.PickOpponent(company, random));
         const int64_t blinds = random.Between(2 * stake.minBuyIn / stake.smallBlind, stake.maxBuyIn / stake.smallBlind);
-        occupants.push_back({seats[i], world.tables.personas[cast[i]], blinds * stake.smallBlind});
+        occupants.push_back({seats[i], company.back(), blinds * stake.smallBlind});
     }
     std::ranges::sort(occupants, {}, &Occupant::seat);
     return occupants;

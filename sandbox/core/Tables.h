@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sandbox/core/Accounts.h"
+#include "sandbox/core/Random.h"
 
 #include <map>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     const Stake* FindStake(int optionNo) const;
     // Where a quick seat leads: the group's liveliest table that has room and does not seat this player yet.
     const TableRow* PickForStake(int optionNo, int64_t userNo) const;
+    // Someone who is not in that company and, while there are faces to spare, looks like nobody in it.
+    Persona PickOpponent(const std::vector<Persona>& company, Random& random) const;
 
     // Cheap enough to call after every hand: the lobby looks for changes in its own time.
     void SetOccupants(int tableNo, std::vector<Occupant> occupants);

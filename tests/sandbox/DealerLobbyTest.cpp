@@ -61,3 +61,37 @@ TEST_F(DealerLobby, ANewcomerGetsASeatAndHandsAtEveryTableFullOrEmpty) {
             closed(client, sandbox::CloseReason::ByClient);
     }
 }
+
+TEST_F(DealerLobby, DealsInANewcomerWhoLingersOverTheBuyInAmongFacesThatDiffer) {
+    sandbox::World& world = server.GetWorld();
+    sandbox::Account& account = *world.accounts.ByUserNo(LogIn().account.userNo);
+    for (const int tableNo : {203, 202}) { // one free seat of nine, and none
+        SCOPED_TRACE(tableNo);
+        const sandbox::TableRow& row = *world.tables.Find(tableNo);
+        sandbox::TableClient client(world, account);
+        const auto wait = [&](int seconds) {
+            for (; seconds > 0; --seconds, client.React())
+                server.Advance(1s);
+        };
+        client.Connect(tableNo);
+        for (int second = 0; second < 300 && row.IsFull(); ++second)
+            wait(1);
+        client.Forget();
+
+        wait(3);
+        for (int8_t seat = 0; seat < row.stake.seats; ++seat)
+            client.Ask(P_Seat_REQ{._byte_isAdd = 1, ._byte_seatIdx = seat, ._byte_actSeatState = SD_SITDOWN});
+        wait(15);
+        EXPECT_EQ(client.Count<P_PCard_INFO>(), 0u);
+        client.BuyIn(row.stake.maxBuyIn);
+        wait(5);
+        EXPECT_EQ(client.Last<P_PCard_INFO>()._list_seatPCard.size(), 9u);
+
+        QSet<QString> faces;
+        for (const sandbox::Occupant& occupant : row.occupants)
+            faces << occupant.who.avatar;
+        EXPECT_GE(faces.size(), tableNo == 203 ? 9 : 8); // a full table began with more opponents than faces
+        for (const auto& closed : world.router.tunnelClosed)
+            closed(client, sandbox::CloseReason::ByClient);
+    }
+}

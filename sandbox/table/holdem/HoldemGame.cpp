@@ -48,6 +48,13 @@ Duration TurnTime(Speed speed) {
     return speed == Speed::Normal ? 20s : speed == Speed::Turbo ? 15s : 10s;
 }
 
+// Most choices before the flop are routine, and at a full table there are many to sit through.
+Duration ThinkingTime(const Hand& hand, Random& random) {
+    if (hand.Options().call > 10 * hand.Rules().bigBlind)
+        return Duration{random.Between(900, 3500)};
+    return Duration{hand.Board().empty() ? random.Between(600, 1100) : random.Between(700, 1900)};
+}
+
 } // namespace
 
 void HoldemGame::Then(Duration delay, void (HoldemGame::*step)()) {
@@ -218,8 +225,7 @@ void HoldemGame::NextTurn() {
     OfferEarlyChoices();
     if (!seat.IsOpponent())
         return Then(turn + pace::grace, &HoldemGame::MissTurn);
-    const bool hardChoice = _round->hand.Options().call > 4 * table.stake.bigBlind;
-    const Duration thinking{table.IsArranged() ? 1000 : table.random.Between(700, hardChoice ? 4500 : 2200)};
+    const Duration thinking = table.IsArranged() ? 1s : ThinkingTime(_round->hand, table.random);
     Then(TakeScripted(seat, {"stall"}) ? turn : thinking, &HoldemGame::PlayForSeat);
 }
 

@@ -97,8 +97,11 @@ Board ArrangeStreet(const Board& board, const Cards& deal, Cards unseen, Random&
     std::vector<Board> placements;
     ForEachSubset(deal, placed, [&](const Cards& kept) { AddPlacements(board, kept, placements); });
     std::vector<Candidate> candidates;
+    // Random futures undervalue a free slot: left to them, the first street often gives the top row away.
+    const bool opening = std::ranges::count(board, kEmpty) == std::ssize(board);
     for (const Board& placement : placements)
-        candidates.push_back({placement});
+        if (!opening || placement[RowSize(0) - 1] == kEmpty)
+            candidates.push_back({placement});
 
     for (int futures = missing == 0 ? 1 : 8; candidates.size() > 1; futures *= 2) {
         for (int future = 0; future < futures; ++future) {

@@ -1,5 +1,7 @@
 #include "sandbox/table/rules/Showdown.h"
 
+#include <numeric>
+
 namespace sandbox {
 namespace {
 
@@ -111,6 +113,8 @@ std::vector<int> Equities(const std::vector<Cards>& holes, const Cards& board, c
     std::vector<int> equities;
     for (const int64_t share : shares)
         equities.push_back(static_cast<int>((share * 10000 + total / 2) / total));
+    // The favourite takes what rounding has left over, so that the figures on screen add up.
+    *std::ranges::max_element(equities) += 10000 - std::reduce(equities.begin(), equities.end());
     return equities;
 }
 

@@ -18,7 +18,7 @@ int RateHoleCards(const Cards& hole) {
     for (size_t a = 0; a < hole.size(); ++a)
         for (size_t b = a + 1; b < hole.size(); ++b)
             best = std::max(best, RateTwoCards(hole[a], hole[b]));
-    return hole.size() == 4 ? best - 20 : best;
+    return hole.size() == 4 ? best - 16 : best;
 }
 
 bool HasFlushDraw(const Cards& hole, const Cards& board) {
@@ -48,6 +48,18 @@ int RateMadeHand(const Cards& hole, const Cards& board) {
     return HasFlushDraw(hole, board) ? std::max(rating, 55) : rating;
 }
 
+// The least rating that calls before the flop. Pot odds alone would have each caller draw in the next.
+int EntryPrice(Chips call, Chips bigBlind) {
+    constexpr struct {
+        Chips upToHalfBlinds;
+        int rating;
+    } prices[] = {{1, 44}, {2, 54}, {8, 62}, {24, 70}};
+    for (const auto& [upToHalfBlinds, rating] : prices)
+        if (2 * call <= upToHalfBlinds * bigBlind)
+            return rating;
+    return 78;
+}
+
 } // namespace
 
 Choice ChooseMove(const Hand& hand, int boldness, Random& random) {
@@ -63,8 +75,9 @@ Choice ChooseMove(const Hand& hand, int boldness, Random& random) {
 
     // What a call must be worth grows with its size against the pot and against the stack.
     const bool cheap = offer.call <= stakes.bigBlind;
-    const int price =
-        cheap ? 38 : static_cast<int>(32 + 45 * offer.call / hand.TotalPot() + 25 * offer.call / player.stack);
+    int price = cheap ? 38 : static_cast<int>(32 + 45 * offer.call / hand.TotalPot() + 25 * offer.call / player.stack);
+    if (preflop)
+        price = std::max(price, EntryPrice(offer.call, stakes.bigBlind));
     const bool bluffs = offer.call == 0 && !preflop && random.Percent(6 + boldness / 6);
     if (bluffs || (feel >= (cheap ? 62 : 86) && random.Percent(50 + boldness / 3))) {
         const Chips size = offer.call + (offer.potRaise - offer.call) * random.Between(45, 90) / 100;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t historiesKept = 50;
 constexpr Duration betweenHands = 1s;
+constexpr Duration timeToSitDown = 5s;
 constexpr Duration resultGrace = 8s; // how much longer than expected a viewer may take to show a result
 constexpr size_t emojiBurst = 5;
 constexpr Duration emojiWindow = 20s;
@@ -26,8 +27,11 @@ Table::Table(World& owner, const TableRow& row, const GameFactory& makeGame)
 }
 
 void Table::Enter(Tunnel& tunnel) {
-    if (IsDeserted() && _phase == Phase::Idle && !_arranged)
+    if (IsDeserted() && _phase == Phase::Idle && !_arranged) {
         FollowLobby();
+        if (!_handsAllowed)
+            StartHandAfter(timeToSitDown);
+    }
     _viewers.push_back(&tunnel);
     Seat* held = nullptr;
     for (auto& [index, seat] : _seats)
@@ -154,17 +158,38 @@ void Table::AllowHands(std::optional<int> count) {
 
 void Table::Wake() {
     if (_phase == Phase::Idle && !_pause.IsPending())
-        _pause = world.scheduler.After(betweenHands, [this] { StartHand(); });
+        StartHandAfter(betweenHands);
+}
+
+void Table::StartHandAfter(Duration delay) {
+    _pause = world.scheduler.After(delay, [this] { StartHand(); });
+}
+
+bool Table::SeatsOnlyOpponents() const {
+    return std::ranges::all_of(_seats, [](const auto& entry) { return entry.second.IsOpponent(); });
 }
 
 bool Table::IsDeserted() const {
-    return _viewers.empty() && std::ranges::all_of(_seats, [](const auto& entry) { return entry.second.IsOpponent(); });
+    return _viewers.empty() && SeatsOnlyOpponents();
 }
 
 void Table::StartHand() {
     if (_handsAllowed == 0 || IsDeserted())
         return _game->Rest();
+    // The first hand waits for whoever is choosing a buy-in, who would otherwise begin by watching all of it.
+    const bool someoneBuysIn = std::ranges::any_of(_seats, [](const auto& entry) { return entry.second.reserved; });
+    if (someoneBuysIn && !_running && !_arranged) {
+        StartHandAfter(betweenHands);
+        return _game->Rest();
+    }
+    const bool wasFull = std::ssize(_seats) == stake.seats;
     ManageOpponents();
+    // A seat freed for someone who watches is like a new table to them, where no other player is kept waiting.
+    if (wasFull && std::ssize(_seats) < stake.seats && SeatsOnlyOpponents()) {
+        _running = false;
+        StartHandAfter(timeToSitDown);
+        return _game->Rest();
+    }
     std::vector<int> ready;
     for (const auto& [index, seat] : _seats)
         if (!seat.reserved && !seat.sittingOut && seat.chips > 0)

@@ -107,8 +107,10 @@ private:
 
     void StopAwaiting(Tunnel& tunnel);
     void CloseHand();
+    bool SeatsOnlyOpponents() const;
     bool IsDeserted() const;
     void Wake();
+    void StartHandAfter(Duration delay);
     void StartHand();
 
     std::map<int, Seat> _seats;

@@ -23,14 +23,10 @@ void Table::FollowLobby() {
 }
 
 Persona Table::FreePersona() {
-    std::vector<Persona> cast = world.tables.personas;
-    random.Shuffle(cast);
-    for (const Persona& persona : cast)
-        if (std::ranges::none_of(_seats, [&](const auto& entry) { return entry.second.who.userNo == persona.userNo; }))
-            return persona;
-    const int64_t userNo = random.Between(900'000'000, 999'999'999);
-    const QString name = QString("Guest%1").arg(userNo % 10000);
-    return {userNo, name, name};
+    std::vector<Persona> company;
+    for (const auto& [index, seat] : _seats)
+        company.push_back(seat.who);
+    return world.tables.PickOpponent(company, random);
 }
 
 void Table::InviteOpponent() {
