@@ -78,11 +78,12 @@ void LoadTables(World& world) {
     Tables& tables = world.tables;
     for (const QJsonValue entry : fixture["opponents"].toArray()) {
         const int index = int(tables.personas.size());
-        tables.personas.push_back({.userNo = kFirstOpponentNo + index,
-                                   .userId = QString("opponent%1").arg(index + 1),
-                                   .nickname = entry[0].toString(),
-                                   .country = entry[1].toString(),
-                                   .avatar = QString("avata_0%1.png").arg(kFirstOpponentAvatar + index % kOpponentAvatars)});
+        tables.personas.push_back(
+            {.userNo = kFirstOpponentNo + index,
+             .userId = QString("opponent%1").arg(index + 1),
+             .nickname = entry[0].toString(),
+             .country = entry[1].toString(),
+             .avatar = QString("avata_0%1.png").arg(kFirstOpponentAvatar + index % kOpponentAvatars)});
     }
     for (const QJsonValue entry : fixture["stakes"].toArray()) {
         const Stake& stake = tables.stakes.emplace_back(ReadStake(entry));

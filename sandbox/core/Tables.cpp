@@ -28,14 +28,16 @@ const TableRow* Tables::PickForStake(int optionNo, int64_t userNo) const {
 
 Persona Tables::PickOpponent(const std::vector<Persona>& company, Random& random) const {
     std::vector<Persona> cast = personas;
-    std::erase_if(cast, [&](const Persona& one) { return std::ranges::count(company, one.userNo, &Persona::userNo) > 0; });
+    std::erase_if(cast,
+                  [&](const Persona& one) { return std::ranges::count(company, one.userNo, &Persona::userNo) > 0; });
     if (cast.empty()) {
         const int64_t userNo = random.Between(900'000'000, 999'999'999);
         const QString name = QString("Guest%1").arg(userNo % 10000);
         return {userNo, name, name};
     }
     random.Shuffle(cast);
-    return std::ranges::min(cast, {}, [&](const Persona& one) { return std::ranges::count(company, one.avatar, &Persona::avatar); });
+    return std::ranges::min(
+        cast, {}, [&](const Persona& one) { return std::ranges::count(company, one.avatar, &Persona::avatar); });
 }
 
 void Tables::SetOccupants(int tableNo, std::vector<Occupant> occupants) {
