@@ -12,8 +12,16 @@ add_compile_definitions(QT_NO_KEYWORDS)
 
 option(VELTRANE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(VELTRANE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # Calls in place of inline checks: less code to compile.
+        add_compile_options(--param=asan-instrumentation-with-call-threshold=0)
+    endif()
+    # A bad index that stays inside a container's allocation, or an empty optional, is invisible to the sanitizers.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries(sanitizer_options)
 endif()
 
 find_program(CCACHE ccache)

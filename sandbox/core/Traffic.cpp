@@ -67,9 +67,11 @@ void Traffic::AddRuleSwitches(Switches& switches) {
         const auto fields = ParseFields(words.mid(1));
         return fields ? AddRule(words[0], {Interference::Answer, 0, *fields}, {}) : Failure("a FIELD is path=value");
     });
-    switches.Add("web NAME 500|truncated|garbage|never [TIMES]", [this](const QStringList& words) {
+    switches.Add("web NAME 500|truncated|garbage|mistyped|misshapen|never [TIMES]", [this](const QStringList& words) {
         static const std::map<QString, Interference::Kind> kinds{{"truncated", Interference::Truncated},
                                                                  {"garbage", Interference::Garbage},
+                                                                 {"mistyped", Interference::WrongValues},
+                                                                 {"misshapen", Interference::WrongShape},
                                                                  {"never", Interference::Silent}};
         const int status = words[1].toInt();
         if (!kinds.contains(words[1]) && (status < 200 || status > 599))
@@ -89,6 +91,13 @@ std::optional<Interference> Traffic::Receive(const QString& name, const QJsonObj
     if (rule->timesLeft && --*rule->timesLeft == 0)
         _rules.erase(rule);
     return interference;
+}
+
+QStringList Traffic::Names() const {
+    QStringList names;
+    for (const auto& [name, record] : _records)
+        names << name;
+    return names;
 }
 
 Reply Traffic::AddRule(const QString& word, Interference interference, const QString& times) {

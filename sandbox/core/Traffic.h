@@ -2,6 +2,7 @@
 // switches, and may meet a rule that `silent`, `refuse`, `answer` or `web` has set for it.
 #pragma once
 
+#include "net/zq_network/pk_encoder.h"
 #include "sandbox/core/Fields.h"
 #include "sandbox/core/Switches.h"
 
@@ -13,7 +14,7 @@ namespace sandbox {
 QRegularExpression NamePattern(const QString& name);
 
 struct Interference {
-    enum Kind { Silent, Refuse, Answer, HttpStatus, Truncated, Garbage };
+    enum Kind { Silent, Refuse, Answer, HttpStatus, Truncated, Garbage, WrongValues, WrongShape };
 
     Kind kind = Silent;
     int code = 0;
@@ -27,7 +28,12 @@ public:
     // Records a request. Where several rules name it, the newest holds.
     std::optional<Interference> Receive(const QString& name, const QJsonObject& fields);
 
+    // Of everything received since the last `forget`.
+    QStringList Names() const;
+
     bool linkSilent = false;
+    // Runs after each message has been written to a client, down a tunnel or not.
+    std::function<void(MessageView, bool tunnelled)> sent;
     std::function<void(const QRegularExpression& names)> resumed;
 
 private:

@@ -99,6 +99,8 @@ void Connection::Write(MessageView message, std::optional<int64_t> relayKey) {
     }
     _socket.write(_send.lpPacket);
     _socket.flush();
+    if (_world.traffic.sent)
+        _world.traffic.sent(message, relayKey.has_value());
 }
 
 void Connection::Read() {

@@ -58,6 +58,32 @@ WebResponse Refusal(const QString& name, int code) {
     return WebResponse::Text("Refused", code >= 400 && code <= 599 ? code : 403);
 }
 
+// Values take another type once they lie `depth` below the top, or have nothing below them.
+QJsonValue Mistyped(const QJsonValue& value, int depth) {
+    if (depth > 0 && value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto field = object.begin(); field != object.end(); ++field)
+            *field = Mistyped(*field, depth - 1);
+        return object;
+    }
+    if (depth > 0 && value.isArray()) {
+        QJsonArray items;
+        for (const QJsonValue item : value.toArray())
+            items.append(Mistyped(item, depth - 1));
+        return items;
+    }
+    return value.isString() ? QJsonValue(-1e30) : value.isDouble() ? QJsonValue(QJsonArray{"many", true}) : "none";
+}
+
+// It still claims success, so that the client reads on.
+WebResponse Mistyped(const WebResponse& sound, int depth) {
+    const QJsonObject answer = QJsonDocument::fromJson(sound.body).object();
+    QJsonObject spoilt = Mistyped(answer, depth).toObject();
+    if (answer.contains("result"))
+        spoilt["result"] = answer["result"];
+    return WebResponse::Json(spoilt);
+}
+
 } // namespace
 
 WebResponse WebResponse::Json(const QJsonObject& object) {
@@ -164,6 +190,8 @@ WebResponse WebServer::Disturb(const WebRequest& request, const Interference& in
     case Interference::Refuse: return Refusal(request.name, interference.code);
     case Interference::HttpStatus: return WebResponse::Text("The sandbox was told to fail.", interference.code);
     case Interference::Garbage: return {200, "text/html", "<html><body>Sign in to use this network"};
+    case Interference::WrongValues: return Mistyped(Answer(request), std::numeric_limits<int>::max());
+    case Interference::WrongShape: return Mistyped(Answer(request), 1);
     case Interference::Answer:
         return WebResponse::Json(Apply(QJsonDocument::fromJson(Answer(request).body).object(), interference.fields));
     default: return Answer(request);

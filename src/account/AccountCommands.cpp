@@ -10,6 +10,7 @@
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/Saturating.h"
 #include "framework/SignalManager.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -105,7 +106,7 @@ struct Cmd_P_InBox_Cnt_RES {
         DataManager::inboxGiftAlramCount = info.gift_cnt;
         DataManager::inboxMessageAlramCount = info.message_cnt;
         if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
-            lobby->SetInboxAlram(info.gift_cnt + info.message_cnt);
+            lobby->SetInboxAlram(SaturatingAdd(info.gift_cnt, info.message_cnt));
         // TODO(inbox): show both counts in the open inbox, InBoxPopup::SetGiftAlram and SetMessageAlram.
     }
 };

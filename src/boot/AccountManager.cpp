@@ -1,6 +1,7 @@
 #include "boot/AccountManager.h"
 
 #include "framework/JQDebug.h"
+#include "framework/Saturating.h"
 
 QString AccountManager::GetAccounTypeString(AccountType type) {
     switch (type) {
@@ -43,7 +44,7 @@ void AccountManager::SetCurrency(_e_currency type, int64_t amount, int32_t seque
 }
 
 void AccountManager::AddChangeCurrency(_e_currency type, int64_t delta) {
-    SetCurrency(type, GetCurrency(type) + delta);
+    SetCurrency(type, SaturatingAdd(GetCurrency(type), delta));
 }
 
 void AccountManager::ResetSequence() {

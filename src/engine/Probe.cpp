@@ -205,6 +205,17 @@ QString Obstacle(const Node& node) {
     return {};
 }
 
+std::vector<QRectF> Tappables() {
+    std::vector<QRectF> reachable;
+    for (const Seen& seen : Look(true)) {
+        if (!TakesTaps(seen.item) || seen.rect.isEmpty())
+            continue;
+        std::erase_if(reachable, [&](const QRectF& below) { return seen.rect.contains(below.center()); });
+        reachable.push_back(seen.rect);
+    }
+    return reachable;
+}
+
 void MovePointer(QPointF position) {
     SendMouse(QEvent::MouseMove, position);
 }

@@ -28,6 +28,8 @@ QString PathOf(const Node& node);
 QRectF VisibleRect(const Node& node);
 // Why a tap on the node's centre would not reach it; empty if it would.
 QString Obstacle(const Node& node);
+// Everything that a tap on its centre would reach.
+std::vector<QRectF> Tappables();
 
 void MovePointer(QPointF position);
 void Press(QPointF position);

@@ -21,10 +21,16 @@ constexpr std::pair<AccountType, const char*> kLoginTypes[] = {
     {AccountType::Google, "Google"}, {AccountType::WeChat, "WeChat"},
 };
 
-// True when it is known already.
+// True when it is known already. One question at a time: unanswered ones would take up every connection to the host.
 bool AskForCountry() {
-    sarveth::Util::GetCountry(
-        [](const sarveth::CountryInfo& info) { GlobalFunction::GetCountryCode(info.CountryCode, info.ContinentCode); });
+    static std::weak_ptr<bool> openQuestion; // lives as long as its callback
+    if (openQuestion.expired()) {
+        const auto question = std::make_shared<bool>();
+        openQuestion = question;
+        sarveth::Util::GetCountry([question](const sarveth::CountryInfo& info) {
+            GlobalFunction::GetCountryCode(info.CountryCode, info.ContinentCode);
+        });
+    }
     return !AccountManager::Instance().GetCountryCode().isEmpty();
 }
 

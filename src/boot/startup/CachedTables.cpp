@@ -51,6 +51,13 @@ void ForgetForeignVersions() {
         Preferences::SetInt(table.versionKey, -1);
 }
 
+// Such an answer must not count as this version, or the table would stay empty until the next.
+bool IsMistyped(const Table& table, const QJsonObject& answer) {
+    const bool isFile = table.operation == Operation::LanguageFile;
+    const QJsonValue content = answer[isFile ? "filenm" : "list"];
+    return !content.isUndefined() && !content.isNull() && !(isFile ? content.isString() : content.isArray());
+}
+
 // Nothing when the stored content should stay.
 std::optional<QString> ContentOf(const Table& table, const QJsonObject& answer) {
     if (table.operation == Operation::LanguageFile)
@@ -95,7 +102,7 @@ Routine CachedTables::Fetch(Table table, int32_t version, std::function<void()> 
     if (Preferences::HasKey(table.versionKey) && Preferences::GetInt(table.versionKey) >= version)
         co_return;
     const WebAnswer answer = co_await ConfigApi::Call(table.operation);
-    if (!answer.Succeeded())
+    if (!answer.Succeeded() || IsMistyped(table, answer.json))
         co_return;
 
     Preferences::SetInt(table.versionKey, version);

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/Saturating.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "lobby/JoinTable.h"
@@ -95,7 +96,7 @@ void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("common_freeroll");
     else
-        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(tournament.buyin + tournament.fee));
+        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(SaturatingAdd(tournament.buyin, tournament.fee)));
     _goBubbleIcon.SetActive(tournament.is_bubble_protection);
     _goAbnormally.SetActive(tournament.is_abnormally);
 

@@ -18,7 +18,6 @@ struct AmountRange {
     int64_t step = 0; // 0 rounds nothing
 };
 
-// amount * numerator / denominator, rounded down, for amounts whose product would overflow.
-constexpr int64_t ShareOf(int64_t amount, int64_t numerator, int64_t denominator) {
-    return amount / denominator * numerator + amount % denominator * numerator / denominator;
-}
+// amount * numerator / denominator, rounded down, for amounts whose product would overflow. A result that
+// would stops near the limit.
+int64_t ShareOf(int64_t amount, int64_t numerator, int64_t denominator);

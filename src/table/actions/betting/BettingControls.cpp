@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "engine/Input.h"
+#include "framework/Saturating.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "table/actions/betting/BetPresets.h"
@@ -89,7 +90,7 @@ void BettingControls::SetHotKey(const TableInfo& table, const P_Select_CMD& prom
 }
 
 void BettingControls::SetSliderByDelta(int steps) {
-    SetBetSliderByAmount(_range.Clamp(_betAmountToSend + _range.step * steps));
+    SetBetSliderByAmount(_range.Clamp(SaturatingAdd(_betAmountToSend, ShareOf(_range.step, steps, 1))));
 }
 
 void BettingControls::SetBetSliderByAmount(int64_t amount) {

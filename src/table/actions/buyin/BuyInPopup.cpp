@@ -3,6 +3,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
+#include "framework/Saturating.h"
 #include "net/NetworkManager.h"
 #include "table/actions/betting/AmountRange.h"
 #include "table/actions/popups/TablePopup.h"
@@ -121,8 +122,9 @@ bool BuyInPopup::ShowPopup() {
 void BuyInPopup::Set(const TableInfo& table, int64_t balance, int64_t userChips) {
     _moneyType = table.moneyType;
     const int64_t step = table.IsOpenFace() ? table.stake : table.bigBlind;
-    _range = {.minimum = _type == Type::AddChips ? step : std::max<int64_t>(0, table.minimumBuyin - userChips),
-              .maximum = std::max<int64_t>(0, std::min(table.maximumBuyin - userChips, balance)),
+    _range = {.minimum =
+                  _type == Type::AddChips ? step : std::max<int64_t>(0, SaturatingSub(table.minimumBuyin, userChips)),
+              .maximum = std::max<int64_t>(0, std::min(SaturatingSub(table.maximumBuyin, userChips), balance)),
               .step = step};
 
     const bool isClub = _moneyType == DataManager::MoneyType::Club_Chip;

@@ -3,6 +3,7 @@
 #include "boot/device/TrackingManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/Saturating.h"
 #include "net/NetworkManager.h"
 #include "protocol/EnumName.h"
 #include "table/actions/panel/NHPLOInputController.h"
@@ -100,7 +101,7 @@ bool CanAddChips(const TableInfo& table) {
     const auto me = MyPlayer(table);
     if (!me || table.GetMySeatInfo()->IsReserve())
         return false;
-    const int64_t room = table.maximumBuyin - me->GetChip();
+    const int64_t room = SaturatingSub(table.maximumBuyin, me->GetChip());
     return room > 0 && std::min(room, TableCommonFuction::GetAvailableBalance(table.myClubNumber)) >= table.bigBlind;
 }
 

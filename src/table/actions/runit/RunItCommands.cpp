@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
+#include "framework/Saturating.h"
 #include "framework/SignalManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -99,7 +100,7 @@ struct Cmd_P_RIT_Buy_Add_Time_RES {
         if (!view || GlobalFunction::ShowError(info.errCd, "Cmd_P_RIT_Buy_Add_Time_RES") || !IsSuccess(info.errCd))
             return;
         // The jewels are spent even if the popup has closed meanwhile.
-        AccountManager::Instance().AddChangeCurrency(_e_currency::jewel, -info.decreaseJewel);
+        AccountManager::Instance().AddChangeCurrency(_e_currency::jewel, SaturatingSub<int64_t>(0, info.decreaseJewel));
         SignalManager::Emit(stringSignalUpdateGold);
         if (auto* popup = view->GetTablePopupController()->GetPopup<RunItMultiTimePopup>(PopupType::RunItMultiTime))
             popup->AddTimeCount(info.remainTimeCount);

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Stage.h"
 #include "framework/JQDebug.h"
+#include "framework/Saturating.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
@@ -112,7 +113,7 @@ Routine ChipsController::DoCollectAntes(double delay) {
     for (const auto& seat : table->GetSeatInfoList())
         if (Chips* stack = GetChips(seat->displaySeatIndex); stack && !seat->IsEmpty()) {
             stack->DisplayChips(seat->postedAnte, table->moneyType, CO_BTN_ANTE);
-            total += seat->postedAnte;
+            total = SaturatingAdd(total, seat->postedAnte);
         }
     _seatRing->RefreshSeat();
     co_await Seconds(kAnteDisplayTime);

@@ -2,6 +2,7 @@
 #include "table/core/playback/NHPLOResultFXController.h"
 
 #include "boot/device/SoundManager.h"
+#include "framework/Saturating.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/chips/Chips.h"
 #include "table/core/chips/ChipsController.h"
@@ -39,7 +40,7 @@ void ShowBet(const TableInfo& table, NHPLOGameTable& view, SeatInfo& seat, const
     Chips* chips = view.GetChipsController()->GetChips(seat.displaySeatIndex);
     if (!chips || !effect->chips)
         return;
-    seat.bettings = move.*effect->chips + (effect->action == CO_BTN_BET ? 0 : chips->GetAmount());
+    seat.bettings = SaturatingAdd(move.*effect->chips, effect->action == CO_BTN_BET ? 0 : chips->GetAmount());
     chips->DisplayChips(seat.bettings, table.moneyType, effect->action);
 }
 

@@ -2,6 +2,7 @@
 #include "table/core/playback/NHPLOResultFXController.h"
 
 #include "framework/JQDebug.h"
+#include "framework/Saturating.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
@@ -48,7 +49,7 @@ void PostBlind(TableInfo& table, NHPLOGameTable& view, const OccupiedSeat& seat,
     ChipsController& chips = *view.GetChipsController();
     seat.player->SetChip(info.userChip);
     seat.record->bettings = info.rBlind._long_betChip;
-    table.totalDeadBlind += info.rBlind._long_deadChip;
+    table.totalDeadBlind = SaturatingAdd(table.totalDeadBlind, info.rBlind._long_deadChip);
     if (table.totalDeadBlind != 0)
         chips.DisplayPot(0, table.totalDeadBlind, table.moneyType);
 
@@ -63,7 +64,7 @@ void PostBlind(TableInfo& table, NHPLOGameTable& view, const OccupiedSeat& seat,
     seat.view->GetPlayerStatusPanel()->DisplayActionText(look->flag, look->labelTime, look->delay);
     chips.PlayBettingChipAnimation(seat.displayIndex, seat.record->bettings, look->flag, table.moneyType, look->delay);
     seat.view->Refresh(look->delay);
-    table.totalPot = table.totalDeadBlind + info.curTotalPot;
+    table.totalPot = SaturatingAdd(table.totalDeadBlind, info.curTotalPot);
     view.DisplayMainPotText(table.totalPot, table.moneyType, look->delay);
 }
 

@@ -1,0 +1,20 @@
+// Linked into every program of a sanitizer build, so that a report fails a run however it was started. The usual
+// variables still override these: UBSAN_OPTIONS=halt_on_error=0 lists every finding of a run.
+
+extern "C" const char* __asan_default_options() {
+    return "handle_abort=1";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
+// Qt's software renderer does not free the textures that are still cached when its window goes, and its HTTP
+// thread may end before it has freed a request.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QSGTexture::QSGTexture\nleak:libQt6Network.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

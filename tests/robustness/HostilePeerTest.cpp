@@ -1,0 +1,163 @@
+// A server that sends every message the client acts on, well-formed but extreme and in no order, while the real dealer
+// deals on and the player fidgets. VELTRANE_LOG=1 shows each message before the client gets it.
+
+#include "boot/views/SceneManager.h"
+#include "engine/Probe.h"
+#include "framework/PopupManager.h"
+#include "net/Channels.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/Catalogue.h"
+#include "protocol/Inspector.h"
+#include "sandbox/core/World.h"
+#include "sandbox/login/Connection.h"
+#include "tests/robustness/HostileFields.h"
+#include "tests/robustness/Robustness.h"
+
+namespace {
+
+constexpr int kLobby = 0;
+
+struct Place {
+    const char* name;
+    int table;
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
+bool IsTunnelled(uint32_t id) {
+    return FindChannel(id >> 16)->tunnelled;
+}
+
+class HostilePeer : public Robustness, public testing::WithParamInterface<Place> {
+protected:
+    void SetUp() override {
+        Robustness::SetUp();
+        // What the client makes of nonsense may well be nonsense to the sandbox.
+        driver.Allow("sandbox: *");
+        // A forged session key is one of the few texts that every other forged field has too.
+        driver.Allow("a secret is in the log*");
+        World().traffic.sent = [this](MessageView message, bool) {
+            if (QByteArray bytes; !_sending && pk_encoder::write(message, bytes))
+                _genuine[message.header->message_id()] = bytes;
+        };
+        TakePlace();
+    }
+
+    void TearDown() override {
+        World().traffic.sent = nullptr;
+        Robustness::TearDown();
+    }
+
+    sandbox::World& World() { return driver.Sandbox().GetWorld(); }
+
+    sandbox::Connection* Link() {
+        const std::vector<sandbox::Link*> links = World().LoggedInLinks();
+        return links.empty() ? nullptr : static_cast<sandbox::Connection*>(links.back());
+    }
+
+    bool IsInPlace() {
+        if (!Link() || SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::Intro)
+            return false;
+        return GetParam().table == kLobby || (!Link()->Tunnels().empty() && ViewOf<GameTable>(_slot));
+    }
+
+    void TakePlace() {
+        PopupManager::Instance().CloseAllPopup();
+        if (GetParam().table == kLobby) {
+            ReachLobby();
+            TapIfReachable(random.Percent(70) ? "_tabTables" : "_tabHome");
+            driver.Wait(0.5);
+            return;
+        }
+        _slot = SitAfresh(GetParam().table, "1:5000000:Ann 2:3000000:Bob");
+        driver.Switch({"table-deal", QString::number(GetParam().table)});
+        driver.Wait(random.Between(2, 6));
+    }
+
+    std::vector<uint32_t> DispatchedIds() const {
+        std::vector<uint32_t> ids;
+        for (const auto& [id, row] : NetworkManager::Instance().PacketProcess().Rows())
+            if (GetParam().table != kLobby || !IsTunnelled(id))
+                ids.push_back(id);
+        return ids;
+    }
+
+    // Either invented, or the last genuine one of its kind with a few fields changed.
+    AnyMessage Forge(uint32_t id) {
+        // Where a request and its answer share an id, the answer is listed last.
+        const auto entries = Catalogue::Entries();
+        const CatalogueEntry& entry = *std::ranges::find(entries.rbegin(), entries.rend(), id, &CatalogueEntry::id);
+        for (;;) {
+            AnyMessage forged = entry.Create();
+            const bool copied =
+                _genuine.contains(id) && random.Percent(50) && pk_encoder::read(forged.message, _genuine[id]);
+            const HostileFields::Temper temper{copied ? 15 : 100, copied ? 80 : Pick(std::array{0, 5, 30, 100}),
+                                               random.Percent(40)};
+            HostileFields(random, temper, Link()->account->userNo).Spoil(forged.message.body);
+            if (QByteArray bytes; pk_encoder::write(forged.message, bytes) && bytes.size() < pk_encoder::kMaxSize - 64)
+                return forged;
+        }
+    }
+
+    void Send(uint32_t id) {
+        const AnyMessage forged = Forge(id);
+        if (qEnvironmentVariableIsSet("VELTRANE_LOG"))
+            std::fprintf(stderr, "hostile: %s %s\n", forged.name, Inspector::FieldsToJson(forged.message).constData());
+        _sending = true;
+        if (IsTunnelled(id))
+            Link()->Tunnels().front()->Send(forged.message);
+        else
+            Link()->Send(forged.message);
+        _sending = false;
+    }
+
+    // Long enough, now and then, for the effects that a message has queued to play.
+    void LetItSinkIn() {
+        driver.Wait(random.Percent(4) ? 3 : 0.05);
+        if (random.Percent(15))
+            Fidget();
+        if (random.Percent(2))
+            Probe::Draw();
+        if (random.Percent(10))
+            PopupManager::Instance().CloseAllPopup();
+    }
+
+private:
+    std::map<uint32_t, QByteArray> _genuine;
+    bool _sending = false;
+    int _slot = 0;
+};
+
+TEST_P(HostilePeer, CannotBringTheClientDown) {
+    std::vector<uint32_t> ids = DispatchedIds();
+    const int rounds = IsLong() ? 20 : 2;
+    int returns = 0;
+    for (int round = 0; round < rounds; ++round) {
+        random.Shuffle(ids);
+        for (const uint32_t id : ids) {
+            // Many a message rightly ends the session or closes the table.
+            for (; !IsInPlace(); ++returns)
+                TakePlace();
+            Send(id);
+            LetItSinkIn();
+        }
+    }
+
+    EXPECT_EQ(driver.Log().filter("Read data Error"), QStringList()) << "these never reached their command";
+
+    // With an honest server again, all is well.
+    driver.Wait(10);
+    TakePlace();
+    EXPECT_TRUE(IsInPlace());
+    std::printf("%zu kinds of message, %d times each; thrown out %d times\n", ids.size(), rounds, returns);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
+                         testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
+                                         Place{"OpenFace", 3303}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
