@@ -187,4 +187,18 @@ TEST_F(KitLists, AWheelPickerWrapsRound) {
     EXPECT_EQ(wheel.Text(), "30");
 }
 
+TEST_F(KitLists, AFlungWheelPickerCarriesOn) {
+    const auto wheel = Part<WheelPicker>("wheel");
+    wheel.SetOptions(QString("0123456789").split("", Qt::SkipEmptyParts));
+    Probe::Press(wheel.Position());
+    for (int step = 1; step <= 5; ++step) {
+        Application::Step();
+        Probe::MovePointer(wheel.Position() - QPointF(0, 32 * step));
+    }
+    const int underThePointer = wheel.Selected();
+    Probe::Release(wheel.Position() - QPointF(0, 160));
+    Application::StepSeconds(1);
+    EXPECT_GT(wheel.Selected(), underThePointer);
+}
+
 } // namespace

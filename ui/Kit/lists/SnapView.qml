@@ -23,7 +23,8 @@ Flickable {
     property bool placing: false
     // Changes when a SnapList has to fill its items, which is before it reports a new current one.
     property int fillCue: 0
-    readonly property real velocity: horizontal ? horizontalVelocity : verticalVelocity
+    // Follows a drag by `momentum` seconds, on the engine's clock; Flickable's own velocity reads the system's.
+    property real trail: position
     readonly property real before: count < 0 ? 1e7 : snapOffset
     readonly property real after: count < 0 ? 1e7 : (horizontal ? width : height) - snapOffset - itemSize
     signal currentChanged(int index)
@@ -63,7 +64,7 @@ Flickable {
     function release() {
         const moved = position - dragStart
         if (momentum > 0)
-            snapTo(Math.round(position + velocity * momentum / itemSize))
+            snapTo(Math.round(position + (position - trail)))
         else if (nearest === Math.round(dragStart) && Math.abs(moved) > 0.12)
             snapTo(nearest + Math.sign(moved))
         else
@@ -107,6 +108,11 @@ Flickable {
     }
     onDragEnded: release()
     Component.onCompleted: place()
+
+    Behavior on trail {
+        enabled: view.dragging && view.momentum > 0
+        NumberAnimation { duration: view.momentum * 1000 }
+    }
 
     NumberAnimation {
         id: glide
