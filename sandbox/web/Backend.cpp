@@ -1,5 +1,7 @@
 #include "sandbox/web/Backend.h"
 
+#include <QCryptographicHash>
+
 namespace sandbox {
 namespace {
 
@@ -20,6 +22,14 @@ QString Provider(const QJsonObject& body) {
     if (!providers.contains(provider))
         throw kInvalidParameters;
     return provider;
+}
+
+// The id of the account that the provider's token stands for. A device is known by its own id; the other providers
+// answer with an account id of their own, which is no secret, while their tokens are.
+QString LinkedId(const QString& provider, const QString& token) {
+    if (provider == "device" || provider == "iosDevice")
+        return token;
+    return provider + '-' + QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
 }
 
 void CheckEmail(const QString& email) {
@@ -105,7 +115,7 @@ void Backend::AddAccountCalls() {
     On("Link", [this](Account& account, const QJsonObject& body) {
         if (ByLink(body) || account.links.contains(Provider(body)))
             throw kAlreadyLinked;
-        account.links.insert(Provider(body), body["token"]);
+        account.links.insert(Provider(body), LinkedId(Provider(body), Required(body, "token")));
         return QJsonObject();
     });
     On("Unlink", [](Account& account, const QJsonObject& body) {
@@ -196,7 +206,7 @@ QJsonObject Backend::SignInWithProvider(const QJsonObject& body) {
     if (!body["createAccount"].toBool())
         throw kAccountNotFound;
     Account& account = NewPlayer();
-    account.links.insert(Provider(body), body["token"]);
+    account.links.insert(Provider(body), LinkedId(Provider(body), Required(body, "token")));
     return SignIn(account, true);
 }
 
@@ -222,7 +232,7 @@ Account* Backend::ByEmail(const QString& email) {
 
 Account* Backend::ByLink(const QJsonObject& body) {
     const QString provider = Provider(body);
-    const QString id = Required(body, "token");
+    const QString id = LinkedId(provider, Required(body, "token"));
     return _world.accounts.Find([&](const Account& account) { return account.links[provider] == id; });
 }
 

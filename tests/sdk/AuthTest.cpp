@@ -130,6 +130,8 @@ TEST_F(SignInTest, OutsideProvidersSignInOrAreCancelled) {
     EXPECT_TRUE(android.NewlyCreated);
     EXPECT_EQ(SignIn(Platform::IosGoogle).PlayFabId, android.PlayFabId);
     EXPECT_EQ(LastEvent("sarveth_account_login")["channel_type"], "Google");
+    EXPECT_NE(LastEvent("sarveth_account_login")["channel_userid"], "") << "the account's id at Google";
+    ExpectNeverLogged({"social-token", "auth-code"});
 }
 
 TEST_F(SignInTest, AGuestsFirstSignInIsRecordedOnce) {
