@@ -2,6 +2,7 @@
 
 #include "engine/services/Settings.h"
 #include "framework/Device.h"
+#include "framework/JQDebug.h"
 #include "sdk/Backend.h"
 #include "sdk/Services.h"
 #include "sdk/auth/Auth.h"
@@ -54,6 +55,10 @@ bool CreateSarvethGameObject(Zone zone) {
     const Settings::Values& settings = Settings::Get();
     SarvethHttp::Instance().Get(settings.publicIpLookup, KeepPublicAddress);
     GetLocalIP = GlobalFunction::GetMyIP();
+    if (QHostAddress(GetLocalIP).isLoopback()) {
+        JQDebug::LogErr(kLog, "No network adapters with an IPv4 address in the system!");
+        GetLocalIP.clear();
+    }
 
     NativePlugin& plugin = *Services::Get().plugin;
     plugin.SetSelfAuth(settings.identityPage);

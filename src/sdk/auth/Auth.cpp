@@ -28,7 +28,7 @@ QString NameOf(Platform platform) {
 
 void LogAccount(const QString& detailId, QJsonObject fields) {
     fields.insert("gamecode", Backend::TitleId());
-    Log::Instance().SendGameLog("sarveth_account", detailId, fields, [](const Result& result) {
+    Log::Instance().SendGameLog("sarveth_account", detailId, fields, [](const LogResult& result) {
         if (!result.IsSuccess())
             JQDebug::Log(kLog, result.ToString());
     });

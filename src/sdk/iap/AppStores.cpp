@@ -36,6 +36,8 @@ public:
     bool IsIAPInitialized() const override { return _shared.initialized; }
 
     void InitializePurchase(IAPCallBack callback, const QString& catalogName) override {
+        if (!_shared.initializeLine.isEmpty())
+            JQDebug::Log(kLog, _shared.initializeLine);
         InitalizeCallBack = std::move(callback);
         Backend::Call("GetCatalog", catalogName.isEmpty() ? QJsonObject() : QJsonObject{{"version", catalogName}},
                       std::bind_front(&AppStore::OnCatalog, shared_from_this()),
@@ -64,7 +66,8 @@ public:
     }
 
     void ConsumeTestItem(const Product& product, IAPCallBack callback) override {
-        JQDebug::Log(kLog, "ConsumeItem Processing :: {0}", product.id);
+        // The receipt is a secret: the product names the purchase well enough.
+        JQDebug::Log(kLog, _shared.consumeTestLine, product.id);
         QJsonObject request = ProofOf(product);
         request.insert("currencyCode", product.currency);
         request.insert("price", qint64{product.price});
@@ -82,6 +85,8 @@ public:
 protected:
     struct Shared {
         QString label;
+        QString initializeLine;
+        QString consumeTestLine;
         bool initialized = false;
         std::vector<Product> PurchaseNotDoneProducts = {};
     };
@@ -168,7 +173,7 @@ private:
         result.Signature = GooglePurchaseData::FromJson(product.receipt).PayloadData.signature;
     }
 
-    static inline Shared shared{"Google Play Store"};
+    static inline Shared shared{"Google Play Store", "InitializePurchase", "ConsumeItem Processing :: {0}"};
 };
 
 class IAPAppleInAppStore final : public AppStore {
@@ -197,7 +202,7 @@ private:
         result.IOSTransactionID = Facility().TransactionReceipt(product);
     }
 
-    static inline Shared shared{"IOS APPLE STORE"};
+    static inline Shared shared{"IOS APPLE STORE", {}, "ConsumeIOS Test Item :: {0}"};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sdk/log/Log.h"
 
+#include "engine/services/Format.h"
 #include "engine/services/Settings.h"
 #include "sdk/Backend.h"
 #include "sdk/Services.h"
@@ -17,8 +18,13 @@ QString LogServiceAddress() {
 
 } // namespace
 
+QString LogResult::ToString() const {
+    return Format("sarveth Log Result :: {0} DetailCode :: {1} Message :: {2} Platform :: {3}", CodeName(), DetailCode,
+                  Message, static_cast<int32_t>(Platform));
+}
+
 void Log::SendGameLog(const QString& logId, const QString& detailId, const QJsonObject& fields,
-                      Callback<Result> callback) {
+                      Callback<LogResult> callback) {
     const QString event = logId + '_' + detailId;
     if (!Util::PlayfabID.isEmpty()) {
         Backend::Call(

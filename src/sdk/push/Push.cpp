@@ -23,7 +23,7 @@ Result NotInitialized() {
     return NotRegistered("Call RegistPush() First");
 }
 
-void LogResult(const Result& result) {
+void LogPushResult(const Result& result) {
     JQDebug::Log(kLog, "sarveth Push Result :: {0} DetailCode :: {1} Message :: {2} PushCode :: ", result.CodeName(),
                  result.DetailCode, result.Message);
 }
@@ -71,7 +71,7 @@ public:
         if (const Callback<PushResult> callback = RegistCallBackResult)
             Report(callback, result);
         else
-            LogResult(result);
+            LogPushResult(result);
     }
 
     Callback<PushResult> RegistCallBackResult;
@@ -153,7 +153,7 @@ void Push::Initialize() {
     if (PushInterface)
         PushInterface->Initialize();
     else
-        LogResult(NotInitialized());
+        LogPushResult(NotInitialized());
 }
 
 bool Push::GetPushInterface() {
@@ -220,7 +220,7 @@ void SarvethPushObject::OnGetFCMToken(const QString& token) {
 
 void SarvethPushObject::OnIOSRegisterPush(const QString& token) {
     if (token.isEmpty())
-        return LogResult(NotRegistered("Token is Null"));
+        return LogPushResult(NotRegistered("Token is Null"));
     static Registration withoutInterface;
     (PushInterface ? *PushInterface : withoutInterface).Register("ios_APNS", token);
 }
