@@ -134,7 +134,7 @@ void AccountRequests::lcs_P_Check_Version_REQ() {
 
 void AccountRequests::lcs_P_Get_Balance_REQ(_e_currency currency, int32_t club_no, bool showLoading) {
     P_Get_Balance_REQ request;
-    request.currency = currency;
+    request.currency = static_cast<int8_t>(currency);
     request.club_no = club_no;
     Send(request, showLoading ? Overlay::Spinner : Overlay::None);
     JQDebug::Log(__func__, "currency [{0}] club_no [{1}]", EnumName(currency), club_no);

@@ -45,7 +45,8 @@ struct P_GS_Info_RES : Message<lcs_system::GS_Info_RES> {
 // --- Balances
 
 struct P_Get_Balance_REQ : Message<lcs_system::Get_Balance_REQ> {
-    _e_currency currency{}; // none: gold, jewels and tickets; vt_chip: the balances in club_no
+    // An _e_currency, sent as a signed byte. none: gold, jewels and tickets; vt_chip: the balances in club_no.
+    int8_t currency{};
     int32_t club_no{};
     WIRE_FIELDS(currency, club_no)
 };
