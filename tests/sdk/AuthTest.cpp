@@ -144,6 +144,10 @@ TEST_F(SignInTest, AGuestsFirstSignInIsRecordedOnce) {
     EXPECT_EQ(plugin.playerId, first.PlayFabId);
     EXPECT_EQ(Events("sarveth_account_check").size(), 1);
     EXPECT_EQ(Events("sarveth_account_login").size(), 2);
+    const QList<QJsonObject> kits = Events("sarveth_util_getkit");
+    EXPECT_EQ(
+        std::ranges::count(kits, QJsonValue("Core_AuthKit"), [](const QJsonObject& kit) { return kit["kitName"]; }), 2)
+        << "one for each call's provider";
     driver.Run("sandbox received backend/UpdateData 1");
     EXPECT_FALSE(driver.Log().join('\n').contains(GlobalFunction::GetDeviceCID()));
 }

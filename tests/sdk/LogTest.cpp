@@ -6,6 +6,7 @@
 #include "sdk/log/SarvethHttp.h"
 #include "tests/support/FakeWebServer.h"
 
+#include <QTimeZone>
 #include <set>
 
 namespace {
@@ -39,6 +40,16 @@ TEST_F(EventLogTest, AnEntryReachesBothServicesAndReportsTheirRefusals) {
     driver.Pause(1);
     EXPECT_EQ(Events("sarveth_util_pause").size(), 1);
     EXPECT_EQ(Events("sarveth_util_unpause").size(), 1);
+}
+
+// The error boxes show the code's name, and the log service gets the time in Korea.
+TEST(SdkResult, NamesItsCodeAndGivesKoreaTime) {
+    EXPECT_EQ(Result(ErrorCode::LoginUserCancelled, 201332, "no").ToString(),
+              "sarveth Result :: LoginUserCancelled DetailCode :: 201332 Message :: no");
+    EXPECT_TRUE(Result(ErrorCode::Success, 101274, {}).IsSuccess());
+    EXPECT_EQ(Result(ErrorCode{77}, 0, {}).CodeName(), "77");
+    const QDateTime utc(QDate(2026, 12, 31), QTime(20, 30), QTimeZone::utc());
+    EXPECT_EQ(Util::ToSeoulTime(utc).toString("yyyy-MM-dd HH:mm"), "2027-01-01 05:30");
 }
 
 TEST_F(EventLogTest, OnlyTheLastPostBeforeTheFirstFrameIsSent) {

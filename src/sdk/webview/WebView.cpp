@@ -1,6 +1,7 @@
 #include "sdk/webview/WebView.h"
 
 #include "engine/services/Address.h"
+#include "engine/services/Format.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 #include "sdk/Backend.h"
@@ -19,6 +20,12 @@ QString WebViewSettings::ToJson() const {
                    R"("SetFloatingBack":%4,"SetShowTitleBar":%5})")
         .arg(word(!ShowFullScreen), word(ShowControlBar), word(ShowNotToday), word(ShowFloatingBackButton),
              word(ShowTitleBar));
+}
+
+// Without the address's query, which may carry a token.
+QString PromotionInfoData::ToString() const {
+    return Format("title :: {0}, priority :: {1}, url :: {2}, isGetURI :: {3}", title, priority,
+                  QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery), isGetURl);
 }
 
 namespace WebView {
@@ -113,7 +120,9 @@ void ShowPromotions(const WebViewSettings& settings, WebViewDelegate callback) {
         return ShowFirstPromotion(std::move(callback));
     AskForPromotions({}, [callback](const QJsonValue& result) {
         for (const QJsonValue entry : result.toArray()) {
-            if (const PromotionInfoData promotion = ReadPromotion(entry); MayOpen(promotion.url))
+            const PromotionInfoData promotion = ReadPromotion(entry);
+            JQDebug::Log(kLog, promotion.ToString());
+            if (MayOpen(promotion.url))
                 promotionURLs << promotion;
         }
         if (!promotionURLs.isEmpty())

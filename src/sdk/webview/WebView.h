@@ -21,6 +21,8 @@ struct WebViewSettings {
 };
 
 struct PromotionInfoData {
+    QString ToString() const;
+
     QString title;
     int32_t priority = -1;
     QString url;
