@@ -1,6 +1,7 @@
 #include "sdk/push/Push.h"
 
 #include "engine/Owner.h"
+#include "engine/services/Format.h"
 #include "framework/JQDebug.h"
 #include "sdk/Backend.h"
 #include "sdk/Services.h"
@@ -24,8 +25,9 @@ Result NotInitialized() {
 }
 
 void LogPushResult(const Result& result) {
-    JQDebug::Log(kLog, "sarveth Push Result :: {0} DetailCode :: {1} Message :: {2} PushCode :: ", result.CodeName(),
-                 result.DetailCode, result.Message);
+    PushResult record;
+    static_cast<Result&>(record) = result;
+    JQDebug::Log(kLog, record.ToString());
 }
 
 // Nothing when the player has never had a switch.
@@ -139,6 +141,11 @@ bool RequireInterface() {
 }
 
 } // namespace
+
+QString PushResult::ToString() const {
+    return Format("sarveth Push Result :: {0} DetailCode :: {1} Message :: {2} PushCode :: ", CodeName(), DetailCode,
+                  Message);
+}
 
 void Push::Initialize(PushPlatform platform) {
     Services::Get().plugin->SetPushObject(SarvethPushObject::Name);

@@ -8,6 +8,8 @@ enum class PushPlatform : int32_t { Google = 0, IOS = 1, None = 100 };
 enum class PushOption : int32_t { Off = 0, On = 1, Error = 100 };
 
 struct PushResult : Result {
+    QString ToString() const;
+
     PushOption SetPushOption = PushOption::Error;
     QString PushToken; // a secret
 };
