@@ -110,7 +110,10 @@ QString GetNationalName(int nationalCode) {
 }
 
 int ParseEnum(const QString& countryCode) {
-    return Countries::IndexOf(countryCode);
+    const int nationalCode = Countries::IndexOf(countryCode);
+    if (nationalCode < 0)
+        JQDebug::LogErr("ParseEnum", "no country [{0}]", countryCode);
+    return nationalCode;
 }
 
 void GetCountryCode(const QString& countryCode, const QString& continentCode) {

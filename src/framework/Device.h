@@ -31,7 +31,7 @@ int GetNationalCodeBySystemLanguage();
 int GetNationalCodeByLanguage(const QLocale& locale);
 // Empty for a code outside the table.
 QString GetNationalName(int nationalCode);
-// The national code of two letters in either case, or -1.
+// The national code of two letters in either case, or -1 with an error line.
 int ParseEnum(const QString& countryCode);
 // Takes the answer of the SDK's country lookup into the account.
 void GetCountryCode(const QString& countryCode, const QString& continentCode);

@@ -50,8 +50,12 @@ const std::any* JQVariant::Find(const Key& key) const {
 
 std::optional<int64_t> JQVariant::ReadWhole(const Key& key) const {
     const QString* text = GetObject<QString>(key);
-    if (!text)
+    if (!text) {
+        // Absent text is no number either; an object of another type has been reported already.
+        if (_ht.contains(key.text) && !Find(key))
+            ReportWrongType(key);
         return std::nullopt;
+    }
     bool isNumber = false;
     const int64_t number = text->toLongLong(&isNumber);
     if (isNumber)
@@ -62,8 +66,12 @@ std::optional<int64_t> JQVariant::ReadWhole(const Key& key) const {
 
 std::optional<double> JQVariant::ReadReal(const Key& key) const {
     const QString* text = GetObject<QString>(key);
-    if (!text)
+    if (!text) {
+        // Absent text is no number either; an object of another type has been reported already.
+        if (_ht.contains(key.text) && !Find(key))
+            ReportWrongType(key);
         return std::nullopt;
+    }
     bool isNumber = false;
     const double number = text->toDouble(&isNumber);
     if (isNumber)

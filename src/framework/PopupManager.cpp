@@ -52,7 +52,13 @@ bool PopupManager::OpenPopup(PopupType type, JQVariant bag) {
         open->Refresh(std::move(bag));
         return true;
     }
-    if (AlwaysPopup* placed = GetAlwaysPopup(type)) {
+    if (IsAlwaysPopupType(type)) {
+        AlwaysPopup* placed = GetAlwaysPopup(type);
+        if (!placed) {
+            JQDebug::LogErr("InherePopupController", "ActivePopup - item is null");
+            JQDebug::Log("PopupManager", "OpenPopup - popupItem is null [{0}]", EnumName(type));
+            return false;
+        }
         placed->SetParam(std::move(bag));
         placed->ShowPopup();
         return true;
@@ -98,16 +104,29 @@ bool PopupManager::ClosePopup(PopupType type) {
 }
 
 void PopupManager::CloseAllPopup(PopupType except) {
-    // Type by type, not over the list: closing runs callbacks, which may open and close popups.
-    for (int32_t number = 1; IsInstantiatePopupType(static_cast<PopupType>(number)); ++number)
-        if (const auto type = static_cast<PopupType>(number); type != except)
-            if (InstantiatePopup* popup = GetInstantiatePopup(type))
+    // Type by type, each over a copy: closing runs callbacks, which may open and close popups. A stacked box that is
+    // not registered goes too, or it would outlive the screen that asked.
+    for (int32_t number = 1; IsInstantiatePopupType(static_cast<PopupType>(number)); ++number) {
+        const auto type = static_cast<PopupType>(number);
+        if (type == except)
+            continue;
+        std::vector<Weak<InstantiatePopup>> ofType;
+        for (const Shown& shown : _shown)
+            if (shown.popup && shown.popup->GetPopupType() == type)
+                ofType.push_back(shown.popup);
+        for (const Weak<InstantiatePopup>& popup : ofType)
+            if (popup)
                 popup->Dismiss();
+    }
 }
 
 bool PopupManager::ClosePopup(BasePopupBehaviour* popup) {
-    if (!popup)
+    if (!popup) {
+        JQDebug::LogErr("PopupManager", "ClosePopup - item is null");
         return false;
+    }
+    if (!popup->IsInstantiatePopup() && !popup->IsAlwaysPopup())
+        JQDebug::LogErr("PopupManager", "invalid PopupType - ClosePopup(name::{0})", popup->Root().Name());
     std::erase_if(_shown, [popup](const Shown& shown) { return !shown.popup || shown.popup.Get() == popup; });
     if (!popup->IsAlwaysPopup())
         popup->Destroy();

@@ -21,6 +21,8 @@ public:
     bool OpenPopup(PopupType type, JQVariant bag = {});
     // Starts the animated close. False when no such popup is open.
     bool ClosePopup(PopupType type);
+    // Starts the close of every created popup but those of one type, the stacked boxes that are not found by their
+    // type included.
     void CloseAllPopup(PopupType except = PopupType::Unknown);
     // For a popup whose close has ended.
     bool ClosePopup(BasePopupBehaviour* popup);

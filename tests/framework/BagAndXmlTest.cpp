@@ -44,7 +44,8 @@ TEST(Bag, MissingKeysAreQuietAndWrongTypesAreLogged) {
     EXPECT_EQ(bag.GetInt("text"), INT32_MIN);
     EXPECT_EQ(bag.GetInt("wide"), INT32_MIN);
     EXPECT_TRUE(bag.GetString("list").isNull());
-    EXPECT_EQ(log.Count("<Err>"), 3);
+    EXPECT_EQ(bag.GetDouble("none"), std::numeric_limits<double>::lowest());
+    EXPECT_EQ(log.Count("<Err>"), 4);
 }
 
 TEST(Xml, SearchesDepthFirstAndIgnoresCaseBelowTheRoot) {
@@ -56,7 +57,9 @@ TEST(Xml, SearchesDepthFirstAndIgnoresCaseBelowTheRoot) {
     EXPECT_EQ(xml.GetString(root, "URL"), "deep");
     EXPECT_EQ(xml.GetString(root, "other", "fallback"), "fallback");
     EXPECT_TRUE(xml.GetBool(root, "on"));
+    LogCapture log;
     EXPECT_TRUE(xml.GetBool(root, "bad", true));
+    EXPECT_EQ(log.Count("<Err>"), 1);
 }
 
 TEST(Xml, AMissingFileKeepsTheDocumentAndBrokenTextEmptiesIt) {

@@ -80,6 +80,16 @@ TEST_F(Popups, TwoBoxesStackAndEachAnswersOnce) {
     LetAnimationsEnd();
     EXPECT_EQ(lower, Answers{Ok});
     EXPECT_FALSE(popups.IsShowInstantiatePopup());
+
+    // Closing everything takes the box that is stacked unregistered as well.
+    Answers third, fourth;
+    ShowBox(E_MESSAGEBOX_TYPE::OK, third, "third");
+    ShowBox(E_MESSAGEBOX_TYPE::OK, fourth, "fourth");
+    popups.CloseAllPopup();
+    LetAnimationsEnd();
+    EXPECT_EQ(third, Answers{Unknown});
+    EXPECT_EQ(fourth, Answers{Unknown});
+    EXPECT_FALSE(player.Sees("_textMsg"));
 }
 
 TEST_F(Popups, EscapeClosesTheTopPopupAndThenAsksToQuit) {

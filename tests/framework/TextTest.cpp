@@ -2,6 +2,7 @@
 #include "engine/Clock.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
+#include "tests/framework/LogCapture.h"
 #include <QLocale>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -121,6 +122,10 @@ TEST(Device, ALanguageGivesItsOwnCountry) {
                  {country("sv"), "SE"},
                  {country("zh_TW"), "CN"},
                  {country("hi"), "US"}});
+    LogCapture log;
+    EXPECT_EQ(ParseEnum("kr"), 158);
+    EXPECT_EQ(ParseEnum("zz"), -1);
+    EXPECT_EQ(log.Count("<Err>"), 1);
 }
 
 TEST(ErrorText, FallsFromFixedTermToNameToNumberToTheGenericText) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// Turns only while it is visible.
+// Turns clockwise at 250 degrees a second, only while it is visible.
 Item {
     id: spinner
 
@@ -17,7 +17,7 @@ Item {
         NumberAnimation on rotation {
             from: 0
             to: 360
-            duration: 900
+            duration: 1440
             loops: Animation.Infinite
             running: spinner.visible
         }
