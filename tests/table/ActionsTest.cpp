@@ -339,6 +339,21 @@ TEST_F(Actions, ATickedBoxStaysInSightWhenItsOfferEnds) {
     )");
 }
 
+TEST_F(Actions, TheServersBoxReadsAsItIsOffered) {
+    Sit();
+    // Offered as a plain fold, it takes the place of the player's own.
+    driver.Run(R"(
+        sandbox push P_Select_Reserve_INFO revBtnFlags=1 isShow=true
+        expect _toggleFoldToAnyBet FOLD
+        gone _toggleFold 0
+        sandbox push P_Select_Reserve_INFO revBtnFlags=3 isShow=true
+        expect _toggleFoldToAnyBet FOLD TO ANY BET
+        until _toggleFold 0
+        sandbox push P_Select_Reserve_INFO revBtnFlags=0 isShow=true
+        gone _toggleFoldToAnyBet 1
+    )");
+}
+
 TEST_F(Actions, AStackShortOfAFullRaiseStillGoesIn) {
     Sit();
     driver.Run(QString("sandbox push P_Select_CMD _long_userChip=15050 _rSelect._int_btnFlags=%1 "

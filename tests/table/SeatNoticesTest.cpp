@@ -1,5 +1,6 @@
 #include "tests/table/PlaybackFixture.h"
 
+#include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/records/TableInfo.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST_F(SeatNotices, CallTimeStartsAndEnds) {
                   until "Your call time is over*" 2)");
     EXPECT_FALSE(me->callTimeExcuted);
     EXPECT_TRUE(me->callTimeComplete);
+}
+
+TEST_F(SeatNotices, AnAnswerWithAnErrorChangesNothingEvenWhenTheErrorIsOnlyLogged) {
+    const auto me = Table(slot)->GetMySeatInfo()->userInfo;
+    // already_sitout and invalid_seat_state go to the log only.
+    driver.Run(R"(sandbox push P_Change_User_Option_RES _errCd=-1149 _changeTy=1 _flag=true
+                  sandbox push P_Call_Time_Start_RES errCd=-1117 remainTime=300
+                  wait 0.5)");
+    EXPECT_FALSE(ViewOf(slot)->GetNHPLOInputController()->IsCheckedWaitForBB());
+    EXPECT_FALSE(me->callTimeExcuted);
+    EXPECT_FALSE(driver.Sees("_textMsg"));
+
+    driver.Run("sandbox push P_Change_User_Option_RES _changeTy=1 _flag=true\n wait 0.5");
+    EXPECT_TRUE(ViewOf(slot)->GetNHPLOInputController()->IsCheckedWaitForBB());
 }
 
 } // namespace

@@ -44,8 +44,13 @@ struct Cmd_P_Change_User_Option_Data_INFO {
 
 struct Cmd_P_Change_User_Option_RES {
     static void Run(const P_Change_User_Option_RES& info, int64_t gcKey, Command*) {
-        if (FindOpenTable(gcKey).table && !GlobalFunction::ShowError(info._errCd, "Cmd_P_Change_User_Option_RES"))
+        // A refusal that is only logged is a refusal all the same: the toggle keeps the server's state.
+        if (!FindOpenTable(gcKey).table)
+            return;
+        if (IsSuccess(info._errCd))
             SetToggle(gcKey, info._changeTy, info._flag);
+        else
+            GlobalFunction::ShowError(info._errCd, "Cmd_P_Change_User_Option_RES");
     }
 };
 
@@ -179,8 +184,12 @@ struct Cmd_P_Call_Time_Start_INFO {
 struct Cmd_P_Call_Time_Start_RES {
     static void Run(const P_Call_Time_Start_RES& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!table || GlobalFunction::ShowError(info.errCd, "Cmd_P_Call_Time_Start_RES"))
+        if (!table)
             return;
+        if (!IsSuccess(info.errCd)) {
+            GlobalFunction::ShowError(info.errCd, "Cmd_P_Call_Time_Start_RES");
+            return;
+        }
         if (const auto player = OwnPlayer(table); player && view) {
             StartCallTime(*player, info.remainTime);
             ShowCallTimeNotice(*view, "game_noti_calltime_start");

@@ -112,13 +112,13 @@ void ChangeOwnSeat(SeatInfo& seat, GameTable& view, const P_Seat_RES& info) {
         seat.RemoveState(info._uint_actSeatState);
 
     NHPLOInputController* panel = ActionPanel(view);
-    if (!isAdded && info._uint_actSeatState == SD_SITDOWN) {
+    if (!isAdded && info._uint_actSeatState == SD_SITDOWN)
         ShowStoodUp(view);
-    } else if (panel && info._uint_actSeatState == SD_SITOUT) {
+    else if (panel && info._uint_actSeatState == SD_SITOUT)
         panel->SetSitout(isAdded);
-        if (!isAdded)
-            view.GetTablePopupController()->ClosePopup(PopupType::Community);
-    }
+    // At a Hold'em or Omaha table any state that ends closes the emoticons.
+    if (panel && !isAdded)
+        view.GetTablePopupController()->ClosePopup(PopupType::Community);
     RefreshSeat(view, seat);
 }
 
@@ -190,7 +190,9 @@ void Cmd_P_Seat_INFO::Run(const P_Seat_INFO& info, int64_t gcKey, Command*) {
 
 void Cmd_P_Sit_Play_INFO::Run(const P_Sit_Play_INFO& info, int64_t gcKey, Command*) {
     const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-    if (const auto seat = view ? table->GetSeatInfoByRealSeatIndex(info._seatIdx) : nullptr)
+    if (!view || !CheckSeat(*table, info._seatIdx, "Cmd_P_Sit_Play_INFO"))
+        return;
+    if (const auto seat = table->GetSeatInfoByRealSeatIndex(info._seatIdx))
         seat->inPlay = info._isPlay;
 }
 
@@ -204,7 +206,9 @@ void Cmd_P_Dealer_Seat_INFO::Run(const P_Dealer_Seat_INFO& info, int64_t gcKey, 
 
 void Cmd_P_Blind_Seat_INFO::Run(const P_Blind_Seat_INFO& info, int64_t gcKey, Command*) {
     const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-    const auto seat = view ? table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx) : nullptr;
+    if (!view || !CheckSeat(*table, info._byte_seatIdx, "Cmd_P_Blind_Seat_INFO"))
+        return;
+    const auto seat = table->GetSeatInfoByRealSeatIndex(info._byte_seatIdx);
     if (!seat)
         return;
     switch (info._byte_blindType) {
@@ -225,6 +229,9 @@ void Cmd_P_Blind_Seat_INFO::Run(const P_Blind_Seat_INFO& info, int64_t gcKey, Co
 }
 
 void Cmd_P_DeadBlind_Seat_INFO::Run(const P_DeadBlind_Seat_INFO& info, int64_t gcKey, Command*) {
+    const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
+    if (!view || !CheckSeat(*table, info._byte_seatIdx, "Cmd_P_DeadBlind_Seat_INFO"))
+        return;
     JQDebug::Log("Cmd_P_DeadBlind_Seat_INFO", "GC Key [{0}] / Seat [{1}] / Kind [{2}]", gcKey, int{info._byte_seatIdx},
                  static_cast<int>(info._byte_deadBlindSeatTy));
 }
