@@ -130,6 +130,55 @@ TEST_F(Dispatch, TheRowDecidesAboutTheOverlayEvenIfTheMessageIsUnreadable) {
     EXPECT_TRUE(log.contains("Read data Error!!! [P_CONN_Login_RES]"));
 }
 
+TEST_F(Dispatch, NamesAnUnreadableMessageAsTheServersLogsDo) {
+    const std::pair<uint32_t, const char*> cases[] = {
+        {Macro::PTYPE_DECLARE(100, 1005), "packet_P_CONN_TourList_INFO"},
+        {Macro::PTYPE_DECLARE(100, 1007), "P_CONN_Register_RES"},
+        {Macro::PTYPE_DECLARE(100, 1096), "packet_P_Jewel_Shop_RES"},
+        {Macro::PTYPE_DECLARE(100, 1106), "packet_P_Jewel_Shop_IOS_RES"},
+        {Macro::PTYPE_DECLARE(101, 1082), "packet_P_TicketBox_RES"},
+        {Macro::PTYPE_DECLARE(101, 2111), "P_Tour_Apply_INFO"},
+        {Macro::PTYPE_DECLARE(102, 1103), "packet_P_RingGame_Table_Change_INFO"},
+        {Macro::PTYPE_DECLARE(103, 1046), "P_Club_Counter_Send_Out_RES"},
+        {Macro::PTYPE_DECLARE(103, 1324), "packet_P_Club_Get_Balance_UserChip_RES"},
+        {Macro::PTYPE_DECLARE(104, 1001), "packet_P_RingGame_Recommend_Config_INFO"},
+        {Macro::PTYPE_DECLARE(11, 1102), "P_CONNECT_RES"},
+        {Macro::PTYPE_DECLARE(11, 1131), "packet_P_Connect_Version_RES"},
+        {Macro::PTYPE_DECLARE(12, 1202), "P_Seat_RES"},
+        {Macro::PTYPE_DECLARE(12, 2102), "packet_P_Chat_RES"},
+        {Macro::PTYPE_DECLARE(21, 1901), "P_Result_INFO"},
+        {Macro::PTYPE_DECLARE(21, 2402), "packet_P_Call_Time_Start_RES"},
+        {Macro::PTYPE_DECLARE(22, 1101), "packet_P_Option_OFC_INFO"},
+        {Macro::PTYPE_DECLARE(22, 1901), "packet_P_Result_INFO"},
+        {Macro::PTYPE_DECLARE(31, 1313), "P_TGM_AddonCheck_RES"},
+        {Macro::PTYPE_DECLARE(31, 1031), "packet_P_TGM_Tour_Data_Info"},
+    };
+    for (const auto& [id, tag] : cases) {
+        SCOPED_TRACE(tag);
+        Veltrane_PacketProcess only;
+        only.AddAt(id, Note<Push>, OverlayRule::Keep);
+        QString log;
+        JQDebug::SetConsole([&](const QString& line) { log += line; });
+        const bool tunnelled = (id >> 16) < 100;
+        only.Dispatch(id, QByteArray::fromHex("0100"), tunnelled ? std::optional<int64_t>(1) : std::nullopt);
+        JQDebug::SetConsole({});
+        EXPECT_TRUE(log.contains(QString("Read data Error!!! [%1]").arg(tag))) << log.toStdString();
+    }
+}
+
+TEST_F(Dispatch, NamesAnArrivalByItsNumbersName) {
+    QString log;
+    JQDebug::SetConsole([&](const QString& line) { log += line; });
+    rows.Dispatch(Macro::PTYPE_DECLARE(100, 1094), QByteArray::fromHex("0100"));
+    rows.Dispatch(Macro::PTYPE_DECLARE(12, 2211), QByteArray::fromHex("0100"), 1);
+    rows.Dispatch(Macro::PTYPE_DECLARE(11, 1131), QByteArray::fromHex("0100"), 1);
+    rows.Dispatch(Macro::PTYPE_DECLARE(12, 9999), QByteArray::fromHex("0100"), 1);
+    JQDebug::SetConsole({});
+    for (const char* line : {"OnRecved [SYS] / [RP_Shop_RES]", "OnRelayRecved [PLAY] / [LEVEL_UP_INFO]",
+                             "OnRelayRecved [CONN] / [Connect_Version_REQ]", "OnRelayRecved [PLAY] / [9999]"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+}
+
 struct LobbyProcess final : IdleDesktop {
     bool Forward(int64_t gcKey, MessageView message) override {
         ran << QString("%1->%2").arg(message.header->low).arg(gcKey);
