@@ -179,6 +179,17 @@ TEST(Requests, SecretsStayOutOfTheLog) {
     EXPECT_FALSE(log.contains("SECRET"));
 }
 
+TEST(Requests, TypedTextIsLoggedAsTyped) {
+    QString log;
+    JQDebug::SetConsole([&](const QString& line) { log += line; });
+    Recorder recorder;
+    recorder.conn_P_Email_Validation_Before_REQ("{0}{1}@{{x}}");
+    recorder.lcs_club_P_Club_Join_REQ("{0:N2}");
+    JQDebug::SetConsole({});
+    EXPECT_TRUE(log.contains("conn_P_Email_Validation_Before_REQ::{0}{1}@{{x}}")) << log.toStdString();
+    EXPECT_TRUE(log.contains("lcs_club_P_Club_Join_REQ::[{0:N2}]")) << log.toStdString();
+}
+
 TEST(Requests, LogLinesNameEnumerators) {
     EXPECT_EQ(EnumName(_e_buyin_t::cancel), "cancel");
     EXPECT_EQ(EnumName(CO_BTN_WAITFORBB), "CO_BTN_WAITFORBB");
