@@ -119,6 +119,12 @@ TEST(Codec, ChecksListCounts) {
     EXPECT_EQ(FromBody<P_Show_Rabbit_Card_INFO>("0200 3300 0000").value().cardList, (std::vector<uint16_t>{51, 0}));
     EXPECT_FALSE(FromBody<P_Show_Rabbit_Card_INFO>("0300 3300 0000"));
     EXPECT_FALSE(FromBody<P_Show_Rabbit_Card_INFO>("ffff"));
+    // A list of numbers takes none of its items unless all of them have arrived.
+    QByteArray cut = QByteArray(pk_encoder::kHeaderSize, '\0') + QByteArray::fromHex("0300 3300 0000 00");
+    qToLittleEndian<uint16_t>(cut.size(), cut.data());
+    P_Show_Rabbit_Card_INFO partial;
+    EXPECT_FALSE(pk_encoder::read(partial, cut));
+    EXPECT_TRUE(partial.cardList.empty());
     EXPECT_EQ(FromBody<P_Club_ClaimBack_Confirm_RES>("01000000 07000000 0000000000000000 00000000 0200 02006100 0000")
                   .value()
                   .userlist,

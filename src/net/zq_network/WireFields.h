@@ -63,6 +63,7 @@ struct Type {
     void (*visit)(void* record, FieldVisitor&) = nullptr;
 
     bool signedCount = false;
+    uint8_t itemWidth = 0; // of a list's items, when they are bools or numbers
     size_t (*count)(const void* list) = nullptr;
     Field (*item)(void* list, size_t index) = nullptr;
     Field (*append)(void* list) = nullptr;
@@ -100,6 +101,7 @@ constexpr Type Describe() {
     } else if constexpr (requires { typename T::value_type; }) {
         return {.kind = Kind::List,
                 .signedCount = std::is_same_v<T, SignedCountList<typename T::value_type>>,
+                .itemWidth = Describe<typename T::value_type>().width,
                 .count = [](const void* list) { return static_cast<const T*>(list)->size(); },
                 .item = [](void* list, size_t index) { return Field((*static_cast<T*>(list))[index]); },
                 .append = [](void* list) { return Field(static_cast<T*>(list)->emplace_back()); }};

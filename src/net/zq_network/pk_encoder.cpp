@@ -136,9 +136,12 @@ private:
         return bytes.isEmpty() ? bytes : bytes.chopped(1);
     }
 
-    // An item takes at least a byte, and the list grows only as items arrive, so a false count allocates nothing.
+    // A list of numbers must have all its bytes before it takes any. Any other item takes at least a byte, and the
+    // list grows only as items arrive, so a false count allocates nothing.
     void ReadList(Field list) {
         const int count = list.type->signedCount ? Number<int16_t>() : Number<uint16_t>();
+        if (count > 0 && !Need(qsizetype(count) * std::max<qsizetype>(list.type->itemWidth, 1)))
+            return;
         for (int left = count; left > 0 && Need(left); --left)
             Read(list.type->append(list.value));
     }
