@@ -175,7 +175,7 @@ bool Connection::ReceiveControl(const MessageHeader& header, const QByteArray& b
         if (!pk_encoder::read(request, bytes))
             return false;
         if (Heeds("tunnel-close"))
-            EndTunnel(request._key, CloseReason::ByClient);
+            EndTunnel(RemoteKeyOf(request._key), CloseReason::ByClient);
         return true;
     }
     default: return false;
@@ -239,6 +239,16 @@ void Connection::OpenTunnel(int64_t clientKey, int64_t address) {
     const int64_t remoteKey = _nextRemoteKey++;
     _tunnels[remoteKey] = std::make_unique<Relay>(*this, clientKey, remoteKey);
     Send(s_pk_low_connect_res{._key = clientKey, ._remote_key = remoteKey});
+}
+
+int64_t Connection::RemoteKeyOf(int64_t closedKey) const {
+    // A client that refuses a connect reply names the tunnel by its own key. Slot 0 cannot be told from the key that a
+    // client sends for a tunnel that was still opening, which names none.
+    if (closedKey <= 0 || closedKey >= kFirstRemoteKey)
+        return closedKey;
+    const auto refused =
+        std::ranges::find(_tunnels, closedKey, [](const auto& entry) { return entry.second->clientKey; });
+    return refused == _tunnels.end() ? 0 : refused->first;
 }
 
 void Connection::EndTunnel(int64_t remoteKey, CloseReason reason) {

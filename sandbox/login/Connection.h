@@ -37,6 +37,8 @@ private:
     void Write(MessageView message, std::optional<int64_t> relayKey);
 
     void OpenTunnel(int64_t clientKey, int64_t address);
+    // The server's key of the tunnel that a client's close names.
+    int64_t RemoteKeyOf(int64_t closedKey) const;
     void EndTunnel(int64_t remoteKey, CloseReason reason);
 
     World& _world;

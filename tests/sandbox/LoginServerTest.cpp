@@ -124,10 +124,17 @@ TEST_F(LoginServer, TunnelsRelayByKeyAndSayWhyTheyEnded) {
     link.ExpectNothing();
     server.Advance(1ms);
 
+    // A client that refuses the connect reply names the tunnel by its own key.
+    const int64_t three = link.OpenTunnel(3);
+    link.Send(s_pk_low_close{._key = 3});
+    link.Send(P_Close_REQ(), three);
+    link.ExpectNothing();
+
     link.OpenTunnel(1);
     ASSERT_TRUE(Switch("drop"));
     EXPECT_TRUE(link.AwaitClose());
-    EXPECT_EQ(ends, (std::vector{CloseReason::ByClient, CloseReason::ByServer, CloseReason::LinkLost}));
+    EXPECT_EQ(ends, (std::vector{CloseReason::ByClient, CloseReason::ByServer, CloseReason::ByClient,
+                                 CloseReason::LinkLost}));
 }
 
 TEST_F(LoginServer, WhatACorrectClientWouldNotSendIsAFaultAndHarmsNoOtherLink) {
