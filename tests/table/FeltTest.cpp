@@ -11,6 +11,7 @@
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/chips/AcquiredChipsFX.h"
 #include "table/core/chips/ChipsController.h"
+#include "table/core/playback/NHPLOResultFXController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/seats/LevelUpFX.h"
@@ -379,4 +380,37 @@ TEST_F(Felt, AShuffleSeatsTheOtherPlayersOneByOne) {
     driver.Wait(0.7);
     EXPECT_TRUE(View(0).IsActive() && View(5).IsActive());
     EXPECT_EQ(View(0).Root().Find("_playerPortrait").Position(), place);
+}
+
+TEST_F(Felt, EachRunIsDealtAndPaidInTurnBeforeTheHandIsAcknowledged) {
+    Open(6, _e_game_limit::no_limit);
+    SentIds sent;
+    NetworkManager::Instance().transport = &sent;
+    Seat(0, 100'000, true);
+    Seat(3, 100'000);
+    view->ArrangeByDisplaySeat();
+    ShowBoard(Board::First, 3);
+    using Info = P_RIT_Result_INFO;
+    const auto run = [](int8_t winner, uint16_t turn, uint16_t river) {
+        Info::HAND_DATA data{.mainPotChip = 5'000, .bCardList = {{3, turn}, {4, river}}};
+        // Nobody sits at seat 5.
+        data.resultList = {{.seatIdx = winner, .returnHiChip = 5'000}, {.seatIdx = 5, .returnHiChip = 1}};
+        return data;
+    };
+    Info info{.userDataList = {{0, 105'000}, {3, 105'000}}, .handDataList = {run(0, 40, 41), run(3, 42, 43)}};
+    view->ProcessRunItMulti(info);
+
+    // A run that adds the turn and the river: each is dealt, then a pause of 0.6 s, then 3.5 s of pay-out.
+    driver.Wait(3.1);
+    EXPECT_EQ(table->GetSeatInfoByRealSeatIndex(0)->userInfo->GetChip(), 100'000);
+    driver.Wait(0.2);
+    EXPECT_EQ(table->GetSeatInfoByRealSeatIndex(0)->userInfo->GetChip(), 105'000);
+    EXPECT_EQ(table->GetSeatInfoByRealSeatIndex(3)->userInfo->GetChip(), 100'000);
+    driver.Wait(13.2 - 3.3);
+    EXPECT_EQ(table->GetSeatInfoByRealSeatIndex(3)->userInfo->GetChip(), 105'000);
+    EXPECT_TRUE(sent.ids.empty());
+    driver.Wait(0.4);
+    EXPECT_EQ(sent.ids, std::vector{P_Stage_End_Complete_REQ::kId});
+    EXPECT_EQ(view->GetNHPLOResultFXController()->GetState(), FXState::Waiting);
+    NetworkManager::Instance().transport = nullptr;
 }

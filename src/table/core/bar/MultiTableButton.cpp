@@ -1,5 +1,6 @@
 #include "table/core/bar/MultiTableButton.h"
 
+#include "framework/JQDebug.h"
 #include "table/core/bar/MultiBtnCard.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/GameTableController.h"
@@ -94,7 +95,7 @@ void MultiTableButton::SetTournyFinalTable(bool isFinal) {
 
 void MultiTableButton::SetCard(const std::vector<uint16_t>& cardValues) {
     if (cardValues.size() != 2 && cardValues.size() != 4)
-        return;
+        return JQDebug::Log("MultiTableButton", "No hand of [{0}] cards", cardValues.size());
     const std::vector<MultiBtnCard*> cards = _goHoleCards.GetBehavioursInChildren<MultiBtnCard>();
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i]->SetActive(i < cardValues.size());

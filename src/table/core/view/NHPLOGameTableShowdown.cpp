@@ -2,6 +2,7 @@
 
 #include "table/core/view/NHPLOGameTable.h"
 
+#include "framework/JQDebug.h"
 #include "table/core/cards/CardDealingController.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/chips/AcquiredChipsFX.h"
@@ -54,6 +55,9 @@ void NHPLOGameTable::ProcessRunItMulti(const P_RIT_Result_INFO& info) {
     const auto table = GetTableInfo();
     if (!table || _runItMulti.IsRunning())
         return;
+    if (std::ssize(info.handDataList) > TableInfo::kBoardCount)
+        JQDebug::Log("NHPLOGameTable", "Only [{0}] of [{1}] runs have a board", TableInfo::kBoardCount,
+                     info.handDataList.size());
     _chipsController->ClearPot();
     _resultFXController->SetFXState(FXState::RunItMultiTime, _gcKey);
     for (int run = 0; run < std::ssize(info.handDataList); ++run)
@@ -77,14 +81,21 @@ Routine NHPLOGameTable::DoDealRun(Run run, Board board) {
     for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList())
         seat->GetPlayerStatusPanel()->Reset();
     const int streets = StreetCount(run);
-    for (int street = 0; street < streets; ++street) {
-        const double seconds = DealStreet(*_cardDealingController, run, streets - street, board);
-        if (street < std::ssize(run.winProbList))
-            ShowWinProb(run.winProbList[street], seconds);
-        co_await Seconds(seconds);
-        _seatRing->HideSelectEffect();
+    // After a whole board the last equities stay lit up to the pay-out; a run that adds nothing still takes its time.
+    const int pauses = streets == 1 ? 1 : 2;
+    for (int street = 0; street < std::max(streets, pauses); ++street) {
+        if (street < streets) {
+            const double seconds = DealStreet(*_cardDealingController, run, streets - street, board);
+            if (street < std::ssize(run.winProbList))
+                ShowWinProb(run.winProbList[street], seconds);
+            co_await Seconds(seconds);
+        }
+        if (street < pauses)
+            _seatRing->HideSelectEffect();
         co_await Seconds(kStreetPause);
     }
+    if (streets == 0)
+        co_await Seconds(kStreetPause);
 }
 
 void NHPLOGameTable::PayRun(const Run& run, Board board) {
@@ -93,11 +104,16 @@ void NHPLOGameTable::PayRun(const Run& run, Board board) {
         return;
     for (const P_RIT_Result_INFO::RESULT_DATA& result : run.resultList) {
         const auto record = table->GetSeatInfoByRealSeatIndex(result.seatIdx);
-        PlayerSeat* seat = record && record->userInfo ? _seatRing->GetPlayerSeat(record->displaySeatIndex) : nullptr;
-        if (!seat)
+        if (!record || !record->userInfo) {
+            JQDebug::Log("NHPLOGameTable", "No player at seat [{0}] of run [{1}]", int{result.seatIdx},
+                         static_cast<int>(board));
             continue;
+        }
         record->userInfo->SetAddChip(result.returnHiChip);
         record->resultHands.push_back(static_cast<_e_pkhand>(result.rCardHand._uint_handResultHi));
+        PlayerSeat* seat = _seatRing->GetPlayerSeat(record->displaySeatIndex);
+        if (!seat)
+            continue;
         if (record->isMySeat)
             ShowSelectEffect(table->gameType, seat->GetHoleCards(), result.rCardHand.CardHiPos, board, false,
                              record->foldedInGame);
