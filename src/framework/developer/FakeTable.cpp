@@ -11,6 +11,7 @@
 #include "table/core/records/TableCommonFuction.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -31,9 +32,9 @@ void FakeTable::Push(MessageView message) {
         NetworkManager::Instance().PacketProcess().Dispatch(message.header->message_id(), bytes, kSlot);
 }
 
-// Cards may repeat: the table is only looked at.
+// Cards may repeat across seats and the board: the table is only looked at.
 uint16_t FakeTable::GetRandomCard() {
-    return static_cast<uint16_t>(QRandomGenerator::global()->bounded(_e_card::CARD_DECK_TOTAL - 1));
+    return static_cast<uint16_t>(QRandomGenerator::global()->bounded(_e_card::CARD_DECK_TOTAL));
 }
 
 void FakeTable::Open() {
@@ -47,8 +48,13 @@ void FakeTable::Open() {
     // A board is only dealt in its own street.
     PushState(CO_STATE_BET_SECOND);
     P_BCard_INFO board;
-    for (uint8_t position = 0; position < setup.communityCardCount; ++position)
-        board._list_bCardList.push_back({position, GetRandomCard()});
+    // A board takes no card twice, and would show fewer cards.
+    auto& cards = board._list_bCardList;
+    while (cards.size() < std::min<size_t>(setup.communityCardCount, CardDefine::_CommunityCardCount)) {
+        const uint16_t card = GetRandomCard();
+        if (std::ranges::none_of(cards, [card](const auto& dealt) { return dealt._ushort_cardVal == card; }))
+            cards.push_back({static_cast<uint8_t>(cards.size()), card});
+    }
     Push(board);
 }
 
