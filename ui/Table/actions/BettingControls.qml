@@ -69,7 +69,13 @@ Node {
             Button { objectName: "_buttonHotKey"; compact: true; height: Theme.touchSize }
         }
     }
-    AmountKeypad { objectName: "_numericInputController"; width: parent.width; height: controls.rowTop; panel.width: 400 }
+    // In the place of the sizing and up over the board, so that the player's own seat and timer stay in sight.
+    AmountKeypad {
+        objectName: "_numericInputController"
+        width: parent.width
+        height: controls.rowTop
+        panel.y: sizing.y + sizing.height - panel.height
+    }
     ActionButton {
         objectName: "_buttonConfirm"
         tone: "gold"
