@@ -267,6 +267,10 @@ void Draw() {
     drawingGate->open = false;
 }
 
+void DrawOnChange() {
+    delete drawingGate;
+}
+
 bool Photograph(const QString& file) {
     return QDir().mkpath(QFileInfo(file).absolutePath()) && Stage::Window().grabWindow().save(file);
 }

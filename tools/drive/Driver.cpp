@@ -31,12 +31,14 @@ constexpr int DragFrames = 10;
 constexpr int RestFrames = 4;
 
 QStringList logLines;
+bool keepLog = true;
 QStringList warnings;
 QtMessageHandler outerHandler = nullptr;
 
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     static const bool echo = qEnvironmentVariableIsSet("VELTRANE_LOG");
-    logLines += message;
+    if (keepLog)
+        logLines += message;
     // The client's own error lines report faults of its peers, which journeys cause on purpose.
     const bool ownLog = QLatin1String(context.category).startsWith(QLatin1String("veltrane."));
     if (type != QtDebugMsg && type != QtInfoMsg && !ownLog)
@@ -86,6 +88,7 @@ void SetPath(QJsonObject& object, const QStringList& path, const QJsonValue& val
 } // namespace
 
 Driver::Driver(const Options& options) : _options(options) {
+    keepLog = options.keepLog;
     outerHandler = qInstallMessageHandler(Capture);
     KeyStore::Replace(std::make_unique<MemoryKeyStore>());
     Desktop::ReplaceBrowser([this](const QUrl& address) {
@@ -146,9 +149,11 @@ void Driver::Settle() {
 
 void Driver::AdvanceSandbox() {
     const int64_t now = Clock::Monotonic().count();
-    if (_sandbox)
+    if (_sandbox) {
+        const auto started = std::chrono::steady_clock::now();
         _sandbox->Advance(std::chrono::milliseconds(now - std::exchange(_sandboxMs, now)));
-    else
+        _sandboxTime += std::chrono::steady_clock::now() - started;
+    } else
         KeepToRealTime();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +30,8 @@ public:
         // Without the first scene: the areas are registered, and the test puts up what it wants.
         bool bare = false;
         uint64_t seed = 1;
+        // Keeps every log line for Log() and the search for secrets. A long run for measurements goes without.
+        bool keepLog = true;
     };
 
     Driver() : Driver(Options{}) {}
@@ -74,6 +77,8 @@ public:
     // Every line that the client has logged, and every address that it opened in the browser.
     const QStringList& Log() const;
     const QStringList& OpenedAddresses() const { return _opened; }
+    // The real time that the sandbox has spent on its own timers, so that measurements can leave it out.
+    std::chrono::nanoseconds SandboxTime() const { return _sandboxTime; }
 
 private:
     QString RunCommand(const QString& line);
@@ -86,6 +91,7 @@ private:
     QJsonObject _settings;
     std::unique_ptr<sandbox::Sandbox> _sandbox;
     int64_t _sandboxMs = 0;
+    std::chrono::nanoseconds _sandboxTime{};
     qsizetype _sandboxFaultsSeen = 0;
     QStringList _allowed;
     QStringList _opened;

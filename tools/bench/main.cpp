@@ -1,0 +1,594 @@
+// Measures the client as built against its budgets ("Speed" in docs/journeys.md). Every figure comes from the real
+// client, each part in a process of its own, so that one measurement does not weigh on the next.
+
+#include "app/Client.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/Stage.h"
+#include "engine/services/KeyStore.h"
+#include "engine/services/Settings.h"
+#include "engine/widgets/Lists.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "net/zq_network/Frame.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/core/World.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/view/GameTableController.h"
+#include "tools/drive/Driver.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <malloc.h>
+#include <map>
+#include <unistd.h>
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Row {
+    QString name;
+    double value;
+    QString unit;
+    double budget;
+};
+
+void Print(const Row& row) {
+    std::printf("%s %.3f %s %g\n", qPrintable(row.name), row.value, qPrintable(row.unit), row.budget);
+    std::fflush(stdout);
+}
+
+void Note(const QString& text) {
+    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
+}
+
+double Milliseconds(nanoseconds time) {
+    return duration<double, std::milli>(time).count();
+}
+
+// Resident memory of this process, from /proc.
+double ResidentMb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// User and system time of this process, from /proc.
+double CpuSeconds() {
+    QFile stat("/proc/self/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+// One frame of the client, updated and drawn, less what the sandbox spent in it.
+double TimedFrame(Driver& driver) {
+    const nanoseconds sandboxBefore = driver.SandboxTime();
+    const auto started = steady_clock::now();
+    driver.Step();
+    Probe::Draw();
+    return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+}
+
+// The same in processor time of this thread, which other processes on a busy machine do not disturb.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double TimedFrameCpu(Driver& driver) {
+    const nanoseconds sandboxBefore = driver.SandboxTime();
+    const double started = ThreadCpuMs();
+    driver.Step();
+    Probe::Draw();
+    return ThreadCpuMs() - started - Milliseconds(driver.SandboxTime() - sandboxBefore);
+}
+
+void SignIn(Driver& driver) {
+    driver.Run("type _goAuth/_inputUserID demo\n"
+               "type _goAuth/_inputPassword demo-1234\n"
+               "tap _buttonLogin\n"
+               "until Veltrane_Lobby\n"
+               "wait 1\n"
+               "gone _loadingPopup");
+    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
+}
+
+// The time at which the client logged a line that holds `marker`; the driver's own capture still sees every line.
+QtMessageHandler driverHandler = nullptr;
+std::map<QString, steady_clock::time_point> markedAt;
+
+void Mark(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    for (auto& [marker, at] : markedAt)
+        if (message.contains(marker))
+            at = steady_clock::now();
+    driverHandler(type, context, message);
+}
+
+GameTable* ViewOf(int slot) {
+    GameTableController* tables = GameTableController::Current();
+    return tables ? tables->GetTable(slot) : nullptr;
+}
+
+// Enters a table as a viewer, as a tap on its row does, and gives the time from its option message to the table
+// drawn.
+double OpenTable(Driver& driver, int tableNo, int& slot) {
+    const sandbox::TableRow* row = driver.Sandbox().GetWorld().tables.Find(tableNo);
+    slot = TableCommonFuction::GetEmptyTableIndex();
+    if (!row || slot == -1)
+        throw Driver::Failure(QString("table %1 cannot be opened").arg(tableNo));
+    const QString marker = "GAME ENTER";
+    markedAt[marker] = {};
+    NetworkManager& network = NetworkManager::Instance();
+    network.SetTableDataInfo(slot, {.connectGameType = static_cast<_e_si_no>(row->stake.game), .tableNumber = tableNo});
+    network.lcs_P_GS_Info_REQ(row->serverNo, slot);
+
+    nanoseconds sandboxSince{};
+    for (const double end = Clock::RealSeconds() + 30;; driver.Step()) {
+        if (Clock::RealSeconds() > end)
+            throw Driver::Failure(QString("table %1 did not open").arg(tableNo));
+        if (markedAt[marker] == steady_clock::time_point{})
+            continue;
+        if (sandboxSince == nanoseconds{})
+            sandboxSince = driver.SandboxTime();
+        if (ViewOf(slot) && (driver.Sees(QString("Table_%1/Seat_0").arg(slot)) ||
+                             driver.Sees(QString("Table_%1/Seat_0").arg(slot + 1))))
+            break;
+    }
+    Probe::Draw();
+    const nanoseconds spent = steady_clock::now() - markedAt[marker] - (driver.SandboxTime() - sandboxSince);
+    markedAt.erase(marker);
+    return Milliseconds(spent);
+}
+
+int HandsPlayed(Driver& driver, const std::vector<int>& tables) {
+    int hands = 0;
+    for (const int table : tables)
+        hands += driver.Switch({"table-state", QString::number(table), "hand"}).toInt();
+    return hands;
+}
+
+// The popups that the lobby opens without a server's answer.
+const std::vector<std::pair<QString, std::function<void()>>>& Popups() {
+    static const std::vector<std::pair<QString, std::function<void()>>> popups{
+        {"settings", [] { PopupManager::Instance().ShowGameSettingPopup(); }},
+        {"sign-up", [] { PopupManager::Instance().ShowSignUpPopup(); }},
+        {"forgotten password", [] { PopupManager::Instance().ShowForgotPasswordPopup(); }},
+        {"message",
+         [] { PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "A message for the bench"); }},
+    };
+    return popups;
+}
+
+void CloseEveryPopup(Driver& driver) {
+    PopupManager::Instance().CloseAllPopup();
+    driver.Wait(1.5);
+}
+
+// Process start to the splash drawn. The parent notes the start; this gives the moment of drawing, on the same clock.
+int SplashPart(int argc, char** argv) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    KeyStore::Replace(std::make_unique<MemoryKeyStore>());
+    if (const auto error = Settings::Load()) {
+        Note(*error);
+        return 1;
+    }
+    Probe::DrawOnDemand();
+    RegisterAreas();
+    OpenFirstScene();
+    for (int frame = 0; frame < 300; ++frame) {
+        Application::Step();
+        if (!Probe::Find("_image").empty()) {
+            Probe::Draw();
+            std::printf("drawn %lld\n", (long long)steady_clock::now().time_since_epoch().count());
+            std::fflush(stdout);
+            return 0;
+        }
+    }
+    Note("the splash never showed");
+    return 1;
+}
+
+// Signed in at a sandbox of another process, on the real clock: resident memory, and the cost of a still page.
+int LobbyPart(int argc, char** argv) {
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess sandboxProcess;
+    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
+                         {"--port", QString::number(port)});
+    if (!sandboxProcess.waitForStarted(10'000)) {
+        Note("cannot start veltrane-sandbox");
+        return 1;
+    }
+    QThread::msleep(1500);
+    {
+        Driver driver({.external = true, .keepLog = false});
+        driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
+        SignIn(driver);
+        driver.Wait(5);
+        Print({"lobby_memory", ResidentMb(), "MB", 110});
+
+        // From here on the client runs as the program does: a frame every period, drawn when something changed.
+        Probe::DrawOnChange();
+        QTimer frames;
+        frames.setTimerType(Qt::PreciseTimer);
+        frames.callOnTimeout(&Application::Step);
+        frames.start(duration_cast<milliseconds>(Clock::FramePeriod));
+        QEventLoop loop;
+        QTimer::singleShot(2s, &loop, &QEventLoop::quit);
+        loop.exec();
+        int draws = 0;
+        QObject::connect(&Stage::Window(), &QQuickWindow::afterRendering, &loop, [&] { ++draws; });
+        const double cpuBefore = CpuSeconds();
+        const auto started = steady_clock::now();
+        QTimer::singleShot(20s, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double real = duration<double>(steady_clock::now() - started).count();
+        Note(QString("a still lobby drew %1 times in %2 s").arg(draws).arg(real, 0, 'f', 1));
+        Print({"idle_cpu", 100 * (CpuSeconds() - cpuBefore) / real, "%", 1});
+    }
+    sandboxProcess.terminate();
+    sandboxProcess.waitForFinished(5000);
+    return 0;
+}
+
+// The slowest lobby popup, created and drawn at its second opening.
+void MeasurePopups(Driver& driver) {
+    double slowest = 0;
+    QString which;
+    for (const auto& [name, open] : Popups()) {
+        open();
+        driver.Wait(1);
+        CloseEveryPopup(driver);
+        const auto started = steady_clock::now();
+        const nanoseconds sandboxBefore = driver.SandboxTime();
+        open();
+        driver.Step();
+        Probe::Draw();
+        const double spent = Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+        Note(QString("popup %1: %2 ms").arg(name).arg(spent, 0, 'f', 1));
+        if (spent > slowest) {
+            slowest = spent;
+            which = name;
+        }
+        CloseEveryPopup(driver);
+    }
+    Note("the slowest popup is " + which);
+    Print({"popup_open", slowest, "ms", 33});
+}
+
+// Four nine-seat tables, watched while their opponents play: memory, frames, the opening of a table, and the soak.
+int TablesPart(int argc, char** argv, bool soak) {
+    const QTemporaryDir data;
+    qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    // The sandbox runs in this process; what it takes before the client starts is left out of the figures.
+    const double beforeSandbox = ResidentMb();
+    Driver driver({.keepLog = false});
+    const double sandboxMb = ResidentMb() - beforeSandbox;
+    driverHandler = qInstallMessageHandler(Mark);
+    SignIn(driver);
+    driver.Wait(2);
+    MeasurePopups(driver);
+
+    const std::vector<int> tables{202, 502, 602, 802};
+    std::vector<double> opening;
+    for (const int table : tables) {
+        int slot = -1;
+        opening.push_back(OpenTable(driver, table, slot));
+        driver.Wait(1);
+    }
+    Note(QString("tables opened in %1 ms").arg([&] {
+        QStringList each;
+        for (const double ms : opening)
+            each += QString::number(ms, 'f', 1);
+        return each.join(", ");
+    }()));
+    Print({"table_open", *std::ranges::max_element(opening), "ms", 100});
+
+    const int handsBefore = HandsPlayed(driver, tables);
+    driver.Wait(60);
+    Note(QString("%1 hands in a minute; the sandbox took %2 MB before the client started")
+             .arg(HandsPlayed(driver, tables) - handsBefore)
+             .arg(sandboxMb, 0, 'f', 1));
+    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
+        driver.Shot(qEnvironmentVariable("BENCH_SHOT"));
+    Print({"tables_memory", ResidentMb() - sandboxMb, "MB", 160});
+
+    std::vector<double> frames;
+    for (int frame = 0; frame < 900; ++frame)
+        frames.push_back(TimedFrame(driver));
+    Print({"frame_p99", Percentile(frames, 0.99), "ms", 8});
+    Note(QString("frames: median %1 ms, slowest %2 ms")
+             .arg(Percentile(frames, 0.5), 0, 'f', 2)
+             .arg(*std::ranges::max_element(frames), 0, 'f', 2));
+    if (!soak)
+        return 0;
+
+    // Hands are counted at all four tables together; a popup opens and closes every ten of them.
+    const int start = HandsPlayed(driver, tables);
+    double at100 = 0;
+    int nextPopup = 10;
+    int nextReport = 0;
+    size_t popup = 0;
+    for (int played = 0; played < 1000;) {
+        driver.Wait(5);
+        played = HandsPlayed(driver, tables) - start;
+        if (at100 == 0 && played >= 100) {
+            at100 = ResidentMb() - sandboxMb;
+            Note(QString("at hand 100: %1 MB").arg(at100, 0, 'f', 1));
+        }
+        if (played >= nextReport) {
+            nextReport += 100;
+            const struct mallinfo2 heap = mallinfo2();
+            Note(QString("hand %1: %2 MB resident, %3 MB allocated")
+                     .arg(played)
+                     .arg(ResidentMb(), 0, 'f', 1)
+                     .arg(double(heap.uordblks + heap.hblkhd) / (1 << 20), 0, 'f', 1));
+        }
+        if (played >= nextPopup) {
+            nextPopup += 10;
+            Popups()[popup++ % Popups().size()].second();
+            driver.Wait(1);
+            CloseEveryPopup(driver);
+        }
+    }
+    const double at1000 = ResidentMb() - sandboxMb;
+    Note(QString("at hand 1000: %1 MB").arg(at1000, 0, 'f', 1));
+    Print({"soak_growth", at1000 / at100, "x", 1.05});
+    return 0;
+}
+
+// Scrolls the Hold'em list with its own 100 tables, and again with 10,000.
+int ScrollPart(int argc, char** argv) {
+    const QTemporaryDir data;
+    qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    Driver driver({.keepLog = false});
+    SignIn(driver);
+
+    // The Omaha list is made of copies of one of its tables, so that every row passes the lobby's filters.
+    const auto scrollCost = [&](int rows) {
+        auto& world = driver.Sandbox().GetWorld().tables;
+        std::optional<sandbox::TableRow> model;
+        for (auto row = world.rows.begin(); row != world.rows.end();) {
+            if (row->second.stake.game != sandbox::Game::Omaha) {
+                ++row;
+                continue;
+            }
+            if (!model && !row->second.IsFull() && !row->second.occupants.empty())
+                model = row->second;
+            row = world.rows.erase(row);
+        }
+        for (int tableNo = 100'000; tableNo < 100'000 + rows; ++tableNo) {
+            sandbox::TableRow row = *model;
+            row.tableNo = tableNo;
+            world.rows.emplace(tableNo, row);
+        }
+        driver.Run("tap _tabHome\nwait 1\ntap _tabTables\nwait 1\ntap item_gametype_1\nwait 1");
+        if (!driver.Sees("_textTableName"))
+            driver.Run("tap _goToggleList\nwait 1");
+        driver.Until("_textTableName");
+        const ListView list(Probe::Find("mListView").back());
+        // The lobby holds the rows that it has been shown: go through them all.
+        for (int last = -1, still = 0; still < 3; still = list.Count() == last ? still + 1 : 0) {
+            last = list.Count();
+            list.ScrollToRow(last - 1);
+            driver.Wait(1);
+        }
+        list.ScrollToRow(list.Count() / 2);
+        driver.Wait(1);
+        Note(QString("the list holds %1 rows").arg(list.Count()));
+        const QPointF centre = Probe::VisibleRect(list).center();
+        // Up and down by turns, so that neither list meets its end; the first two gestures only warm up. Only the
+        // frames in which the list moves are timed.
+        std::vector<double> frames;
+        for (int gesture = 0; gesture < 62; ++gesture) {
+            const QPointF reach(0, gesture % 2 ? -250 : 250);
+            const QPointF from = centre + reach, to = centre - reach;
+            const size_t start = frames.size();
+            Probe::Press(from);
+            for (int frame = 1; frame <= 12; ++frame) {
+                Probe::MovePointer(from + (to - from) * std::min(frame, 10) / 10.0);
+                frames.push_back(TimedFrameCpu(driver));
+            }
+            Probe::Release(to);
+            for (int frame = 0; frame < 8; ++frame)
+                frames.push_back(TimedFrameCpu(driver));
+            driver.Wait(1);
+            if (gesture < 2)
+                frames.resize(start);
+        }
+        // The mean of the moving frames, less the slowest twentieth that the machine's other work disturbs.
+        std::ranges::sort(frames);
+        frames.resize(frames.size() * 19 / 20);
+        double total = 0;
+        for (const double frame : frames)
+            total += frame;
+        return total / double(frames.size());
+    };
+    const double few = scrollCost(100);
+    const double many = scrollCost(10'000);
+    Note(QString("a scrolling frame: %1 ms with 100 rows, %2 ms with 10,000").arg(few, 0, 'f', 2).arg(many, 0, 'f', 2));
+    Print({"scroll_ratio", many / few, "x", 1.2});
+    return 0;
+}
+
+// A frame scrambled and checked, against the two MD5 passes that it holds.
+int FramePart() {
+    QByteArray message(1024, Qt::Uninitialized);
+    for (int i = 0; i < message.size(); ++i)
+        message[i] = char(i * 31 + 7);
+    // A message starts with its own length, and a relay flag that is off.
+    message[0] = char(message.size() & 0xFF);
+    message[1] = char(message.size() >> 8);
+    message[6] = 0;
+    constexpr int rounds = 20'000;
+    const auto best = [](const auto& work) {
+        double fastest = 1e300;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto started = steady_clock::now();
+            work();
+            fastest = std::min(fastest, Milliseconds(steady_clock::now() - started));
+        }
+        return fastest;
+    };
+
+    ZQSendBuffer sender;
+    ZQRecvBuffer receiver;
+    volatile uint32_t sink = 0;
+    const double framed = best([&] {
+        for (int round = 0; round < rounds; ++round) {
+            sender.ScramblePacket(message);
+            receiver.AddRecvData(sender.lpPacket);
+            if (receiver.EndReadWaiting() != FrameStatus::Complete)
+                throw std::runtime_error("a frame did not check");
+            sink = sink + uint32_t(receiver.recvPacketData.size());
+        }
+    });
+    const QByteArray frame = sender.lpPacket;
+    const double digests = best([&] {
+        for (int round = 0; round < rounds; ++round) {
+            sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
+            sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
+        }
+    });
+    Note(QString("a 1 KB frame: %1 us, its two digests %2 us")
+             .arg(1000 * framed / rounds, 0, 'f', 2)
+             .arg(1000 * digests / rounds, 0, 'f', 2));
+    Print({"frame_ratio", framed / digests, "x", 1.5});
+    return 0;
+}
+
+// Runs one part in a process of its own, and gives its rows.
+std::vector<Row> RunPart(const QString& part, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto started = steady_clock::now();
+    process.start(QCoreApplication::applicationFilePath(), {"--part", part});
+    process.waitForFinished(-1);
+    std::vector<Row> rows;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] == "drawn") {
+            const nanoseconds drawn(words[1].toLongLong());
+            rows.push_back({"first_frame", Milliseconds(drawn - started.time_since_epoch()), "ms", 250});
+        } else if (words.size() == 4) {
+            rows.push_back({words[0], words[1].toDouble(), words[2], words[3].toDouble()});
+        }
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        Note(QString("the %1 part failed").arg(part));
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list += QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    const QTemporaryDir data;
+    if (qEnvironmentVariableIsEmpty("VELTRANE_DATA"))
+        qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", data.path().toLocal8Bit());
+
+    try {
+        if (arguments.size() == 2 && arguments[0] == "--part") {
+            const QString part = arguments[1];
+            if (part == "splash")
+                return SplashPart(argc, argv);
+            if (part == "lobby")
+                return LobbyPart(argc, argv);
+            if (part == "tables" || part == "soak")
+                return TablesPart(argc, argv, part == "soak");
+            if (part == "scroll")
+                return ScrollPart(argc, argv);
+            if (part == "frame")
+                return FramePart();
+        }
+    } catch (const std::exception& failure) {
+        Note(failure.what());
+        return 1;
+    }
+
+    QStringList parts{"splash", "lobby", "soak", "scroll", "frame"};
+    if (arguments.size() == 1 && arguments[0] == "--quick")
+        parts = {"splash", "lobby", "tables", "scroll", "frame"};
+    else if (!arguments.isEmpty()) {
+        std::cerr << "usage: veltrane-bench [--quick]\n";
+        return 2;
+    }
+    const QCoreApplication application(argc, argv);
+#ifndef NDEBUG
+    Note("this is not an optimised build: use the release preset");
+#endif
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+
+    std::vector<Row> rows;
+    for (const QString& part : parts) {
+        if (part == "splash") {
+            // The middle of five starts.
+            std::vector<Row> starts;
+            for (int start = 0; start < 5; ++start)
+                for (const Row& row : RunPart(part, environment))
+                    starts.push_back(row);
+            std::ranges::sort(starts, {}, &Row::value);
+            if (!starts.empty())
+                rows.push_back(starts[starts.size() / 2]);
+            continue;
+        }
+        for (const Row& row : RunPart(part, environment))
+            rows.push_back(row);
+    }
+
+    std::printf("\n");
+    bool over = rows.size() < (parts.contains("soak") ? 10u : 9u);
+    for (const Row& row : rows) {
+        Print(row);
+        over = over || row.value > row.budget;
+    }
+    if (over)
+        Note("over budget, or a figure is missing");
+    return over ? 1 : 0;
+}
