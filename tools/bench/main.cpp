@@ -48,7 +48,7 @@ struct Row {
     double budget;
 };
 
-void Print(const Row& row) {
+void PrintRow(const Row& row) {
     std::printf("%s %.3f %s %g\n", qPrintable(row.name), row.value, qPrintable(row.unit), row.budget);
     std::fflush(stdout);
 }
@@ -240,7 +240,7 @@ int LobbyPart(int argc, char** argv) {
         driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
         SignIn(driver);
         driver.Wait(5);
-        Print({"lobby_memory", ResidentMb(), "MB", 110});
+        PrintRow({"lobby_memory", ResidentMb(), "MB", 110});
 
         // From here on the client runs as the program does: a frame every period, drawn when something changed.
         Probe::DrawOnChange();
@@ -259,7 +259,7 @@ int LobbyPart(int argc, char** argv) {
         loop.exec();
         const double real = duration<double>(steady_clock::now() - started).count();
         Note(QString("a still lobby drew %1 times in %2 s").arg(draws).arg(real, 0, 'f', 1));
-        Print({"idle_cpu", 100 * (CpuSeconds() - cpuBefore) / real, "%", 1});
+        PrintRow({"idle_cpu", 100 * (CpuSeconds() - cpuBefore) / real, "%", 1});
     }
     sandboxProcess.terminate();
     sandboxProcess.waitForFinished(5000);
@@ -288,7 +288,7 @@ void MeasurePopups(Driver& driver) {
         CloseEveryPopup(driver);
     }
     Note("the slowest popup is " + which);
-    Print({"popup_open", slowest, "ms", 33});
+    PrintRow({"popup_open", slowest, "ms", 33});
 }
 
 // Four nine-seat tables, watched while their opponents play: memory, frames, the opening of a table, and the soak.
@@ -318,7 +318,7 @@ int TablesPart(int argc, char** argv, bool soak) {
             each += QString::number(ms, 'f', 1);
         return each.join(", ");
     }()));
-    Print({"table_open", *std::ranges::max_element(opening), "ms", 100});
+    PrintRow({"table_open", *std::ranges::max_element(opening), "ms", 100});
 
     const int handsBefore = HandsPlayed(driver, tables);
     driver.Wait(60);
@@ -327,12 +327,12 @@ int TablesPart(int argc, char** argv, bool soak) {
              .arg(sandboxMb, 0, 'f', 1));
     if (qEnvironmentVariableIsSet("BENCH_SHOT"))
         driver.Shot(qEnvironmentVariable("BENCH_SHOT"));
-    Print({"tables_memory", ResidentMb() - sandboxMb, "MB", 160});
+    PrintRow({"tables_memory", ResidentMb() - sandboxMb, "MB", 160});
 
     std::vector<double> frames;
     for (int frame = 0; frame < 900; ++frame)
         frames.push_back(TimedFrame(driver));
-    Print({"frame_p99", Percentile(frames, 0.99), "ms", 8});
+    PrintRow({"frame_p99", Percentile(frames, 0.99), "ms", 8});
     Note(QString("frames: median %1 ms, slowest %2 ms")
              .arg(Percentile(frames, 0.5), 0, 'f', 2)
              .arg(*std::ranges::max_element(frames), 0, 'f', 2));
@@ -369,7 +369,7 @@ int TablesPart(int argc, char** argv, bool soak) {
     }
     const double at1000 = ResidentMb() - sandboxMb;
     Note(QString("at hand 1000: %1 MB").arg(at1000, 0, 'f', 1));
-    Print({"soak_growth", at1000 / at100, "x", 1.05});
+    PrintRow({"soak_growth", at1000 / at100, "x", 1.05});
     return 0;
 }
 
@@ -444,7 +444,7 @@ int ScrollPart(int argc, char** argv) {
     const double few = scrollCost(100);
     const double many = scrollCost(10'000);
     Note(QString("a scrolling frame: %1 ms with 100 rows, %2 ms with 10,000").arg(few, 0, 'f', 2).arg(many, 0, 'f', 2));
-    Print({"scroll_ratio", many / few, "x", 1.2});
+    PrintRow({"scroll_ratio", many / few, "x", 1.2});
     return 0;
 }
 
@@ -490,7 +490,7 @@ int FramePart() {
     Note(QString("a 1 KB frame: %1 us, its two digests %2 us")
              .arg(1000 * framed / rounds, 0, 'f', 2)
              .arg(1000 * digests / rounds, 0, 'f', 2));
-    Print({"frame_ratio", framed / digests, "x", 1.5});
+    PrintRow({"frame_ratio", framed / digests, "x", 1.5});
     return 0;
 }
 
@@ -585,7 +585,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     bool over = rows.size() < (parts.contains("soak") ? 10u : 9u);
     for (const Row& row : rows) {
-        Print(row);
+        PrintRow(row);
         over = over || row.value > row.budget;
     }
     if (over)
