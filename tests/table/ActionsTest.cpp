@@ -351,6 +351,14 @@ TEST_F(Actions, TheServersBoxReadsAsItIsOffered) {
         until _toggleFold 0
         sandbox push P_Select_Reserve_INFO revBtnFlags=0 isShow=true
         gone _toggleFoldToAnyBet 1
+
+        # Sitting out hides the player's own boxes, and an offer brings none back.
+        tap _buttonSitout
+        until _buttonComeback 2
+        sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true
+        until _toggleFoldToAnyBet 1
+        gone _toggleFold 0
+        gone _toggleCheck 0
     )");
 }
 

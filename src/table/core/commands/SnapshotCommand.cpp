@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "club/core/ClubManager.h"
+#include "framework/JQDebug.h"
 #include "protocol/table/GameMessages.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -86,9 +87,12 @@ void ShowRevealedCards(const SeatInfo& record, const SeatRing& ring) {
 }
 
 void LoadBets(const P_TablePot& pots, const TableInfo& table, const NHPLOGameTable& view) {
-    for (const P_TablePot::BET_CHIP& bet : pots._list_playerBetChip)
-        if (const auto seat = table.GetSeatInfoByRealSeatIndex(bet._byte_seatIdx))
+    for (const P_TablePot::BET_CHIP& bet : pots._list_playerBetChip) {
+        if (!table.HasSeat(bet._byte_seatIdx))
+            JQDebug::LogErr("Cmd_P_Table_Data_INFO", "A bet for no such seat [{0}]", int{bet._byte_seatIdx});
+        else if (const auto seat = table.GetSeatInfoByRealSeatIndex(bet._byte_seatIdx))
             seat->bettings = bet._long_betChip;
+    }
     view.GetChipsController()->ArrangeBettingChips(table);
 }
 
