@@ -153,9 +153,12 @@ void NHPLOGameTable::ShowWinProb(const P_RIT_Result_INFO::WinProb& entry, double
     for (const auto& player : entry.userWinProbList)
         equities.push_back({ToDisplaySeat(player.seatIdx), player.winProb10k});
     TableCommonFuction::SortEquity(equities);
-    for (const PlayerEquity& player : equities)
+    for (const PlayerEquity& player : equities) {
         if (PlayerSeat* seat = _seatRing->GetPlayerSeat(player.displaySeatIndex))
             seat->DisplayWinProb(true, player.equity, player.type, delay);
+        else
+            JQDebug::Log("NHPLOGameTable", "No seat [{0}] for an equity", player.displaySeatIndex);
+    }
 }
 
 void NHPLOGameTable::HideWinProb() {
