@@ -3,6 +3,7 @@
 #include "tests/table/TableFixture.h"
 
 #include <QLineF>
+#include <QRectF>
 
 namespace {
 
@@ -34,33 +35,55 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
         "until _goEmojiErrorUI 1\n shot shots/community_error.png\n gone _goEmojiErrorUI 2.2\n until _emoticonPages 0");
 }
 
-TEST_F(Community, EverySeatShowsItsOwnAndKeepsItOnScreen) {
+QRectF AreaOf(const Node& node) {
+    QRectF area({}, node.Size());
+    area.moveCenter(node.Position());
+    return area;
+}
+
+class SeatsOfARing : public Community, public testing::WithParamInterface<int> {};
+
+// A phrase stays by its sender, on the screen, and off every other player's name and stack.
+TEST_P(SeatsOfARing, ShowEachTheirOwnAndKeepThemOnScreen) {
+    const int tableNo = GetParam();
+    const int seats = tableNo == 402 ? 6 : 9;
     const QString longest = "That was the luckiest river I have ever seen";
     DataManager::Instance().chatBubbleStrings.push_back({99, {longest}});
-    driver.Run(
-        "sandbox table-hold 402\n sandbox table-opponents 402 0:500000 1:500000 2:500000 3:500000 4:500000 5:500000");
-    OpenTable(402);
-    for (int seat = 0; seat < 6; ++seat) {
-        driver.Run(QString("sandbox table-emote 402 %1 phrase 99").arg(seat));
+    QString opponents;
+    for (int seat = 0; seat < seats; ++seat)
+        opponents += QString(" %1:500000").arg(seat);
+    driver.Run(QString("sandbox table-hold %1\n sandbox table-opponents %1").arg(tableNo) + opponents);
+    OpenTable(tableNo);
+    for (int seat = 0; seat < seats; ++seat) {
+        driver.Run(QString("sandbox table-emote %1 %2 phrase 99").arg(tableNo).arg(seat));
         const Node bubble = driver.Until("_bubbleBody", 1);
         driver.Wait(0.6);
         EXPECT_LT(
             QLineF(bubble.Parent().Position(), driver.Until(QString("Seat_%1/_buttonPlayer").arg(seat)).Position())
                 .length(),
-            42)
+            48)
             << seat;
-        EXPECT_GE(bubble.Position().x() - bubble.Size().width() / 2, 0) << seat;
-        EXPECT_LE(bubble.Position().x() + bubble.Size().width() / 2, Stage::Width) << seat;
-        driver.Run(QString("sandbox table-emote 402 %1 emoji %1\n gone _bubbleBody 0.5").arg(seat));
+        const QRectF area = AreaOf(bubble);
+        EXPECT_TRUE(QRectF(0, 0, Stage::Width, Stage::Height).contains(area)) << seat;
+        for (int other = 0; other < seats; ++other)
+            for (const char* plate : {"_textName", "_textChips"})
+                EXPECT_TRUE(other == seat ||
+                            !area.intersects(AreaOf(driver.Until(QString("Seat_%1/%2").arg(other).arg(plate)))))
+                    << seat << " covers " << other << plate;
+        driver.Run(QString("sandbox table-emote %1 %2 emoji %2\n gone _bubbleBody 0.5").arg(tableNo).arg(seat));
     }
-    for (int seat = 0; seat < 6; ++seat)
-        driver.Run(QString("sandbox table-emote 402 %1 %2")
+    for (int seat = 0; seat < seats; ++seat)
+        driver.Run(QString("sandbox table-emote %1 %2 %3")
+                       .arg(tableNo)
                        .arg(seat)
                        .arg(seat % 3 == 2 ? "emoji 2"
                             : seat % 3    ? "phrase 99"
                                           : "phrase 2"));
-    driver.Run("wait 1\n shot shots/community_seats.png\n pause 1\n gone _bubbleBody 0\n gone _emoticon 0");
+    driver.Run(QString("wait 1\n shot shots/community_seats_%1.png\n pause 1\n gone _bubbleBody 0\n gone _emoticon 0")
+                   .arg(seats));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SeatsOfARing, testing::Values(402, 502));
 
 TEST_F(Community, UnknownOnesAndAllWithTheSettingOffShowNothing) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:500000:Ann");

@@ -9,6 +9,10 @@ Node {
 
     // 0 centres the phrase; with 1 and 2 it reaches to the right, with 3 to the left.
     property int anchorIndex: 0
+    // A seat at the side whose phrase opens toward the middle, level with the portrait, between the rows of plates.
+    property bool beside: false
+    readonly property bool sideways: beside && anchorIndex >= 2
+    readonly property int inward: anchorIndex === 3 ? -1 : 1
 
     behaviour: "CommunityController"
 
@@ -40,16 +44,20 @@ Node {
     }
 
     // A point at the tip of the bubble's tail, from which it grows.
-    Marker { objectName: "_chatBubbleTip"; x: seat.width / 2; y: 24 }
+    Marker {
+        objectName: "_chatBubbleTip"
+        x: seat.width / 2 + (seat.sideways ? seat.inward * (seat.width / 2 + 4) : 0)
+        y: seat.sideways ? seat.height / 2 : 24
+    }
     Node {
         objectName: "_chatBubble"
         visible: false
 
         Panel {
             objectName: "_bubbleBody"
-            x: [-width / 2, -44, -44, 44 - width][seat.anchorIndex]
-            y: -height - 12
-            width: Math.max(88, Math.min(320, Math.ceil(phrase.implicitWidth) + 36))
+            x: seat.sideways ? (seat.inward > 0 ? 12 : -12 - width) : [-width / 2, -44, -44, 44 - width][seat.anchorIndex]
+            y: seat.sideways ? -height / 2 - 14 : -height - 12
+            width: Math.max(88, Math.min(seat.sideways ? 212 : 320, Math.ceil(phrase.implicitWidth) + 36))
             height: phrase.height + 20
             radius: Theme.radius
             color: Theme.text
@@ -69,6 +77,14 @@ Node {
                 elide: Text.ElideRight
             }
         }
-        Panel { x: -7; y: -20; width: 14; height: 14; rotation: 45; antialiasing: true; color: Theme.text }
+        Panel {
+            x: seat.sideways ? 13 * seat.inward - 7 : -7
+            y: seat.sideways ? -7 : -20
+            width: 14
+            height: 14
+            rotation: 45
+            antialiasing: true
+            color: Theme.text
+        }
     }
 }

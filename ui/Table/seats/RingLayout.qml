@@ -20,6 +20,8 @@ Node {
             required property int index
             required property var modelData
 
+            readonly property bool bubbleBeside: modelData.beside === true
+
             objectName: "Seat_" + index
             x: modelData.at[0]
             y: modelData.at[1]

@@ -104,6 +104,12 @@ Node {
         Marker { id: payOut; objectName: "_acquiredPayOutChipsFX"; y: seat.noteY; opacity: won.visibleChildren.length ? 0 : 1 }
         Marker { id: won; objectName: "_acquiredChipsFX"; y: seat.noteY }
         Marker { objectName: "_levelUpFX" }
-        CommunityAnchors { objectName: "_communityController"; anchors.centerIn: parent; width: 2 * seat.radius; height: width }
+        CommunityAnchors {
+            objectName: "_communityController"
+            anchors.centerIn: parent
+            width: 2 * seat.radius
+            height: width
+            beside: seat.parent?.bubbleBeside ?? false
+        }
     }
 }
