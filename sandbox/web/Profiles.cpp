@@ -32,11 +32,14 @@ Profiles::Acquaintance& Profiles::Of(const Account& viewer, const QJsonObject& f
 // An opponent can sit at several tables. Where a switch has renamed one, that name wins.
 const Persona* Profiles::Find(int64_t userNo) const {
     const std::vector<Persona>& cast = _world.tables.personas;
+    const auto isRenamed = [&](const Persona& who) {
+        const auto own = std::ranges::find(cast, who.userNo, &Persona::userNo);
+        return own == cast.end() || own->nickname != who.nickname;
+    };
     const Persona* found = _world.accounts.ByUserNo(userNo);
     for (const auto& [number, row] : _world.tables.rows)
         for (const Occupant& occupant : row.occupants)
-            if (occupant.who.userNo == userNo &&
-                (!found || std::ranges::count(cast, occupant.who.nickname, &Persona::nickname) == 0))
+            if (occupant.who.userNo == userNo && (!found || isRenamed(occupant.who)))
                 found = &occupant.who;
     return found;
 }
