@@ -352,13 +352,17 @@ TEST_F(Actions, TheServersBoxReadsAsItIsOffered) {
         sandbox push P_Select_Reserve_INFO revBtnFlags=0 isShow=true
         gone _toggleFoldToAnyBet 1
 
-        # Sitting out hides the player's own boxes, and an offer brings none back.
+        # Sitting out hides the player's own boxes, and an offer brings none back; coming back shows one Fold.
         tap _buttonSitout
         until _buttonComeback 2
-        sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true
+        sandbox push P_Select_Reserve_INFO revBtnFlags=1 isShow=true
         until _toggleFoldToAnyBet 1
         gone _toggleFold 0
         gone _toggleCheck 0
+        tap _buttonComeback
+        gone _buttonComeback 2
+        until _toggleCheck 0
+        gone _toggleFold 0
     )");
 }
 

@@ -43,14 +43,15 @@ void ReserveControls::SetReserve(uint32_t revBtnFlags, bool show) {
         _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
     // A tick answers whether or not its box is on offer, so it stays in sight. One box that reads "Fold" is enough.
     _toggleFoldToAnyBet.SetActive((show && (isAnyBet || isFold)) || _toggleFoldToAnyBet.IsOn());
+    _isFoldOffered = show && isFold;
     // While a sit-out hides the player's own boxes, an offer does not bring one back.
-    const bool isOwnShown = _toggleCheck.IsActiveSelf();
-    _toggleFold.SetActive(isOwnShown && (!(show && isFold) || _toggleFold.IsOn()));
+    _toggleFold.SetActive(_toggleCheck.IsActiveSelf() && (!_isFoldOffered || _toggleFold.IsOn()));
 }
 
 void ReserveControls::ShowButtons(bool show) {
-    for (const Toggle& box : {_toggleCheck, _toggleFold, _toggleCheckFold, _toggleAllin})
+    for (const Toggle& box : {_toggleCheck, _toggleCheckFold, _toggleAllin})
         box.SetActive(show);
+    _toggleFold.SetActive(show && (!_isFoldOffered || _toggleFold.IsOn()));
 }
 
 std::optional<Answer> ReserveControls::DoReserveAction(const P_Select& offer) {
