@@ -174,7 +174,7 @@ TEST_F(Insurance, AnOversizedOfferFitsAndEachPotStartsAfresh) {
     driver.Run(R"(tap _buttonSkip
                   wait 0.3
                   poke _OutsItemList[0]
-                  expect _textOutsCount "52 / 52"
+                  expect _textOutsCount "44 / 44"
                   expect _textOdds 0.5
                   shot shots/insurance-crowded.png)");
 }

@@ -73,14 +73,17 @@ Dialog {
         alwaysMarked: true
         spacing: 0
 
+        // The padding keeps the last column clear of the scroll marker.
         Flow {
             Layout.fillWidth: true
+            rightPadding: 16
 
             Repeater { model: dialog.mostOuts; OutsCard { objectName: "_OutsItemList" } }
         }
         Label { objectName: "_goChopText"; Layout.preferredHeight: 34; term: "insurance_chop"; role: Theme.Caption }
         Flow {
             Layout.fillWidth: true
+            rightPadding: 16
 
             Repeater { model: dialog.mostOuts; OutsCard { objectName: "_ChopItemList" } }
         }

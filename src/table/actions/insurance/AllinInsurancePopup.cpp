@@ -1,4 +1,5 @@
 #include "boot/device/SoundManager.h"
+#include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -104,6 +105,18 @@ void ShowOuts(const std::vector<Weak<gridItem_AII_OutsInfo>>& rows, const std::v
         rows[i]->UpdateInfo(cards[i], isFixed);
 }
 
+// An out that is no card of the deck cannot come, so it is neither shown nor counted.
+std::vector<uint16_t> RealCards(const std::vector<uint16_t>& outs) {
+    std::vector<uint16_t> cards;
+    for (const uint16_t card : outs) {
+        if (card < _e_card::CARD_DECK_TOTAL)
+            cards.push_back(card);
+        else
+            JQDebug::LogErr("AllinInsurancePopup", "No such card [{0}]", card);
+    }
+    return cards;
+}
+
 } // namespace
 
 void AllinInsurancePopup::Awake() {
@@ -164,12 +177,13 @@ void AllinInsurancePopup::UpdateUserInfo(const TableInfo& table) const {
 }
 
 void AllinInsurancePopup::UpdateCardInfo() {
-    const InsuranceData& offer = Offer();
-    _outsCount = static_cast<int>(offer.outsLoseCardList.size() + offer.outsChopCardList.size());
+    const std::vector<uint16_t> losing = RealCards(Offer().outsLoseCardList);
+    const std::vector<uint16_t> splitting = RealCards(Offer().outsChopCardList);
+    _outsCount = static_cast<int>(losing.size() + splitting.size());
     const bool isFixed = _outsCount > InsuranceOdds::kMostChoosableOuts;
-    ShowOuts(_OutsItemList, offer.outsLoseCardList, isFixed);
-    ShowOuts(_ChopItemList, offer.outsChopCardList, isFixed);
-    _goChopText.SetActive(!offer.outsChopCardList.empty());
+    ShowOuts(_OutsItemList, losing, isFixed);
+    ShowOuts(_ChopItemList, splitting, isFixed);
+    _goChopText.SetActive(!splitting.empty());
     _scrollOuts.SetScrollPosition(0);
 }
 
