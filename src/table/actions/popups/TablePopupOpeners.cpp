@@ -28,6 +28,7 @@ constexpr Kind kKinds[] = {
     {RunItMultiTime, "popup_instantiate_layer_RunItMultiTime"},
     {AllinInsurance, "popup_instantiate_layer_AllinInsurance"},
 
+    // TODO(tournament): the templates and popup classes of these kinds.
     {SitAndGoInfoInGame, "Tournament/popup_instantiate_layer_SitAndGoInfoInGame"},
     {TournamentInfoInGame, "Tournament/popup_instantiate_fullscreen_TournamentInfoInGame"},
     {Tournament_ConfirmInGame, "Tournament/popup_instantiate_layer_TournamentConfirmInGamePopup"},
@@ -40,6 +41,7 @@ constexpr Kind kKinds[] = {
     {TournamentBreakTime, "Tournament/popup_instantiate_fullscreen_TournamentBreakTime", Closes::All},
     {TournamentPrize, "Tournament/popup_instantiate_fullscreen_TournamentPrize", Closes::All},
 
+    // TODO(club): the templates and popup classes of these kinds, and of the chip transfer below.
     {ClubHomeGameStart, "Club/popup_instantiate_layer_ClubHomeGameStart"},
     {ClubHomeGameExtendDuration, "Club/popup_instantiate_fullscreen_Club_ExtendTableDuration"},
     {ClubHomeGameHostSetting, "Club/popup_instantiate_fullscreen_Club_HostSetting"},
