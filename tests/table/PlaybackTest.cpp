@@ -355,6 +355,20 @@ TEST_F(Playback, ARefusedBuyInOrAVacatedSeatSpoilsOnlyItsOwnEntry) {
     EXPECT_EQ(PotsOnScreen(slot), "30000");
 }
 
+// The other seats of the same message are still shown and paid.
+TEST_F(Playback, ASeatThatTheTableLacksIsSkippedInEquitiesAndPayouts) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::WinProb, P_Win_Prob_INFO{.seatDataList = {{200, 9000}, {0, 7500}, {3, 2500}}});
+    driver.Run("expect Seat_0/_textWinProbability 75%\n expect Seat_3/_textWinProbability 25%");
+    const P_Result_INFO result{.resultList = {{.seatIdx = 3, .returnHiChip = 50000, .userChip = 750000}},
+                               .potReturnList = {{50000, {{-1, 25000}, {3, 25000}, {99, 1}}}}};
+    Request(slot, FXState::Rusult, result);
+    driver.Run("until Seat_3/AcquiredChips/Chips 1\n gone Seat_0/AcquiredChips/Chips 0\n expect "
+               "Seat_3/_textAcquiredChips +500");
+    EXPECT_EQ(StacksOnScreen(slot), "0:600000 3:750000");
+}
+
 TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
     Arrange(401, "3:700000:Bob");
     const int slot = SitAt(401, 0, 500000);

@@ -229,6 +229,8 @@ Routine ChipsController::DoPayBoard(std::vector<int> realSeats, int potIndex) {
 
 void ChipsController::PaySeat(const Node& pot, int realSeatIndex) {
     const auto table = Table();
+    if (table && !table->HasSeat(realSeatIndex))
+        return JQDebug::LogErr("Chips", "Table {0} has no seat {1}", table->number, realSeatIndex);
     const auto seat = table ? table->GetSeatInfoByRealSeatIndex(realSeatIndex) : nullptr;
     if (!seat || seat->IsEmpty())
         return;

@@ -2,6 +2,7 @@
 #include "table/core/playback/NHPLOResultFXController.h"
 
 #include "boot/AccountManager.h"
+#include "framework/JQDebug.h"
 #include "framework/TestManager.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/cards/CardDealingController.h"
@@ -126,8 +127,13 @@ Routine NHPLOResultFXController::DoShowCard(Table at, P_Show_PCard_Open_INFO inf
 
 Routine NHPLOResultFXController::DoWinProb(Table at, P_Win_Prob_INFO info) {
     std::vector<PlayerEquity> equities;
-    for (const auto& entry : info.seatDataList)
+    for (const auto& entry : info.seatDataList) {
+        if (!at.table->HasSeat(entry.seatIdx)) {
+            JQDebug::LogErr("Playback", "Table {0} has no seat {1}", at.table->number, int{entry.seatIdx});
+            continue;
+        }
         equities.push_back({at.view->ToDisplaySeat(entry.seatIdx), entry.winProb10k});
+    }
     TableCommonFuction::SortEquity(equities);
     for (const PlayerEquity& entry : equities)
         if (PlayerSeat* seat = at.view->GetSeatRing()->GetPlayerSeat(entry.displaySeatIndex))
