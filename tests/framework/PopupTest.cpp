@@ -6,6 +6,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/popups/InstantiatePopup.h"
+#include "tests/framework/LogCapture.h"
 #include "tools/drive/Driver.h"
 #include <ctime>
 #include <gtest/gtest.h>
@@ -153,6 +154,9 @@ TEST_F(Popups, OneThatCannotBeOpenedLeavesNothingBehind) {
     EXPECT_FALSE(popups.OpenPopup(PopupType::MAX));
     EXPECT_FALSE(popups.OpenPopup(PopupType::GiftBox));
     popups.ShowMessageBox(E_MESSAGEBOX_TYPE::Unknown, nullptr, "refused");
+    const LogCapture log;
+    popups.ShowGuidePopup(static_cast<GuidePopupType>(2), "Guide", "of no size");
+    EXPECT_EQ(log.Count("CreatePopup - vParam.IsExistKey(sourceObject_path) is false"), 1);
     LetAnimationsEnd();
     EXPECT_FALSE(popups.IsShowInstantiatePopup());
     EXPECT_FALSE(player.Sees("objDontTouch"));

@@ -39,9 +39,15 @@ void MessageBoxPopup::Awake() {
 
 bool MessageBoxPopup::ShowPopup() {
     const JQVariant& bag = GetParam();
-    const BoxKind* kind = std::ranges::find(kBoxKinds, bag.Get<E_MESSAGEBOX_TYPE>("Type"), &BoxKind::type);
+    if (!bag.IsExistKey("Type")) {
+        JQDebug::LogErr("MessageBoxPopup", "ShowPopup - _vParam.IsExistKey(Type) is false");
+        return false;
+    }
+    const auto type = bag.Get<E_MESSAGEBOX_TYPE>("Type");
+    const BoxKind* kind = std::ranges::find(kBoxKinds, type, &BoxKind::type);
+    // Refused rather than shown without buttons.
     if (kind == std::end(kBoxKinds)) {
-        JQDebug::LogErr("MessageBoxPopup", "ShowPopup - the bag names no box type");
+        JQDebug::LogErr("MessageBoxPopup", "ShowPopup - no box of type [{0}]", static_cast<int>(type));
         return false;
     }
     _closeMessageBox = bag.Get<OnCloseMessageBox>("callback");

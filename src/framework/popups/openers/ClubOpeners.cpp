@@ -8,6 +8,8 @@
 #include "protocol/club/ClubMemberMessages.h"
 #include "protocol/club/ClubUnionMessages.h"
 
+// TODO(clubs): the templates below ui/Popup/Club/ and the behaviours of these popups, the guides excepted
+
 namespace {
 
 struct ClubHome {

@@ -2,6 +2,9 @@
 
 #include "protocol/lobby/LobbyRecords.h"
 
+// TODO(profile): the lobby and mini profiles with their avatar, flag, nickname, tag and report popups, the inbox,
+// the player list, messages and transfers
+
 void PopupOpeners::ShowSubMenuPopup() {
     Open(PopupType::LobbySubMenu, "popup_instantiate_layer_SubMenu");
 }

@@ -2,6 +2,8 @@
 
 #include "framework/GlobalFunction.h"
 
+// TODO(shop): the templates below ui/Popup/Shop/ and the behaviours of these popups, and the daily bonus
+
 void PopupOpeners::ShowIngameShopPopup() {
     // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
     const bool isInStoreReview = GlobalFunction::isBlock && GlobalFunction::GetPlatform() == _e_platform::ios;

@@ -9,13 +9,12 @@ void PopupOpeners::Open(PopupType type, const char* path, JQVariant bag) {
 
 void PopupOpeners::ShowMessageBox(E_MESSAGEBOX_TYPE type, const OnCloseMessageBox& callback, const QString& message,
                                   const QString& title, const QString& confirmText, const QString& cancelText) {
-    Open(PopupType::MessageBox, "popup_instantiate_topmost_MesssageBox",
-         {{"Type", type},
-          {"callback", callback},
-          {"message", message},
-          {"Title", title},
-          {"ConfirmButtonText", confirmText},
-          {"CancelButtonText", cancelText}});
+    JQVariant bag{{"Type", type}, {"callback", callback}, {"message", message}};
+    for (const auto& [key, text] : {std::pair{"Title", &title}, std::pair{"ConfirmButtonText", &confirmText},
+                                    std::pair{"CancelButtonText", &cancelText}})
+        if (!text->isEmpty())
+            bag.AppendString(key, *text);
+    Open(PopupType::MessageBox, "popup_instantiate_topmost_MesssageBox", std::move(bag));
 }
 
 void PopupOpeners::ShowReconnectPopup(ReconnectPopupType type) {
@@ -25,9 +24,13 @@ void PopupOpeners::ShowReconnectPopup(ReconnectPopupType type) {
 }
 
 void PopupOpeners::ShowGuidePopup(GuidePopupType type, const QString& title, const QString& body) {
-    const char* path = type == GuidePopupType::Large ? "Club/popup_instantiate_layer_Club_Guide_Long"
-                                                     : "Club/popup_instantiate_layer_Club_Guide_Small";
-    Open(PopupType::Guide, path, {{"Title", title}, {"Body", body}});
+    JQVariant bag{{"Title", title}, {"Body", body}};
+    switch (type) {
+    case GuidePopupType::Large: return Open(PopupType::Guide, "Club/popup_instantiate_layer_Club_Guide_Long", bag);
+    case GuidePopupType::Small: return Open(PopupType::Guide, "Club/popup_instantiate_layer_Club_Guide_Small", bag);
+    }
+    // No template: the manager logs that the bag names none.
+    PopupManager::Instance().OpenPopup(PopupType::Guide, std::move(bag));
 }
 
 void PopupOpeners::ShowInputPopup(const QString& title, const QString& placeholder, const QString& buttonText,

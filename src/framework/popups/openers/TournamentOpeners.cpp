@@ -3,6 +3,8 @@
 #include "protocol/club/ClubGameMessages.h"
 #include "protocol/tournament/TournamentRecords.h"
 
+// TODO(tournaments): the templates below ui/Popup/Tournament/ and the behaviours of these popups, and the rake race
+
 void PopupOpeners::ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel) {
     Open(PopupType::Tournament_MTT_Information, "Tournament/popup_instantiate_fullscreen_Tournament_MTT_Information",
          {{"tour_info", tourInfo}, {"panel", panel}});
