@@ -74,3 +74,10 @@ TEST(JsonReader, OneBadKeyInAnyRowMakesTheAnswerUnusable) {
         EXPECT_EQ(answer.IsUsable(), usable) << json;
     }
 }
+
+TEST(JsonReader, WholeNumbersKeepAllSixtyFourBits) {
+    const JsonReader answer(QJsonDocument::fromJson(R"({"a": 9007199254740993, "b": -9223372036854775808})").object());
+    EXPECT_EQ(answer.Long("a"), 9007199254740993);
+    EXPECT_EQ(answer.Long("b"), std::numeric_limits<int64_t>::min());
+    EXPECT_TRUE(answer.IsUsable());
+}
