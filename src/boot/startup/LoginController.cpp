@@ -18,7 +18,11 @@ using State = LoginManager::State;
 
 namespace {
 
-constexpr double kProbeTimeouts[] = {5, 15};
+struct Probe {
+    double timeout;
+    const char* name;
+};
+constexpr Probe kProbes[] = {{5, "DoCheckAzureCDN"}, {15, "DoCheckAliCDN"}};
 constexpr double kConfigFileTimeout = 15;
 constexpr int kConfigFileAttempts = 2;
 constexpr int kReportedFailures = 3;
@@ -61,14 +65,18 @@ void LoginController::Call_CheckFastCDN() {
 
 Routine LoginController::RaceContentServers() {
     std::vector<Pending<HttpResponse>> probes;
-    for (size_t i = 0; i < std::size(kProbeTimeouts); ++i)
-        probes.push_back(Http::Get(Settings::Get().contentServers[i].testFile, kProbeTimeouts[i]));
+    for (size_t i = 0; i < std::size(kProbes); ++i)
+        probes.push_back(Http::Get(Settings::Get().contentServers[i].testFile, kProbes[i].timeout));
 
     const auto isDone = [](const Pending<HttpResponse>& probe) { return probe.IsDone(); };
     const auto hasWon = [](const Pending<HttpResponse>& probe) { return probe.IsDone() && probe.Value().Ok(); };
     auto isDecided = [&] { return std::ranges::any_of(probes, hasWon) || std::ranges::all_of(probes, isDone); };
     co_await Until(isDecided);
 
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (probes[i].IsDone() && probes[i].Value().timedOut)
+            JQDebug::Log("SceneManager", "{0} - retry", kProbes[i].name);
+    }
     const auto winner = std::ranges::find_if(probes, hasWon);
     _isCheckComplete = winner != probes.end();
     if (_isCheckComplete)
@@ -91,7 +99,9 @@ void LoginController::Call_ConfigDownload() {
 Routine LoginController::DoDownloadGameConfig() {
     for (int attempt = 0; attempt < kConfigFileAttempts; ++attempt) {
         const HttpResponse response = co_await Http::Get(MakeDownloadURL(), kConfigFileTimeout);
-        if (response.Ok())
+        if (response.Ok() && response.body.isEmpty())
+            JQDebug::Log("SceneManager", "DownloadGameConfig - the configuration file is empty");
+        else if (response.Ok())
             ParseGameConfig(QString::fromUtf8(response.body));
         if (!response.timedOut)
             break;
@@ -149,9 +159,11 @@ bool LoginController::ApplyWebConfig(const WebAnswer& answer) {
     const JsonReader in = answer.Reader();
     const WebConfig config{in.Int("dailybonus"),   in.Int("down_no"),  in.Text("down_start"), in.Text("down_end"),
                            in.Text("v_recommand"), in.Text("v_force"), in.Text("v_check")};
-    const QString host = IsDeveloperZone() ? GameConfig::lsIp : in.Text("ls_ip");
-    const int port = IsDeveloperZone() ? GameConfig::lsPort : in.Text("ls_port").toUShort();
-    if (!in.IsUsable() || port == 0) {
+    const QString givenHost = in.Text("ls_ip");
+    const int givenPort = in.Text("ls_port").toUShort();
+    const QString host = IsDeveloperZone() ? GameConfig::lsIp : givenHost;
+    const int port = IsDeveloperZone() ? GameConfig::lsPort : givenPort;
+    if (!in.IsUsable() || givenPort == 0 || port == 0) {
         JQDebug::LogErr("DoGetWebConfig_Sync", "The web configuration is incomplete");
         return false;
     }
