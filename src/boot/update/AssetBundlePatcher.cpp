@@ -120,6 +120,7 @@ class AssetBundlePatcher final : public Behaviour {
             const HttpResponse response = co_await Fetch(asset);
             if (!response.Ok() || !Install(asset)) {
                 JQDebug::LogErr(kLogPrefix, "{0} : {1}", asset.name, response.Ok() ? "not as listed" : response.error);
+                ShowProgress(0); // the file was not kept
                 ShowStatus("download_error");
                 _buttonRetry.SetActive(true);
                 co_return;
