@@ -38,10 +38,13 @@ Configuration::Configuration(World& world, WebServer& web, uint16_t loginPort)
     for (const auto& [operation, list] : lists)
         always(operation, {{"list", fixture[list]}});
     always(7, {}); // a contact message
-    on(9, [this, text = fixture["maintenanceText"].toString()] {
+    // The notice comes in the language that the device asks for, or else in English.
+    web.On("conf/9", [this, texts = fixture["maintenanceText"].toObject()](const WebRequest& request) {
+        const QString text = texts[request.fields["lang"].toString()].toString(texts["1"].toString());
         QJsonObject answer = Window();
         answer.insert("txt", _whiteListed ? "" : text);
-        return answer;
+        answer.insert("result", 0);
+        return WebResponse::Json(answer);
     });
     always(10, {{"url", web.BaseUrl().toString() + "/site/Download"}});
     always(12, {{"filenm", fixture["languageFile"]}});
