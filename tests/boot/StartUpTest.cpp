@@ -1,6 +1,7 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
+#include "boot/signin/LoginCommands.h"
 #include "boot/startup/LoginController.h"
 #include "boot/startup/ServerTime.h"
 #include "boot/startup/StartUpGates.h"
@@ -9,6 +10,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
 #include "tools/drive/Driver.h"
 
@@ -147,6 +149,26 @@ TEST(SignIn, NewGuestIsRegisteredBeforeItsLogin) {
                   sandbox received CONN_Register_REQ 1
                   sandbox received CONN_Login_REQ 1)");
     EXPECT_EQ(AccountManager::Instance().accountType, AccountType::Guest);
+}
+
+TEST(SignIn, TheServersConsentRegistersOnlyAccountsThatASignInMade) {
+    Driver driver;
+    driver.Until("_buttonLogin");
+    Veltrane_PacketProcess rows;
+    RegisterLoginRows(rows);
+    QByteArray consent;
+    ASSERT_TRUE(pk_encoder::write(P_CONN_Register_Before_RES{}, consent));
+
+    // Nobody is signed in at the back end, so the country is never learnt and a request goes after 10 s.
+    // A user id waits for its sign-up form, which is closed.
+    for (const AccountType type : {AccountType::None, AccountType::Email, AccountType::WeChat, AccountType::UserID}) {
+        AccountManager::Instance().accountType = type;
+        rows.Dispatch(P_CONN_Register_Before_RES::kId, consent);
+        driver.Run("wait 11\n sandbox received CONN_Register_REQ 0");
+    }
+    AccountManager::Instance().accountType = AccountType::Guest;
+    rows.Dispatch(P_CONN_Register_Before_RES::kId, consent);
+    driver.Run("wait 11\n sandbox received CONN_Register_REQ 1");
 }
 
 } // namespace

@@ -25,6 +25,11 @@ namespace {
 constexpr auto kInvalidAccountId = static_cast<_e_lcs_err_t>(-5506);
 constexpr auto kRegisterAgain = static_cast<_e_lcs_err_t>(-103);
 
+// The kinds of account that a sign-in can create; no other kind is ever registered.
+bool IsMadeAtSignIn(AccountType type) {
+    return type == AccountType::Guest || type == AccountType::Facebook || type == AccountType::Google;
+}
+
 SignUpPopup* OpenSignUpPopup() {
     auto* popup = PopupManager::Instance().GetInstantiatePopup<SignUpPopup>(PopupType::SignUp);
     return popup && !popup->IsClose() ? popup : nullptr;
@@ -101,10 +106,10 @@ struct Cmd_P_CONN_Register_Before_RES {
         if (!GameUIManager::Instance().GetIntroUI())
             return;
 
-        // Every other kind of account has been made by its sign-in already.
-        if (type != AccountType::UserID)
+        // These accounts have been made by their sign-in already; a user id is made only once this allows it.
+        if (IsMadeAtSignIn(type))
             SignInSession::Instance().SendRegisterAccount();
-        else if (SignUpPopup* signUp = OpenSignUpPopup())
+        else if (SignUpPopup* signUp = OpenSignUpPopup(); signUp && type == AccountType::UserID)
             signUp->OnAuthorizedSignUp();
     }
 };
@@ -123,7 +128,7 @@ struct Cmd_P_CONN_Register_RES {
 
         if (SignUpPopup* signUp = OpenSignUpPopup(); signUp && type == AccountType::UserID)
             signUp->Login();
-        else
+        else if (IsMadeAtSignIn(type) || type == AccountType::UserID)
             SignInSession::Instance().LoginProcess(account.playfabID, account.sessionTicket, type);
         TrackingManager::Instance().Tracking_Complete_Registration(Format("{0} - {1}", EnumName(type), info.uid));
     }
