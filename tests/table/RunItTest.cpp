@@ -80,6 +80,12 @@ TEST_F(RunIt, AnUnansweredPromptClosesAndLeavesTheChoiceToTheDealer) {
                   gone _buttonSkip 1
                   until "+100,000"
                   sandbox received P_RIT_PROPOSE_REQ 0)");
+
+    // Time bought just before the end is paid for all the same.
+    const int64_t jewels = Jewels();
+    driver.Run("sandbox push P_RIT_Buy_Add_Time_RES decreaseJewel=5 addTimeCount=10 remainTimeCount=12\n wait 0.1");
+    EXPECT_EQ(Jewels(), jewels - 5);
+    EXPECT_FALSE(driver.Sees("_buttonSkip"));
 }
 
 } // namespace
