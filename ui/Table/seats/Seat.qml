@@ -14,6 +14,9 @@ Node {
     readonly property int inward: cards.backsOnTheRight ? 1 : -1
     readonly property bool paid: won.visibleChildren.length + payOut.visibleChildren.length + rebuy.visibleChildren.length > 0
 
+    // A level-up stays on top of the chips that land on the seat meanwhile.
+    z: levelUp.visibleChildren.length > 0 ? 2 : 0
+
     behaviour: "PlayerSeat"
 
     Tappable {
@@ -103,7 +106,7 @@ Node {
         Marker { id: rebuy; objectName: "_goRebuyEffect"; y: seat.noteY }
         Marker { id: payOut; objectName: "_acquiredPayOutChipsFX"; y: seat.noteY; opacity: won.visibleChildren.length ? 0 : 1 }
         Marker { id: won; objectName: "_acquiredChipsFX"; y: seat.noteY }
-        Marker { objectName: "_levelUpFX" }
+        Marker { id: levelUp; objectName: "_levelUpFX" }
         CommunityAnchors {
             objectName: "_communityController"
             anchors.centerIn: parent
