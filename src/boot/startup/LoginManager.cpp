@@ -33,12 +33,14 @@ void LoginManager::SetState(State state) {
 void LoginManager::RunStep(State state) {
     switch (state) {
     case State::Start_Intro:
-        ShowStep("Start....");
+        ShowStep(Terms::Get("intro_step_start"));
         _loginController.Reset();
         SignInSession::Instance().Cancel();
         return SetState(State::Check_FastCDN);
-    case State::Check_FastCDN: ShowStep("Check...."); return _loginController.Call_CheckFastCDN();
-    case State::Download_Config: ShowStep("Download Config...."); return _loginController.Call_ConfigDownload();
+    case State::Check_FastCDN: ShowStep(Terms::Get("intro_step_check")); return _loginController.Call_CheckFastCDN();
+    case State::Download_Config:
+        ShowStep(Terms::Get("intro_step_config"));
+        return _loginController.Call_ConfigDownload();
     case State::Check_Config: return CheckConfig();
     case State::WebCall_Config:
         ShowStep(Terms::Get("install_shield_check1"));
