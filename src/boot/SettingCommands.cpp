@@ -13,7 +13,13 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
 
+#include <QJsonDocument>
+
 namespace {
+
+DataManager::Language AnsweredLanguage(const QString& settingData) {
+    return static_cast<DataManager::Language>(QJsonDocument::fromJson(settingData.toUtf8())["language"].toInt());
+}
 
 // The language chosen on the intro screen wins over the account's, and becomes the account's.
 struct Cmd_P_Setting_Data_INFO {
@@ -47,7 +53,10 @@ struct Cmd_P_Setting_Change_RES {
         GameSettingManager& settings = GameSettingManager::Instance();
         if (!settings.Load(info.settingData))
             return;
-        Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(settings.GetLanguage()));
+        // A language that cannot be shown leaves the language chosen on the intro as it is.
+        if (const DataManager::Language language = settings.GetLanguage();
+            language == AnsweredLanguage(info.settingData))
+            Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(language));
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
             lobby->GetTableController()->StartUpdateList();
     }

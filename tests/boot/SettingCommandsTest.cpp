@@ -66,6 +66,11 @@ TEST_F(SettingCommands, OnlyAnAcceptedChangeCounts) {
     Receive(P_Setting_Change_RES{.settingData = R"({"language": 3})"});
     EXPECT_EQ(Terms::Language(), "SC");
     EXPECT_EQ(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE), 3);
+
+    Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, 1);
+    Receive(P_Setting_Change_RES{.settingData = R"({"language": 9})"});
+    EXPECT_EQ(Terms::Language(), "SC");
+    EXPECT_EQ(Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE), 1) << "a language that cannot be shown";
 }
 
 TEST_F(SettingCommands, AKoreanAccountYieldsOnlyToAPickedLanguage) {
