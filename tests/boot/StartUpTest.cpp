@@ -151,7 +151,7 @@ TEST(SignIn, NewGuestIsRegisteredBeforeItsLogin) {
     EXPECT_EQ(AccountManager::Instance().accountType, AccountType::Guest);
 }
 
-TEST(SignIn, TheServersConsentRegistersOnlyAccountsThatASignInMade) {
+TEST(SignIn, OnlyAccountsThatASignInMadeAreRegisteredAndLoggedIn) {
     Driver driver;
     driver.Until("_buttonLogin");
     Veltrane_PacketProcess rows;
@@ -166,6 +166,12 @@ TEST(SignIn, TheServersConsentRegistersOnlyAccountsThatASignInMade) {
         rows.Dispatch(P_CONN_Register_Before_RES::kId, consent);
         driver.Run("wait 11\n sandbox received CONN_Register_REQ 0");
     }
+    AccountManager::Instance().accountType = AccountType::None;
+    QByteArray registered;
+    ASSERT_TRUE(pk_encoder::write(P_CONN_Register_RES{}, registered));
+    rows.Dispatch(P_CONN_Register_RES::kId, registered);
+    driver.Run("wait 11\n sandbox received CONN_Login_REQ 0");
+
     AccountManager::Instance().accountType = AccountType::Guest;
     rows.Dispatch(P_CONN_Register_Before_RES::kId, consent);
     driver.Run("wait 11\n sandbox received CONN_Register_REQ 1");

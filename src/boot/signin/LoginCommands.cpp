@@ -130,6 +130,8 @@ struct Cmd_P_CONN_Register_RES {
             signUp->Login();
         else if (IsMadeAtSignIn(type) || type == AccountType::UserID)
             SignInSession::Instance().LoginProcess(account.playfabID, account.sessionTicket, type);
+        else
+            return PopupManager::Instance().HideLoadingUI(); // no registration of ours
         TrackingManager::Instance().Tracking_Complete_Registration(Format("{0} - {1}", EnumName(type), info.uid));
     }
 };
