@@ -3,6 +3,20 @@
 namespace sandbox {
 namespace {
 
+// Whole units, or for a currency kept in hundredths up to two decimals: "999999999.99".
+std::optional<int64_t> ToHundredths(const QString& text, int64_t scale) {
+    const QStringList parts = text.split('.');
+    const auto digits = [](const QString& part) {
+        return !part.isEmpty() && std::ranges::all_of(part, [](QChar c) { return c.isDigit(); });
+    };
+    if (parts.size() > (scale == 100 ? 2 : 1) || !std::ranges::all_of(parts, digits) || parts.value(1).size() > 2)
+        return std::nullopt;
+    const std::optional<int> whole = ToCount(parts[0]);
+    if (!whole)
+        return std::nullopt;
+    return *whole * scale + (parts.size() == 2 ? parts[1].leftJustified(2, '0').toInt() : 0);
+}
+
 using enum _e_lcs_err_t;
 
 // In the e-mail answers this code, elsewhere a success, means "no".
@@ -63,6 +77,7 @@ AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     world.switches.Add("balance gold|jewels|tickets AMOUNT [USER]",
                        std::bind_front(&AccountServices::SetBalance, this));
     world.switches.Add("inbox GIFTS MESSAGES CHATS [USER]", std::bind_front(&AccountServices::SetInbox, this));
+    world.switches.Add("nickname NAME [USER]", std::bind_front(&AccountServices::SetNickname, this));
 }
 
 void AccountServices::AddEmailRequests() {
@@ -108,14 +123,24 @@ Reply AccountServices::SetBalance(const QStringList& words) {
                                                         {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
                                                         {"tickets", {_e_currency::ticket, &Account::tickets, 1}}};
     Account* account = _world.accounts.ForSwitch(words.value(2));
-    const std::optional<int> amount = ToCount(words[1]);
-    if (!account || !amount || !currencies.contains(words[0]))
+    const auto currency = currencies.find(words[0]);
+    const std::optional<int64_t> amount =
+        currency == currencies.end() ? std::nullopt : ToHundredths(words[1], currency->second.scale);
+    if (!account || !amount)
         return Failure("no such currency, amount or account");
 
-    const Currency& currency = currencies.at(words[0]);
-    (account->*currency.balance).Set(*amount * currency.scale);
+    (account->*currency->second.balance).Set(*amount);
     if (Link* link = _world.LinkOf(*account))
-        link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(currency.code)}});
+        link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(currency->second.code)}});
+    return {};
+}
+
+// Seen from the next sign-in on.
+Reply AccountServices::SetNickname(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch(words.value(1));
+    if (!account || words[0].isEmpty())
+        return Failure("no such name or account");
+    account->nickname = words[0];
     return {};
 }
 

@@ -17,6 +17,7 @@ private:
     void ResetPassword(Link& link, const P_Email_PW_Reset_REQ& request);
     Reply SetBalance(const QStringList& words);
     Reply SetInbox(const QStringList& words);
+    Reply SetNickname(const QStringList& words);
 
     World& _world;
 };

@@ -37,3 +37,15 @@ TEST(Banners, AnEndedOrBrokenOneIsLeftOutAndTheRestShow) {
     driver.Run("wait 6\n until Banner_3 0");
     driver.Run("tap Banner_3\n wait 1\n sandbox received MTT_Lobby_Banner_REQ 1");
 }
+
+TEST(Banners, EachHasADotThatFollowsItBothWays) {
+    Driver driver;
+    SignInWith(driver, {Banner(1, 0, ""), Banner(2, 0, ""), Banner(3, 0, "")});
+    const Node dots = driver.Until("_dots");
+    EXPECT_EQ(dots.Get("count").toInt(), 3);
+    EXPECT_EQ(dots.Get("index").toInt(), 0);
+    driver.Run("drag Banner_1 300,0\n until Banner_3 2\n wait 1");
+    EXPECT_EQ(dots.Get("index").toInt(), 2);
+    driver.Run("wait 5\n until Banner_1 2\n wait 1");
+    EXPECT_EQ(dots.Get("index").toInt(), 0);
+}

@@ -73,6 +73,16 @@ TEST_F(LobbyShell, TheRecommendedTournamentsMoveTheirWindowUntilThePageIsLeft) {
     driver.Run("wait 1\n sandbox received MTT_Recommended_REQ 1");
 }
 
+TEST_F(LobbyShell, TheTopBarShowsTheFlagOfAKnownCountryOnly) {
+    driver.Run("include sign_in");
+    const Image flag(driver.Until("_goTopUI/_imageNationalFlag", 0));
+    for (const auto& [code, sprite] : {std::pair{"KR", "kr"}, {"ca", "ca"}, {"XX", ""}, {"", ""}, {"../kr", ""}}) {
+        AccountManager::Instance().nationalFlag = code;
+        SignalManager::Emit(stringSignalUpdateFlag, {});
+        EXPECT_EQ(flag.Sprite(), sprite) << code;
+    }
+}
+
 TEST_F(LobbyShell, ATransferBelowItsLevelIsRefusedAndTheMenuStays) {
     driver.Run("include sign_in");
     DataManager::GoldTransferLevel = AccountManager::Instance().level + 1;
