@@ -266,10 +266,19 @@ int LobbyPart(int argc, char** argv) {
     return 0;
 }
 
-// The slowest lobby popup, created and drawn at its second opening.
-void MeasurePopups(Driver& driver) {
-    double slowest = 0;
-    QString which;
+struct Slowest {
+    double ms = 0;
+    QString name;
+
+    void Take(const QString& popup, double spent) {
+        Note(QString("popup %1: %2 ms").arg(popup).arg(spent, 0, 'f', 1));
+        if (spent > ms)
+            *this = {spent, popup};
+    }
+};
+
+// The lobby's popups, created and drawn at their second opening.
+void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
     for (const auto& [name, open] : Popups()) {
         open();
         driver.Wait(1);
@@ -279,16 +288,65 @@ void MeasurePopups(Driver& driver) {
         open();
         driver.Step();
         Probe::Draw();
-        const double spent = Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
-        Note(QString("popup %1: %2 ms").arg(name).arg(spent, 0, 'f', 1));
-        if (spent > slowest) {
-            slowest = spent;
-            which = name;
-        }
+        slowest.Take(name, Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore)));
         CloseEveryPopup(driver);
     }
-    Note("the slowest popup is " + which);
-    PrintRow({"popup_open", slowest, "ms", 33});
+}
+
+// A table's popups, which a tap opens: from the tap to the popup drawn, at the second opening.
+void MeasureTablePopups(Driver& driver, Slowest& slowest) {
+    const auto tapped = [&](const QString& button, const QString& shows) {
+        driver.Until(button, 10);
+        const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
+        const auto started = steady_clock::now();
+        const nanoseconds sandboxBefore = driver.SandboxTime();
+        Probe::Press(at);
+        driver.Step();
+        Probe::Release(at);
+        driver.Step();
+        for (int frame = 0; !driver.Sees(shows); ++frame) {
+            if (frame > 300)
+                throw Driver::Failure(shows + " did not show");
+            driver.Step();
+        }
+        Probe::Draw();
+        return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+    };
+    const auto close = [&](const QString& shows) {
+        driver.Key("Escape");
+        driver.Gone(shows, 5);
+        driver.Wait(1);
+    };
+    QString player;
+    for (int seat = 0; seat < 9 && player.isEmpty(); ++seat)
+        if (driver.Sees(QString("Seat_%1/_buttonPlayer").arg(seat)))
+            player = QString("Seat_%1/_buttonPlayer").arg(seat);
+    // Name, the tap that leads to its button, its button, and what it shows.
+    const std::vector<std::tuple<QString, QString, QString, QString>> popups{
+        {"table menu", "", "_transformMenuButton", "_buttonSettings"},
+        {"table settings", "_transformMenuButton", "_buttonSettings", "_tabBetting"},
+        {"player's profile", "", player, "_buttonFollow"},
+    };
+    for (const auto& [name, before, button, shows] : popups) {
+        try {
+            if (button.isEmpty())
+                throw Driver::Failure("no seat to tap");
+
+            for (int opening = 0; opening < 2; ++opening) {
+                if (!before.isEmpty())
+                    driver.Tap(before);
+                const double spent = tapped(button, shows);
+                if (opening == 1)
+                    slowest.Take(name, spent);
+                close(shows);
+            }
+            continue;
+        } catch (const Driver::Failure& failure) {
+            Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
+            driver.Key("Escape");
+            driver.Wait(1);
+        }
+    }
 }
 
 // Four nine-seat tables, watched while their opponents play: memory, frames, the opening of a table, and the soak.
@@ -303,7 +361,8 @@ int TablesPart(int argc, char** argv, bool soak) {
     driverHandler = qInstallMessageHandler(Mark);
     SignIn(driver);
     driver.Wait(2);
-    MeasurePopups(driver);
+    Slowest slowestPopup;
+    MeasureLobbyPopups(driver, slowestPopup);
 
     const std::vector<int> tables{202, 502, 602, 802};
     std::vector<double> opening;
@@ -325,8 +384,6 @@ int TablesPart(int argc, char** argv, bool soak) {
     Note(QString("%1 hands in a minute; the sandbox took %2 MB before the client started")
              .arg(HandsPlayed(driver, tables) - handsBefore)
              .arg(sandboxMb, 0, 'f', 1));
-    if (qEnvironmentVariableIsSet("BENCH_SHOT"))
-        driver.Shot(qEnvironmentVariable("BENCH_SHOT"));
     PrintRow({"tables_memory", ResidentMb() - sandboxMb, "MB", 160});
 
     std::vector<double> frames;
@@ -336,6 +393,10 @@ int TablesPart(int argc, char** argv, bool soak) {
     Note(QString("frames: median %1 ms, slowest %2 ms")
              .arg(Percentile(frames, 0.5), 0, 'f', 2)
              .arg(*std::ranges::max_element(frames), 0, 'f', 2));
+
+    MeasureTablePopups(driver, slowestPopup);
+    Note("the slowest popup is " + slowestPopup.name);
+    PrintRow({"popup_open", slowestPopup.ms, "ms", 33});
     if (!soak)
         return 0;
 
@@ -458,35 +519,41 @@ int FramePart() {
     message[1] = char(message.size() >> 8);
     message[6] = 0;
     constexpr int rounds = 20'000;
-    const auto best = [](const auto& work) {
-        double fastest = 1e300;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const auto started = steady_clock::now();
-            work();
-            fastest = std::min(fastest, Milliseconds(steady_clock::now() - started));
+    // The fastest of nine runs each, taken by turns, so that the machine's other work weighs on both alike.
+    const auto fastest = [](const auto& framing, const auto& digesting) {
+        std::pair<double, double> best{1e300, 1e300};
+        for (int attempt = 0; attempt < 9; ++attempt) {
+            auto started = steady_clock::now();
+            framing();
+            best.first = std::min(best.first, Milliseconds(steady_clock::now() - started));
+            started = steady_clock::now();
+            digesting();
+            best.second = std::min(best.second, Milliseconds(steady_clock::now() - started));
         }
-        return fastest;
+        return best;
     };
-
     ZQSendBuffer sender;
     ZQRecvBuffer receiver;
     volatile uint32_t sink = 0;
-    const double framed = best([&] {
-        for (int round = 0; round < rounds; ++round) {
-            sender.ScramblePacket(message);
-            receiver.AddRecvData(sender.lpPacket);
-            if (receiver.EndReadWaiting() != FrameStatus::Complete)
-                throw std::runtime_error("a frame did not check");
-            sink = sink + uint32_t(receiver.recvPacketData.size());
-        }
-    });
+    sender.ScramblePacket(message);
     const QByteArray frame = sender.lpPacket;
-    const double digests = best([&] {
-        for (int round = 0; round < rounds; ++round) {
-            sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
-            sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
-        }
-    });
+    sender.InitBuf();
+    const auto [framed, digests] = fastest(
+        [&] {
+            for (int round = 0; round < rounds; ++round) {
+                sender.ScramblePacket(message);
+                receiver.AddRecvData(sender.lpPacket);
+                if (receiver.EndReadWaiting() != FrameStatus::Complete)
+                    throw std::runtime_error("a frame did not check");
+                sink = sink + uint32_t(receiver.recvPacketData.size());
+            }
+        },
+        [&] {
+            for (int round = 0; round < rounds; ++round) {
+                sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
+                sink = sink + uint8_t(QCryptographicHash::hash(frame, QCryptographicHash::Md5)[0]);
+            }
+        });
     Note(QString("a 1 KB frame: %1 us, its two digests %2 us")
              .arg(1000 * framed / rounds, 0, 'f', 2)
              .arg(1000 * digests / rounds, 0, 'f', 2));
