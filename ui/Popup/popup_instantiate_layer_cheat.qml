@@ -2,20 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// For developers only, so its texts are not translated.
+// For test servers: the commands go out as table chat.
 Dialog {
     behaviour: "CheatPopup"
-    title: "Cheat console"
+    titleTerm: "cheat_title"
 
-    LabelledValue { text: "Your seat"; valueName: "_mySeatNum"; boxed: true }
-    Label { text: "Deck of the next hand"; role: Theme.Caption }
+    LabelledValue { term: "cheat_my_seat"; valueName: "_mySeatNum"; boxed: true }
+    Label { term: "cheat_deck"; role: Theme.Caption }
     HStack {
         InputField { objectName: "_inputField" }
-        Button { objectName: "_buttonSend"; text: "Send"; kind: Theme.Primary; compact: true }
+        Button { objectName: "_buttonSend"; term: "common_send"; kind: Theme.Primary; compact: true }
     }
-    Label { text: "Fantasyland in the next hand"; role: Theme.Caption }
+    Label { term: "cheat_fantasyland"; role: Theme.Caption }
     HStack {
         InputField { objectName: "_inputFantasyLandField" }
-        Button { objectName: "_buttonSendFantasyland"; text: "Send"; compact: true }
+        Button { objectName: "_buttonSendFantasyland"; term: "common_send"; compact: true }
     }
 }
