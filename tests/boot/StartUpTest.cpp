@@ -69,6 +69,24 @@ TEST(StartUp, ConfigurationFileChangesOnlyWhatItNames) {
                   sandbox received conf/1 0)");
 }
 
+TEST(StartUp, RacesTheContentServersOnceAndAsksForTheConfigurationTwiceAtMost) {
+    Driver driver;
+    driver.Run(R"(sandbox web /cdn1/test.txt never 1
+                  sandbox web /cdn2/config/* never 1
+                  include sign_in
+                  sandbox received /cdn1/test.txt 1
+                  sandbox received /cdn2/test.txt 1
+                  sandbox received /cdn2/config/* 2
+                  sandbox received /cdn1/config/* 0)");
+
+    // The next pass keeps the winner, and starts with its own values when the file never comes.
+    driver.Run("sandbox web /cdn*/config/* never 2");
+    NetworkManager::Instance().Logout();
+    driver.Run(R"(until _buttonLogin 60
+                  sandbox received /cdn*/test.txt 2
+                  sandbox received /cdn2/config/* 4)");
+}
+
 TEST(StartUp, ServerTimeIsMeasuredFromTheSending) {
     constexpr int64_t ticksAt1970 = 621'355'968'000'000'000;
     ServerTime::Apply({.mcRelay_data = ticksAt1970 + 1'000'5000000, .serverTime = 1'010});
