@@ -116,6 +116,14 @@ TEST(StartUp, FetchesOnlyTablesThatAreMissingOrOld) {
     for (const int operation : {3, 4, 5, 6, 8, 11, 12})
         driver.Run(QString("sandbox received conf/%1 0").arg(operation));
     EXPECT_FALSE(DataManager::Instance().chatBubbleStrings.empty());
+
+    // Tables kept for another platform count for nothing.
+    Preferences::SetInt(GameConfig::KEY_PLATFORM, 2);
+    Preferences::Save();
+    Restart(driver);
+    driver.Run("include sign_in");
+    for (const int operation : {3, 4, 5, 6, 8, 11, 12})
+        driver.Run(QString("sandbox received conf/%1 1").arg(operation));
 }
 
 TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
