@@ -74,6 +74,10 @@ TEST(TournamentTimeLine, CountsDownOnlyOnTheLastDayAndNeverBelowZero) {
     EXPECT_EQ(text(_e_state::reg, 5), text(_e_state::reg, 0));
     EXPECT_EQ(text(_e_state::play, kLateSeconds - 59), "Late reg. ends in 59s");
     EXPECT_EQ(text(_e_state::play, kLateSeconds + 1), "Running for 10m 01s");
+    EXPECT_EQ(text(_e_state::pause, 1), "") << "no end time";
+    _s_list_info ended = Tournament(_e_state::end);
+    ended.time_end = kStart + 3600;
+    EXPECT_TRUE(TournamentTimeLine::For(ended, kStart + 7200).text.startsWith("Ended Jan 15, "));
 }
 
 } // namespace

@@ -82,7 +82,11 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
             return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "positive"};
         return {Duration("mtt_info_time2", now - tournament.time_start)};
     case _e_state::end:
-    case _e_state::pause: return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
+    case _e_state::pause:
+        // A pause that the server gives no end for would read as ended in 1970.
+        if (tournament.time_end <= 0)
+            return {};
+        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
     default: return {};
     }
 }

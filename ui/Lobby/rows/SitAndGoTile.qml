@@ -10,7 +10,7 @@ Node {
     Node {
         anchors { fill: parent; margins: Measures.inset }
 
-        Marquee { objectName: "_textTitle"; width: features.x - 4; height: 34; role: Theme.Strong }
+        Marquee { objectName: "_textTitle"; width: features.x - Theme.gap; height: 34; role: Theme.Strong }
         TournamentFeatures { id: features; x: parent.width - width }
         PrizeMark { id: prize; x: -4; y: 46; height: 52 }
         Label {

@@ -14,8 +14,9 @@ Node {
 
         Glow {}
     }
+    // Narrower sides than other tiles: a stake's line of money and tags needs the room.
     Node {
-        anchors { fill: parent; margins: Measures.inset }
+        anchors { fill: parent; margins: Measures.inset; leftMargin: 16; rightMargin: 16 }
 
         Label {
             objectName: "_textGameType"
@@ -25,31 +26,52 @@ Node {
             fit: true
         }
         RecommendedTag { id: tag; anchors.right: parent.right; y: 1 }
+        // A stake shrinks rather than lose its caption.
         Label {
             id: stake
             objectName: "_textSB_BB"
             y: 42
-            width: Math.min(Math.ceil(implicitWidth), parent.width)
+            width: Math.min(Math.ceil(implicitWidth), parent.width - caption.implicitWidth - 10)
             height: 52
             role: Theme.Title
             size: 40
             color: Theme.gold
+            fit: true
         }
         Label {
+            id: caption
             objectName: "_textStakeCaption"
             anchors { left: stake.right; leftMargin: 10; right: parent.right; baseline: stake.baseline }
             role: Theme.Caption
         }
-        Label { objectName: "_textBuyIn"; y: 98; height: 32; role: Theme.Caption }
-        RingFeatures { anchors.right: parent.right; y: 98 }
-        Divider { y: 146; width: parent.width }
-        Label { objectName: "_textTableCount"; anchors.bottom: parent.bottom; height: 32; role: Theme.Caption }
         Label {
+            objectName: "_textBuyIn"
+            y: 98
+            width: Math.min(Math.ceil(implicitWidth), features.x - 8)
+            height: 32
+            role: Theme.Caption
+            fit: true
+        }
+        RingFeatures { id: features; anchors.right: parent.right; y: 98 }
+        Divider { y: 146; width: parent.width }
+        Label {
+            id: tables
+            objectName: "_textTableCount"
+            anchors.bottom: parent.bottom
+            width: Math.min(Math.ceil(implicitWidth), players.x - seats.implicitWidth - 2 * Theme.gap)
+            height: 32
+            role: Theme.Caption
+            fit: true
+        }
+        // In the middle while there is room.
+        Label {
+            id: seats
             objectName: "_textMaxUser"
-            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 16 }
+            anchors.bottom: parent.bottom
+            x: Math.max(tables.width + Theme.gap, Math.min(Math.round((parent.width - width) / 2) + 16, players.x - width - Theme.gap))
             height: 32
             role: Theme.Caption
         }
-        PlayerCount { anchors { right: parent.right; bottom: parent.bottom } height: 32 }
+        PlayerCount { id: players; anchors { right: parent.right; bottom: parent.bottom } height: 32 }
     }
 }
