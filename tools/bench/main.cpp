@@ -113,6 +113,12 @@ double TimedFrameCpu(Driver& driver) {
     return ThreadCpuMs() - started - Milliseconds(driver.SandboxTime() - sandboxBefore);
 }
 
+// A frame of the client alone, drawn: the sandbox and the web answers that a popup asks for wait until the next Step.
+void ClientFrame() {
+    Application::Step();
+    Probe::Draw();
+}
+
 void SignIn(Driver& driver) {
     driver.Run("type _goAuth/_inputUserID demo\n"
                "type _goAuth/_inputPassword demo-1234\n"
@@ -284,33 +290,30 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
         driver.Wait(1);
         CloseEveryPopup(driver);
         const auto started = steady_clock::now();
-        const nanoseconds sandboxBefore = driver.SandboxTime();
         open();
-        driver.Step();
-        Probe::Draw();
-        slowest.Take(name, Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore)));
+        ClientFrame();
+        slowest.Take(name, Milliseconds(steady_clock::now() - started));
         CloseEveryPopup(driver);
     }
 }
 
-// A table's popups, which a tap opens: from the tap to the popup drawn, at the second opening.
+// A table's popups, which a tap opens: from the finger's lifting to the popup drawn, at the second opening.
 void MeasureTablePopups(Driver& driver, Slowest& slowest) {
     const auto tapped = [&](const QString& button, const QString& shows) {
         driver.Until(button, 10);
         const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
-        const auto started = steady_clock::now();
-        const nanoseconds sandboxBefore = driver.SandboxTime();
         Probe::Press(at);
         driver.Step();
-        Probe::Release(at);
-        driver.Step();
-        for (int frame = 0; !driver.Sees(shows); ++frame) {
-            if (frame > 300)
-                throw Driver::Failure(shows + " did not show");
-            driver.Step();
-        }
         Probe::Draw();
-        return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+        const auto started = steady_clock::now();
+        Probe::Release(at);
+        ClientFrame();
+        for (int frame = 0; !driver.Sees(shows); ++frame) {
+            if (frame > 30)
+                throw Driver::Failure(shows + " did not show");
+            ClientFrame();
+        }
+        return Milliseconds(steady_clock::now() - started);
     };
     const auto close = [&](const QString& shows) {
         driver.Key("Escape");
@@ -325,7 +328,7 @@ void MeasureTablePopups(Driver& driver, Slowest& slowest) {
     const std::vector<std::tuple<QString, QString, QString, QString>> popups{
         {"table menu", "", "_transformMenuButton", "_buttonSettings"},
         {"table settings", "_transformMenuButton", "_buttonSettings", "_tabBetting"},
-        {"player's profile", "", player, "_buttonFollow"},
+        {"player's profile", "", player, "_buttonTagSet"},
     };
     for (const auto& [name, before, button, shows] : popups) {
         try {
