@@ -36,7 +36,8 @@ TEST_F(PictureCache, AnAvatarIsFetchedOncePerVersionAndRun) {
     server.Answer("/12_34_6.png", onePixelPng);
     server.Answer("/12_34_7.png", onePixelPng);
     const QString old = Avatar("12_34_6.png");
-    EXPECT_EQ(Paths::ReadFile(old), onePixelPng);
+    EXPECT_TRUE(Paths::ReadFile(old).value_or("").startsWith("\xFF\xD8"))
+        << "a PNG avatar is kept as JPEG under its own name";
     EXPECT_EQ(Avatar("12_34_6.png"), old);
     EXPECT_EQ(server.requests.size(), 1u);
 
@@ -47,6 +48,15 @@ TEST_F(PictureCache, AnAvatarIsFetchedOncePerVersionAndRun) {
     cache.Initialize();
     EXPECT_EQ(Avatar("12_34_7.png"), current);
     EXPECT_EQ(server.requests.size(), 3u);
+}
+
+TEST_F(PictureCache, OnlyALiveEventPictureKeepsItsPngForm) {
+    for (const char* key : {"liveevent_1.png", "liveevent_2.jpg", "summer.png", "summer"})
+        server.Answer(QByteArray("/") + key, onePixelPng);
+    EXPECT_TRUE(Paths::ReadFile(Banner("liveevent_1.png")).value_or("").startsWith("\x89PNG"));
+    EXPECT_TRUE(Paths::ReadFile(Banner("liveevent_2.jpg")).value_or("").startsWith("\xFF\xD8"));
+    EXPECT_TRUE(Paths::ReadFile(Banner("summer.png")).value_or("").startsWith("\xFF\xD8"));
+    EXPECT_TRUE(Paths::ReadFile(Banner("summer")).value_or("").startsWith("\xFF\xD8"));
 }
 
 TEST_F(PictureCache, BannersLastUntilTheMonthChanges) {

@@ -32,9 +32,13 @@ void ClearBannersMonthly() {
     Preferences::SetString(key, now.toString(Qt::ISODate));
 }
 
+QString ExtensionOf(const QString& key) {
+    return !key.contains(".jpg") && key.contains(".png") ? ".png" : ".jpg";
+}
+
 // A key without a version is simply cached under its name.
 void EvictOtherVersion(const QString& key) {
-    const QString extension = !key.contains(".jpg") && key.contains(".png") ? ".png" : ".jpg";
+    const QString extension = ExtensionOf(key);
     const QStringList parts = QString(key).remove(extension).split('_');
     bool isVersioned = false;
     const int version = parts.last().toInt(&isVersioned);
@@ -61,7 +65,13 @@ Routine Fetch(QString folder, QString key, QString baseUrl, WebLoadTextureManage
         const QString url = baseUrl + QUrl::toPercentEncoding(key);
         const Pending<HttpResponse> download = Http::Get(url, 0, {}, Http::Lane::Pictures);
         const HttpResponse response = co_await download;
-        if (!response.Ok() || !TextureTools::IsPicture(response.body) || !Paths::WriteFile(file, response.body))
+        if (!response.Ok())
+            co_return;
+        // Cached under the key's own name: as JPEG whatever the key's extension, except for live-event pictures,
+        // which keep a PNG key's transparency.
+        const bool asJpeg = !key.contains("liveevent") || ExtensionOf(key) == ".jpg";
+        const QByteArray picture = TextureTools::Reencode(response.body, asJpeg);
+        if (picture.isEmpty() || !Paths::WriteFile(file, picture))
             co_return;
     }
     callback(file);

@@ -7,7 +7,9 @@
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 REGISTER_BEHAVIOUR(APKDownloader);
 
@@ -26,15 +28,22 @@ QString PackageFile() {
 void APKDownloader::Start_APKDownLoad(const QString& address) {
     _funcButton.SetActive(false);
     ShowProgress(0, -1);
+    const bool hadFolder = QFileInfo(PackageFile()).dir().exists();
     const auto progress = Guarded([this](int64_t received, int64_t total) { ShowProgress(received, total); });
     Http::Download(address, PackageFile(), progress, 0, {{"User-Agent", kUserAgent}})
-        .Then(this, [this](const HttpResponse& response) {
+        .Then(this, [this, hadFolder](const HttpResponse& response) {
             if (!response.Ok()) {
                 JQDebug::LogErr(kLogPrefix, "Failed To Save Data to: {0} Error: {1}", PackageFile(), response.error);
                 SetButtonEvent_GotoHomePage();
                 return;
             }
+            // The download writes its file whole, creating the folder, so these steps pass in one call and only
+            // the installer's status is left to be seen.
+            _text.SetText("Done downloading. Size: " + QString::number(QFileInfo(PackageFile()).size()));
+            if (!hadFolder)
+                _text.SetText("Created Dir");
             JQDebug::Log(kLogPrefix, "Saved Data to: {0}", PackageFile());
+            _text.SetTerm("common_complete");
             _slider.SetValue(1);
             SetButtonEvent_Confirm();
             installApp();

@@ -20,3 +20,12 @@ bool TextureTools::IsPicture(const QByteArray& bytes) {
     const char* format = bytes.startsWith("\x89PNG") ? "PNG" : bytes.startsWith("\xFF\xD8") ? "JPEG" : nullptr;
     return format && !QImage::fromData(bytes, format).isNull();
 }
+
+QByteArray TextureTools::Reencode(const QByteArray& imageFile, bool asJpeg) {
+    if (!IsPicture(imageFile))
+        return {};
+    QBuffer file;
+    if (!QImage::fromData(imageFile).save(&file, asJpeg ? "JPEG" : "PNG"))
+        return {};
+    return file.data();
+}

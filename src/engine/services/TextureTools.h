@@ -11,4 +11,8 @@ bool IsPicture(const QByteArray& bytes);
 // Empty when the bytes are no picture.
 QByteArray ResampleAndCrop(const QByteArray& imageFile, int width, int height);
 
+// The picture decoded and written again as JPEG (at the encoder's default quality) or as PNG. Empty when the bytes
+// are no PNG or JPEG picture, so whatever else a downloaded file carried is never kept.
+QByteArray Reencode(const QByteArray& imageFile, bool asJpeg);
+
 } // namespace TextureTools
