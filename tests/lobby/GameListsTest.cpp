@@ -1,6 +1,7 @@
 #include "club/core/ClubManager.h"
 #include "engine/Stage.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
@@ -58,6 +59,34 @@ TEST_F(GameLists, ScrollingAHundredTablesShowsEachOnceAndNeverJumps) {
     // Table 101 has changed far outside the window.
     List().ScrollToRow(0);
     driver.Expect("TableRow_101/_textUserCount", "1/6", 1);
+}
+
+// Another view is another list: the one that ran is ended, and the new one starts at its first row.
+TEST_F(GameLists, AViewSwitchEndsTheListThatRanAndStartsAtTheTop) {
+    List().ScrollToRow(60);
+    driver.Run("wait 1.5\n sandbox forget");
+    ASSERT_GT(List().FirstShownIndex(), 30);
+    driver.Run(R"(tap _goToggleGroup
+                  until StakeTile_4
+                  gone TableRow_401 0
+                  sandbox received RingGame_Table_Info_End_REQ 1
+                  sandbox received RingGame_Group_Info_End_REQ 0
+                  sandbox last RingGame_Group_Info_Start_REQ s_idx=0 e_idx=40
+                  sandbox forget
+                  tap _goToggleList
+                  until TableRow_401
+                  sandbox received RingGame_Group_Info_End_REQ 1
+                  sandbox last RingGame_Table_Info_Start_REQ s_idx=0 e_idx=40)");
+}
+
+TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
+    driver.Run("sandbox forget");
+    ASSERT_TRUE(Terms::SetLanguage("KO"));
+    driver.Run(R"(wait 1
+                  sandbox received RingGame_Table_Info_End_REQ 1
+                  sandbox received RingGame_Table_Info_Start_REQ 1
+                  expect TableRow_401/_textBuyIn 바이인 *)");
+    Terms::SetLanguage("EN");
 }
 
 TEST_F(GameLists, TenThousandRowsNeedNoMoreItemsThanFitTheScreen) {

@@ -30,6 +30,21 @@ TEST(RowWindow, MovesWhenARowNearItsEdgeIsShown) {
     }
 }
 
+TEST(RowWindow, TakesItsSizeStepAndUnlockFromItsShape) {
+    Requests requests;
+    RowWindow window([&](int first, int end) { requests.emplace_back(first, end); },
+                     {.size = 60, .step = 15, .unlockSeconds = 0});
+    window.OnPushed(0, 60, 59);
+    window.OnRowShown(58);
+    EXPECT_TRUE(requests.empty()) << "a list shorter than the window never moves it";
+    window.OnPushed(0, 60, 200);
+    window.OnRowShown(44);
+    window.OnRowShown(45);
+    window.OnPushed(15, 75, 200);
+    window.OnRowShown(61);
+    EXPECT_EQ(requests, (Requests{{15, 75}, {30, 90}})) << "unlocked by each push, without a wait";
+}
+
 TEST(RowWindow, AMoveMadeWhileLockedWaitsForTheUnlock) {
     RecordedWindow list;
     list.window.OnPushed(0, 40, 100);

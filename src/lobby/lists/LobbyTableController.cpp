@@ -4,6 +4,7 @@
 #include "boot/device/SoundManager.h"
 #include "boot/views/SceneManager.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
@@ -41,6 +42,15 @@ void LobbyTableController::Awake() {
     for (const SignalName signal : ListSignals())
         SignalManager::Connect(signal, this, &LobbyTableController::slot_OnUpdateTableList);
     SignalManager::Connect(stringSignalUpdateGold, this, &LobbyTableController::slot_OnUpdateGold);
+    Terms::OnChanged(Guarded([this] { OnChangedLocalize(); }));
+}
+
+// The server names some rows in the player's language.
+void LobbyTableController::OnChangedLocalize() {
+    if (!_subscription.IsRunning())
+        return;
+    StopUpdateList();
+    StartUpdateList();
 }
 
 std::array<SignalName, 4> LobbyTableController::ListSignals() const {

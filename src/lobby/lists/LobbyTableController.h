@@ -53,6 +53,7 @@ private:
     void Awake() override;
     void OnDisable() override { StopUpdateList(); }
 
+    void OnChangedLocalize();
     void StartFromTop();
     void RequestRows(int first, int end);
     void slot_OnUpdateTableList(const JQVariant& bag);
