@@ -160,6 +160,14 @@ TEST(SelectorRows, ReportTheirLatestRecord) {
                   tap ClubSelectRow
                   tap TournamentTableRow)");
     EXPECT_EQ(reported, (std::vector<int32_t>{12, 12, 1500, 23000, 8}));
+
+    ClubInfo longest;
+    longest.name = "달빛여우 포커 클럽 연합 서울 강남 본점 River Rats United";
+    longest.tableCount = 99999;
+    club->UpdateInfo(longest, {});
+    table->Set(999, 99999, 2'147'483'647, 2'147'483'647, {});
+    driver.Run(R"(expect TournamentTableRow 99999 999 2,147,483,647 2,147,483,647
+                  shot shots/selector_rows_longest.png)");
 }
 
 } // namespace

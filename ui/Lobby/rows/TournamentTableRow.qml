@@ -5,7 +5,7 @@ import Kit
 CardButton {
     id: row
 
-    component Cell: Label { width: row.width / 4; height: row.height; centered: true; fit: true }
+    component Cell: Label { width: row.width / 4; height: row.height; leftPadding: 8; rightPadding: 8; centered: true; fit: true }
 
     behaviour: "gridItem_Info_Table"
     implicitHeight: Theme.buttonHeight
