@@ -60,6 +60,7 @@ wait 2
 shot shots/rows_tournaments_end_LANG.png
 
 sandbox resume
+sandbox push Club_Lobby_List_INFO list=[{"club_no":5,"level":"S","club_name":"River Rats"}]
 tap item_gametype_0
 until TableRow_401
 tap TableRow_401/_textTableName
@@ -69,6 +70,9 @@ until _ingameController
 until TableRow_402
 wait 1
 shot shots/rows_in_table_LANG.png
+tap _goClubBtn
+until _goClub
+shot shots/rows_in_table_club_LANG.png
 )";
 
 class RowLooks : public testing::TestWithParam<const char*> {};
