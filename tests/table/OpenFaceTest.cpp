@@ -189,4 +189,15 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
                   expect _scoreSeat[1] "Ann -2 *")");
 }
 
+// The cards that another player placed last are marked while the hand is played, not on its result.
+TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
+    OpenTable(3401);
+    const QString seat = R"([{"_seatIdx":1,"_seatState":16,"_userData":{"userNo":901,"nickName":"Ann"},)"
+                         R"("_rPCard":{"CardAry":[0,1,2,3,4,5,6,7,8,9,10,11,12]},"prevConfirmCardList":[11,12]}])";
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=35", "_seatDataList=" + seat});
+    driver.Run("until Board_1/Card_Kc\n until Board_1/_imageSelectEffect 0");
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=91", "_seatDataList=" + seat});
+    driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
+}
+
 } // namespace

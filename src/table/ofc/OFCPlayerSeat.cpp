@@ -60,6 +60,12 @@ void OFCPlayerSeat::Refresh(double) {
     DrawMarkers();
 }
 
+OFCSeatCards::Look OFCPlayerSeat::LookNow() const {
+    OFCSeatCards::Look look = _look;
+    look.isHandOver = GetTable()->GetState() == State::end;
+    return look;
+}
+
 void OFCPlayerSeat::RefreshCardImage() {
     _cards->RefreshCardImage();
     DrawCards();
@@ -67,7 +73,7 @@ void OFCPlayerSeat::RefreshCardImage() {
 
 void OFCPlayerSeat::DrawCards() {
     if (const auto seat = GetSeatInfo())
-        _cards->Draw(seat->ofcCardInfo, _look);
+        _cards->Draw(seat->ofcCardInfo, LookNow());
     DrawControls();
 }
 
@@ -129,7 +135,7 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
     _look.carried.clear();
     if (_moveCardController)
         _moveCardController->Reset();
-    _cards->Deal(seat->ofcCardInfo, _look, _transformCardDealingOrigin.Position());
+    _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
     if (GetTable()->IsShow())
         SoundManager::Instance().PlaySound(Sound::Deal);
@@ -191,7 +197,7 @@ void OFCPlayerSeat::SetConfirmCard(const gcs_gmOF::P_Arrange_Card_Confirm_INFO& 
     record.isFoul = info.isFoul;
     record.prevConfirmCardList = info.prevConfirmCardList;
     seat->isTimeout = info.isTimeout;
-    _cards->Confirm(record, _look);
+    _cards->Confirm(record, LookNow());
     DrawControls();
     DrawMarkers();
 }

@@ -54,6 +54,7 @@ private:
     OFCGameTable* GetTable() const;
     void Forget();
     void EndTurn(SeatInfo& seat);
+    OFCSeatCards::Look LookNow() const;
     void DrawCards();
     void DrawControls();
     void DrawMarkers();

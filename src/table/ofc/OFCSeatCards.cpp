@@ -36,16 +36,18 @@ void OFCSeatCards::Reset() {
 
 void OFCSeatCards::Draw(const OFCCardRecord& record, const Look& look) {
     const OFCPlacement placement(record);
-    DrawConfirmed(record, placement, look.isMySeat);
+    DrawConfirmed(record, placement, look);
     DrawDeal(placement, look);
     DrawLabels(placement.isFantasyLand && look.isMySeat ? placement.CurrentBoard() : placement.ConfirmedBoard());
 }
 
-void OFCSeatCards::DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, bool isMySeat) {
+void OFCSeatCards::DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, const Look& look) {
+    const bool isMySeat = look.isMySeat;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const uint16_t value = placement.ConfirmedBoard()[slot];
         Lay(*_boardCard[slot], value, _cardDeckPos[slot], 0);
-        _boardCard[slot]->ShowSelectEffect(!isMySeat && !record.isFoul && Holds(record.prevConfirmCardList, value));
+        _boardCard[slot]->ShowSelectEffect(!isMySeat && !look.isHandOver && !record.isFoul &&
+                                           Holds(record.prevConfirmCardList, value));
     }
     for (size_t i = 0; i < _discardCard.size(); ++i) {
         const bool shown = isMySeat && i < record.discardCardList.size();

@@ -17,6 +17,7 @@ public:
         E_SORT_TYPE order{};
         std::vector<int> chosen;  // by deal index
         std::vector<int> carried; // left to the pointer
+        bool isHandOver = false;  // what the others placed last is no longer marked
     };
 
     void Reset();
@@ -34,7 +35,7 @@ public:
     const Node& BoardSlot(int slot) const { return _cardDeckPos[slot]; }
 
 private:
-    void DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, bool isMySeat);
+    void DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, const Look& look);
     void DrawDeal(const OFCPlacement& placement, const Look& look);
     void DrawLabels(const OFCRules::Board& board);
 
