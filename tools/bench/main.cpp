@@ -89,28 +89,20 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
-// One frame of the client, updated and drawn, less what the sandbox spent in it.
-double TimedFrame(Driver& driver) {
-    const nanoseconds sandboxBefore = driver.SandboxTime();
-    const auto started = steady_clock::now();
-    driver.Step();
-    Probe::Draw();
-    return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
-}
-
-// The same in processor time of this thread, which other processes on a busy machine do not disturb.
+// Processor time of this thread, which other processes on a busy machine disturb less than the real clock.
 double ThreadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-double TimedFrameCpu(Driver& driver) {
+// One frame of the client, updated and drawn, less what the sandbox spent in it.
+double TimedFrame(Driver& driver) {
     const nanoseconds sandboxBefore = driver.SandboxTime();
     const double started = ThreadCpuMs();
     driver.Step();
     Probe::Draw();
-    return ThreadCpuMs() - started - Milliseconds(driver.SandboxTime() - sandboxBefore);
+    return std::max(0.0, ThreadCpuMs() - started - Milliseconds(driver.SandboxTime() - sandboxBefore));
 }
 
 // A frame of the client alone, drawn: the sandbox and the web answers that a popup asks for wait until the next Step.
@@ -488,11 +480,11 @@ int ScrollPart(int argc, char** argv) {
             Probe::Press(from);
             for (int frame = 1; frame <= 12; ++frame) {
                 Probe::MovePointer(from + (to - from) * std::min(frame, 10) / 10.0);
-                frames.push_back(TimedFrameCpu(driver));
+                frames.push_back(TimedFrame(driver));
             }
             Probe::Release(to);
             for (int frame = 0; frame < 8; ++frame)
-                frames.push_back(TimedFrameCpu(driver));
+                frames.push_back(TimedFrame(driver));
             driver.Wait(1);
             if (gesture < 2)
                 frames.resize(start);
@@ -505,8 +497,12 @@ int ScrollPart(int argc, char** argv) {
             total += frame;
         return total / double(frames.size());
     };
-    const double few = scrollCost(100);
-    const double many = scrollCost(10'000);
+    // By turns, twice each, so that a change in the machine's other work weighs on both alike.
+    double few = 0, many = 0;
+    for (int round = 0; round < 2; ++round) {
+        few += scrollCost(100) / 2;
+        many += scrollCost(10'000) / 2;
+    }
     Note(QString("a scrolling frame: %1 ms with 100 rows, %2 ms with 10,000").arg(few, 0, 'f', 2).arg(many, 0, 'f', 2));
     PrintRow({"scroll_ratio", many / few, "x", 1.2});
     return 0;
