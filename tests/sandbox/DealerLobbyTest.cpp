@@ -95,3 +95,42 @@ TEST_F(DealerLobby, DealsInANewcomerWhoLingersOverTheBuyInAmongFacesThatDiffer) 
             closed(client, sandbox::CloseReason::ByClient);
     }
 }
+
+// The client takes one message a frame, some 30 a second over all its tables.
+TEST_F(DealerLobby, FourBusyTablesSendNoMoreThanTheClientCanTake) {
+    sandbox::World& world = server.GetWorld();
+    sandbox::Account& account = *world.accounts.ByUserNo(LogIn().account.userNo);
+    std::deque<sandbox::TableClient> clients;
+    for (const auto& [tableNo, row] : world.tables.rows) {
+        if (clients.size() < 4 && row.stake.game != sandbox::Game::OpenFace && row.stake.seats == 9 &&
+            row.occupants.size() >= 8)
+            clients.emplace_back(world, account).Connect(tableNo);
+    }
+    ASSERT_EQ(clients.size(), 4u);
+
+    // Messages received by each table, and by all, at the end of each tenth of a second.
+    std::vector<std::vector<size_t>> counts(5);
+    for (int step = 0; step < 6000; ++step) {
+        server.Advance(100ms);
+        size_t all = 0;
+        for (size_t table = 0; table < 4; ++table) {
+            clients[table].React();
+            all += clients[table].Ids().size();
+            counts[table].push_back(clients[table].Ids().size());
+        }
+        counts[4].push_back(all);
+    }
+    const auto busiest = [](const std::vector<size_t>& count, size_t steps) {
+        size_t most = 0;
+        for (size_t step = steps; step < count.size(); ++step)
+            most = std::max(most, count[step] - count[step - steps]);
+        return most;
+    };
+    for (size_t table = 0; table < 4; ++table)
+        EXPECT_LT(busiest(counts[table], 10), 30u) << "in a second at table " << table << ", a hand's start included";
+    EXPECT_LT(busiest(counts[4], 100), 300u) << "in ten seconds at all four";
+    EXPECT_GT(counts[4].back(), 3000u) << "in ten minutes the tables must have played";
+    for (sandbox::TableClient& client : clients)
+        for (const auto& closed : world.router.tunnelClosed)
+            closed(client, sandbox::CloseReason::ByClient);
+}
