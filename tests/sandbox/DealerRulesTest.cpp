@@ -121,6 +121,8 @@ TEST(DealerRules, OffersTheLegalAmounts) {
         {"pot limit bet", omaha, {5000, 5000, 5000}, "c c k /", 1, 0, 100, 300},
         {"pot limit raise of a pot bet", omaha, {5000, 5000, 5000}, "c c k / 300", 2, 300, 600, 1200},
         {"the stack caps the pot limit", omaha, {250, 5000, 5000}, "", 0, 100, 200, 250},
+        {"antes count towards the pot limit", {true, 50, 100, 10}, {5000, 5000, 5000}, "", 0, 100, 200, 380},
+        {"so does a short all-in", omaha, {5000, 5000, 5000, 320}, "c c c k / k 150 a", 0, 220, 370, 1210},
     };
     for (const auto& worked : cases) {
         SCOPED_TRACE(worked.name);
