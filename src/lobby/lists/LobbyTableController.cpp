@@ -45,7 +45,7 @@ void LobbyTableController::Awake() {
     Terms::OnChanged(Guarded([this] { OnChangedLocalize(); }));
 }
 
-// The server names some rows in the player's language.
+// So that the server may send the rows again in the new language.
 void LobbyTableController::OnChangedLocalize() {
     if (!_subscription.IsRunning())
         return;
