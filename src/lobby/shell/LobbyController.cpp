@@ -5,6 +5,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/services/Preferences.h"
+#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "lobby/shell/WebPages.h"
@@ -60,6 +61,7 @@ void LobbyController::Awake() {
 void LobbyController::OnEnable() {
     PopupManager::Instance().HideLoadingUI(true);
     RefreshMessageCount();
+    JQDebug::Log("LobbyController", "TutorialPopup Enabled");
     PopupManager::Instance().ShowTutorialPopup(TutorialType::Tutorial, kTutorialClubPage);
 }
 
@@ -84,6 +86,10 @@ void LobbyController::OnPageChosen(int index) {
 void LobbyController::GotoPage(E_PAGE_TYPE type) {
     SetPageView(type);
     _scrLobbyMain.SnapTo(static_cast<int>(type));
+    if (type == E_PAGE_TYPE::Page_Home)
+        JQDebug::Log("LobbyController", "Lobby : GotoHome");
+    else if (type == E_PAGE_TYPE::Page_Club)
+        JQDebug::Log("LobbyController", "Lobby : GotoClub");
 }
 
 void LobbyController::SetPageView(E_PAGE_TYPE type) {
