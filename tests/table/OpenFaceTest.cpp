@@ -176,6 +176,13 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
     driver.Run(R"(until Board_1/Card_Ad
                   expect _goPreviewBtn "12 12 13 13")");
 
+    // A board of twelve is not labelled, even where its rows are full.
+    const QString aces = "Arrange_Card_Confirm_INFO seatIdx=1 pcard.CardAry=[0,13,26,1,2,3,4,5,6,7,8,9";
+    driver.Switch(("push " + aces + "]").split(' '));
+    driver.Run("until Board_1/Card_Ah\n wait 0.2\n gone Board_1/_rowScore 0");
+    driver.Switch(("push " + aces + ",10]").split(' '));
+    driver.Run("expect Board_1/_rowScore \"A Three of a kind + 22\"");
+
     // The empty seat's entry and the pairing with no such seat cost nothing but themselves.
     driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":2},{"seatIdx":1,"userChip":12300}])",
                    R"(pointResultList=[{"PointLineAry":[{"_seatIdx":1,"_resultPoint":7},{"_seatIdx":5}]},

@@ -38,7 +38,11 @@ void OFCSeatCards::Draw(const OFCCardRecord& record, const Look& look) {
     const OFCPlacement placement(record);
     DrawConfirmed(record, placement, look);
     DrawDeal(placement, look);
-    DrawLabels(placement.isFantasyLand && look.isMySeat ? placement.CurrentBoard() : placement.ConfirmedBoard());
+    // A board list that is cut short is laid out but not labelled.
+    const bool isWhole = record._rPCard.CardAry.size() >= kSlotCount;
+    DrawLabels(placement.isFantasyLand && look.isMySeat ? placement.CurrentBoard()
+               : isWhole                                ? placement.ConfirmedBoard()
+                                                        : ToBoard());
 }
 
 void OFCSeatCards::DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, const Look& look) {
