@@ -48,7 +48,8 @@ const std::any* JQVariant::Find(const Key& key) const {
     return found != _ht.constEnd() && found->has_value() ? &*found : nullptr;
 }
 
-std::optional<int64_t> JQVariant::ReadWhole(const Key& key) const {
+template <class Number, class Parse>
+std::optional<Number> JQVariant::ReadNumber(const Key& key, Parse parse) const {
     const QString* text = GetObject<QString>(key);
     if (!text) {
         // Absent text is no number either; an object of another type has been reported already.
@@ -57,27 +58,19 @@ std::optional<int64_t> JQVariant::ReadWhole(const Key& key) const {
         return std::nullopt;
     }
     bool isNumber = false;
-    const int64_t number = text->toLongLong(&isNumber);
+    const Number number = parse(*text, &isNumber);
     if (isNumber)
         return number;
     ReportWrongType(key);
     return std::nullopt;
 }
 
+std::optional<int64_t> JQVariant::ReadWhole(const Key& key) const {
+    return ReadNumber<int64_t>(key, [](const QString& text, bool* isNumber) { return text.toLongLong(isNumber); });
+}
+
 std::optional<double> JQVariant::ReadReal(const Key& key) const {
-    const QString* text = GetObject<QString>(key);
-    if (!text) {
-        // Absent text is no number either; an object of another type has been reported already.
-        if (_ht.contains(key.text) && !Find(key))
-            ReportWrongType(key);
-        return std::nullopt;
-    }
-    bool isNumber = false;
-    const double number = text->toDouble(&isNumber);
-    if (isNumber)
-        return number;
-    ReportWrongType(key);
-    return std::nullopt;
+    return ReadNumber<double>(key, [](const QString& text, bool* isNumber) { return text.toDouble(isNumber); });
 }
 
 void JQVariant::ReportWrongType(const Key& key) {

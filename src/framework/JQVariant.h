@@ -117,6 +117,9 @@ public:
 
 private:
     const std::any* Find(const Key& key) const;
+    // Text read as a number; text that is no number is reported.
+    template <class Number, class Parse>
+    std::optional<Number> ReadNumber(const Key& key, Parse parse) const;
     std::optional<int64_t> ReadWhole(const Key& key) const;
     std::optional<double> ReadReal(const Key& key) const;
     static void ReportWrongType(const Key& key);
