@@ -275,4 +275,13 @@ bool Photograph(const QString& file) {
     return QDir().mkpath(QFileInfo(file).absolutePath()) && Stage::Window().grabWindow().save(file);
 }
 
+void SetApplicationState(Qt::ApplicationState state) {
+    QWindowSystemInterface::handleApplicationStateChanged(state);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void ResizeWindow(int width, int height) {
+    Stage::Window().resize(width, height);
+}
+
 } // namespace Probe

@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 #include "engine/Behaviour.h"
+#include "engine/Probe.h"
 #include "engine/Stage.h"
 #include "engine/services/Paths.h"
 
@@ -71,6 +72,39 @@ TEST(Driver, AFaultyTemplateFailsTheJourney) {
             EXPECT_TRUE(QString(failure.what()).contains(named)) << failure.what();
         }
     }
+}
+
+// The kit's gallery, worked and photographed as a journey does: shots/kit_*.png show every part at rest, and one
+// button hovered, one pressed and one disabled.
+TEST(Driver, PhotographsTheKitGallery) {
+    Driver driver({.bare = true});
+    driver.Start();
+    Node page = Instantiate("GalleryControls");
+    driver.Run(R"(tap dropdown
+                  tap "한국어"
+                  expect dropdown 한국어
+                  tap "Middle"
+                  type "Nickname" 999,999,999.99)");
+    Probe::MovePointer(driver.Until(R"("Raise")").Position());
+    Probe::Press(driver.Until(R"("Call")").Position());
+    driver.Run("shot shots/kit_controls.png");
+    Probe::Release(driver.Until(R"("Call")").Position());
+
+    page.Destroy();
+    page = Instantiate("GalleryLists");
+    driver.Run(R"(tap "Omaha"
+                  shot shots/kit_lists.png
+                  drag "Harbour 2" 0,-300
+                  shot shots/kit_lists_scrolled.png)");
+    for (const char* name : {"GalleryDialog", "GallerySheet"}) {
+        page.Destroy();
+        page = Instantiate(name);
+        driver.Run(QString("wait 1\n shot shots/kit_%1.png").arg(QString(name).mid(7).toLower()));
+    }
+    // Any window keeps the whole picture, centred and drawn for its own pixels.
+    Probe::ResizeWindow(1600, 1200);
+    driver.Run("wait 0.1\n shot shots/kit_sheet_wide.png");
+    Probe::ResizeWindow(Stage::Width, Stage::Height);
 }
 
 TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {

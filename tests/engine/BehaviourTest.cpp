@@ -1,6 +1,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Application.h"
 #include "engine/Pending.h"
+#include "engine/Probe.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 
@@ -32,6 +33,19 @@ public:
     UI_OPTIONAL(Node, _absent);
 };
 REGISTER_BEHAVIOUR(Parent);
+
+// A manager that notes the steps of each frame.
+class Framed final : public Behaviour {
+public:
+    int fixedSteps = 0;
+
+protected:
+    void EarlyUpdate() override { events += "early "; }
+    void FixedUpdate() override { ++fixedSteps; }
+    void Update() override { events += "update "; }
+    void LateUpdate() override { events += "late "; }
+    void OnApplicationPause(bool paused) override { events += paused ? "paused " : "resumed "; }
+};
 
 class Engine : public testing::Test {
 protected:
@@ -69,6 +83,13 @@ Routine Store(Pending<int> answer, int* value) {
 Routine StoreBoth(Pending<int> first, Pending<int> second, int* value) {
     co_await Store(first, value);
     co_await Store(second, value);
+}
+
+Routine EveryFrame(const char* note) {
+    for (;;) {
+        events += note;
+        co_await NextFrame();
+    }
 }
 
 } // namespace
@@ -179,4 +200,38 @@ TEST_F(Engine, ClipsRunOnTheClockAndEndOnlyWhenPlayedOut) {
     EXPECT_EQ(Take(), "");
     Application::StepSeconds(0.2);
     EXPECT_EQ(Take(), "ended ");
+}
+
+TEST_F(Engine, AFrameRunsItsStepsInOrderOnTheOneClock) {
+    auto owned = std::make_unique<Framed>();
+    Framed& framed = *owned;
+    Behaviours::AddManager(std::move(owned));
+    Application::Step();
+    Take();
+
+    parent->StartRoutine(EveryFrame("routine "));
+    EXPECT_EQ(Take(), "routine ") << "the first step runs inside the start call";
+    parent->Animate(root).Value(0, 1, 1, Ease::Linear, [](double) { events += "tween "; });
+    parent->_child->Destroy();
+    Application::Step();
+    EXPECT_EQ(Take(), "early update routine tween late c.disable c.destroy ");
+
+    framed.fixedSteps = 0;
+    const QDateTime wallTime = Clock::UtcNow();
+    const double frameTime = Clock::Time();
+    Application::StepSeconds(1);
+    EXPECT_NEAR(framed.fixedSteps, 1 / Clock::FixedStep, 1);
+    EXPECT_NEAR(wallTime.msecsTo(Clock::UtcNow()), 1000, 1);
+    EXPECT_NEAR(Clock::Time() - frameTime, 1, 0.001);
+
+    // Switching away or being minimised goes on playing; only a suspension is a pause.
+    Take();
+    for (const auto state : {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
+        Probe::SetApplicationState(state);
+    Probe::SetApplicationState(Qt::ApplicationSuspended);
+    Probe::SetApplicationState(Qt::ApplicationSuspended);
+    Probe::SetApplicationState(Qt::ApplicationActive);
+    EXPECT_EQ(Take(), "paused resumed ");
+    framed.Destroy();
+    Application::Step();
 }
