@@ -55,3 +55,20 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndItsCauseAndChangesNothing) {
         EXPECT_EQ(Settings::Get().base, "http://127.0.0.1:47600");
     }
 }
+
+TEST_F(SettingsFile, WithoutAFileTheClientBehavesAsWindowsOnTheSandboxWithNoKeys) {
+    qunsetenv("VELTRANE_SETTINGS");
+    ASSERT_EQ(Settings::Load(), std::nullopt);
+    const Settings::Values& settings = Settings::Get();
+    EXPECT_EQ(settings.base, "http://127.0.0.1:47600");
+    EXPECT_EQ(settings.system, Settings::System::Windows);
+    EXPECT_EQ(settings.backend, "http://127.0.0.1:47600/backend");
+    for (const Settings::Zone& zone : settings.zones) {
+        EXPECT_TRUE(zone.webApi.startsWith("http://127.0.0.1:47600/api/")) << zone.webApi.toStdString();
+        EXPECT_EQ(zone.titleId + zone.secretKey, "");
+    }
+    for (const QString& key : {settings.geolocationKey, settings.crashReporterKey, settings.attributionKey,
+                               settings.storePackage, settings.socialAppId, settings.iosGoogleClientId,
+                               settings.assetAccount, settings.assetPassword})
+        EXPECT_EQ(key, "");
+}
