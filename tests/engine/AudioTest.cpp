@@ -1,4 +1,5 @@
 #include "engine/services/Audio.h"
+#include "engine/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -13,4 +14,22 @@ TEST(Audio, VoicesAddUpWithoutWrappingAndOnlyALoopGoesOn) {
     EXPECT_FALSE(once.MixInto(mix));
     EXPECT_TRUE(looping.MixInto(mix));
     EXPECT_EQ(mix, (std::array<int16_t, 5>{32767, -32768, 10007, -10000, 10000}));
+}
+
+// The tests have no audio device: a sound still lasts as long as its clip, on the engine's clock.
+TEST(Audio, ASoundLastsItsLengthWithNoDevice) {
+    AudioClip clip;
+    clip.samples.resize(AudioClip::SampleRate / 2);
+    AudioSource source;
+    source.Play(clip);
+    Application::StepSeconds(0.45);
+    EXPECT_TRUE(source.IsPlaying());
+    Application::StepSeconds(0.1);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Play(clip, true);
+    Application::StepSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
 }

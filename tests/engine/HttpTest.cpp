@@ -32,6 +32,20 @@ TEST(Http, AnErrorStatusKeepsItsBodyAndNeverQuotesTheAddress) {
     }
 }
 
+TEST(Http, AnUploadCarriesFieldsAndFilesWhoseNamesCannotBreakItsHeaders) {
+    FakeWebServer server;
+    server.Answer("/blob", "{}");
+    const QByteArray picture("\x89PNG\r\n\0\xff", 8);
+    ASSERT_TRUE(Finished(Http::PostMultipart(server.Url("/blob"), {{"userNo", "42", {}, {}},
+                                                                   {"file", picture, "image/png", "a\"\r\nX: 1.png"}}))
+                    .Ok());
+    const FakeWebServer::Request& request = server.requests.at(0);
+    EXPECT_TRUE(request.head.toLower().contains("content-type: multipart/form-data; boundary="));
+    EXPECT_TRUE(request.body.contains("Content-Disposition: form-data; name=\"userNo\"\r\n\r\n42\r\n"));
+    EXPECT_TRUE(request.body.contains("name=\"file\"; filename=\"a%22%0D%0AX%3A%201.png\""));
+    EXPECT_TRUE(request.body.contains("Content-Type: image/png\r\n\r\n" + picture + "\r\n"));
+}
+
 TEST(Http, PlainHttpStaysOnThisMachineEvenThroughARedirect) {
     FakeWebServer server;
     server.Answer("/near", "", 302, "Location: /target\r\n");
