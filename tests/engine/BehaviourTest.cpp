@@ -235,3 +235,18 @@ TEST_F(Engine, AFrameRunsItsStepsInOrderOnTheOneClock) {
     framed.Destroy();
     Application::Step();
 }
+
+TEST(Scenes, TheLastSceneAskedForTakesTheOldOnesPlaceAtTheFrameEnd) {
+    Scenes::Load("NoSuchScene");
+    Scenes::Load("Witnessed");
+    EXPECT_TRUE(Scenes::IsLoading());
+    Take();
+    Application::Step();
+    EXPECT_EQ(Scenes::Current(), "Witnessed");
+    EXPECT_EQ(Take(), "p.awake p.enable ");
+
+    Scenes::Load("Witnessed");
+    Application::Step();
+    EXPECT_EQ(Take(), "p.start p.disable p.destroy p.awake p.enable ");
+    EXPECT_FALSE(Scenes::IsLoading());
+}

@@ -67,8 +67,8 @@ TEST_F(SettingsFile, WithoutAFileTheClientBehavesAsWindowsOnTheSandboxWithNoKeys
         EXPECT_TRUE(zone.webApi.startsWith("http://127.0.0.1:47600/api/")) << zone.webApi.toStdString();
         EXPECT_EQ(zone.titleId + zone.secretKey, "");
     }
-    for (const QString& key : {settings.geolocationKey, settings.crashReporterKey, settings.attributionKey,
-                               settings.storePackage, settings.socialAppId, settings.iosGoogleClientId,
-                               settings.assetAccount, settings.assetPassword})
+    for (const QString& key :
+         {settings.geolocationKey, settings.crashReporterKey, settings.attributionKey, settings.storePackage,
+          settings.socialAppId, settings.iosGoogleClientId, settings.assetAccount, settings.assetPassword})
         EXPECT_EQ(key, "");
 }

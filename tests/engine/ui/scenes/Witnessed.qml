@@ -1,0 +1,5 @@
+import Kit
+
+Node {
+    behaviour: "Witness"
+}
