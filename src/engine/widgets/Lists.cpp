@@ -32,13 +32,33 @@ void ScrollView::SetScrollPosition(double position) const {
     Call("scrollTo", std::clamp(position, 0.0, 1.0));
 }
 
-void ListView::SetFiller(Owner* owner, RowFiller filler) const {
-    With<ListRecycler>(*this, &Recycler::SetFiller, owner, std::move(filler));
+template <class Base, class R>
+void RecycledRows<Base, R>::SetFiller(Owner* owner, RowFiller filler) const {
+    With<R>(*this, &Recycler::SetFiller, owner, std::move(filler));
 }
 
-Node ListView::NewRow(const QString& templatePath) const {
-    return With<ListRecycler>(*this, &Recycler::NewRow, templatePath);
+template <class Base, class R>
+Node RecycledRows<Base, R>::NewRow(const QString& templatePath) const {
+    return With<R>(*this, &Recycler::NewRow, templatePath);
 }
+
+template <class Base, class R>
+void RecycledRows<Base, R>::Refresh() const {
+    With<R>(*this, &Recycler::Refresh);
+}
+
+template <class Base, class R>
+Node RecycledRows<Base, R>::ShownRow(int index) const {
+    return With<R>(*this, &Recycler::ShownRow, index);
+}
+
+template <class Base, class R>
+std::vector<Node> RecycledRows<Base, R>::ShownRows() const {
+    return With<R>(*this, &Recycler::ShownRows);
+}
+
+template class RecycledRows<Scroller, ListRecycler>;
+template class RecycledRows<Pager, SnapRecycler>;
 
 void ListView::SetCount(int count) const {
     Set("count", std::max(0, count));
@@ -49,47 +69,15 @@ int ListView::Count() const {
     return std::max(0, Get("count").toInt());
 }
 
-void ListView::Refresh() const {
-    With<ListRecycler>(*this, &Recycler::Refresh);
-}
-
 void ListView::ScrollToRow(int index) const {
     With<ListRecycler>(*this, &ListRecycler::ScrollToRow, index);
-}
-
-Node ListView::ShownRow(int index) const {
-    return With<ListRecycler>(*this, &Recycler::ShownRow, index);
-}
-
-std::vector<Node> ListView::ShownRows() const {
-    return With<ListRecycler>(*this, &Recycler::ShownRows);
 }
 
 int ListView::FirstShownIndex() const {
     return With<ListRecycler>(*this, &ListRecycler::FirstShownIndex);
 }
 
-void SnapList::SetFiller(Owner* owner, RowFiller filler) const {
-    With<SnapRecycler>(*this, &Recycler::SetFiller, owner, std::move(filler));
-}
-
-Node SnapList::NewRow(const QString& templatePath) const {
-    return With<SnapRecycler>(*this, &Recycler::NewRow, templatePath);
-}
-
 void SnapList::SetCount(int count) const {
     Set("count", count);
     Refresh();
-}
-
-void SnapList::Refresh() const {
-    With<SnapRecycler>(*this, &Recycler::Refresh);
-}
-
-Node SnapList::ShownRow(int index) const {
-    return With<SnapRecycler>(*this, &Recycler::ShownRow, index);
-}
-
-std::vector<Node> SnapList::ShownRows() const {
-    return With<SnapRecycler>(*this, &Recycler::ShownRows);
 }

@@ -41,33 +41,45 @@ public:
 // Gives the row for an index: takes one with NewRow, fills it and returns it. An empty Node leaves a blank.
 using RowFiller = std::function<Node(int index)>;
 
-// RecyclingList. Rows are filled only as they come into view, and a row may have shown any other index before.
-class ListView : public Scroller {
+class ListRecycler;
+class SnapRecycler;
+
+// What ListView and SnapList share: rows that the view's recycler R fills from an index through the filler.
+template <class Base, class R>
+class RecycledRows : public Base {
 public:
-    using Scroller::Scroller;
+    using Base::Base;
 
     template <class O, class F>
     void OnFillRow(O* owner, F filler) const {
-        SetFiller(owner, [owner, filler](int index) mutable -> Node { return Invoke(owner, filler, index); });
+        SetFiller(owner, [owner, filler](int index) mutable -> Node { return Widget::Invoke(owner, filler, index); });
     }
     // For the filler: a spare row of that template, or a new one.
     Node NewRow(const QString& templatePath) const;
 
+    // Fills the rows in view again.
+    void Refresh() const;
+    // Empty while that row is out of view.
+    Node ShownRow(int index) const;
+    std::vector<Node> ShownRows() const;
+
+private:
+    void SetFiller(Owner* owner, RowFiller filler) const;
+};
+
+// RecyclingList. Rows are filled only as they come into view, and a row may have shown any other index before.
+class ListView : public RecycledRows<Scroller, ListRecycler> {
+public:
+    using RecycledRows::RecycledRows;
+
     // Keeps the scroll position as far as the new count allows, and fills the rows in view again.
     void SetCount(int count) const;
     int Count() const;
-    void Refresh() const;
     // Puts the row first, or as near to that as the end of the list allows.
     void ScrollToRow(int index) const;
     void ScrollToEnd() const { ScrollToRow(Count() - 1); }
 
-    // Empty while that row is out of view.
-    Node ShownRow(int index) const;
-    std::vector<Node> ShownRows() const;
     int FirstShownIndex() const;
-
-private:
-    void SetFiller(Owner* owner, RowFiller filler) const;
 };
 
 // Pager; also what SnapList shares with it. The current item is the one nearest to the snap point.
@@ -106,25 +118,13 @@ public:
     Node Content() const { return Part("body"); }
 };
 
-// Endless unless given a count: indexes run below zero too. Items get the view's item size.
-class SnapList : public Pager {
+// Endless unless given a count: indexes run below zero too. Items get the view's item size. It fills the items in view
+// at once, and the current item is always filled before OnChanged reports it.
+class SnapList : public RecycledRows<Pager, SnapRecycler> {
 public:
-    using Pager::Pager;
-
-    // Fills the items in view at once. The current item is always filled before OnChanged reports it.
-    template <class O, class F>
-    void OnFillRow(O* owner, F filler) const {
-        SetFiller(owner, [owner, filler](int index) mutable -> Node { return Invoke(owner, filler, index); });
-    }
-    Node NewRow(const QString& templatePath) const;
+    using RecycledRows::RecycledRows;
 
     void SetCount(int count) const;
-    void Refresh() const;
-    Node ShownRow(int index) const;
-    std::vector<Node> ShownRows() const;
-
-private:
-    void SetFiller(Owner* owner, RowFiller filler) const;
 };
 
 class WheelPicker : public Widget {
