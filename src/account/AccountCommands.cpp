@@ -30,8 +30,7 @@ void LogResult(const char* command, _e_lcs_err_t code) {
 
 // True when the player has been shown an error.
 bool Failed(const char* command, _e_lcs_err_t code) {
-    LogResult(command, code);
-    return GlobalFunction::ShowError(code, command);
+    return GlobalFunction::LogAndShowError(code, command);
 }
 
 void Tell(const QString& title, const char* messageTerm) {

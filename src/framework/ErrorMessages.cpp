@@ -109,6 +109,11 @@ bool ShowError(_e_gcs_err_t code, const QString& caller) {
     return ShowOrLog(code, Contains(kGameOnlyLogged, code), "ShowError GS", caller);
 }
 
+bool LogAndShowError(_e_lcs_err_t code, const QString& caller) {
+    JQDebug::Log(caller, "error : {0}", ErrorName(code));
+    return ShowError(code, caller);
+}
+
 bool ShowErrorWebAPI(int32_t code) {
     return ShowBox(Terms::Format("redis_error", code));
 }

@@ -15,6 +15,8 @@ namespace GlobalFunction {
 
 bool ShowError(_e_lcs_err_t code, const QString& caller);
 bool ShowError(_e_gcs_err_t code, const QString& caller);
+// ShowError, after logging the code, success too, under the caller's name.
+bool LogAndShowError(_e_lcs_err_t code, const QString& caller);
 // For the non-zero "result" of a web form reply.
 bool ShowErrorWebAPI(int32_t code);
 // For a failed sign-in or account operation of the platform SDK. `errorName` is the name of its ErrorCode.

@@ -2,7 +2,6 @@
 
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
-#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -11,9 +10,8 @@ namespace {
 
 struct Cmd_P_SYS_Coupon_RES {
     static void Run(const P_SYS_Coupon_RES& info) {
-        // Not the code itself, which may still be worth something.
-        JQDebug::Log("Cmd_P_SYS_Coupon_RES", "error : {0}", ErrorName(info.errCd));
-        if (!GlobalFunction::ShowError(info.errCd, "Cmd_P_SYS_Coupon_RES"))
+        // Logs the result, not the coupon code, which may still be worth something.
+        if (!GlobalFunction::LogAndShowError(info.errCd, "Cmd_P_SYS_Coupon_RES"))
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("coupon_receive"));
     }
 };

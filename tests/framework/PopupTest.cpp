@@ -232,6 +232,16 @@ TEST_F(Popups, OnlyRealErrorsShowABoxAndAnUnknownCodeTheGenericText) {
     player.Expect("_textMsg", "Something went wrong*-9999*");
 }
 
+TEST_F(Popups, ALoggedErrorIsLoggedUnderItsCallerEvenOnSuccessAndShownLikeAnyOther) {
+    const LogCapture log;
+    EXPECT_FALSE(GlobalFunction::LogAndShowError(_e_lcs_err_t::no_error, "Cmd_Test_RES"));
+    EXPECT_FALSE(popups.IsShowInstantiatePopup());
+    EXPECT_TRUE(GlobalFunction::LogAndShowError(_e_lcs_err_t{-9999}, "Cmd_Test_RES"));
+    player.Expect("_textMsg", "Something went wrong*-9999*");
+    EXPECT_EQ(log.Count("Cmd_Test_RES::error : " + ErrorName(_e_lcs_err_t::no_error)), 1);
+    EXPECT_EQ(log.Count("Cmd_Test_RES::error : " + ErrorName(_e_lcs_err_t{-9999})), 1);
+}
+
 TEST_F(Popups, MaintenanceShowsLocalTimesSurvivesBadOnesAndQuits) {
     qputenv("TZ", "CST-8");
     tzset();

@@ -10,7 +10,6 @@
 #include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
-#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -24,8 +23,7 @@ constexpr auto kAccepted = _e_lcs_err_t::no_error;
 constexpr auto kRefused = _e_lcs_err_t::no_error_value_1;
 
 bool Failed(_e_lcs_err_t code, const char* command) {
-    JQDebug::Log(command, "error : {0}", ErrorName(code));
-    return GlobalFunction::ShowError(code, command);
+    return GlobalFunction::LogAndShowError(code, command);
 }
 
 bool Failed(const sarveth::Result& result) {
