@@ -20,8 +20,9 @@ void Join(int slot, TableDataInfo table, Request askForServer) {
         table.clubNumber = ClubManager::Instance().myClubNumber;
     NetworkManager::Instance().SetTableDataInfo(slot, table);
     askForServer(slot);
+    // A choice was made: the list only closes, and its slot waits for the table.
     if (IngameTableList* list = IngameTableList::Current())
-        list->OnClickClose();
+        list->ClosePopup();
 }
 
 void JoinOnItsServer(int slot, const TableDataInfo& table) {

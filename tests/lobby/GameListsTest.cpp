@@ -1,3 +1,4 @@
+#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Stage.h"
 #include "engine/services/Preferences.h"
@@ -117,6 +118,22 @@ TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
                   tap _goToggleList
                   until TableRow_401
                   sandbox last RingGame_Table_Info_Start_REQ filter_player=2)");
+}
+
+// A join from the in-table list clicks once: the list closes without the close button's own sound.
+TEST_F(GameLists, AJoinFromTheInTableListClicksOnce) {
+    driver.Run("tap TableRow_401/_textTableName\n until Table_1\n tap Slot_2\n until TableRow_402\n wait 1");
+    const auto clicking = [] {
+        int playing = 0;
+        for (int slot = 0; AudioSource* voice = SoundManager::Instance().Source(SoundManager::Channel::OneShot, slot);
+             ++slot)
+            playing += voice->IsPlaying();
+        return playing;
+    };
+    ASSERT_EQ(clicking(), 0);
+    driver.Run("tap TableRow_402/_textTableName");
+    EXPECT_EQ(clicking(), 1);
+    driver.Run("gone _ingameController 0\n until Table_2");
 }
 
 TEST_F(GameLists, ATournamentRowExplainsItsIconAndTakesAnEntrantToTheTable) {
