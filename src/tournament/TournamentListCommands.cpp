@@ -48,6 +48,22 @@ struct Cmd_P_MTT_Blinds_Start_RES {
     }
 };
 
+struct Cmd_P_MTT_Live_Event_Lists_Change_INFO {
+    static void Run(const P_MTT_Live_Event_Lists_Change_INFO& info) {
+        JQDebug::Log("Cmd_P_MTT_Live_Event_Lists_Change_INFO", "total_cnt [{0}] group_no [{1}]", info.total_cnt,
+                     info.group_no);
+        SignalManager::Emit(stringSignalGetLiveEventUpdate, {{"change_Info", info}});
+    }
+};
+
+struct Cmd_P_MTT_Tour_Tag_Change_Info {
+    static void Run(const P_MTT_Tour_Tag_Change_Info& info) {
+        JQDebug::Log("Cmd_P_MTT_Tour_Tag_Change_Info", "total_cnt [{0}] s_idx [{1}] e_idx [{2}]", info.total_cnt,
+                     info.s_idx, info.e_idx);
+        SignalManager::Emit(stringSignalGetLiveEventUpdate, {{"change_Info", info}});
+    }
+};
+
 struct Cmd_P_MTT_Tour_Struct_RES {
     static void Run(const P_MTT_Tour_Struct_RES& info) {
         JQDebug::Log("Cmd_P_MTT_Tour_Struct_RES", "tour_struct_no [{0}]", info.tour_struct_no);
@@ -114,11 +130,11 @@ void RegisterLiveEvents(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Live_Event_Info_RES::Run, Hide);
 
     rows.Add(Check<P_MTT_Live_Event_Lists_Start_RES>, Hide);
-    rows.Add(Change<P_MTT_Live_Event_Lists_Change_INFO, stringSignalGetLiveEventUpdate>, Hide);
+    rows.Add(Cmd_P_MTT_Live_Event_Lists_Change_INFO::Run, Hide);
     rows.Add(Log<P_MTT_Live_Event_Lists_End_RES>, Hide);
 
     rows.Add(Log<P_MTT_Tour_Tag_Start_RES>, Hide);
-    rows.Add(Change<P_MTT_Tour_Tag_Change_Info, stringSignalGetLiveEventUpdate>, Hide);
+    rows.Add(Cmd_P_MTT_Tour_Tag_Change_Info::Run, Hide);
     rows.Add(Log<P_MTT_Tour_Tag_Start_End_RES>, Hide);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
 #include "tools/drive/Driver.h"
 
@@ -42,5 +43,28 @@ TEST(TournamentSignals, DetailsReachTheirScreensUnlessTheyFailed) {
         ASSERT_EQ(driver.Sees("_textMsg"), showsError);
         if (showsError)
             driver.Run("tap \"OK\"\n gone _textMsg");
+    }
+}
+
+TEST(TournamentSignals, ListPushesLogWhatTheyCarry) {
+    const struct {
+        const char* message;
+        const char* line;
+    } cases[] = {
+        {"RingGame_Group_Change_INFO", "Cmd_P_RingGame_Group_Change_INFO::[Lobby]"},
+        {"MTT_Live_Event_Lists_Change_INFO total_cnt=3 group_no=7",
+         "Cmd_P_MTT_Live_Event_Lists_Change_INFO::total_cnt [3] group_no [7]"},
+        {"MTT_Tour_Tag_Change_Info total_cnt=9 s_idx=2 e_idx=5",
+         "Cmd_P_MTT_Tour_Tag_Change_Info::total_cnt [9] s_idx [2] e_idx [5]"},
+    };
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    for (const auto& [message, line] : cases) {
+        SCOPED_TRACE(message);
+        QString log;
+        JQDebug::SetConsole([&](const QString& text) { log += text; });
+        driver.Run(QString("sandbox push %1\n wait 0.6").arg(message));
+        JQDebug::SetConsole({});
+        EXPECT_TRUE(log.contains(line)) << log.toStdString();
     }
 }

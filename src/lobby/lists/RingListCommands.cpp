@@ -1,11 +1,13 @@
 #include "lobby/lists/RingListCommands.h"
 
 #include "boot/DataManager.h"
+#include "boot/views/SceneManager.h"
 #include "framework/JQDebug.h"
 #include "lobby/lists/PlainCommands.h"
 #include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/EnumName.h"
 #include "protocol/lobby/RingMessages.h"
 
 using namespace PlainCommand;
@@ -21,7 +23,8 @@ struct Cmd_P_RingGame_Table_Change_INFO {
 
 struct Cmd_P_RingGame_Group_Change_INFO {
     static void Run(const P_RingGame_Group_Change_INFO& info) {
-        Log(info);
+        JQDebug::Log("Cmd_P_RingGame_Group_Change_INFO", "[{0}]",
+                     EnumName(SceneManager::Instance().GetCurrentSceneType()));
         EmitByScene(stringSignalUpdateGroupListInfo, stringSignalUpdateGroupInfo, {{"list", info}});
     }
 };
