@@ -92,8 +92,7 @@ struct Cmd_P_Table_Data_OFC_INFO {
     static void ShowOwnSeat(TableInfo& table, OFCGameTable& view) {
         const auto seat = table.GetMySeatInfo();
         table.isMyFantasyLand = seat && seat->ofcCardInfo._isFantland;
-        view.ShowEmojiButton(seat != nullptr);
-        view.ShowHandHistoryButton(seat != nullptr);
+        view.ShowSeatedButtons(seat != nullptr);
         RefreshBar(view);
         if (MultiTableButton* button = view.GetMultiTableButton(); button && seat && seat->isMyTurn)
             button->SetTime(seat->timeCount);

@@ -47,11 +47,6 @@ std::shared_ptr<SeatInfo> NewSeat(const TableInfo& table, int realSeat, uint32_t
     return seat;
 }
 
-void ShowPlayerButtons(GameTable& view, bool isSeated) {
-    view.ShowEmojiButton(isSeated);
-    view.ShowHandHistoryButton(isSeated);
-}
-
 // Whatever else shows the state of the seats.
 void RefreshBarAndMenu(const GameTable& view) {
     if (MultiTableButton* button = view.GetMultiTableButton())
@@ -77,7 +72,7 @@ NHPLOInputController* ActionPanel(const GameTable& view) {
 }
 
 void ShowStoodUp(GameTable& view) {
-    ShowPlayerButtons(view, false);
+    view.ShowSeatedButtons(false);
     view.GetTablePopupController()->ClosePopup(PopupType::Community);
     if (NHPLOInputController* panel = ActionPanel(view)) {
         panel->EndTurn();
@@ -98,7 +93,7 @@ void ReportRefusal(const GameTable& view, _e_gcs_err_t code) {
 void TakeOwnSeat(const TableInfo& table, GameTable& view, const P_Seat_RES& info) {
     const auto seat = NewSeat(table, info._seatIdx, info._uint_curSeatState | SD_SITDOWN, OwnPlayer());
     seat->isMySeat = true;
-    ShowPlayerButtons(view, true);
+    view.ShowSeatedButtons(true);
     view.AddSeat(seat);
     ArrangeBets(table, view);
 }

@@ -62,8 +62,7 @@ std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, con
 }
 
 void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
-    view.ShowEmojiButton(seat);
-    view.ShowHandHistoryButton(seat);
+    view.ShowSeatedButtons(seat != nullptr);
     view.GetNHPLOInputController()->SetSitout(seat && seat->IsSitout());
     MultiTableButton* button = view.GetMultiTableButton();
     if (!button || !seat)

@@ -74,8 +74,11 @@ public:
 
     void DisplayHandNumber(int64_t handNumber);
     void ShowMessage(const QString& text, double seconds);
-    void ShowHandHistoryButton(bool show) { _goHandHistoryButton.SetActive(show); }
-    void ShowEmojiButton(bool show) { _goEmojiButton.SetActive(show); }
+    // The emoji and hand-history buttons, which only a seated player has.
+    void ShowSeatedButtons(bool isSeated) {
+        _goEmojiButton.SetActive(isSeated);
+        _goHandHistoryButton.SetActive(isSeated);
+    }
     void ShowAuthorizedNotiIcon(bool show) { _goAuthorizedNotiIcon.SetActive(show); }
     // A sprite of ui/sprites/table.
     void SetLogoImage(const QString& sprite) { _imageLogo.SetSprite(sprite); }
