@@ -81,3 +81,16 @@ TEST(TermFiles, HoldEveryKeyThatCodeAndTemplatesName) {
             }
     EXPECT_GT(named, 300) << "the patterns no longer match the way that terms are written";
 }
+
+// Buttons that do the same thing in different places read the same in every language.
+TEST(TermFiles, NameOneActionAlikeWhereverItIsOffered) {
+    const std::pair<const char*, const char*> alike[] = {
+        {"reconnect_try_again", "download_retry"},
+    };
+    for (const char* language : {"EN", "TC", "SC", "KO"}) {
+        ASSERT_TRUE(Terms::SetLanguage(language));
+        for (const auto& [one, other] : alike)
+            EXPECT_EQ(Terms::Get(one), Terms::Get(other)) << language << ": " << one << " and " << other;
+    }
+    Terms::SetLanguage("EN");
+}
