@@ -131,6 +131,7 @@ TEST_F(Engine, DisablingStopsRoutinesButNotDelayedCalls) {
 
     parent->_child->After(0.5, [&] { ++calls; });
     parent->_child->Invoke("late", 0.5, [&] { calls += 10; });
+    parent->_child->Invoke("late", 0.8, [&] { calls += 10; });
     parent->_child->After(2, [&] { calls += 100; });
     parent->_child->CancelInvoke("late");
     root.SetActive(false);
@@ -249,4 +250,41 @@ TEST(Scenes, TheLastSceneAskedForTakesTheOldOnesPlaceAtTheFrameEnd) {
     Application::Step();
     EXPECT_EQ(Take(), "p.start p.disable p.destroy p.awake p.enable ");
     EXPECT_FALSE(Scenes::IsLoading());
+}
+
+TEST_F(Engine, PathsTurnsAndValuesFollowTheClockAndEndExactly) {
+    const Node spot = parent->_spot[1];
+    double value = 0;
+    parent->Animate(spot)
+        .MoveAlong({{310, 410}, {410, 410}}, 1, Ease::Linear)
+        .RotateTo(90, 1, Ease::Linear)
+        .Value(2, 4, 1, Ease::Linear, [&](double now) { value = now; })
+        .Then()
+        .Delay(0.5)
+        .Call([] { events += "called "; });
+    Application::StepSeconds(0.5);
+    EXPECT_NEAR((spot.Position() - QPointF(310, 410)).manhattanLength(), 0, 1);
+    EXPECT_NEAR(spot.Rotation(), 45, 0.5);
+    EXPECT_NEAR(value, 3, 0.02);
+
+    Application::StepSeconds(0.6);
+    EXPECT_NEAR((spot.Position() - QPointF(410, 410)).manhattanLength(), 0, 0.01);
+    EXPECT_EQ(spot.Rotation(), 90);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(Take(), "");
+    Application::StepSeconds(0.5);
+    EXPECT_EQ(Take(), "called ");
+}
+
+TEST(Tweens, EasesRunFromZeroToOneAndBendAsNamed) {
+    const std::pair<Ease, double> halfway[] = {{Ease::Linear, 0.5},
+                                               {Ease::InSine, 1 - std::cos(M_PI / 4)},
+                                               {Ease::OutSine, std::sin(M_PI / 4)},
+                                               {Ease::InExpo, 1.0 / 32},
+                                               {Ease::OutExpo, 1 - 1.0 / 32}};
+    for (const auto& [ease, middle] : halfway) {
+        EXPECT_EQ(Eased(ease, 0), 0) << static_cast<int>(ease);
+        EXPECT_EQ(Eased(ease, 1), 1) << static_cast<int>(ease);
+        EXPECT_NEAR(Eased(ease, 0.5), middle, 0.002) << static_cast<int>(ease);
+    }
 }
