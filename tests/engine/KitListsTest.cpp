@@ -185,6 +185,17 @@ TEST_F(KitLists, AWheelPickerWrapsRound) {
     wheel.SetOptions({"00", "30"});
     wheel.Select(3);
     EXPECT_EQ(wheel.Text(), "30");
+
+    wheel.SetInteractable(false);
+    Probe::Wheel(wheel.Position(), 1);
+    Application::StepSeconds(1);
+    EXPECT_EQ(wheel.Text(), "30");
+    Drag(wheel.Position(), {0, -85});
+    EXPECT_EQ(wheel.Text(), "30");
+    Probe::Press(wheel.Position() + QPointF(0, 64));
+    Probe::Release(wheel.Position() + QPointF(0, 64));
+    Application::StepSeconds(1);
+    EXPECT_EQ(wheel.Text(), "30");
 }
 
 TEST_F(KitLists, AFlungWheelPickerCarriesOn) {

@@ -141,4 +141,6 @@ public:
     // -1 while it has no options.
     int Selected() const { return Get("index").toInt(); }
     QString Text() const { return Get("options").toStringList().value(Selected()); }
+    // Off, it keeps its entry and swallows the pointer.
+    void SetInteractable(bool interactable) const { Set("interactable", interactable); }
 };

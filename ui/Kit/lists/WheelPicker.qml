@@ -7,6 +7,8 @@ SnapView {
 
     property var options: []
     property bool wraps: false
+    // Off, it shows its entry dimmed and swallows the pointer.
+    property bool interactable: true
     readonly property int index: optionAt(nearest)
     signal changed(int index)
 
@@ -28,6 +30,8 @@ SnapView {
     itemSize: Theme.touchSize
     snapOffset: (height - itemSize) / 2
     momentum: 0.15
+    interactive: interactable
+    opacity: interactable ? 1 : Theme.disabledOpacity
     onIndexChanged: changed(index)
 
     Rectangle {
@@ -37,14 +41,17 @@ SnapView {
         width: wheel.width
         height: wheel.itemSize
         radius: Theme.smallRadius
-        color: Theme.raised
+        color: Theme.touched(Theme.raised, area.containsMouse && wheel.interactable,
+                             (area.pressed || wheel.dragging) && wheel.interactable)
     }
     MouseArea {
+        id: area
         y: wheel.contentY
         width: wheel.width
         height: wheel.height
-        onClicked: mouse => wheel.snapTo(Math.floor((y + mouse.y) / wheel.itemSize))
-        onWheel: event => wheel.snapTo(wheel.target - Math.sign(event.angleDelta.y))
+        hoverEnabled: true
+        onClicked: mouse => { if (wheel.interactable) wheel.snapTo(Math.floor((y + mouse.y) / wheel.itemSize)) }
+        onWheel: event => { if (wheel.interactable) wheel.snapTo(wheel.target - Math.sign(event.angleDelta.y)) }
     }
     Repeater {
         model: 7

@@ -10,6 +10,7 @@ Tappable {
     behaviour: "TextHyperLinker"
     implicitWidth: label.implicitWidth + 2 * Theme.gap
     implicitHeight: Theme.touchSize
+    opacity: interactable ? 1 : Theme.disabledOpacity
 
     Label {
         id: label
