@@ -24,7 +24,8 @@ TEST(Terms, ImportOverridesCellByCellAndListenersHearEveryChange) {
     Terms::SetLanguage("EN");
 }
 
-TEST(Terms, EveryKindOfLineBreakBecomesALineFeed) {
-    Terms::Import("Key,EN\r\nbreaks,\"a\\nb\r\nc\rd\"\r\n");
+TEST(Terms, EveryLineBreakBecomesALineFeedAndATermWithNoTextItsKey) {
+    Terms::Import("Key,EN,KO\r\nbreaks,\"a\\nb\r\nc\rd\"\r\nonly_korean,,\xEB\xB0\x98\r\n");
     EXPECT_EQ(Terms::Get("breaks"), "a\nb\nc\nd");
+    EXPECT_EQ(Terms::Get("only_korean"), "only_korean") << "a term without an English text shows its key";
 }

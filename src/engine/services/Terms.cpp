@@ -91,8 +91,11 @@ QString Terms::Get(const QString& key) {
         qWarning("Missing term \"%s\"", qUtf8Printable(key));
         return key;
     }
-    const QString& text = (*found)[currentLanguage];
-    return text.isEmpty() ? found->front() : text;
+    // English stands in for a missing translation, and the key for a term that has none at all.
+    for (const QString& text : {(*found)[currentLanguage], found->front()})
+        if (!text.isEmpty())
+            return text;
+    return key;
 }
 
 bool Terms::Has(const QString& key) {
