@@ -280,6 +280,13 @@ void SetApplicationState(Qt::ApplicationState state) {
     QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+int FramesDrawn() {
+    static int frames = 0;
+    static const QMetaObject::Connection counting =
+        QObject::connect(&Stage::Window(), &QQuickWindow::frameSwapped, [] { ++frames; });
+    return frames;
+}
+
 void ResizeWindow(int width, int height) {
     Stage::Window().resize(width, height);
 }

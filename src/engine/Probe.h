@@ -45,6 +45,8 @@ void Draw();
 // Ends DrawOnDemand: the window draws itself again whenever something in it changes.
 void DrawOnChange();
 bool Photograph(const QString& file);
+// How many times the window has been drawn since the first call.
+int FramesDrawn();
 // What the system says of the app, as it would when the player switches away, minimises it or comes back.
 void SetApplicationState(Qt::ApplicationState state);
 // The window's size in pixels, as a player resizes it; the design surface scales to fit.

@@ -3,6 +3,10 @@
 #include "engine/services/Paths.h"
 #include "engine/services/Terms.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
 namespace {
 
 class KitControls : public KitTest {
@@ -23,6 +27,33 @@ TEST_F(KitTest, TheGalleryOpensWithoutWarnings) {
         EXPECT_TRUE(root) << page;
         Probe::Draw();
     }
+}
+
+// Frames run on, but the window is drawn only when something in it has changed.
+TEST_F(KitTest, AStillWindowDrawsNothing) {
+    const auto runFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Application::Step();
+            for (const QDeadlineTimer deadline(10); !deadline.hasExpired(); QThread::usleep(500))
+                QCoreApplication::processEvents();
+        }
+    };
+    // Under load a request to draw can take a while to come round.
+    const auto drawnSince = [&](int frames) {
+        for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
+            runFrames(1);
+        return Probe::FramesDrawn() > frames;
+    };
+    const int before = Probe::FramesDrawn();
+    Open("GalleryDialog");
+    ASSERT_TRUE(drawnSince(before));
+    runFrames(30);
+    const int drawn = Probe::FramesDrawn();
+    runFrames(30);
+    EXPECT_EQ(Probe::FramesDrawn(), drawn);
+
+    root.SetAlpha(0.5);
+    EXPECT_TRUE(drawnSince(drawn));
 }
 
 TEST_F(KitControls, DisabledButtonsAndBlockersSwallowThePointer) {
