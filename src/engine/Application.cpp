@@ -121,6 +121,7 @@ void Application::RunFrame() {
     Behaviours::RunLateUpdates();
     Behaviours::RunDestruction();
     Scenes::RunFrame();
+    Stage::RunFrame();
     // Qt lays rows and columns out only when it draws; a hidden window needs their places too.
     if (Stage::IsOpen())
         QQuickWindowPrivate::get(&Stage::Window())->polishItems();

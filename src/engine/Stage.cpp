@@ -74,6 +74,7 @@ struct OpenStage {
 
 OpenStage* openStage = nullptr;
 bool closing = false;
+bool collecting = false;
 QStringList extraFolders;
 QString currentScene;
 QString nextScene;
@@ -132,6 +133,15 @@ void Stage::Close() {
     delete openStage->surface;
     qDeleteAll(openStage->qml.findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly));
     delete std::exchange(openStage, nullptr);
+}
+
+void Stage::CollectGarbageSoon() {
+    collecting = true;
+}
+
+void Stage::RunFrame() {
+    if (std::exchange(collecting, false) && IsOpen())
+        TheStage().qml.collectGarbage();
 }
 
 bool Templates::Exists(const QString& path) {

@@ -21,6 +21,12 @@ QQmlEngine& Qml();
 bool IsOpen();
 void Close();
 
+// Sweeps the script heap at the end of this frame, once what the frame destroyed has gone. For a moment that has just
+// freed much and where nobody waits, so that the sweep does not fall into the making of the next template instead.
+void CollectGarbageSoon();
+// For the frame loop.
+void RunFrame();
+
 } // namespace Stage
 
 // A template is a QML file, known by its path below ui/ without ".qml".

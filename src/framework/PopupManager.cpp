@@ -128,8 +128,11 @@ bool PopupManager::ClosePopup(BasePopupBehaviour* popup) {
     if (!popup->IsInstantiatePopup() && !popup->IsAlwaysPopup())
         JQDebug::LogErr("PopupManager", "invalid PopupType - ClosePopup(name::{0})", popup->Root().Name());
     std::erase_if(_shown, [popup](const Shown& shown) { return !shown.popup || shown.popup.Get() == popup; });
-    if (!popup->IsAlwaysPopup())
+    if (!popup->IsAlwaysPopup()) {
         popup->Destroy();
+        // A popup leaves much script garbage, and its close is a quiet moment to sweep it.
+        Stage::CollectGarbageSoon();
+    }
     return true;
 }
 
