@@ -89,6 +89,9 @@ TEST(Driver, PhotographsTheKitGallery) {
     Probe::Press(driver.Until(R"("Call")").Position());
     driver.Run("shot shots/kit_controls.png");
     Probe::Release(driver.Until(R"("Call")").Position());
+    driver.Run(R"(drag "Sound" 0,-900
+                  until "Switched off"
+                  shot shots/kit_controls_off.png)");
 
     page.Destroy();
     page = Instantiate("GalleryLists");

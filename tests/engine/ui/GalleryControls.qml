@@ -73,5 +73,21 @@ Page {
             PageDots { count: 3 }
             Avatar {}
         }
+        Label { text: "Switched off"; role: Theme.Caption }
+        HStack {
+            Switch { interactable: false; checked: true }
+            CheckBox { text: "Remember me"; interactable: false }
+            Radio { text: "Gold"; checked: true; interactable: false }
+            Spacer {}
+            IconButton { icon: "tune"; interactable: false }
+        }
+        InputField { icon: "person"; text: "Guest1042"; interactable: false }
+        HStack {
+            Dropdown { options: ["English", "한국어"]; interactable: false }
+            Spacer {}
+            Link { term: "common_close"; interactable: false }
+        }
+        Slider { value: 0.3; interactable: false }
+        WheelPicker { implicitHeight: 192; options: ["00", "15", "30"]; interactable: false }
     }
 }

@@ -36,14 +36,14 @@ Item {
     Layout.fillWidth: !vertical
     implicitWidth: vertical ? Theme.touchSize : 400
     implicitHeight: vertical ? 400 : Theme.touchSize
-    opacity: interactable ? 1 : Theme.disabledOpacity
 
     component Knob: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: slider.knobSize
         height: width
         radius: width / 2
-        color: Theme.text
+        // Opaque also when switched off, so that the track does not show through.
+        color: slider.interactable ? Theme.text : Theme.muted
         border.color: Theme.gold
         border.width: !slider.interactable ? 0 : area.pressed ? 6 : area.containsMouse ? 3 : 0
     }
@@ -76,6 +76,7 @@ Item {
             height: 10
             radius: 5
             color: Theme.line
+            opacity: slider.interactable ? 1 : Theme.disabledOpacity
 
             Rectangle {
                 x: slider.startKnob ? start.x + slider.knobSize / 2 : 0
