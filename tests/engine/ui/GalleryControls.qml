@@ -84,8 +84,6 @@ Page {
         InputField { icon: "person"; text: "Guest1042"; interactable: false }
         HStack {
             Dropdown { options: ["English", "한국어"]; interactable: false }
-            Spacer {}
-            Link { term: "common_close"; interactable: false }
         }
         Slider { value: 0.3; interactable: false }
         WheelPicker { implicitHeight: 192; options: ["00", "15", "30"]; interactable: false }
