@@ -288,3 +288,16 @@ TEST(Tweens, EasesRunFromZeroToOneAndBendAsNamed) {
         EXPECT_NEAR(Eased(ease, 0.5), middle, 0.002) << static_cast<int>(ease);
     }
 }
+
+TEST_F(Engine, ATweenEndsWithItsOwnerAndWithoutItsCompletion) {
+    const Node spot = parent->_spot[1];
+    parent->_child->Animate(spot).MoveTo({0, 0}, 1, Ease::Linear).OnComplete([] { events += "done "; });
+    Application::StepSeconds(0.5);
+    parent->_child->Destroy();
+    Application::Step();
+    const QPointF halfway = spot.Position();
+    EXPECT_GT(halfway.x(), 100);
+    Application::StepSeconds(1);
+    EXPECT_EQ(spot.Position(), halfway);
+    EXPECT_EQ(Take(), "c.disable c.destroy ");
+}
