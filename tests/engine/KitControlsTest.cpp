@@ -29,7 +29,7 @@ TEST_F(KitTest, TheGalleryOpensWithoutWarnings) {
     }
 }
 
-// Frames run on, but a window in which nothing changes is not drawn again.
+// Frames run on, but the window is drawn only when something in it has changed.
 TEST_F(KitTest, AStillWindowDrawsNothing) {
     const auto runFrames = [](int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -38,16 +38,23 @@ TEST_F(KitTest, AStillWindowDrawsNothing) {
                 QCoreApplication::processEvents();
         }
     };
+    // Under load a request to draw can take a while to come round.
+    const auto drawnSince = [&](int frames) {
+        for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
+            runFrames(1);
+        return Probe::FramesDrawn() > frames;
+    };
+    Probe::DrawOnChange();
     const int before = Probe::FramesDrawn();
     Open("GalleryDialog");
-    // Under load a request to draw can take a while to come round.
-    for (int tries = 0; tries < 200 && Probe::FramesDrawn() == before; ++tries)
-        runFrames(1);
-    ASSERT_GT(Probe::FramesDrawn(), before);
+    ASSERT_TRUE(drawnSince(before));
     runFrames(30);
     const int drawn = Probe::FramesDrawn();
     runFrames(30);
     EXPECT_EQ(Probe::FramesDrawn(), drawn);
+
+    root.SetAlpha(0.5);
+    EXPECT_TRUE(drawnSince(drawn));
 }
 
 TEST_F(KitControls, DisabledButtonsAndBlockersSwallowThePointer) {
