@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,24 @@ TEST(DriveProgram, TwoClientsShareATableOfTheSandboxProgram) {
         const QString output = client->ReadToEnd();
         EXPECT_EQ(client->ExitCode(), 0) << output.toStdString();
     }
+}
+
+// A person at the keyboard takes their time, and the server does not wait for them.
+TEST(DriveProgram, TheClientPlaysOnWhileTheNextLineIsAwaited) {
+    Program sandbox("veltrane-sandbox", {"--port", "0", "--seed", "1"});
+    const QString settings = Paths::Data("settings.json");
+    Paths::WriteFile(settings, QString(R"({"base": "%1"})").arg(sandbox.ReadLine().section(' ', 2, 2)).toUtf8());
+    sandbox.ReadLine();
+
+    Program demo("veltrane-drive", {"--external"}, settings);
+    demo.Tell("type _goAuth/_inputUserID demo\n type _goAuth/_inputPassword demo-1234\n tap _buttonLogin");
+    for (int line = 0; line < 3; ++line)
+        ASSERT_EQ(demo.ReadLine(), "ok\n");
+    ASSERT_EQ(demo.Ask("until Veltrane_Lobby"), "ok\n");
+    sandbox.Tell("balance gold 777");
+    ASSERT_EQ(sandbox.ReadLine(), "ok\n");
+    QThread::sleep(3);
+    EXPECT_EQ(demo.Ask("until \"777\" 0"), "ok\n");
 }
 
 } // namespace

@@ -46,6 +46,12 @@ public:
     void Start();
 
     void Step();
+    // A frame, once the client has started; false and nothing before.
+    bool Idle() {
+        if (_started)
+            Step();
+        return _started;
+    }
     void Wait(double seconds);
     void Until(const std::function<bool()>& condition, const QString& what, double seconds = 60);
     Node Until(const QString& target, double seconds = 60);
