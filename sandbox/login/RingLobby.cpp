@@ -112,14 +112,18 @@ RingLobby::RingLobby(World& world, Feeds& feeds) : _world(world), _feeds(feeds) 
 
 void RingLobby::StartTableList(Link& link, const P_RingGame_Table_Info_Start_REQ& request) {
     link.Send(P_RingGame_Table_Info_Start_RES{.s_idx = request.s_idx, .e_idx = request.e_idx, .si_no = request.si_no});
+    // Only the window's rows are made: a list of thousands of tables is asked for again at every few rows scrolled.
     _feeds.Start(link, [this, request] {
-        std::vector<_s_table_view_data> rows;
+        std::vector<const TableRow*> shown;
         for (const auto& [tableNo, table] : _world.tables.rows) {
             if (Shows(request, table))
-                rows.push_back(TableView(table));
+                shown.push_back(&table);
         }
-        P_RingGame_Table_Change_INFO push{.is_view_none = rows.empty()};
-        FillWindow(push, push.add_list, request.s_idx, request.e_idx, rows);
+        P_RingGame_Table_Change_INFO push{.is_view_none = shown.empty()};
+        std::vector<const TableRow*> window;
+        FillWindow(push, window, request.s_idx, request.e_idx, shown);
+        for (const TableRow* table : window)
+            push.add_list.push_back(TableView(*table));
         return push;
     });
 }
