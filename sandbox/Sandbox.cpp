@@ -8,6 +8,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -35,10 +36,11 @@ struct Sandbox::Parts {
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
         world.Install<Profiles>(web);
-        world.Install<TournamentLobby>(feeds);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
-        world.Install<Dealer>();
+        Dealer& dealer = world.Install<Dealer>();
+        world.Install<TournamentPlay>(tournaments, dealer);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

@@ -23,6 +23,8 @@
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 #include "tournament/TournamentListCommands.h"
+#include "tournament/entry/EntryCommands.h"
+#include "tournament/table/TournamentTableCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
@@ -46,5 +48,7 @@ void RegisterAreas() {
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
+    RegisterTournamentTableRows(rows);
+    RegisterEntryRows(rows);
     RegisterClubListRows(rows);
 }
