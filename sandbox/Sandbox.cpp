@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/ProfileAccount.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -26,6 +27,8 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        // Before the content, whose user pictures are fixtures: uploaded ones are served here.
+        world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Configuration>(web, login.Port());
