@@ -19,7 +19,7 @@ void ReadForm(const QByteArray& encoded, QJsonObject& fields) {
     }
 }
 
-// A text part becomes a field; a file part becomes its name's field in base64, and NAME.filename its file name.
+// A text part becomes a field; a file part becomes its name's field in base64, and NAMEFileName its file name.
 void ReadMultipart(const QByteArray& contentType, const QByteArray& body, QJsonObject& fields) {
     const qsizetype at = contentType.indexOf("boundary=");
     if (at < 0)
@@ -44,7 +44,7 @@ void ReadMultipart(const QByteArray& contentType, const QByteArray& body, QJsonO
             const auto file = fileOf.match(head);
             if (file.hasMatch()) {
                 fields[name] = QString::fromLatin1(content.toBase64());
-                fields[name + ".filename"] = file.captured(1);
+                fields[name + "FileName"] = file.captured(1);
             } else if (!name.isEmpty()) {
                 fields[name] = QString::fromUtf8(content);
             }

@@ -48,8 +48,9 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
 void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     _diaCount = jewels;
     _isPriceKnown = true;
-    _textChangeDia.SetText(Format("{0:N0}", jewels));
-    _textChangeInactiveDia.SetText(Format("{0:N0}", jewels));
+    const QString price = Format("{0:N0}", jewels);
+    _textChangeDia.SetTerm("nickname_change_for", price);
+    _textChangeInactiveDia.SetTerm("nickname_change_for", price);
     OnInputNickname(_inputNickname.Text());
     if (jewels != 0)
         _textError.SetTerm("nickname_pay_info", jewels);

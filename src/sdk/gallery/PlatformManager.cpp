@@ -68,8 +68,9 @@ void PlatformManager::OnPicked(Kind kind, const QString& path, OnUploaded onUplo
 Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumber, QByteArray jpeg,
                                   OnUploaded onUploaded) {
     const bool isAvatar = kind == Kind::Avatar;
-    const WebAnswer answer =
-        co_await (isAvatar ? WebApi::UploadAvatar(jpeg) : WebApi::UploadClubMark(clubNumber, jpeg));
+    // Not a conditional inside the co_await: the compiler would start both uploads.
+    Pending<WebAnswer> upload = isAvatar ? WebApi::UploadAvatar(jpeg) : WebApi::UploadClubMark(clubNumber, jpeg);
+    const WebAnswer answer = co_await std::move(upload);
     if (isAvatar)
         PopupManager::Instance().HideLoadingUI();
     if (!answer.Arrived()) {
