@@ -10,6 +10,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -39,7 +40,8 @@ struct Sandbox::Parts {
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
         world.Install<Transfers>(web, profiles);
-        world.Install<TournamentLobby>(feeds);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();
