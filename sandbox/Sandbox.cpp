@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/SocialLists.h"
+#include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -35,7 +37,9 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<SocialLists>(web, profiles);
+        world.Install<Transfers>(web, profiles);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
