@@ -41,7 +41,7 @@ private:
 
     World& _world;
     std::map<std::pair<int64_t, int64_t>, Acquaintance> _acquaintances; // by viewer and player
-    std::map<int64_t, QStringList> _tagNames;                            // by viewer: the names of the eight colours
+    std::map<int64_t, QStringList> _tagNames;                           // by viewer: the names of the eight colours
     int64_t _changes = 0;
 };
 

@@ -25,8 +25,7 @@ void ReadMultipart(const QByteArray& contentType, const QByteArray& body, QJsonO
     if (at < 0)
         return;
     const QByteArray boundary = "--" + contentType.mid(at + 9).split(';').first().replace('"', "");
-    static const QRegularExpression nameOf(R"re([;\s]name="([^"]*)")re"),
-        fileOf(R"re(filename="([^"]*)")re");
+    static const QRegularExpression nameOf(R"re([;\s]name="([^"]*)")re"), fileOf(R"re(filename="([^"]*)")re");
     qsizetype from = body.indexOf(boundary);
     while (from >= 0) {
         from += boundary.size();

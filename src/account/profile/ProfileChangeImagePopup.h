@@ -31,8 +31,8 @@ private:
     UI_FIELD(Button, _goUploadImage);
     UI_FIELD(Image, _imageUploadImage);
     UI_FIELD(Node, _goUploadImageSelect);
-    UI_FIELDS(Button, _btnImage);       // built-in avatars 1, 2, ...
-    UI_FIELDS(Node, _goImageSelect);    // their marks
+    UI_FIELDS(Button, _btnImage);    // built-in avatars 1, 2, ...
+    UI_FIELDS(Node, _goImageSelect); // their marks
     UI_FIELD(Button, _btnUpload);
     UI_FIELD(Button, _btnChangeFlag);
     UI_FIELD(Button, _btnConfirm);

@@ -22,8 +22,9 @@ class ProfileExplanationPopup final : public InstantiatePopup {
     bool ShowPopup() override {
         SoundManager::Instance().PlaySound(Sound::Popup);
         const std::pair<Label, const char*> texts[] = {
-            {_textVPIP, "profile_explanation1"}, {_textPER, "profile_explanation2"}, {_textCBet, "profile_explanation3"},
-            {_text3Bet, "profile_explanation4"}, {_textWTSD, "profile_explanation5"}, {_textWMSD, "profile_explanation6"}};
+            {_textVPIP, "profile_explanation1"}, {_textPER, "profile_explanation2"},
+            {_textCBet, "profile_explanation3"}, {_text3Bet, "profile_explanation4"},
+            {_textWTSD, "profile_explanation5"}, {_textWMSD, "profile_explanation6"}};
         for (const auto& [label, term] : texts)
             label.SetTerm(term);
         return InstantiatePopup::ShowPopup();

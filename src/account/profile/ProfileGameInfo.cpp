@@ -14,9 +14,12 @@ void ProfileGameInfo::Reset() {
     for (const Image& card : _imageBestHandCard)
         card.SetSprite(CardDefine::GetCardBackImageFileName(CardDefine::Variation::Variation_0));
     _textBesthand.SetText({});
-    for (const auto& [text, gauge] : {std::pair{_textVPIP, _rtVPIPGauge}, {_textPER, _rtPERGauge},
-                                      {_textCBet, _rtCBetGauge}, {_text3Bets, _rt3BetsGauge},
-                                      {_textWTSD, _rtWTSDGauge}, {_textWMSD, _rtWMSDGauge}})
+    for (const auto& [text, gauge] : {std::pair{_textVPIP, _rtVPIPGauge},
+                                      {_textPER, _rtPERGauge},
+                                      {_textCBet, _rtCBetGauge},
+                                      {_text3Bets, _rt3BetsGauge},
+                                      {_textWTSD, _rtWTSDGauge},
+                                      {_textWMSD, _rtWMSDGauge}})
         SetPercent(text, gauge, 0);
 }
 

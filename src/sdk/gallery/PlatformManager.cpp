@@ -40,9 +40,8 @@ bool PlatformManager::Pick(Kind kind, OnUploaded onUploaded) {
     }
     if (kind == Kind::Avatar)
         popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    picker.PickImage(Guarded([this, kind, onUploaded = std::move(onUploaded)](const QString& path) {
-        OnPicked(kind, path, onUploaded);
-    }));
+    picker.PickImage(Guarded(
+        [this, kind, onUploaded = std::move(onUploaded)](const QString& path) { OnPicked(kind, path, onUploaded); }));
     return true;
 }
 

@@ -72,7 +72,8 @@ void PopupOpeners::ShowProfileChangeFlagPopup(ChangeFlagPopupType type, const QS
 }
 
 void PopupOpeners::ShowProfileChangeNickPopup(const QString& userNickname) {
-    Open(PopupType::Profile_ChangeNick, "Profile/popup_instantiate_layer_Profile_ChangeNick", {{"UserNickname", userNickname}});
+    Open(PopupType::Profile_ChangeNick, "Profile/popup_instantiate_layer_Profile_ChangeNick",
+         {{"UserNickname", userNickname}});
 }
 
 void PopupOpeners::ShowProfileExplanationPopup() {
