@@ -144,6 +144,20 @@ TEST_F(BuyingIn, AClubsTableNeitherSpendsGoldNorGivesUpWhileTheClubIsUnknown) {
     )");
 }
 
+// The balance that goes with a buy-in follows the money the table plays for, not whether it has a club.
+TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    Table(SitAt(401, 0, 500000))->moneyType = DataManager::MoneyType::Tournament;
+    driver.Run(R"(
+        sandbox forget
+        sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
+        tap _buttonOK
+        gone _sliderBuyIn
+        wait 1
+        sandbox last P_Buyin_REQ _byte_buyinTy=1 _long_curCurrency=0
+    )");
+}
+
 TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStake) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
     const auto table = Table(SitAt(401, 0, 500000));
