@@ -248,6 +248,17 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     // 3,975 are left: halfway from 100 is 2,037.5.
     Act("BET");
     driver.Run(R"(
+        # The back key closes the keypad, then the sizing panel, and only then opens the table's menu.
+        tap _buttonNumeric
+        until _numpadClear
+        key Escape
+        gone _numpadClear 1
+        until _sliderBetting 0
+        key Escape
+        gone _sliderBetting 1
+        until _actionControls/"BET" 0
+        gone _buttonAddChips 0
+        tap _actionControls/"BET"
         gone _numericInputController 0
         poke _textMainPot
         gone _goSizing 1

@@ -165,3 +165,7 @@ void NHPLOGameTable::OnClickRakeRace() {
     if (const auto table = GetTableInfo(); table && TournamentManager::Instance().IsExistRakeRace())
         PopupManager::Instance().ShowRakeRacePopup(static_cast<int32_t>(table->smallBlind));
 }
+
+bool NHPLOGameTable::CloseControlsOnBack() {
+    return _inputController && _inputController->CloseBettingOnBack();
+}

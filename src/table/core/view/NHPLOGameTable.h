@@ -23,6 +23,7 @@ public:
     void Clear() override;
     void Reset() override;
     void RefreshCardImage() override;
+    bool CloseControlsOnBack() override;
 
     CardDealingController* GetCardDealingController() const { return _cardDealingController; }
     ChipsController* GetChipsController() const { return _chipsController; }
