@@ -28,6 +28,7 @@ public:
 
     void SetControls(InputController type);
     // The back key closes the bet keypad or sizing panel first. False when neither was open.
+    bool IsBetting() const { return _controlType == InputController::Betting; }
     bool CloseBettingOnBack() { return _controlType == InputController::Betting && _bettingControls->CloseOnBack(); }
     InputController GetInputController() const { return _controlType; }
     // For a new hand.

@@ -35,6 +35,8 @@ public:
     virtual void RefrshOFCResultScore() {}
     // What the back key closes at the table before its menu opens. False when there is nothing.
     virtual bool CloseControlsOnBack() { return false; }
+    // A popup, keypad or sizing panel of the table's own is open.
+    virtual bool IsInteracting() const { return IsPopupOpened(); }
 
     // The seats and cards are laid out once, for one game and one ring.
     bool IsBuiltFor(const TableInfo& table) const;

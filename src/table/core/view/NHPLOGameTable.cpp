@@ -169,3 +169,7 @@ void NHPLOGameTable::OnClickRakeRace() {
 bool NHPLOGameTable::CloseControlsOnBack() {
     return _inputController && _inputController->CloseBettingOnBack();
 }
+
+bool NHPLOGameTable::IsInteracting() const {
+    return GameTable::IsInteracting() || (_inputController && _inputController->IsBetting());
+}

@@ -24,6 +24,7 @@ public:
     void Reset() override;
     void RefreshCardImage() override;
     bool CloseControlsOnBack() override;
+    bool IsInteracting() const override;
 
     CardDealingController* GetCardDealingController() const { return _cardDealingController; }
     ChipsController* GetChipsController() const { return _chipsController; }
