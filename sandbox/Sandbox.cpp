@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/SocialLists.h"
+#include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -8,6 +10,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -34,8 +37,11 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
-        world.Install<TournamentLobby>(feeds);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<SocialLists>(web, profiles);
+        world.Install<Transfers>(web, profiles);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();
