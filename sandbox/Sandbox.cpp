@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Messages.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -34,7 +35,8 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<Messages>(web, profiles);
         world.Install<TournamentLobby>(feeds);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();

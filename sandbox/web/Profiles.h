@@ -9,18 +9,28 @@ namespace sandbox {
 
 class Profiles {
 public:
-    Profiles(World& world, WebServer& web);
-
-private:
     enum Relation { None, Following, Blocked };
 
+    Profiles(World& world, WebServer& web);
+
+    // What the viewer has chosen about the other player.
+    Relation RelationOf(int64_t viewer, int64_t other) const {
+        const auto known = _acquaintances.find({viewer, other});
+        return known == _acquaintances.end() ? None : known->second.relation;
+    }
+    void SetRelation(int64_t viewer, int64_t other, Relation relation) {
+        _acquaintances[{viewer, other}].relation = relation;
+    }
+    // A player, real or an opponent; null when there is none of that number.
+    const Persona* Find(int64_t userNo) const;
+
+private:
     struct Acquaintance {
         QString note;
         Relation relation = None;
     };
 
     Acquaintance& Of(const Account& viewer, const QJsonObject& form);
-    const Persona* Find(int64_t userNo) const;
     QJsonObject Profile(Account& viewer, const QJsonObject& form);
     QJsonObject Marks(Account& viewer, const QJsonObject& form);
 
