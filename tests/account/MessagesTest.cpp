@@ -1,6 +1,7 @@
 #include "account/messages/ChatLink.h"
 #include "account/messages/MessageRecords.h"
 #include "account/messages/UserMessageRow.h"
+#include "account/social/ChatTime.h"
 #include "framework/text/TimeText.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,8 @@ TEST(ChatTimeLabel, CountsWholeCalendarDays) {
         {"2023-03-08 20:00:00", "2023.03.08"},
     };
     for (const auto& [time, label] : cases)
-        EXPECT_EQ(GlobalFunction::GetChatTimeLabel(Local(time), now).toStdString(), label) << time;
-    EXPECT_EQ(GlobalFunction::GetChatTimeLabel(Local("2023-12-31 23:00:00"), Local("2024-01-01 00:10:00")),
-              "Yesterday");
+        EXPECT_EQ(ChatTime::Label(Local(time), now).toStdString(), label) << time;
+    EXPECT_EQ(ChatTime::Label(Local("2023-12-31 23:00:00"), Local("2024-01-01 00:10:00")), "Yesterday");
 }
 
 TEST(ChatTimeLabel, TheListShowsADashForNoTime) {

@@ -1,10 +1,9 @@
 #include "account/messages/ChatBubble.h"
 
 #include "account/messages/ChatLink.h"
+#include "account/social/ChatTime.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Desktop.h"
-#include "framework/JQDebug.h"
-#include "framework/text/TimeText.h"
 
 REGISTER_BEHAVIOUR(ChatItemInfo);
 
@@ -17,12 +16,7 @@ void ChatItemInfo::UpdateInfo(const QString& text, const QString& time) {
     _strUrl = FindChatLink(text);
     _btnMessage.SetInteractable(!_strUrl.isEmpty());
 
-    QDateTime sent = GlobalFunction::ParseDateTime(time);
-    if (!sent.isValid()) {
-        JQDebug::Log("ChatItemInfo", "TimeParse Error string : {0}", time);
-        sent = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
-    }
-    _textRecvTime.SetText(GlobalFunction::GetChatTimeLabel(sent));
+    _textRecvTime.SetText(ChatTime::LabelOfServerTime(time));
 }
 
 void ChatItemInfo::OnClickMessage() {

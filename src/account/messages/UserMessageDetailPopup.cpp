@@ -2,6 +2,7 @@
 
 #include "account/messages/ChatBubble.h"
 #include "account/messages/UserMessagePopup.h"
+#include "account/social/Relations.h"
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
@@ -30,10 +31,11 @@ struct RelationColour {
 constexpr RelationColour kNickColours[] = {{0, "#FFFFFF"}, {1, "#72A5D9"}, {2, "#D97871"}};
 
 struct RelationChange {
-    int operation;
+    Relations::Action action;
     int32_t relation;
 };
-constexpr RelationChange kFollow{2, 1}, kUnfollow{3, 0}, kBlock{4, 2}, kRelease{5, 0};
+constexpr RelationChange kFollow{Relations::Action::Follow, 1}, kUnfollow{Relations::Action::Unfollow, 0},
+    kBlock{Relations::Action::Block, 2}, kRelease{Relations::Action::Release, 0};
 
 void Click() {
     SoundManager::Instance().PlaySound(Sound::Click);
@@ -55,7 +57,7 @@ void UserMessageDetailPopup::Awake() {
     const auto bind = [this](const Button& button, RelationChange change) {
         button.OnClick(this, [this, change] {
             Click();
-            StartRoutine(DoChangeRelation(change.operation, change.relation));
+            StartRoutine(DoChangeRelation(change.action, change.relation));
         });
     };
     bind(_buttonFollow, kFollow);
@@ -340,9 +342,8 @@ Routine UserMessageDetailPopup::DoDeleteUserMessage() {
     UpdateMessageList();
 }
 
-Routine UserMessageDetailPopup::DoChangeRelation(int operation, int32_t relation) {
-    const WebApi::Fields fields{{"uno", _myUserNo}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, operation, fields);
+Routine UserMessageDetailPopup::DoChangeRelation(Relations::Action action, int32_t relation) {
+    const WebAnswer answer = co_await Relations::Change(_myUserNo, action);
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())

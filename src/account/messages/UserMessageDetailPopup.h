@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/messages/MessageRecords.h"
+#include "account/social/Relations.h"
 #include "engine/Widgets.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/widgets/PlayerPortrait.h"
@@ -41,7 +42,7 @@ private:
     Routine DoLoadMessages(Load load);
     Routine DoSendUserMessage(QString text);
     Routine DoDeleteUserMessage();
-    Routine DoChangeRelation(int operation, int32_t relation);
+    Routine DoChangeRelation(Relations::Action action, int32_t relation);
     // Takes what every answer of the messages tells of the partner.
     void ReadPartner(const JsonReader& answer);
     // Appends the messages whose sequence number is not held yet, and keeps the newest kMessagesKept.

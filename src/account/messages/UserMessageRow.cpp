@@ -1,5 +1,6 @@
 #include "account/messages/UserMessageRow.h"
 
+#include "account/social/ChatTime.h"
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
@@ -33,7 +34,8 @@ QString UserMessageRow::GetTimeString(const QString& utcText) {
         JQDebug::Log("UserMessagePopup", "TimeParse Error string : {0}", utcText);
         return "-";
     }
-    return time.toLocalTime().date().year() < 1971 ? QString("-") : GlobalFunction::GetChatTimeLabel(time);
+    const QDateTime local = time.toLocalTime();
+    return local.date().year() < 1971 ? QString("-") : ChatTime::Label(local, GlobalFunction::GetCurrentTime());
 }
 
 void UserMessageRow::UpdateInfo(const ConversationInfo& info, bool isMarked, bool isNormal, OnCheck onCheck) {

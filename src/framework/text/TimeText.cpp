@@ -171,21 +171,4 @@ QString GetMonthOfString(int month) {
     return month >= 1 && month <= 12 ? Terms::Get(terms[month - 1]) : QString();
 }
 
-QString GetChatTimeLabel(const QDateTime& time, const QDateTime& now) {
-    static constexpr const char* weekdays[] = {"common_sunday",   "common_monday", "common_tuesday", "common_wednesday",
-                                               "common_thursday", "common_friday", "common_saturday"};
-    const QDateTime local = time.toLocalTime();
-    const int64_t days = local.date().daysTo(now.toLocalTime().date());
-    if (days == 0) {
-        const int hour = local.time().hour();
-        return Format("{0} {1}:{2}", Terms::Get(hour < 12 ? "common_am" : "common_pm"), TwoDigits(hour % 12),
-                      TwoDigits(local.time().minute()));
-    }
-    if (days == 1)
-        return Terms::Get("traderecord_btn_yesterday");
-    if (days <= 6)
-        return Terms::Get(weekdays[local.date().dayOfWeek() % 7]);
-    return local.toString("yyyy.MM.dd");
-}
-
 } // namespace GlobalFunction

@@ -49,9 +49,6 @@ QString GetTimeStringSecond(int64_t seconds, bool withLetters);  // 00:59s, 01m:
 QString GetRemainTimeString(std::chrono::milliseconds span);
 // 0 is Sunday.
 QString GetDayOfWeekstring(int dayOfWeek);
-// The short label of a chat's time, by whole local calendar days before now: "AM 08:05" today (noon and midnight are
-// 00), yesterday, the weekday up to six days back, and 2024.03.05 before that. Both times are taken in local time.
-QString GetChatTimeLabel(const QDateTime& time, const QDateTime& now = GetCurrentTime());
 // 1 is January.
 QString GetMonthOfString(int month);
 

@@ -10,7 +10,7 @@ void PopupOpeners::ShowSubMenuPopup() {
 }
 
 void PopupOpeners::ShowUserListPopup() {
-    Open(PopupType::UserList, "popup_instantiate_fullscreen_userlist");
+    Open(PopupType::UserList, "Social/popup_instantiate_fullscreen_userlist");
 }
 
 void PopupOpeners::ShowCheatPopup(int64_t gcKey) {
