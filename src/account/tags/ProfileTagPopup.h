@@ -24,7 +24,7 @@ private:
     void ShowSave();
     void WriteBack(int colour);
 
-    UI_FIELDS(Toggle, _toggleTag);         // by colour, 0 is none
+    UI_FIELDS(Toggle, _toggleTag);        // by colour, 0 is none
     UI_FIELDS(InputField, _InputTagText); // by colour; 0 is never sent
     UI_FIELDS(Icon, _imageTagColor);      // by colour
     UI_OPTIONAL(Button, _btnSave);
