@@ -19,12 +19,47 @@ void ReadForm(const QByteArray& encoded, QJsonObject& fields) {
     }
 }
 
+// A text part becomes a field; a file part becomes its name's field in base64, and NAMEFileName its file name.
+void ReadMultipart(const QByteArray& contentType, const QByteArray& body, QJsonObject& fields) {
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return;
+    const QByteArray boundary = "--" + contentType.mid(at + 9).split(';').first().replace('"', "");
+    static const QRegularExpression nameOf(R"re([;\s]name="([^"]*)")re"), fileOf(R"re(filename="([^"]*)")re");
+    qsizetype from = body.indexOf(boundary);
+    while (from >= 0) {
+        from += boundary.size();
+        const qsizetype next = body.indexOf(boundary, from);
+        if (next < 0)
+            break;
+        const QByteArray part = body.mid(from, next - from);
+        const qsizetype split = part.indexOf("\r\n\r\n");
+        if (split >= 0) {
+            const QString head = QString::fromUtf8(part.left(split));
+            QByteArray content = part.mid(split + 4);
+            if (content.endsWith("\r\n"))
+                content.chop(2);
+            const QString name = nameOf.match(head).captured(1);
+            const auto file = fileOf.match(head);
+            if (file.hasMatch()) {
+                fields[name] = QString::fromLatin1(content.toBase64());
+                fields[name + "FileName"] = file.captured(1);
+            } else if (!name.isEmpty()) {
+                fields[name] = QString::fromUtf8(content);
+            }
+        }
+        from = next;
+    }
+}
+
 WebRequest Read(const QHttpServerRequest& http) {
     WebRequest request{.name = http.url().path(), .ticket = QString::fromLatin1(http.value("X-Session-Ticket"))};
     const QByteArray body = http.body();
     if (http.value("Content-Type").startsWith("application/json")) {
         // The log service's JSON comes behind a prefix.
         request.fields = QJsonDocument::fromJson(body.startsWith("body=") ? body.mid(5) : body).object();
+    } else if (http.value("Content-Type").startsWith("multipart/form-data")) {
+        ReadMultipart(http.value("Content-Type"), body, request.fields);
     } else {
         ReadForm(http.url().query(QUrl::FullyEncoded).toLatin1(), request.fields);
         ReadForm(body, request.fields);
