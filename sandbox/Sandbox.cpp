@@ -8,6 +8,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -35,7 +36,8 @@ struct Sandbox::Parts {
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
         world.Install<Profiles>(web);
-        world.Install<TournamentLobby>(feeds);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();

@@ -127,6 +127,11 @@ TournamentLobby::Tournament* TournamentLobby::Find(int number) {
     return found == _tournaments.end() ? nullptr : &*found;
 }
 
+std::optional<_s_list_info> TournamentLobby::RowNow(int number) {
+    const Tournament* tournament = Find(number);
+    return tournament ? std::optional(Now(*tournament)) : std::nullopt;
+}
+
 template <class Push>
 void TournamentLobby::StartFeed(Link& link, int32_t first, int32_t end, Filter shows) {
     _feeds.Start(link, [=, this] {

@@ -11,6 +11,9 @@ class TournamentLobby {
 public:
     TournamentLobby(World& world, Feeds& feeds);
 
+    // The row as the lobby shows it now; null for no such tournament.
+    std::optional<_s_list_info> RowNow(int number);
+
 private:
     struct Tournament {
         _s_list_info row; // as it is before registration opens
