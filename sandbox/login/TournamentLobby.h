@@ -11,8 +11,8 @@ class TournamentLobby {
 public:
     TournamentLobby(World& world, Feeds& feeds);
 
-    // The row as the lobby shows it now; null for no such tournament.
-    std::optional<_s_list_info> RowNow(int number);
+    // The row as the lists show it now, or none for an unknown number.
+    std::optional<_s_list_info> Row(int number);
 
 private:
     struct Tournament {

@@ -76,7 +76,7 @@ InfoStreams::InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby)
 
 std::optional<_s_list_info> InfoStreams::Row(int number) {
     const Flight* flight = FlightOf(number);
-    std::optional<_s_list_info> row = _lobby.RowNow(flight ? kMainEvent : number);
+    std::optional<_s_list_info> row = _lobby.Row(flight ? kMainEvent : number);
     if (!row || row->si_no == _e_si_no::none)
         return std::nullopt;
     if (!flight)
@@ -171,7 +171,7 @@ std::vector<_s_prize_info> InfoStreams::Payouts(const _s_list_info& row) {
     const int entries = std::max(row.reg_players, 10);
     if (row.tournament_id == kSatellite) {
         // Seats in the main event, and what is left over in gold to the winner.
-        const std::optional<_s_list_info> target = _lobby.RowNow(kMainEvent);
+        const std::optional<_s_list_info> target = _lobby.Row(kMainEvent);
         const int64_t seat = target ? std::max<int64_t>(target->buyin + target->fee, 1) : row.prize_pool;
         const int seats = int(std::max<int64_t>(1, row.prize_pool / seat));
         const QString ticket = target ? QString(target->name) : QString("Main event");

@@ -23,6 +23,7 @@
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 #include "tournament/TournamentListCommands.h"
+#include "tournament/registration/popups/RegistrationPopupCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
@@ -46,5 +47,6 @@ void RegisterAreas() {
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
+    RegisterRegistrationPopupRows(rows);
     RegisterClubListRows(rows);
 }
