@@ -52,7 +52,7 @@ void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clu
         _imageReBuyCurrency.SetSprite(currency);
         ShowPrice(_textReBuy, detail.rebuyin_gold, detail.rebuy_chips, money);
         if (detail.rebuyin_cnt == -1)
-            _textReBuyCount.SetTerm("clubgame_unlimited");
+            _textReBuyCount.SetTerm("mtt_info_rebuy_unlimited");
         else
             _textReBuyCount.SetText(QString::number(detail.rebuyin_cnt) + " " + Terms::Get("clubgame_times"));
     } else {

@@ -158,68 +158,54 @@ void Tournament_InformationPopup::SetLateRegTime(bool isOpen) {
     UpdateInfo();
 }
 
+Tournament_InformationPopup::E_STATE_TYPE Tournament_InformationPopup::StateFor(const Facts& facts) {
+    if (!facts.started) {
+        if (facts.invitational)
+            return State::Invitational;
+        if (facts.registered)
+            return State::Unregister;
+        const bool announced =
+            facts.club ? facts.state == _e_state::view : facts.state == _e_state::none || facts.state == _e_state::view;
+        return announced ? State::Announced : State::Register;
+    }
+    if (facts.state == _e_state::pause)
+        return State::Pause;
+    if (facts.club ? facts.state >= _e_state::end : facts.state > _e_state::play)
+        return State::End;
+    if (facts.invitational)
+        return !facts.registered ? State::Observe : facts.playing ? State::Enter : State::Finished;
+    if (!facts.registered)
+        return facts.lateRegistration ? State::Late_Reg : State::Observe;
+    // Still at the table once late registration is over: the player enters, in a club's tournament as well.
+    if (facts.playing)
+        return State::Enter;
+    return facts.lateRegistration && facts.reEntryPossible ? State::Late_Reg : State::Finished;
+}
+
 void Tournament_InformationPopup::UpdateLobbyState(const _s_list_info& item) {
     const TournamentManager& manager = TournamentManager::Instance();
     const int32_t number = item.tournament_id;
     _textTitle.SetText(QString::number(number) + " - " + item.name);
-    const bool invitational = item.is_multi_day_tour && !item.is_multi_day_buyin;
-    const bool registered = manager.IsRegistTournament(number);
-
-    State state;
-    if (!HasStarted(item.time_start)) {
-        if (invitational)
-            state = State::Invitational;
-        else if (registered)
-            state = State::Unregister;
-        else if (item.state == _e_state::none || item.state == _e_state::view)
-            state = State::Announced;
-        else
-            state = State::Register;
-    } else if (item.state == _e_state::pause) {
-        state = State::Pause;
-    } else if (item.state > _e_state::play) {
-        state = State::End;
-    } else if (invitational) {
-        state = !registered ? State::Observe : manager.IsPlayingTournament(number) ? State::Enter : State::Finished;
-    } else if (!registered) {
-        state = _isLrTime ? State::Late_Reg : State::Observe;
-    } else if (manager.IsPlayingTournament(number)) {
-        state = State::Enter;
-    } else if (_isLrTime && manager.IsPossibleReEntry(number)) {
-        state = State::Late_Reg;
-    } else {
-        state = State::Finished;
-    }
-    SetButtonState(state);
+    SetButtonState(StateFor({.started = HasStarted(item.time_start),
+                             .state = item.state,
+                             .invitational = item.is_multi_day_tour && !item.is_multi_day_buyin,
+                             .registered = manager.IsRegistTournament(number),
+                             .playing = manager.IsPlayingTournament(number),
+                             .reEntryPossible = manager.IsPossibleReEntry(number),
+                             .lateRegistration = _isLrTime}));
 }
 
 void Tournament_InformationPopup::UpdateClubState(const _s_club_list_info& item) {
     const TournamentManager& manager = TournamentManager::Instance();
     const int32_t number = item.tour_no;
     _textTitle.SetText(QString::number(number) + " - " + item.name);
-    const bool registered = manager.IsRegistTournament(number);
-
-    State state;
-    if (!HasStarted(item.time)) {
-        if (registered)
-            state = State::Unregister;
-        else
-            state = item.state == _e_state::view ? State::Announced : State::Register;
-    } else if (item.state == _e_state::pause) {
-        state = State::Pause;
-    } else if (item.state >= _e_state::end) {
-        state = State::End;
-    } else if (!registered) {
-        state = _isLrTime ? State::Late_Reg : State::Observe;
-    } else if (manager.IsPlayingTournament(number)) {
-        // Still at the table once late registration is over: the player enters, as in a lobby tournament.
-        state = State::Enter;
-    } else if (_isLrTime && manager.IsPossibleReEntry(number)) {
-        state = State::Late_Reg;
-    } else {
-        state = State::Finished;
-    }
-    SetButtonState(state);
+    SetButtonState(StateFor({.club = true,
+                             .started = HasStarted(item.time),
+                             .state = item.state,
+                             .registered = manager.IsRegistTournament(number),
+                             .playing = manager.IsPlayingTournament(number),
+                             .reEntryPossible = manager.IsPossibleReEntry(number),
+                             .lateRegistration = _isLrTime}));
 }
 
 void Tournament_InformationPopup::SetButtonState(State state) {

@@ -35,6 +35,19 @@ public:
 
     Tournament_InformationPopup() : InstantiatePopup(PopupType::Tournament_MTT_Information) {}
 
+    // What decides the main button.
+    struct Facts {
+        bool club = false;
+        bool started = false; // the start is not after now
+        _e_state state = _e_state::none;
+        bool invitational = false; // a later day of a multi-day tournament, played by those who came through
+        bool registered = false;
+        bool playing = false;
+        bool reEntryPossible = false;
+        bool lateRegistration = false;
+    };
+    static E_STATE_TYPE StateFor(const Facts& facts);
+
     // The open popup, or null.
     static Tournament_InformationPopup* Find();
 
