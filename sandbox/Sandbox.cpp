@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Messages.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
@@ -40,6 +41,7 @@ struct Sandbox::Parts {
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
         world.Install<Transfers>(web, profiles);
+        world.Install<Messages>(web, profiles);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
