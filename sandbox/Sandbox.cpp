@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "sandbox/account/Messages.h"
+#include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
@@ -30,6 +31,8 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        // Before the content, whose user pictures are fixtures: uploaded ones are served here.
+        world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Configuration>(web, login.Port());

@@ -2,6 +2,9 @@
 
 #include "account/messages/UserMessageDetailPopup.h"
 #include "account/messages/UserMessagePopup.h"
+#include "account/profile/LobbyProfilePopup.h"
+#include "account/profile/ProfileChangeImagePopup.h"
+#include "account/profile/ProfileChangeNicknamePopup.h"
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
@@ -71,7 +74,8 @@ struct Cmd_P_Get_Balance_RES {
         store(_e_currency::ticket, data.ticket_cnt, data.ticket_cnt_seq);
         SignalManager::Emit(stringSignalUpdateGold);
         // TODO(shop): refresh the open shop, LobbyShopPopup::UpdateInfo.
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::SetCurrency.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->SetCurrency();
         if (data.reward_point != 0)
             SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
 
@@ -170,22 +174,37 @@ struct Cmd_P_Edit_Avatar_RES {
         if (Failed("Cmd_P_Edit_Avatar_RES", info.errCd))
             return;
         AccountManager& account = AccountManager::Instance();
+        PopupManager& popups = PopupManager::Instance();
+        auto* profile = popups.GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile);
         if (account.IsChangeImageName(info.change_img_name)) {
             account.imageName = info.change_img_name;
             SignalManager::Emit(stringSignalUpdateUserImage);
+            if (profile)
+                profile->SetUserImage();
         }
         account.nationalFlag = info.country_code;
         SignalManager::Emit(stringSignalUpdateFlag);
-        // TODO(profile): show the picture and the flag in the open profile and avatar popups.
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeAvatar);
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeFlag);
+        if (profile)
+            profile->SetCountry();
+        if (auto* avatar = popups.GetInstantiatePopup<ProfileChangeImagePopup>(PopupType::Profile_ChangeAvatar))
+            avatar->SetCountry();
+        popups.ClosePopup(PopupType::Profile_ChangeAvatar);
+        popups.ClosePopup(PopupType::Profile_ChangeFlag);
     }
 };
 
 struct Cmd_P_Edit_NickName_Before_RES {
     static void Run(const P_Edit_NickName_Before_RES& info) {
         LogResult("Cmd_P_Edit_NickName_Before_RES", info.errCd);
-        // TODO(profile): after a result of 0, ProfileChangeNicknamePopup::SetDiaCount(info.jewel_cnt).
+        auto* popup =
+            PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(PopupType::Profile_ChangeNick);
+        if (!popup)
+            return;
+        // A refused price leaves the change closed, with the reason on the message line.
+        if (info.errCd == kDone)
+            popup->SetDiaCount(info.jewel_cnt);
+        else
+            popup->SetPriceRefused(info.errCd);
     }
 };
 
@@ -195,11 +214,14 @@ struct Cmd_P_Edit_NickName_RES {
         if (info.errCd == kNicknamePaidFor) {
             RequestAllBalances();
         } else if (info.errCd != kDone) {
-            // TODO(profile): ProfileChangeNicknamePopup::SetErrorMessage(info.errCd).
+            if (auto* popup = PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(
+                    PopupType::Profile_ChangeNick))
+                popup->SetErrorMessage(info.errCd);
             return;
         }
         AccountManager::Instance().userName = info.nick_name;
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::ChangeNickname.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->ChangeNickname();
         SignalManager::Emit(stringSignalUpdateNickname);
         PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeNick);
     }
