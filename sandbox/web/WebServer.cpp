@@ -205,6 +205,19 @@ void WebServer::Serve(const WebRequest& request, QTcpSocket& socket) {
     const auto interference = _world.traffic.Receive(request.name, request.fields);
     if (interference && interference->kind == Interference::Silent)
         return _held.push_back({request.name, &socket});
+    // Held like a silent one, so that the driver's clock runs on, and answered when its time has come.
+    if (interference && interference->kind == Interference::Delay) {
+        _held.push_back({request.name, &socket});
+        _delayed.push_back(
+            _world.scheduler.After(Duration(interference->code), [this, request, held = QPointer(&socket)] {
+                std::erase_if(_held, [&](const Held& entry) { return entry.socket == held; });
+                if (held && held->state() == QTcpSocket::ConnectedState) {
+                    const WebResponse response = Answer(request);
+                    Write(*held, response, response.body.size());
+                }
+            }));
+        return;
+    }
 
     const WebResponse response = interference ? Disturb(request, *interference) : Answer(request);
     const bool truncated = interference && interference->kind == Interference::Truncated;
