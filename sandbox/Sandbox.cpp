@@ -1,5 +1,9 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Messages.h"
+#include "sandbox/account/ProfileAccount.h"
+#include "sandbox/account/SocialLists.h"
+#include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -9,6 +13,8 @@
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/TournamentPlay.h"
+#include "sandbox/tournament/InfoStreams.h"
+#include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -27,6 +33,8 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        // Before the content, whose user pictures are fixtures: uploaded ones are served here.
+        world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Configuration>(web, login.Port());
@@ -35,12 +43,20 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<SocialLists>(web, profiles);
+        Transfers& transfers = world.Install<Transfers>(web, profiles);
+        Messages& messages = world.Install<Messages>(web, profiles);
+        transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
+            messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
+        });
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         Dealer& dealer = world.Install<Dealer>();
-        world.Install<TournamentPlay>(tournaments, dealer);
+        world.Install<TournamentPlay>(tournaments, dealer, tickets);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

@@ -20,14 +20,14 @@ public:
         const QJsonObject& fixture;
     };
     std::vector<Listing> Listings() const;
-    // The row as the lobby shows it now; null for no such tournament.
-    std::optional<_s_list_info> RowNow(int number);
     // Corrects a row as it is sent. Set by whoever plays the tournaments.
     std::function<void(_s_list_info&)> follow;
     // The player's registrations, told at the login.
     std::function<P_CONN_TourList_INFO(const Account&)> registrations;
     // The lists are pushed again at once.
     void Refresh() { _feeds.Refresh(); }
+    // The row as the lists show it now, or none for an unknown number.
+    std::optional<_s_list_info> Row(int number);
 
 private:
     struct Tournament {

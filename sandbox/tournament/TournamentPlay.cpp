@@ -7,6 +7,7 @@
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
 
 namespace sandbox {
 
@@ -24,8 +25,8 @@ _e_tour_type TypeOf(const Tournament& tournament) {
 
 } // namespace
 
-TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer)
-    : _world(world), _lobby(lobby), _dealer(dealer) {
+TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer, Tickets& tickets)
+    : _world(world), _lobby(lobby), _dealer(dealer), _tickets(tickets) {
     for (const TournamentLobby::Listing& listing : lobby.Listings()) {
         auto& tournament = _tournaments.emplace_back(
             std::make_unique<Tournament>(world, dealer, listing.planned, listing.sitAndGo, listing.fixture));
@@ -163,7 +164,7 @@ void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request)
     answer.tour_type = TypeOf(*tournament);
     answer.tour_name = tournament->name;
     answer.si_no = KindOf(*tournament);
-    if (request._ticket != 0 && !account.tickets.Take(1)) {
+    if (request._ticket != 0 && _tickets.CountFor(account, tournament->number) == 0) {
         answer.errCd = _e_lcs_err_t::can_not_buyin_ticket;
         return link.Send(answer);
     }
@@ -172,15 +173,15 @@ void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request)
     if (request._ticket != 0)
         account.gold.Add(tournament->buyIn + tournament->fee);
     if (const auto refused = tournament->Register(account, request._cnt == 2 ? 2 : 1)) {
-        if (request._ticket != 0) {
+        if (request._ticket != 0)
             account.gold.Set(before);
-            account.tickets.Add(1);
-        }
         answer.errCd = *refused;
         return link.Send(answer);
     }
-    if (request._ticket != 0)
+    if (request._ticket != 0) {
         account.gold.Set(before);
+        _tickets.Use(account, tournament->number);
+    }
     const Entrant& entrant = *tournament->Find(account);
     answer.changeCurreny = account.gold.Amount() - before;
     answer.balance = account.gold.Amount();

@@ -20,10 +20,11 @@ namespace sandbox {
 
 class Dealer;
 class TournamentLobby;
+class Tickets;
 
 class TournamentPlay {
 public:
-    TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer);
+    TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer, Tickets& tickets);
 
     Tournament* Find(int number);
     const std::vector<std::unique_ptr<Tournament>>& All() const { return _tournaments; }
@@ -43,6 +44,7 @@ private:
     World& _world;
     TournamentLobby& _lobby;
     Dealer& _dealer;
+    Tickets& _tickets;
     std::vector<std::unique_ptr<Tournament>> _tournaments;
 };
 

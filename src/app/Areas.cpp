@@ -25,6 +25,7 @@
 #include "tournament/TournamentListCommands.h"
 #include "tournament/entry/EntryCommands.h"
 #include "tournament/table/TournamentTableCommands.h"
+#include "tournament/registration/popups/RegistrationPopupCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
@@ -50,5 +51,6 @@ void RegisterAreas() {
     RegisterRegistrationRows(rows);
     RegisterTournamentTableRows(rows);
     RegisterEntryRows(rows);
+    RegisterRegistrationPopupRows(rows);
     RegisterClubListRows(rows);
 }

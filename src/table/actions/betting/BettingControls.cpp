@@ -109,9 +109,12 @@ void BettingControls::ShowAmount(int64_t amount) {
     const QString text = GlobalFunction::DisplayChipText(amount, _moneyType);
     _textBetAmount.SetText(text);
     _textConfirmAmount.SetText(text);
-    _textConfirmAction.SetTerm(amount == _userChip          ? "action_allin_u"
+    const bool isAllIn = amount == _userChip;
+    _textConfirmAction.SetTerm(isAllIn                      ? "action_allin_u"
                                : _buttonState == CO_BTN_BET ? "action_bet_u"
                                                             : "action_raise_u");
+    // All in looks the same here as in the row of actions.
+    _buttonConfirm.Set("tone", isAllIn ? "purple" : "gold");
     _buttonConfirm.SetDisable(amount < _range.minimum);
     _buttonMinus.SetDisable(amount <= _range.minimum);
     _buttonPlus.SetDisable(amount >= _range.maximum);
@@ -139,6 +142,16 @@ void BettingControls::OnClickRaiseConfirm() {
                                   : _raise == 0                 ? CO_BTN_BET
                                                                 : CO_BTN_RAISE;
     _inputController->SendActionSelect(_e_bet_action::Normal, action, _range.Clamp(_betAmountToSend));
+}
+
+bool BettingControls::CloseOnBack() {
+    if (!IsActive())
+        return false;
+    if (_numericInputController->IsShow())
+        _numericInputController->OnClickCloseArea();
+    else
+        OnClickCloseArea();
+    return true;
 }
 
 void BettingControls::OnClickCloseArea() {

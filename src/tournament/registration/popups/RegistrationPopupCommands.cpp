@@ -1,0 +1,44 @@
+#include "tournament/registration/popups/RegistrationPopupCommands.h"
+
+#include "lobby/lists/PlainCommands.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
+
+using namespace PlainCommand;
+using enum OverlayRule;
+
+namespace {
+
+struct Cmd_P_Buyin_Ticket_Check_RES {
+    static void Run(const P_Buyin_Ticket_Check_RES& info) {
+        if (Failed(info))
+            return;
+        // TODO(desktop): the table process that shows table_no, else tour_no, gets the answer too.
+        const JQVariant bag{{"result", info.result}, {"tour_no", info.tour_no}};
+        SignalManager::Emit(stringSignalGetTicketBuyin, bag);
+        SignalManager::Emit(stringSignalGetSNGTicketBuyin, bag);
+    }
+};
+
+// An answer that failed shows why, and the box keeps the list it has.
+struct Cmd_P_TicketBox_RES {
+    static void Run(const P_TicketBox_RES& info) {
+        if (!Failed(info))
+            SignalManager::Emit(stringSignalUpdateTicket, {{"info_res", info.ticket_list}});
+    }
+};
+
+struct Cmd_P_Ticket_Tourneys_RES {
+    static void Run(const P_Ticket_Tourneys_RES& info) {
+        if (!Failed(info))
+            SignalManager::Emit(stringSignalUpdateTicketDetailList, {{"change_Info", info.list_data}});
+    }
+};
+
+} // namespace
+
+void RegisterRegistrationPopupRows(Veltrane_PacketProcess& rows) {
+    rows.Add(Cmd_P_Buyin_Ticket_Check_RES::Run, Hide);
+    rows.Add(Cmd_P_TicketBox_RES::Run, Hide);
+    rows.Add(Cmd_P_Ticket_Tourneys_RES::Run, Hide);
+}
