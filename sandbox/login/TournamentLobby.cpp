@@ -8,7 +8,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kMostEntries = 1000;
-constexpr int32_t kStartingChips = 10000; // tournament chips are whole
+constexpr int32_t kStartingChips = 10000'00;
 
 // "any" takes gold or a ticket, "ticket" only a ticket; gold by default.
 _e_buyin_type PaymentNamed(const QString& name) {

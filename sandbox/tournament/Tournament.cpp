@@ -19,9 +19,12 @@ constexpr Duration kFillPace = 4s;    // a sit-and-go's next player sits down
 constexpr Duration kResetDelay = 10s; // a finished sit-and-go opens again
 constexpr int64_t kBlindSteps[] = {100, 150, 200, 300, 400, 600, 800, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
 
-std::vector<Level> MakeLevels(int seconds, int breakEvery) {
+// The steps are for a starting stack of 10,000, and grow with a deeper one.
+std::vector<Level> MakeLevels(int seconds, int breakEvery, int64_t startingChips) {
+    const int64_t scale = std::max<int64_t>(1, startingChips / 10'000);
     std::vector<Level> levels;
-    for (int64_t bigBlind : kBlindSteps) {
+    for (int64_t step : kBlindSteps) {
+        const int64_t bigBlind = step * scale;
         const int number = int(levels.size()) + 1;
         levels.push_back({.number = number,
                           .smallBlind = bigBlind / 2,
@@ -67,7 +70,8 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
       startTime(planned.time_start), lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
       _random(world.random.Fork(uint64_t(planned.tournament_id))), _fixture(fixture),
       _plannedStart(planned.time_start) {
-    levels = MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4));
+    levels =
+        MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4), startingChips);
     if (sitAndGo) {
         for (int i = 0; i < fixture["players"].toInt(); ++i) {
             Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
