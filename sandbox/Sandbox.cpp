@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Inbox.h"
 #include "sandbox/account/Messages.h"
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
@@ -45,6 +46,7 @@ struct Sandbox::Parts {
         world.Install<SocialLists>(web, profiles);
         world.Install<Transfers>(web, profiles);
         world.Install<Messages>(web, profiles);
+        world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
