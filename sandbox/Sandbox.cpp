@@ -13,6 +13,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -49,6 +50,7 @@ struct Sandbox::Parts {
         world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();
