@@ -45,8 +45,11 @@ struct Sandbox::Parts {
         world.Install<AccountServices>(web);
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
-        world.Install<Transfers>(web, profiles);
-        world.Install<Messages>(web, profiles);
+        Transfers& transfers = world.Install<Transfers>(web, profiles);
+        Messages& messages = world.Install<Messages>(web, profiles);
+        transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
+            messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
+        });
         world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
