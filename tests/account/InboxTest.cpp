@@ -1,4 +1,8 @@
 #include "account/inbox/InboxGiftRow.h"
+#include "account/inbox/InboxNoticeRow.h"
+#include "engine/Stage.h"
+#include "framework/PopupManager.h"
+#include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,34 @@ TEST(GiftLook, TitlesAndIconsFollowTheKind) {
         EXPECT_EQ(look.mark.toStdString(), c.mark) << c.title;
         EXPECT_EQ(look.title.toStdString(), c.title);
         EXPECT_EQ(look.expires, c.expires) << c.title;
+    }
+}
+
+// Nothing opens these two; a test puts them up.
+TEST(InboxScreens, AClubsNoticeComesFromTheClubAndLeavesTheCountsAlone) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox notices 1 1002\n wait 1\n sandbox forget");
+    auto* row = Instantiate<gridItem_Inbox_MessageItem>("Popup/Inbox/item_Inbox_ClubNotice", Stage::Overlay());
+    ASSERT_TRUE(row);
+    row->Root().SetSize({672, 124});
+    row->Root().SetLocalPosition({0, -300});
+    row->Set({.number = 1, .notificationID = 1002, .isNew = 1, .date = "2024-03-05 17:08:00"}, {});
+    driver.Run("tap item_Inbox_ClubNotice\n"
+               "expect _textMain \"You are now a member of Harbour Club*\"\n"
+               "sandbox received club/12\n"
+               "sandbox received inbox/12 0\n"
+               "sandbox received InBox_Cnt_REQ 0\n"
+               "expect _textFrom \"From Harbour Club\"");
+}
+
+TEST(InboxScreens, TheGiftBoxIsOnlyHiddenAndShownAgain) {
+    Driver driver;
+    driver.Run("include sign_in");
+    const Node box = Instantiate("Popup/Inbox/GiftBox", Stage::Surface());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(PopupManager::Instance().OpenPopup(PopupType::GiftBox));
+        driver.Run("until \"Gifts are waiting for you in the inbox.\"\n tap GiftBox/_buttonClose\n wait 1");
+        EXPECT_FALSE(box.IsActive());
     }
 }
 
