@@ -4,6 +4,7 @@
 #include "account/profile/UserInfoPanel.h"
 #include "boot/tables/Countries.h"
 #include "engine/Stage.h"
+#include "engine/services/Paths.h"
 #include "framework/PopupManager.h"
 #include "sdk/gallery/PlatformManager.h"
 #include "tools/drive/Driver.h"
@@ -162,4 +163,33 @@ TEST(ProfileScreens, TheReportAndThePanelInKorean) {
     ASSERT_TRUE(panel);
     panel->UpdateInfo(3000000007);
     driver.Run("until _buttonTransfer\n expect _textWinPlayed *\n shot shots/profile_korean_panel.png");
+}
+
+// The club mark editor takes the same road, with the club's number, and is answered only while it waits.
+TEST(PlatformManager, AClubMarkIsUploadedForItsClubAndARefusalSaysItsCode) {
+    Driver driver;
+    driver.Run("include sign_in");
+    std::vector<PlatformManager::Uploaded> delivered;
+    const auto keep = [&](const PlatformManager::Uploaded& uploaded) { delivered.push_back(uploaded); };
+
+    ASSERT_TRUE(PlatformManager::Instance().UploadClubImage(1234, keep));
+    driver.Run("type _inputPath ../tests/journeys/files/profile_wide_picture.png\n"
+               "tap _buttonOpen\n"
+               "gone PictureDialog\n"
+               "wait 1\n"
+               "sandbox last blob/1 club=1234 imageFileName=image.png");
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].name, "1234_mark_1.jpg");
+    EXPECT_EQ(delivered[0].version, 1);
+    EXPECT_TRUE(Paths::ReadFile(delivered[0].pictureFile).has_value());
+    driver.Run("sandbox picture 1234_mark_1.jpg 165x165");
+
+    driver.Run("sandbox refuse blob/2 -3");
+    ASSERT_TRUE(PlatformManager::Instance().UploadUserImage(keep));
+    driver.Run("type _inputPath ../tests/journeys/files/profile_wide_picture.png\n"
+               "tap _buttonOpen\n"
+               "expect _textMsg *(Error -3)\n"
+               "tap \"OK\"\n"
+               "gone _loadingPopup");
+    EXPECT_EQ(delivered.size(), 1u);
 }
