@@ -193,3 +193,22 @@ TEST(PlatformManager, AClubMarkIsUploadedForItsClubAndARefusalSaysItsCode) {
                "gone _loadingPopup");
     EXPECT_EQ(delivered.size(), 1u);
 }
+
+// For a club's flag the choice goes to the caller, and nothing to the server.
+TEST(ProfileScreens, AClubsFlagIsHandedToTheCaller) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox forget");
+    QStringList chosen;
+    PopupManager::Instance().ShowProfileChangeFlagPopup(ChangeFlagPopupType::Club, "kr",
+                                                        [&](const QString& code) { chosen << code; });
+    driver.Run("until FlagRow\n"
+               "type _inputField south korea\n"
+               "until FlagRow/_goCheck\n"
+               "gone _goConfirmBtn 0\n"
+               "type _inputField canada\n"
+               "tap _scroll/\"Canada\"\n"
+               "tap _goConfirmBtn\n"
+               "gone popup_instantiate_layer_Profile_ChangeFlag\n"
+               "sandbox received Edit_Avatar_REQ 0");
+    EXPECT_EQ(chosen, QStringList{"CA"});
+}
