@@ -1,12 +1,15 @@
 #include "account/profile/CountrySearch.h"
+#include "account/profile/LobbyProfilePopup.h"
 #include "account/profile/ProfileChangeImagePopup.h"
 #include "account/profile/ProfileFigures.h"
 #include "account/profile/UserInfoPanel.h"
+#include "boot/DataManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/Stage.h"
 #include "engine/services/Paths.h"
 #include "framework/PopupManager.h"
 #include "sdk/gallery/PlatformManager.h"
+#include "tests/support/IdleDesktop.h"
 #include "tools/drive/Driver.h"
 
 #include <QBuffer>
@@ -211,4 +214,25 @@ TEST(ProfileScreens, AClubsFlagIsHandedToTheCaller) {
                "gone popup_instantiate_layer_Profile_ChangeFlag\n"
                "sandbox received Edit_Avatar_REQ 0");
     EXPECT_EQ(chosen, QStringList{"CA"});
+}
+
+// In the desktop edition a nickname stays while any table process plays.
+TEST(ProfileScreens, TheDesktopKeepsTheNicknameWhileATableIsPlayed) {
+    struct Playing final : IdleDesktop {
+        int tables = 1;
+        int GetPlayTableCount() const override { return tables; }
+    } desktop;
+    Driver driver;
+    driver.Run("include sign_in");
+    EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName()); // the one-window edition asks nobody
+
+    DataManager::isMultiClient = true;
+    DesktopLink::Install(&desktop);
+    EXPECT_FALSE(LobbyProfilePopup::CheckChangeNickName());
+    driver.Run("expect _textMsg \"You cannot change your nickname while you are registered for a tournament or seated "
+               "at a table.\"\n tap \"OK\"\n gone _textMsg");
+    desktop.tables = 0;
+    EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName());
+    DesktopLink::Install(nullptr);
+    DataManager::isMultiClient = false;
 }
