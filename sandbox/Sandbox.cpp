@@ -7,6 +7,7 @@
 #include "sandbox/login/RingLobby.h"
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
+#include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -28,6 +29,7 @@ struct Sandbox::Parts {
     void InstallAreas() {
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
+        world.Install<Shop>(web); // before the configuration: its reward shop changes as items sell out
         world.Install<Configuration>(web, login.Port());
         world.Install<WebShop>(web, backend, content);
 

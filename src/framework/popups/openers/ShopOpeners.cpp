@@ -1,13 +1,10 @@
 #include "framework/popups/PopupOpeners.h"
 
-#include "framework/GlobalFunction.h"
-
-// TODO(shop): the templates below ui/Popup/Shop/ and the behaviours of these popups, and the daily bonus
 
 void PopupOpeners::ShowIngameShopPopup() {
     // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
-    const bool isInStoreReview = GlobalFunction::isBlock && GlobalFunction::GetPlatform() == _e_platform::ios;
-    Open(isInStoreReview ? PopupType::LobbyShop : PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
+    // Also in store review: under the lobby shop's type it would get the lobby shop's refreshes.
+    Open(PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
 }
 
 void PopupOpeners::ShowLobbyShopPopup(LobbyShopTab type) {
