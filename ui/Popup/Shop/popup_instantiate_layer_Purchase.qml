@@ -113,7 +113,7 @@ Dialog {
 
         Message { term: "shop_email_msg1" }
         InputField { objectName: "_inputEmail"; placeholderTerm: "shop_email_hint"; icon: "mail"; contentType: Theme.Email; limit: 100 }
-        Label { objectName: "_textEmailError"; Layout.fillWidth: true; term: "shop_email_invalid"; role: Theme.Caption; color: Theme.negative; visible: false }
+        Paragraph { objectName: "_textEmailError"; term: "shop_email_invalid"; role: Theme.Caption; color: Theme.negative; visible: false }
         buttons: [
             Button { objectName: "_buttonClose"; term: "common_cancel" },
             Button { objectName: "_buttonConfirm"; term: "common_confirm"; kind: Theme.Primary }
