@@ -1,5 +1,9 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Messages.h"
+#include "sandbox/account/ProfileAccount.h"
+#include "sandbox/account/SocialLists.h"
+#include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/Clubs.h"
@@ -9,6 +13,7 @@
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -27,6 +32,8 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        // Before the content, whose user pictures are fixtures: uploaded ones are served here.
+        world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Shop>(web); // before the configuration: its reward shop changes as items sell out
@@ -36,8 +43,12 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
-        world.Install<TournamentLobby>(feeds);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<SocialLists>(web, profiles);
+        world.Install<Transfers>(web, profiles);
+        world.Install<Messages>(web, profiles);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();

@@ -1,5 +1,11 @@
 #include "account/AccountCommands.h"
 
+#include "account/messages/UserMessageDetailPopup.h"
+#include "account/messages/UserMessagePopup.h"
+#include "account/profile/LobbyProfilePopup.h"
+#include "account/profile/ProfileChangeImagePopup.h"
+#include "account/profile/ProfileChangeNicknamePopup.h"
+
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
@@ -38,6 +44,15 @@ void Tell(const QString& title, const char* messageTerm) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(messageTerm), title);
 }
 
+// A message or a transfer between the player and another: the open conversation and message list catch up.
+void NotifyChat(int64_t fromUserNo, int64_t toUserNo) {
+    PopupManager& popups = PopupManager::Instance();
+    if (auto* conversation = popups.GetInstantiatePopup<UserMessageDetailPopup>(PopupType::UserMessageDetail))
+        conversation->GetChatNotify(fromUserNo, toUserNo);
+    if (auto* list = popups.GetInstantiatePopup<UserMessagePopup>(PopupType::UserMessage))
+        list->GetChatNotify(fromUserNo, toUserNo);
+}
+
 void RequestAllBalances() {
     NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
 }
@@ -61,7 +76,8 @@ struct Cmd_P_Get_Balance_RES {
         SignalManager::Emit(stringSignalUpdateGold);
         if (LobbyShopPopup* shop = LobbyShopPopup::Open())
             shop->UpdateInfo();
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::SetCurrency.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->SetCurrency();
         // An answer about reward points tells them even when they are 0, after the last were spent.
         if (data.reward_point != 0 || info.currency == _e_currency::reword_point)
             SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
@@ -146,9 +162,9 @@ struct Cmd_P_Gift_Reload_INFO {
 };
 
 struct Cmd_P_Messenger_New_Chat_INFO {
-    static void Run(const P_Messenger_New_Chat_INFO&) {
+    static void Run(const P_Messenger_New_Chat_INFO& info) {
         JQDebug::Log("Cmd_P_Messenger_New_Chat_INFO", "RunCommand");
-        // TODO(messages): GetChatNotify(from_usn, to_usn) on the open conversation and message list.
+        NotifyChat(info.from_usn, info.to_usn);
         if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
             lobby->RefreshMessageCount();
     }
@@ -161,22 +177,37 @@ struct Cmd_P_Edit_Avatar_RES {
         if (Failed("Cmd_P_Edit_Avatar_RES", info.errCd))
             return;
         AccountManager& account = AccountManager::Instance();
+        PopupManager& popups = PopupManager::Instance();
+        auto* profile = popups.GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile);
         if (account.IsChangeImageName(info.change_img_name)) {
             account.imageName = info.change_img_name;
             SignalManager::Emit(stringSignalUpdateUserImage);
+            if (profile)
+                profile->SetUserImage();
         }
         account.nationalFlag = info.country_code;
         SignalManager::Emit(stringSignalUpdateFlag);
-        // TODO(profile): show the picture and the flag in the open profile and avatar popups.
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeAvatar);
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeFlag);
+        if (profile)
+            profile->SetCountry();
+        if (auto* avatar = popups.GetInstantiatePopup<ProfileChangeImagePopup>(PopupType::Profile_ChangeAvatar))
+            avatar->SetCountry();
+        popups.ClosePopup(PopupType::Profile_ChangeAvatar);
+        popups.ClosePopup(PopupType::Profile_ChangeFlag);
     }
 };
 
 struct Cmd_P_Edit_NickName_Before_RES {
     static void Run(const P_Edit_NickName_Before_RES& info) {
         LogResult("Cmd_P_Edit_NickName_Before_RES", info.errCd);
-        // TODO(profile): after a result of 0, ProfileChangeNicknamePopup::SetDiaCount(info.jewel_cnt).
+        auto* popup =
+            PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(PopupType::Profile_ChangeNick);
+        if (!popup)
+            return;
+        // A refused price leaves the change closed, with the reason on the message line.
+        if (info.errCd == kDone)
+            popup->SetDiaCount(info.jewel_cnt);
+        else
+            popup->SetPriceRefused(info.errCd);
     }
 };
 
@@ -186,11 +217,14 @@ struct Cmd_P_Edit_NickName_RES {
         if (info.errCd == kNicknamePaidFor) {
             RequestAllBalances();
         } else if (info.errCd != kDone) {
-            // TODO(profile): ProfileChangeNicknamePopup::SetErrorMessage(info.errCd).
+            if (auto* popup = PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(
+                    PopupType::Profile_ChangeNick))
+                popup->SetErrorMessage(info.errCd);
             return;
         }
         AccountManager::Instance().userName = info.nick_name;
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::ChangeNickname.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->ChangeNickname();
         SignalManager::Emit(stringSignalUpdateNickname);
         PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeNick);
     }
@@ -208,7 +242,7 @@ struct Cmd_P_Gold_Transfer_RES {
 
         Tell(Terms::Get("common_result"), "transfer_result_complete");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
-        // TODO(messages): GetChatNotify(recv_user_no, own number) on the open conversation and message list.
+        NotifyChat(info.recv_user_no, AccountManager::Instance().userNumber);
         // TODO(transfer): refresh the open transfer popup, TransferPopup::UpdateGold.
         SignalManager::Emit(stringSignalUpdateGold);
         PopupManager::Instance().ClosePopup(PopupType::Transfer_Menu);
@@ -219,7 +253,7 @@ struct Cmd_P_Gold_Transfer_INFO {
     static void Run(const P_Gold_Transfer_INFO& info) {
         JQDebug::Log("Cmd_P_Gold_Transfer_INFO", "RunCommand");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
-        // TODO(messages): GetChatNotify(send_user_no, own number) on the open conversation and message list.
+        NotifyChat(info.send_user_no, AccountManager::Instance().userNumber);
         // The notice of the transfer comes with the lobby's popups.
         if (SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::Lobby)
             NetworkManager::Instance().lcs_P_PupUpList_REQ();

@@ -126,7 +126,7 @@ bool LoginBySarveth::CanLogIn() const {
 void LoginBySarveth::OnClickLogin() {
     // Return reaches the field even under the overlay or a box.
     const PopupManager& popups = PopupManager::Instance();
-    if (!CanLogIn() || popups.IsShowLoadingUI() || popups.GetInstantiatePopup(PopupType::MessageBox))
+    if (!CanLogIn() || popups.IsShowLoadingUI() || popups.IsMessageBoxUp())
         return;
     Click();
     LoginUserID(_inputUserID.Text(), _inputPassword.Text(), false);
