@@ -11,6 +11,7 @@
 #include "sandbox/login/RingLobby.h"
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
+#include "sandbox/shop/DailyBonus.h"
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/Tickets.h"
@@ -45,7 +46,8 @@ struct Sandbox::Parts {
         world.Install<AccountServices>(web);
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
-        world.Install<Transfers>(web, profiles);
+        Transfers& transfers = world.Install<Transfers>(web, profiles);
+        world.Install<DailyBonus>(transfers);
         world.Install<Messages>(web, profiles);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);

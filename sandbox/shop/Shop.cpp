@@ -8,7 +8,7 @@ namespace {
 
 using enum _e_lcs_err_t;
 
-constexpr int kRewardShopVersion = 2; // what the configuration names; each item sold out since raises it
+constexpr int kRewardShopVersion = 1; // what the configuration names; each item sold out since raises it
 constexpr int kRakeRaceEvent = 7;
 constexpr int kAppleReceiptLength = 2500; // three pieces on the wire
 
@@ -71,12 +71,9 @@ Shop::Shop(World& world, WebServer& web) : _world(world), _fixture(world.Fixture
         }
         link.Send(answer);
     });
-    router.On(this, &Shop::CollectBonus);
-    router.On(this, &Shop::ListPopups);
 
     world.switches.Add("store succeed|fail|pending|twice [REASON]", std::bind_front(&Shop::SetStore, this));
     world.switches.Add("soldout NUMBER", std::bind_front(&Shop::SetSoldOut, this));
-    world.switches.Add("dailybonus DAY|off [USER]", std::bind_front(&Shop::SetBonus, this));
     world.switches.Add("rakerace running|ended|later|off", std::bind_front(&Shop::SetRakeRace, this));
 }
 
@@ -317,38 +314,6 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
     link.Send(answer);
 }
 
-// --- The daily bonus
-
-void Shop::ListPopups(Link& link, const P_PupUpList_REQ&) {
-    P_PupUpList_RES answer;
-    if (const int day = _players[link.account].bonusDay; day != 0)
-        answer.data_list.push_back({.type = popuplist::daily_bonus, .balance = day});
-    link.Send(answer);
-}
-
-void Shop::CollectBonus(Link& link, const P_Dailybonus_Collect_REQ&) {
-    Account& account = *link.account;
-    const int day = std::exchange(_players[&account].bonusDay, 0);
-    const QJsonObject entry = _fixture["dailyBonus"].toArray().at(day - 1).toObject();
-    P_Dailybonus_Collect_RES answer;
-    if (day == 0 || entry.isEmpty()) {
-        answer.errCd = common_unknown;
-        return link.Send(answer);
-    }
-    const auto kind = static_cast<_e_currency>(entry["currency"].toInt());
-    const int64_t amount = kind == _e_currency::ticket ? 1 : entry["cnt"].toInteger();
-    Balance& balance = kind == _e_currency::gold           ? account.gold
-                       : kind == _e_currency::jewel        ? account.jewels
-                       : kind == _e_currency::reword_point ? account.rewardPoints
-                                                           : account.tickets;
-    balance.Add(amount);
-    answer.data = {.currency = kind,
-                   .add_currency_cnt = static_cast<int32_t>(amount),
-                   .balance = balance.Amount(),
-                   .seq = balance.Sequence()};
-    link.Send(answer);
-}
-
 // --- The rake race
 
 // Stakes groups by small blind, in hundredths.
@@ -397,15 +362,6 @@ Reply Shop::SetSoldOut(const QStringList& words) {
     if (!number || FindBy(_fixture["rewardShop"].toArray(), "num", *number).isEmpty())
         return Failure("no such reward item");
     _soldOut.insert(*number);
-    return {};
-}
-
-Reply Shop::SetBonus(const QStringList& words) {
-    Account* account = _world.accounts.ForSwitch(words.value(1));
-    const std::optional<int> day = words[0] == "off" ? 0 : ToCount(words[0]);
-    if (!account || !day)
-        return Failure("no such day or account");
-    _players[account].bonusDay = *day;
     return {};
 }
 

@@ -1,5 +1,5 @@
 // The shops behind the login server: diamonds credited from an app store's receipt or the web shop's inventory, gold
-// for diamonds, reward-point items and their history, the daily bonus and the rake race board. The app store itself
+// for diamonds, reward-point items and their history, and the rake race board. The app store itself
 // is here too, as the JSON service that the client's store facility speaks to.
 #pragma once
 
@@ -28,7 +28,6 @@ private:
     };
     struct Player {
         QJsonArray history;
-        int bonusDay = 0; // 0 while no bonus waits
         std::map<QString, QString> receiptPieces; // by order id, until its last piece
     };
 
@@ -49,14 +48,11 @@ private:
 
     void BuyGold(Link& link, const P_Gold_Shop_REQ& request);
     void BuyRewardItem(Link& link, const P_RP_Shop_REQ& request);
-    void CollectBonus(Link& link, const P_Dailybonus_Collect_REQ& request);
-    void ListPopups(Link& link, const P_PupUpList_REQ& request);
     QJsonObject RakeRaceBoard(Account& account, const QJsonObject& form) const;
     QJsonArray RewardCatalogue() const;
 
     Reply SetStore(const QStringList& words);
     Reply SetSoldOut(const QStringList& words);
-    Reply SetBonus(const QStringList& words);
     Reply SetRakeRace(const QStringList& words);
 
     World& _world;

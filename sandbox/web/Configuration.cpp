@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMaintenanceSeconds = 2 * 3600;
 // A client keeps its tables until their version rises: raise this whenever a list of web.json changes.
-constexpr int kTableVersion = 2;
+constexpr int kTableVersion = 1;
 
 QDateTime LongAgo() {
     return QDateTime(QDate(2020, 3, 18), QTime(6, 0), Qt::UTC);
