@@ -1,4 +1,6 @@
 #include "boot/AccountManager.h"
+#include "boot/GameConfig.h"
+#include "engine/services/Preferences.h"
 #include "boot/GameSettingManager.h"
 #include "framework/PopupManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
@@ -101,6 +103,43 @@ TEST_F(ShopAnswers, StackedPurchasePopupsEachCloseThemselves) {
     driver.Run("tap _askGoldPurchase/_buttonOK\n expect _goldPurchaseSuccess/_textGold 50,000\n"
                " tap _goldPurchaseSuccess/_buttonOK\n gone popup_instantiate_layer_Purchase");
     EXPECT_EQ(Jewels(), 880);
+}
+
+} // namespace
+
+namespace {
+
+class DailyBonus : public testing::Test {
+protected:
+    Driver driver;
+};
+
+// Reward points are hundredths in the table and in the answer alike.
+TEST_F(DailyBonus, PointsReadAlikeInTheSlotAndTheResult) {
+    driver.Run("sandbox dailybonus 5\n include sign_in\n until _buttonCollect\n expect _textReword[4] 5\n"
+               " gone _goCompleteUI[4] 0\n until _goCompleteUI[3] 0\n until _goSelectUI 0");
+    driver.Run("tap _buttonCollect\n expect popup_instantiate_layer_DailyBonus_result/_textCount 5");
+    EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 120);
+}
+
+// A refused collection shows no result and lets the lobby go on with its queue, the daily promotions included.
+TEST_F(DailyBonus, ARefusalMovesTheLobbyOn) {
+    driver.Run("sandbox dailybonus 3\n include sign_in\n until _buttonCollect\n sandbox forget");
+    Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+    for (const char* refusal : {"-2105", "-2999"}) {
+        driver.Run(QString("sandbox refuse Dailybonus_Collect_REQ %1 1\n tap _buttonCollect\n gone _buttonCollect\n"
+                           " wait 1\n gone popup_instantiate_layer_DailyBonus_result 0")
+                       .arg(refusal));
+        if (QString(refusal) == "-2999")
+            driver.Run("tap _buttonConfirm\n gone _textMsg");
+        driver.Run("sandbox received backend/RunFunction 1\n sandbox forget");
+        Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+        driver.Run("sandbox push PupUpList_RES data_list=[{\"type\":2,\"balance\":3}]\n until _buttonCollect");
+    }
+    driver.Run("tap _buttonCollect\n until popup_instantiate_layer_DailyBonus_result/_textCount\n"
+               " tap popup_instantiate_layer_DailyBonus_result/_buttonOK\n"
+               " gone popup_instantiate_layer_DailyBonus_result");
+    EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 125);
 }
 
 } // namespace
