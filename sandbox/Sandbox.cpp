@@ -14,6 +14,7 @@
 #include "sandbox/shop/DailyBonus.h"
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -48,9 +49,13 @@ struct Sandbox::Parts {
         world.Install<SocialLists>(web, profiles);
         Transfers& transfers = world.Install<Transfers>(web, profiles);
         world.Install<DailyBonus>(transfers);
-        world.Install<Messages>(web, profiles);
+        Messages& messages = world.Install<Messages>(web, profiles);
+        transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
+            messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
+        });
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();

@@ -5,6 +5,8 @@
 #include "account/profile/LobbyProfilePopup.h"
 #include "account/profile/ProfileChangeImagePopup.h"
 #include "account/profile/ProfileChangeNicknamePopup.h"
+#include "account/transfer/MenuTransferPopup.h"
+#include "account/transfer/TransferPopup.h"
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
@@ -243,7 +245,8 @@ struct Cmd_P_Gold_Transfer_RES {
         Tell(Terms::Get("common_result"), "transfer_result_complete");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
         NotifyChat(info.recv_user_no, AccountManager::Instance().userNumber);
-        // TODO(transfer): refresh the open transfer popup, TransferPopup::UpdateGold.
+        if (auto* transfer = PopupManager::Instance().GetInstantiatePopup<TransferPopup>(PopupType::Transfer))
+            transfer->UpdateGold();
         SignalManager::Emit(stringSignalUpdateGold);
         PopupManager::Instance().ClosePopup(PopupType::Transfer_Menu);
     }
@@ -263,13 +266,24 @@ struct Cmd_P_Gold_Transfer_INFO {
 struct Cmd_P_Gold_Transfer_NickName_Check_RES {
     static void Run(const P_Gold_Transfer_NickName_Check_RES& info) {
         constexpr auto kName = "Cmd_P_Gold_Transfer_NickName_Check_RES";
+        auto* menu = PopupManager::Instance().GetInstantiatePopup<MenuTransferPopup>(PopupType::Transfer_Menu);
+        // These two are shown beside the field.
         if (info.errCd == _e_lcs_err_t::gold_transfer_myself || info.errCd == _e_lcs_err_t::gold_transfer_no_nickname) {
-            // TODO(transfer): these two are shown beside the field, MenuTransferPopup::SetNicknameErrorMsg.
-            return LogResult(kName, info.errCd);
+            LogResult(kName, info.errCd);
+            if (menu)
+                menu->SetNicknameErrorMsg(Terms::Get(info.errCd == _e_lcs_err_t::gold_transfer_myself
+                                                         ? "transfer_failed_yourself"
+                                                         : "transfer_nickname_sub"));
+            return;
         }
         if (Failed(kName, info.errCd))
             return;
-        // TODO(transfer): go on to the amount, MenuTransferPopup::ShowSendGold.
+        if (menu)
+            menu->ShowSendGold({.user_no_ = info.user_no_,
+                                .uuid = info.uuid,
+                                .img_name = info.img_name,
+                                .country_code = info.country_code,
+                                .user_label = static_cast<int32_t>(info.user_label)});
     }
 };
 
@@ -279,7 +293,11 @@ struct Cmd_P_Gold_Transfer_MinMax_RES {
             return;
         GameConfig::transferGoldMinCount = info.min;
         GameConfig::transferGoldMaxCount = info.max;
-        // TODO(transfer): UpdateMinMaxGold(info.balance) on both open transfer popups.
+        PopupManager& popups = PopupManager::Instance();
+        if (auto* transfer = popups.GetInstantiatePopup<TransferPopup>(PopupType::Transfer))
+            transfer->UpdateMinMaxGold(info.balance);
+        if (auto* menu = popups.GetInstantiatePopup<MenuTransferPopup>(PopupType::Transfer_Menu))
+            menu->UpdateMinMaxGold(info.balance);
     }
 };
 

@@ -45,16 +45,16 @@ void PopupOpeners::ShowUserMessageDetailPopup(int64_t userNo, int32_t label) {
 }
 
 void PopupOpeners::ShowTransferPopup(int64_t userNo, const QString& userNick, const QString& userImage) {
-    Open(PopupType::Transfer, "popup_instantiate_fullscreen_Transfer",
+    Open(PopupType::Transfer, "Social/popup_instantiate_fullscreen_Transfer",
          {{"userNo", userNo}, {"userNick", userNick}, {"userImage", userImage}});
 }
 
 void PopupOpeners::ShowMenuTransferPopup() {
-    Open(PopupType::Transfer_Menu, "popup_instantiate_layer_Transfer_menu");
+    Open(PopupType::Transfer_Menu, "Social/popup_instantiate_layer_Transfer_menu");
 }
 
 void PopupOpeners::ShowTransferRecordPopup(int64_t userNo) {
-    Open(PopupType::TransferRecord, "popup_instantiate_fullscreen_TransferRecord", {{"userNo", userNo}});
+    Open(PopupType::TransferRecord, "Social/popup_instantiate_fullscreen_TransferRecord", {{"userNo", userNo}});
 }
 
 void PopupOpeners::ShowLobbyProfilePopup() {
@@ -85,7 +85,7 @@ void PopupOpeners::ShowLockListPopup(const std::vector<P_CONN_LockList>& lockLis
 }
 
 void PopupOpeners::ShowTransferNoticePopup(const _s_popuplist_info& dataInfo) {
-    Open(PopupType::TransferNotice, "popup_instantiate_layer_Transfer", {{"dataInfo", dataInfo}});
+    Open(PopupType::TransferNotice, "Social/popup_instantiate_layer_Transfer", {{"dataInfo", dataInfo}});
 }
 
 void PopupOpeners::ShowMiniProfilePopup(int64_t userNo, const QString& userImage, int32_t st) {
