@@ -119,10 +119,11 @@ Reply AccountServices::SetBalance(const QStringList& words) {
         Balance Account::*balance;
         int64_t scale;
     };
-    static const std::map<QString, Currency> currencies{{"gold", {_e_currency::gold, &Account::gold, 100}},
-                                                        {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
-                                                        {"tickets", {_e_currency::ticket, &Account::tickets, 1}},
-                                                        {"points", {_e_currency::reword_point, &Account::rewardPoints, 100}}};
+    static const std::map<QString, Currency> currencies{
+        {"gold", {_e_currency::gold, &Account::gold, 100}},
+        {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
+        {"tickets", {_e_currency::ticket, &Account::tickets, 1}},
+        {"points", {_e_currency::reword_point, &Account::rewardPoints, 100}}};
     Account* account = _world.accounts.ForSwitch(words.value(2));
     const auto currency = currencies.find(words[0]);
     const std::optional<int64_t> amount =

@@ -88,10 +88,11 @@ WebResponse Shop::StoreCall(const WebRequest& request) {
         QJsonArray products;
         for (const QJsonValue item : _fixture["jewelShop"].toArray()) {
             const int cents = item["price"].toInt();
-            products.append(QJsonObject{{"id", item["id"]},
-                                        {"price", cents},
-                                        {"priceText", QString("$%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'))},
-                                        {"currency", "USD"}});
+            products.append(
+                QJsonObject{{"id", item["id"]},
+                            {"price", cents},
+                            {"priceText", QString("$%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0'))},
+                            {"currency", "USD"}});
         }
         return WebResponse::Json({{"products", products}});
     }
@@ -144,15 +145,15 @@ Shop::Transaction& Shop::Issue(const QString& store, const QString& productId) {
                                        {"purchaseToken", _world.random.Token()}});
         transaction.proof = order;
         const QString payload = Compact({{"json", order}, {"signature", Sign(order)}});
-        transaction.receipt = Compact({{"Store", "GooglePlay"}, {"TransactionID", transaction.transactionId},
-                                       {"Payload", payload}});
+        transaction.receipt =
+            Compact({{"Store", "GooglePlay"}, {"TransactionID", transaction.transactionId}, {"Payload", payload}});
     } else {
         QString proof;
         while (proof.size() < kAppleReceiptLength)
             proof += _world.random.Token();
         transaction.proof = proof.left(kAppleReceiptLength);
-        transaction.receipt = Compact({{"Store", "AppleAppStore"}, {"TransactionID", transaction.transactionId},
-                                       {"Payload", transaction.proof}});
+        transaction.receipt = Compact(
+            {{"Store", "AppleAppStore"}, {"TransactionID", transaction.transactionId}, {"Payload", transaction.proof}});
     }
     _transactions.push_back(transaction);
     return _transactions.back();
@@ -279,8 +280,8 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
     const QJsonObject item = FindBy(RewardCatalogue(), "num", request.product_num);
     const auto kind = static_cast<_e_currency>(item["c"].toInt());
     const int64_t quantity = item["qt"].toInteger();
-    P_RP_Shop_RES answer{.data = {.currency = kind,
-                                  .rp_ver = kRewardShopVersion + static_cast<int32_t>(_soldOut.size())}};
+    P_RP_Shop_RES answer{
+        .data = {.currency = kind, .rp_ver = kRewardShopVersion + static_cast<int32_t>(_soldOut.size())}};
     if (item.isEmpty())
         answer.errCd = common_unknown;
     else if (item["onsale"].toInt() == 0)
@@ -304,13 +305,12 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
     answer.data.rp_cnt = account.rewardPoints.Amount();
     answer.data.rp_seq = account.rewardPoints.Sequence();
     answer.data.gold_tot_after = account.gold.Amount();
-    _players[&account].history.prepend(
-        QJsonObject{{"name", EnglishOf(item["nm"].toString())},
-                    {"price", PointsText(item["price"].toInteger())},
-                    {"time", _world.scheduler.WallTime().toString("yyyy-MM-dd HH:mm")},
-                    {"email", request.email},
-                    {"state", kind == _e_currency::merchandise ? 1 : 2},
-                    {"image", item["i_idx"]}});
+    _players[&account].history.prepend(QJsonObject{{"name", EnglishOf(item["nm"].toString())},
+                                                   {"price", PointsText(item["price"].toInteger())},
+                                                   {"time", _world.scheduler.WallTime().toString("yyyy-MM-dd HH:mm")},
+                                                   {"email", request.email},
+                                                   {"state", kind == _e_currency::merchandise ? 1 : 2},
+                                                   {"image", item["i_idx"]}});
     link.Send(answer);
 }
 
@@ -331,8 +331,9 @@ QJsonObject Shop::RakeRaceBoard(Account& account, const QJsonObject& form) const
         int kind;
         QString value;
     };
-    static const std::vector<Prize> prizes{{11, "500000000"}, {15, "500"},   {13, "Sunday Main Event"},
-                                           {16, "150"},       {11, "2000000"}, {3, ""}, {2, ""}, {0, "500000"}};
+    static const std::vector<Prize> prizes{{11, "500000000"}, {15, "500"},     {13, "Sunday Main Event"},
+                                           {16, "150"},       {11, "2000000"}, {3, ""},
+                                           {2, ""},           {0, "500000"}};
     QJsonArray list;
     const auto& personas = _world.tables.personas;
     for (size_t i = 0; i < std::min<size_t>(personas.size(), 12); ++i) {
@@ -344,8 +345,15 @@ QJsonObject Shop::RakeRaceBoard(Account& account, const QJsonObject& form) const
                                 {"c", prize.kind},
                                 {"v", prize.value}});
     }
-    return {{"start", start.toString(format)}, {"end", end.toString(format)}, {"lv", level},
-            {"r", 0}, {"n", account.nickname}, {"cc", account.country}, {"p", "0"}, {"c", 0}, {"v", "0"},
+    return {{"start", start.toString(format)},
+            {"end", end.toString(format)},
+            {"lv", level},
+            {"r", 0},
+            {"n", account.nickname},
+            {"cc", account.country},
+            {"p", "0"},
+            {"c", 0},
+            {"v", "0"},
             {"list", list}};
 }
 
@@ -371,8 +379,8 @@ Reply Shop::SetRakeRace(const QStringList& words) {
     const int64_t now = _world.scheduler.WallTime().toSecsSinceEpoch();
     P_Live_Event_RES schedule;
     if (_rakeRace != "off")
-        schedule.list.push_back({.type = 3, .type_value = kRakeRaceEvent, .start_time = now - 3600,
-                                 .end_time = now + 7 * 86400});
+        schedule.list.push_back(
+            {.type = 3, .type_value = kRakeRaceEvent, .start_time = now - 3600, .end_time = now + 7 * 86400});
     for (Link* link : _world.LoggedInLinks())
         link->Send(schedule);
     return {};

@@ -41,8 +41,7 @@ void RunDiamondAnswer(const Answer& info, const char* command) {
     if (!ShopResults::Succeeded(info.errCd, command))
         return;
     PopupManager::Instance().ShowDiaSuccessPurchasePopup(static_cast<int32_t>(Type::DIAMOND_PURCHASE_SUCCESS),
-                                                         info.product_id,
-                                                         static_cast<int32_t>(info.data.jewel_cnt));
+                                                         info.product_id, static_cast<int32_t>(info.data.jewel_cnt));
     AccountManager::Instance().SetCurrency(_e_currency::jewel, info.data.after_jewel_cnt, info.data.jewel_seq);
     SignalManager::Emit(stringSignalUpdateGold);
     RefreshShops();

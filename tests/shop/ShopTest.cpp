@@ -1,7 +1,7 @@
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
-#include "engine/services/Preferences.h"
 #include "boot/GameSettingManager.h"
+#include "engine/services/Preferences.h"
 #include "framework/PopupManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
 #include "shop/store/IAPManager.h"
@@ -28,7 +28,9 @@ TEST(StoreReceipt, TheAppStoresReceiptGoesInPiecesOfAThousandAndALastOneAlways) 
 }
 
 TEST(StoreReceipt, PricesAndMarketsAreTheServersOwn) {
-    for (const auto& [hundredths, sent] : {std::pair<int64_t, int32_t>{99, 99}, {120'000, 120'000}, {-5, 0},
+    for (const auto& [hundredths, sent] : {std::pair<int64_t, int32_t>{99, 99},
+                                           {120'000, 120'000},
+                                           {-5, 0},
                                            {int64_t{1} << 40, std::numeric_limits<int32_t>::max()}}) {
         sarveth::Product product;
         product.price = hundredths;
@@ -37,8 +39,8 @@ TEST(StoreReceipt, PricesAndMarketsAreTheServersOwn) {
     using sarveth::StoreOption;
     EXPECT_EQ(IAPManager::MarketFor(_e_platform::android), StoreOption::GooglePlayStore);
     EXPECT_EQ(IAPManager::MarketFor(_e_platform::ios), StoreOption::AppleInAppStore);
-    for (const _e_platform other : {_e_platform::pc, _e_platform::android_apk, _e_platform::ios_enterprise,
-                                    _e_platform::none})
+    for (const _e_platform other :
+         {_e_platform::pc, _e_platform::android_apk, _e_platform::ios_enterprise, _e_platform::none})
         EXPECT_EQ(IAPManager::MarketFor(other), StoreOption::WebReal);
 }
 

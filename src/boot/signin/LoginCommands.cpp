@@ -12,11 +12,11 @@
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "net/NetworkManager.h"
-#include "shop/store/IAPManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/EnumName.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "shop/store/IAPManager.h"
 
 #include <QJsonDocument>
 

@@ -21,19 +21,19 @@ std::optional<QJsonArray> Read(const char* key) {
 }
 
 DiamondItemInfo ReadDiamond(const QJsonObject& item) {
-    return {item["i_idx"].toInt(), item["vt"].toInt(), item["nm"].toString(), item["price"].toInt(),
+    return {item["i_idx"].toInt(), item["vt"].toInt(),    item["nm"].toString(), item["price"].toInt(),
             item["qt"].toInt(),    item["id"].toString(), item["num"].toInt()};
 }
 
 GoldItemInfo ReadGold(const QJsonObject& item) {
-    return {item["i_idx"].toInt(), item["vt"].toInt(), item["nm"].toString(), item["price"].toInt(),
-            item["qt"].toInteger(), item["num"].toInt()};
+    return {item["i_idx"].toInt(), item["vt"].toInt(),     item["nm"].toString(),
+            item["price"].toInt(), item["qt"].toInteger(), item["num"].toInt()};
 }
 
 RPItemInfo ReadRP(const QJsonObject& item) {
-    return {item["i_idx"].toInt(), item["vt"].toInt(), item["nm"].toString(), item["desc"].toString(),
-            item["price"].toInt(), item["qt"].toInt(), item["num"].toInt(), item["onsale"].toInt(),
-            item["c"].toInt()};
+    return {item["i_idx"].toInt(),   item["vt"].toInt(),     item["nm"].toString(),
+            item["desc"].toString(), item["price"].toInt(),  item["qt"].toInt(),
+            item["num"].toInt(),     item["onsale"].toInt(), item["c"].toInt()};
 }
 
 QString LocalizeFor(const QString& texts, int language) {

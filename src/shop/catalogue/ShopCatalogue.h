@@ -24,20 +24,20 @@ struct GoldItemInfo {
     int32_t _imageIndex = 0;
     int32_t _viewType = 0;
     QString _itemName;
-    int32_t _price = 0;     // diamonds
-    int64_t _quantity = 0;  // gold, hundredths
+    int32_t _price = 0;    // diamonds
+    int64_t _quantity = 0; // gold, hundredths
     int32_t _itemNum = 0;
 };
 
 struct RPItemInfo {
     int32_t _imageIndex = 0;
     int32_t _viewType = 0;
-    QString _itemName; // every language
-    QString _desc;     // every language
+    QString _itemName;  // every language
+    QString _desc;      // every language
     int32_t _price = 0; // hundredths of a point
     int32_t _quantity = 0;
     int32_t _itemNum = 0;
-    int32_t _isSale = 0; // 0 when sold out
+    int32_t _isSale = 0;   // 0 when sold out
     int32_t _itemType = 0; // _e_currency: gold, ticket, merchandise or jewel
 };
 

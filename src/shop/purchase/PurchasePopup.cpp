@@ -40,7 +40,8 @@ void ShowPicture(const Image& image, const QString& sprite) {
 
 // Only printable ASCII fits the server's field.
 bool IsSendableEmail(const QString& email) {
-    return !email.isEmpty() && std::ranges::all_of(email, [](QChar c) { return c.unicode() > 32 && c.unicode() < 127; });
+    return !email.isEmpty() &&
+           std::ranges::all_of(email, [](QChar c) { return c.unicode() > 32 && c.unicode() < 127; });
 }
 
 // --- The views
@@ -380,8 +381,8 @@ void PurchasePopup::OnDestroy() {
 
 PurchaseView* PurchasePopup::ViewOf(Type type) const {
     const std::array<PurchaseView*, static_cast<size_t>(Type::MAX)> views{
-        _diapurchaseSuccess.Get(), _diapurchaseFail.Get(),   _askGoldPurchase.Get(), _goldPurchaseSuccess.Get(),
-        _askRPPurchase.Get(),      _rPPurchaseSuccess.Get(), _rPPurchaseFail.Get(),  _rPInputEmail.Get(),
+        _diapurchaseSuccess.Get(), _diapurchaseFail.Get(),   _askGoldPurchase.Get(),       _goldPurchaseSuccess.Get(),
+        _askRPPurchase.Get(),      _rPPurchaseSuccess.Get(), _rPPurchaseFail.Get(),        _rPInputEmail.Get(),
         _rPConfirmEmail.Get(),     _askTicketPurchase.Get(), _ticketPurchaseSuccess.Get(), _purchaseFail.Get()};
     const auto index = static_cast<size_t>(type);
     return index < views.size() ? views[index] : nullptr;
@@ -393,7 +394,8 @@ bool PurchasePopup::ShowPopup() {
     _type = static_cast<Type>(bag.Get<int32_t>("popupType", -1));
     switch (_type) {
     case Type::DIAMOND_PURCHASE_SUCCESS:
-        As<::DiamondPurchaseSuccess>(ViewOf(_type))->UpdateInfo(bag.GetString("productID"), bag.Get<int32_t>("DiaCount"));
+        As<::DiamondPurchaseSuccess>(ViewOf(_type))
+            ->UpdateInfo(bag.GetString("productID"), bag.Get<int32_t>("DiaCount"));
         break;
     case Type::ASK_GOLD_PURCHASE:
         _itemNum = bag.Get<int32_t>("itemNum");

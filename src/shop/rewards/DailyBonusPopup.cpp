@@ -86,7 +86,7 @@ private:
             if (!icon.isEmpty())
                 _imageIconUI[day].SetSprite(icon);
             _textReword[day].SetText(kind == _e_currency::ticket ? entry["ticket"].toString()
-                                                                  : AmountOf(kind, entry["cnt"].toInteger()));
+                                                                 : AmountOf(kind, entry["cnt"].toInteger()));
         }
     }
 

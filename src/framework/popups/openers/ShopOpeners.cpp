@@ -1,9 +1,8 @@
 #include "framework/popups/PopupOpeners.h"
 
-
 void PopupOpeners::ShowIngameShopPopup() {
+    // Its own type in store review too: under the lobby shop's, it would get the lobby shop's refreshes.
     // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
-    // Also in store review: under the lobby shop's type it would get the lobby shop's refreshes.
     Open(PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
 }
 
