@@ -1,0 +1,5 @@
+import QtQuick
+import Kit
+
+// A notice of the inbox.
+NoticeRow {}
