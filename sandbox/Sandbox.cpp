@@ -12,6 +12,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -47,6 +48,7 @@ struct Sandbox::Parts {
         world.Install<Messages>(web, profiles);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
+        world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();
