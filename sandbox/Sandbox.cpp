@@ -12,6 +12,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
@@ -44,10 +45,14 @@ struct Sandbox::Parts {
         world.Install<AccountServices>(web);
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
-        world.Install<Transfers>(web, profiles);
-        world.Install<Messages>(web, profiles);
+        Transfers& transfers = world.Install<Transfers>(web, profiles);
+        Messages& messages = world.Install<Messages>(web, profiles);
+        transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
+            messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
+        });
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();

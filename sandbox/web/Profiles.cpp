@@ -90,7 +90,7 @@ QJsonObject Profiles::Profile(Account& viewer, const QJsonObject& form) {
             {"clubnm", ""},
             {"st", 0},
             {"c", known.tag},
-            {"ct", ""},
+            {"ct", known.tag > 0 ? _tagNames[viewer.userNo].value(known.tag - 1) : QString()},
             {"t", known.note},
             {"r", known.relation}};
 }

@@ -164,7 +164,11 @@ void LoginBySarveth::LoginUserID(const QString& userId, const QString& password,
     AccountManager::Instance().userID = userId;
     SignIn(AccountType::UserID, userId, password);
     Preferences::SetString(kUserIdKey, userId);
-    KeyStore::Instance().Write(kPasswordEntry, password);
+    // The password is kept only for signing in again by itself.
+    if (Preferences::GetInt(kKeepLoginKey) == 1)
+        KeyStore::Instance().Write(kPasswordEntry, password);
+    else
+        KeyStore::Instance().Delete(kPasswordEntry);
 }
 
 void LoginBySarveth::LoginWith(AccountType type) {
