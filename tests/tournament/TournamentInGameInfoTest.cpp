@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 #include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
@@ -80,6 +81,44 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
                   until TourInfoBlindRow_0
                   shot shots/tour_info_ingame_blinds.png)");
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+} // namespace
+
+namespace {
+
+// Watching a table of a tournament whose table is already open, from the lobby, opens no second one.
+TEST(TournamentInformation, WatchingATableOfAnOpenTournamentSaysItIsOpen) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = 4;
+    table->siNumber = _e_si_no::HO_TOURNEY;
+    table->tournamentIndex = 7002;
+    table->tourType = _e_tour_type::mtt_game;
+    TableInfoManager::Instance().AddTableInfo(table);
+    driver.Run(R"(tap _tabTables
+                  tap item_gametype_4
+                  tap Tournament_7002/_buttonInformation
+                  tap "Tables"
+                  tap TournamentTableRow_1
+                  until TourInfoPlayerRow_0
+                  sandbox silent GS_Info_REQ
+                  tap _buttonOpenTable
+                  expect _textMsg "You are already at this table."
+                  wait 1
+                  shot shots/tour_info_already_open.png
+                  tap "OK"
+                  until _tournamentPlayerInfoInTable)");
+    EXPECT_FALSE(NetworkManager::Instance().GetTableDataInfo(1)) << "no slot was taken";
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(4);
+    driver.Run(R"(tap _buttonOpenTable
+                  gone popup_instantiate_fullscreen_Tournament_MTT_Information
+                  sandbox last GS_Info_REQ reqDataList.0.relay_client_key=1)");
+    const TableDataInfo* pending = NetworkManager::Instance().GetTableDataInfo(1);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->tournamentNumber, 7002);
+    EXPECT_EQ(pending->tableNumber, 2);
 }
 
 } // namespace
