@@ -17,6 +17,7 @@
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/tournament/InfoStreams.h"
+#include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -59,6 +60,7 @@ struct Sandbox::Parts {
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
         world.Install<InfoStreams>(feeds, tournaments);
+        world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         Dealer& dealer = world.Install<Dealer>();
