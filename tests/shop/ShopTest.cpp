@@ -2,8 +2,8 @@
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
 #include "engine/services/Preferences.h"
-#include "framework/PopupManager.h"
 #include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
 #include "shop/rewards/WheelMotion.h"
 #include "shop/store/IAPManager.h"
@@ -191,7 +191,8 @@ protected:
 TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
     driver.Run("include sign_in");
     PopupManager::Instance().ShowMiniGamePopup();
-    driver.Run("tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20");
+    driver.Run(
+        "tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20");
     for (const QString language : {"EN", "KO"}) {
         Terms::SetLanguage(language);
         driver.Shot("shots/shop_minigame_" + language.toLower() + ".png");

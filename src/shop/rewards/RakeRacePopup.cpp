@@ -25,8 +25,8 @@ struct LeaderBoardInfo {
     QString _value;
 
     static LeaderBoardInfo From(const QJsonObject& json) {
-        return {json["r"].toInt(), json["n"].toString(), json["cc"].toString(), json["p"].toString(),
-                json["c"].toInt(), json["v"].toString()};
+        return {json["r"].toInt(),    json["n"].toString(), json["cc"].toString(),
+                json["p"].toString(), json["c"].toInt(),    json["v"].toString()};
     }
 };
 
