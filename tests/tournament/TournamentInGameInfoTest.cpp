@@ -27,10 +27,7 @@ TEST(TournamentBlindsInfo, CountsTheBreakFromItsLatestStart) {
     }
 }
 
-// No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
-TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
-    Driver driver;
-    driver.Run("include sign_in\n wait 1");
+std::shared_ptr<TableInfo> TournamentTable() {
     auto table = std::make_shared<TableInfo>();
     table->gcKey = 3;
     table->siNumber = _e_si_no::HO_TOURNEY;
@@ -45,12 +42,24 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     table->breakTime = true;
     table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime();
     TableInfoManager::Instance().AddTableInfo(table);
+    return table;
+}
 
+TournamentInfoInGamePopup* OpenPopup(Driver& driver) {
     auto* popup = Instantiate<TournamentInfoInGamePopup>(
         "Popup/Tournament/popup_instantiate_fullscreen_TournamentInfoInGame", driver.Until("Veltrane_Lobby/Lobby"));
-    ASSERT_TRUE(popup);
+    if (!popup)
+        return nullptr;
     popup->SetParam({{"gcKey", int64_t(3)}, {"TournamentIndex", 7002}});
-    ASSERT_TRUE(popup->ShowPopup());
+    return popup->ShowPopup() ? popup : nullptr;
+}
+
+// No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
+TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    const std::shared_ptr<TableInfo> table = TournamentTable();
+    ASSERT_TRUE(OpenPopup(driver));
     driver.Run(R"J(expect _textTitle "7002 - Turbo Sprint"
                   expect _textLRTime "(Late reg. ends in 00:1*)"
                   expect _blindsInfoPanel/_textLevel Break)J");
@@ -80,6 +89,20 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
                   tap "Blinds"
                   until TourInfoBlindRow_0
                   shot shots/tour_info_ingame_blinds.png)");
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+TEST(TournamentInfoInGame, InKorean) {
+    Driver driver;
+    driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");
+    TournamentTable();
+    ASSERT_TRUE(OpenPopup(driver));
+    driver.Run(R"(until TourInfoEntryRow_0
+                  wait 1
+                  shot shots/tour_info_ingame_korean.png
+                  tap "테이블"
+                  until TournamentTableRow_0
+                  shot shots/tour_info_ingame_korean_tables.png)");
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
 }
 
