@@ -9,7 +9,9 @@
 #include "sandbox/core/Tables.h"
 #include "sandbox/core/Traffic.h"
 
+#include <map>
 #include <memory>
+#include <typeindex>
 
 namespace sandbox {
 
@@ -22,7 +24,14 @@ struct World {
     Area& Install(Arguments&&... arguments) {
         const auto area = std::make_shared<Area>(*this, std::forward<Arguments>(arguments)...);
         _areas.push_back(area);
+        _named[typeid(Area)] = area.get();
         return *area;
+    }
+    // The installed area of that class, or null; for tests.
+    template <class Area>
+    Area* Find() const {
+        const auto found = _named.find(typeid(Area));
+        return found == _named.end() ? nullptr : static_cast<Area*>(found->second);
     }
 
     // Records something that a correct client would not have caused. It fails a journey.
@@ -48,6 +57,7 @@ struct World {
 
 private:
     std::vector<std::shared_ptr<void>> _areas;
+    std::map<std::type_index, void*> _named;
 };
 
 } // namespace sandbox

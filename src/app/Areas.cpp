@@ -7,7 +7,9 @@
 #include "boot/email/EmailCommands.h"
 #include "boot/signin/LoginCommands.h"
 #include "boot/startup/StartUpArea.h"
+#include "club/core/ClubAdminCommands.h"
 #include "club/core/ClubListCommands.h"
+#include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -47,4 +49,6 @@ void RegisterAreas() {
     RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
     RegisterClubListRows(rows);
+    RegisterClubAdminRows(rows);
+    RegisterUnionRows(rows);
 }
