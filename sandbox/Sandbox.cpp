@@ -1,5 +1,8 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Messages.h"
+#include "sandbox/account/SocialLists.h"
+#include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/club/Clubs.h"
@@ -8,6 +11,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -34,8 +38,12 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        world.Install<Profiles>(web);
-        world.Install<TournamentLobby>(feeds);
+        Profiles& profiles = world.Install<Profiles>(web);
+        world.Install<SocialLists>(web, profiles);
+        world.Install<Transfers>(web, profiles);
+        world.Install<Messages>(web, profiles);
+        TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
+        world.Install<Tickets>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();

@@ -68,7 +68,6 @@ AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     router.On<Link, P_InBox_Cnt_REQ>([](Link& link, const auto&) {
         link.Send(P_InBox_Cnt_RES{.gift_cnt = link.account->gifts, .message_cnt = link.account->messages});
     });
-    router.Acknowledge<Link, P_PupUpList_REQ, P_PupUpList_RES>();
     AddEmailRequests();
 
     web.OnForm("msg", 10, [](Account& account, const QJsonObject&) { return QJsonObject{{"new", account.chats}}; });

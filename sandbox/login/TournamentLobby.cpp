@@ -10,6 +10,13 @@ namespace {
 constexpr int kMostEntries = 1000;
 constexpr int32_t kStartingChips = 10000'00;
 
+// "any" takes gold or a ticket, "ticket" only a ticket; gold by default.
+_e_buyin_type PaymentNamed(const QString& name) {
+    if (name == "any")
+        return _e_buyin_type::all;
+    return name == "ticket" ? _e_buyin_type::ticket : _e_buyin_type::gold;
+}
+
 _s_list_info ReadRow(const QJsonValue& entry) {
     static const QStringList featureBits{"addOn", "rebuy", "bounty", "turbo", "hyper"};
     const bool omaha = GameNamed(entry["game"].toString()) == Game::Omaha;
@@ -21,10 +28,11 @@ _s_list_info ReadRow(const QJsonValue& entry) {
                      .buyin = Hundredths(entry["buyIn"]),
                      .fee = int32_t(Hundredths(entry["fee"])),
                      .reg_players = entry["players"].toInt(),
+                     .d_buyin_yn = entry["doubleEntry"].toBool(),
                      .startchip = kStartingChips,
                      .prize_pool = Hundredths(entry["prize"]),
                      .max_players = entry["seats"].toInt(kMostEntries),
-                     .buyin_type = uint8_t(_e_buyin_type::gold),
+                     .buyin_type = uint8_t(PaymentNamed(entry["payment"].toString())),
                      .tour_color = uint8_t(entry["tier"].toInt()),
                      .is_bubble_protection = entry["bubbleProtection"].toBool()};
     for (int bit = 0; bit < featureBits.size(); ++bit)
@@ -120,6 +128,11 @@ _s_list_info TournamentLobby::Now(const Tournament& tournament) const {
         row.win_img = winner.avatar;
     }
     return row;
+}
+
+std::optional<_s_list_info> TournamentLobby::Row(int number) {
+    const Tournament* tournament = Find(number);
+    return tournament ? std::optional(Now(*tournament)) : std::nullopt;
 }
 
 TournamentLobby::Tournament* TournamentLobby::Find(int number) {

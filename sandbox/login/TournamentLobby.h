@@ -11,6 +11,9 @@ class TournamentLobby {
 public:
     TournamentLobby(World& world, Feeds& feeds);
 
+    // The row as the lists show it now, or none for an unknown number.
+    std::optional<_s_list_info> Row(int number);
+
 private:
     struct Tournament {
         _s_list_info row; // as it is before registration opens

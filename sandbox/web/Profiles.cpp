@@ -20,9 +20,34 @@ Profiles::Profiles(World& world, WebServer& web) : _world(world) {
     });
     for (const auto& change : {std::pair{2, Following}, {3, None}, {4, Blocked}, {5, None}})
         web.OnForm("msg", change.first, [this, change](Account& viewer, const QJsonObject& form) {
-            Of(viewer, form).relation = change.second;
+            SetRelation(viewer.userNo, Number(form, "uno"), change.second);
             return QJsonObject();
         });
+}
+
+Profiles::Relation Profiles::RelationOf(int64_t viewer, int64_t player) const {
+    const auto known = _acquaintances.find({viewer, player});
+    return known == _acquaintances.end() ? None : known->second.relation;
+}
+
+void Profiles::SetRelation(int64_t viewer, int64_t player, Relation relation) {
+    Acquaintance& known = _acquaintances[{viewer, player}];
+    known.relation = relation;
+    known.since = ++_changes;
+    for (const auto& listener : relationChanged)
+        listener(viewer, player, relation);
+}
+
+std::vector<int64_t> Profiles::Related(int64_t viewer, Relation relation) const {
+    std::vector<std::pair<int64_t, int64_t>> found; // since, player
+    for (const auto& [key, known] : _acquaintances)
+        if (key.first == viewer && known.relation == relation && Find(key.second))
+            found.emplace_back(known.since, key.second);
+    std::ranges::sort(found);
+    std::vector<int64_t> players;
+    for (const auto& entry : found)
+        players.push_back(entry.second);
+    return players;
 }
 
 Profiles::Acquaintance& Profiles::Of(const Account& viewer, const QJsonObject& form) {

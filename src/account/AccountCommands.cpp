@@ -1,5 +1,8 @@
 #include "account/AccountCommands.h"
 
+#include "account/messages/UserMessageDetailPopup.h"
+#include "account/messages/UserMessagePopup.h"
+
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
@@ -36,6 +39,15 @@ bool Failed(const char* command, _e_lcs_err_t code) {
 
 void Tell(const QString& title, const char* messageTerm) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(messageTerm), title);
+}
+
+// A message or a transfer between the player and another: the open conversation and message list catch up.
+void NotifyChat(int64_t fromUserNo, int64_t toUserNo) {
+    PopupManager& popups = PopupManager::Instance();
+    if (auto* conversation = popups.GetInstantiatePopup<UserMessageDetailPopup>(PopupType::UserMessageDetail))
+        conversation->GetChatNotify(fromUserNo, toUserNo);
+    if (auto* list = popups.GetInstantiatePopup<UserMessagePopup>(PopupType::UserMessage))
+        list->GetChatNotify(fromUserNo, toUserNo);
 }
 
 void RequestAllBalances() {
@@ -145,9 +157,9 @@ struct Cmd_P_Gift_Reload_INFO {
 };
 
 struct Cmd_P_Messenger_New_Chat_INFO {
-    static void Run(const P_Messenger_New_Chat_INFO&) {
+    static void Run(const P_Messenger_New_Chat_INFO& info) {
         JQDebug::Log("Cmd_P_Messenger_New_Chat_INFO", "RunCommand");
-        // TODO(messages): GetChatNotify(from_usn, to_usn) on the open conversation and message list.
+        NotifyChat(info.from_usn, info.to_usn);
         if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
             lobby->RefreshMessageCount();
     }
@@ -207,7 +219,7 @@ struct Cmd_P_Gold_Transfer_RES {
 
         Tell(Terms::Get("common_result"), "transfer_result_complete");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
-        // TODO(messages): GetChatNotify(recv_user_no, own number) on the open conversation and message list.
+        NotifyChat(info.recv_user_no, AccountManager::Instance().userNumber);
         // TODO(transfer): refresh the open transfer popup, TransferPopup::UpdateGold.
         SignalManager::Emit(stringSignalUpdateGold);
         PopupManager::Instance().ClosePopup(PopupType::Transfer_Menu);
@@ -218,7 +230,7 @@ struct Cmd_P_Gold_Transfer_INFO {
     static void Run(const P_Gold_Transfer_INFO& info) {
         JQDebug::Log("Cmd_P_Gold_Transfer_INFO", "RunCommand");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
-        // TODO(messages): GetChatNotify(send_user_no, own number) on the open conversation and message list.
+        NotifyChat(info.send_user_no, AccountManager::Instance().userNumber);
         // The notice of the transfer comes with the lobby's popups.
         if (SceneManager::Instance().GetCurrentSceneType() == E_SCENE_TYPE::Lobby)
             NetworkManager::Instance().lcs_P_PupUpList_REQ();

@@ -25,6 +25,7 @@
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 #include "tournament/TournamentListCommands.h"
+#include "tournament/registration/popups/RegistrationPopupCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();
@@ -48,6 +49,7 @@ void RegisterAreas() {
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
+    RegisterRegistrationPopupRows(rows);
     RegisterClubListRows(rows);
     RegisterClubAdminRows(rows);
     RegisterUnionRows(rows);

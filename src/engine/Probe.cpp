@@ -70,6 +70,15 @@ bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor) {
     return item == ancestor || ancestor->isAncestorOf(item);
 }
 
+// Kit controls switched off keep swallowing presses, so they stay enabled and say so in `interactable` instead.
+bool IsSwitchedOff(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (const QVariant interactable = item->property("interactable");
+            interactable.isValid() && !interactable.toBool())
+            return true;
+    return false;
+}
+
 bool TakesTaps(const QQuickItem* item) {
     return item->isEnabled() && item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
 }
@@ -184,7 +193,7 @@ QRectF VisibleRect(const Node& node) {
 }
 
 QString Obstacle(const Node& node) {
-    if (!node.IsInteractable())
+    if (!node.IsInteractable() || IsSwitchedOff(node.Item()))
         return "it is disabled";
     const QQuickItem* target = node.Item();
     const QPointF centre = VisibleRect(node).center();

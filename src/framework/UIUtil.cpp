@@ -18,6 +18,12 @@ void UIUtil::SetChipImage(DataManager::MoneyType type, const Image& image) {
     image.SetSprite("mark", type == DataManager::MoneyType::Club_Chip ? "club_chip" : "gold");
 }
 
+void UIUtil::ShowCountBadge(const Label& badge, int64_t count) {
+    constexpr int64_t kLargestShown = 99;
+    badge.SetActive(count > 0);
+    badge.SetText(count <= 0 ? QString() : count > kLargestShown ? QString("99+") : QString::number(count));
+}
+
 void GlobalFunction::SetGameTypeImage(const Label& first, const Label& second, _e_si_no kind, _e_tour_type tournament) {
     const bool isTournament = kind == _e_si_no::HO_TOURNEY || kind == _e_si_no::OM_TOURNEY;
     if (!first || (isTournament && !second))

@@ -17,5 +17,7 @@ void DisableText(const Label& text, bool disabled);
 void DisableCanvasGroup(const Node& group, bool disabled, double alpha);
 // The club chip for club money, the gold coin for any other.
 void SetChipImage(DataManager::MoneyType type, const Image& image);
+// A count badge: hidden below 1, the count up to 99, and "99+" from 100 on.
+void ShowCountBadge(const Label& badge, int64_t count);
 
 } // namespace UIUtil

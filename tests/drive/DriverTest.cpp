@@ -111,6 +111,17 @@ TEST(Driver, PhotographsTheKitGallery) {
     Probe::ResizeWindow(Stage::Width, Stage::Height);
 }
 
+// A switched-off kit control still swallows presses, so a tap on it must fail the journey rather than pass unseen.
+TEST(Driver, ASwitchedOffControlCannotBeTapped) {
+    Driver driver({.bare = true});
+    driver.Start();
+    Instantiate("GalleryControls");
+    driver.Run("wait 1");
+    EXPECT_EQ(Probe::Obstacle(driver.Until(R"("Create a club")")), "");
+    for (const char* off : {R"("사용할 수 없음")", R"("High")"})
+        EXPECT_EQ(Probe::Obstacle(driver.Until(off)), "it is disabled") << off;
+}
+
 TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
     Program drive("veltrane-drive");
     EXPECT_EQ(drive.Ask("until _buttonLogin"), "ok\n");

@@ -1,6 +1,6 @@
 #include "account/profile/MiniProfilePopup.h"
 
-#include "boot/WebApi.h"
+#include "account/social/Relations.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
@@ -134,12 +134,11 @@ Routine MiniProfilePopup::DoUpdateCallTime(int64_t gcKey) {
 
 Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
     SoundManager::Instance().PlaySound(Sound::Click);
-    const WebApi::Fields fields{{"uno", _userNo}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, change.operation, fields);
+    const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(change.operation));
     if (answer.Succeeded()) {
         ShowButton(change.result);
         if (change.result == Relation::None)
-            ClosePopup(); // TODO(profile): an open player list drops the player.
+            ClosePopup();
     } else if (answer.Arrived() && answer.result == change.refusal) {
         change.refusalMark.SetActive(true);
         co_await Seconds(kErrorTime);

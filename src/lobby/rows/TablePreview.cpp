@@ -73,8 +73,9 @@ void TableInfo_UserPanel::DrawSeats(const std::vector<_s_table_view_user_data>& 
     for (TableInfo_UserInfo* seat : _userInfo)
         seat->UpdateInfo(nullptr);
     for (const _s_table_view_user_data& player : players) {
-        if (player.seat_idx >= 0 && player.seat_idx < _seatCount)
-            _userInfo.at(player.seat_idx)->UpdateInfo(&player);
+        // The template may hold fewer seat views than the table has seats.
+        if (player.seat_idx >= 0 && player.seat_idx < std::min<int>(_seatCount, std::ssize(_userInfo)))
+            _userInfo[player.seat_idx]->UpdateInfo(&player);
         else
             JQDebug::Log("TableInfo_UserPanel", "no seat [{0}]", player.seat_idx);
     }

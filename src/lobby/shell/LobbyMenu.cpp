@@ -6,13 +6,13 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "lobby/shell/WebPages.h"
 
 REGISTER_BEHAVIOUR(LobbyMenu);
 
 namespace {
 
-constexpr int kLargestAlarm = 99;
 // The items come and go one after another.
 constexpr double kStagger = 0.05;
 constexpr double kItemSeconds = 0.2;
@@ -22,8 +22,7 @@ constexpr QPointF kItemAway{80, 0};
 } // namespace
 
 void LobbyMenu::ShowAlarm(const Label& badge, int64_t count) {
-    badge.SetActive(count > 0);
-    badge.SetText(count <= 0 ? QString() : count > kLargestAlarm ? QString("99+") : QString::number(count));
+    UIUtil::ShowCountBadge(badge, count);
 }
 
 void LobbyMenu::Awake() {

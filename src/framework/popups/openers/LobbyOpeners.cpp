@@ -10,7 +10,7 @@ void PopupOpeners::ShowSubMenuPopup() {
 }
 
 void PopupOpeners::ShowUserListPopup() {
-    Open(PopupType::UserList, "popup_instantiate_fullscreen_userlist");
+    Open(PopupType::UserList, "Social/popup_instantiate_fullscreen_userlist");
 }
 
 void PopupOpeners::ShowCheatPopup(int64_t gcKey) {
@@ -37,11 +37,11 @@ void PopupOpeners::ShowInboxShowMessagePopup(int32_t notificationNumber, const Q
 }
 
 void PopupOpeners::ShowUserMessagePopup() {
-    Open(PopupType::UserMessage, "popup_instantiate_fullscreen_userMessage");
+    Open(PopupType::UserMessage, "Messages/popup_instantiate_fullscreen_userMessage");
 }
 
 void PopupOpeners::ShowUserMessageDetailPopup(int64_t userNo, int32_t label) {
-    Open(PopupType::UserMessageDetail, "popup_instantiate_fullscreen_userMessageDetail",
+    Open(PopupType::UserMessageDetail, "Messages/popup_instantiate_fullscreen_userMessageDetail",
          {{"userNo", userNo}, {"label", label}});
 }
 

@@ -1,5 +1,6 @@
 #include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
+#include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
 #include "table/actions/betting/BetPresets.h"
 #include "table/actions/presets/BettingSetInputControls.h"
@@ -52,11 +53,17 @@ void GameSettingPopupBettingTab::Awake() {
     const GameSettingManager& saved = GameSettingManager::Instance();
     _betSizeToggles.Select(static_cast<int>(saved.GetBetSliderUnit()));
     _betSizeToggles.OnChanged(this, [](int unit) { Store("bet_slide_unit", unit); });
-    for (int i = 0; i < DataManager::BETTING_BUTTON_COUNT; ++i) {
-        Bind({true, i, _preFlopComboBox.at(i), _goPreFlopTextField.at(i)}, static_cast<int>(saved.GetPreFlopBetType(i)),
+    // A template with fewer rows than there are presets binds the rows it has.
+    const auto rows = std::min({std::ssize(_preFlopComboBox), std::ssize(_goPreFlopTextField),
+                                std::ssize(_postFlopComboBox), std::ssize(_goPostFlopTextField)});
+    if (rows < DataManager::BETTING_BUTTON_COUNT)
+        JQDebug::LogErr("GameSettingPopupBettingTab", "{0} preset rows for {1} presets", rows,
+                        DataManager::BETTING_BUTTON_COUNT);
+    for (int i = 0; i < std::min<int>(rows, DataManager::BETTING_BUTTON_COUNT); ++i) {
+        Bind({true, i, _preFlopComboBox[i], _goPreFlopTextField[i]}, static_cast<int>(saved.GetPreFlopBetType(i)),
              saved.GetPreFlopBetAmount(i));
-        Bind({false, i, _postFlopComboBox.at(i), _goPostFlopTextField.at(i)},
-             static_cast<int>(saved.GetPostFlopBetType(i)), saved.GetPostFlopBetAmount(i));
+        Bind({false, i, _postFlopComboBox[i], _goPostFlopTextField[i]}, static_cast<int>(saved.GetPostFlopBetType(i)),
+             saved.GetPostFlopBetAmount(i));
     }
 }
 

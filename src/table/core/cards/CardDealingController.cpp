@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
+#include "framework/JQDebug.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/SeatRing.h"
@@ -184,7 +185,12 @@ bool CardDealingController::DealBoardCard(Board board, int index, const Card& ca
 
 // Over the resting place of a card of the first board.
 Node CardDealingController::AddMarker(const QString& path, int cardIndex) {
-    const Node card = PrepareCard(Board::First, cardIndex)->Root();
+    const CommunityCard* view = PrepareCard(Board::First, cardIndex);
+    if (!view) {
+        JQDebug::LogErr("CardDealingController", "no board card [{0}] for {1}", cardIndex, path);
+        return {};
+    }
+    const Node card = view->Root();
     const Node marker = Instantiate(path, _markers);
     marker.SetSize(card.Size());
     marker.SetPosition(card.Position() - card.Offset());

@@ -1,0 +1,187 @@
+#include "account/messages/UserMessagePopup.h"
+
+#include "account/messages/UserMessageRow.h"
+#include "boot/device/SoundManager.h"
+#include "boot/views/GameUIManager.h"
+#include "framework/GlobalFunction.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+
+REGISTER_BEHAVIOUR(UserMessagePopup);
+
+namespace {
+
+constexpr char kName[] = "UserMessagePopup";
+constexpr char kRow[] = "Popup/Messages/item_UserMessage";
+constexpr double kFirstPageWait = 20;
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+} // namespace
+
+void UserMessagePopup::Awake() {
+    _scrollMessage.OnFillRow(this, &UserMessagePopup::OnFillMessageItem);
+    _buttonClose.OnClick(this, [this] {
+        Click();
+        ClosePopup();
+    });
+    _buttonEdit.OnClick(this, [this] {
+        Click();
+        SetDeleteMode(_isNormal);
+    });
+    _buttonDeleteCancel.OnClick(this, [this] {
+        Click();
+        SetDeleteMode(false);
+    });
+    _toggleDeleteAll.OnChanged(this, [this] {
+        _marked.clear();
+        if (_toggleDeleteAll.IsOn())
+            for (const ConversationInfo& row : _rows)
+                _marked.insert(row.chatNo);
+        _scrollMessage.Refresh();
+        CheckDeleteList();
+    });
+    _goDelBtn.OnClick(this, [this] {
+        Click();
+        StartRoutine(DoDeleteUserMessage());
+    });
+    _buttonTransferRecord.OnClick(this, [] {
+        Click();
+        PopupManager::Instance().ShowTransferRecordPopup(0);
+    });
+    _buttonUser.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowUserListPopup();
+        ClosePopup();
+    });
+}
+
+bool UserMessagePopup::ShowPopup() {
+    StopAllRoutines();
+    _objTopUI.SetActive(!GlobalFunction::isBlock);
+    _rows.clear();
+    _marked.clear();
+    _isLoaded = false;
+    _toggleDeleteAll.SetOn(false);
+    SetDeleteMode(false);
+    UpdateMessageList();
+
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kFirstPageWait, true);
+    _messageList.Reload();
+    SoundManager::Instance().PlaySound(Sound::Popup);
+    return InstantiatePopup::ShowPopup();
+}
+
+void UserMessagePopup::ClosePopup() {
+    if (IsClose())
+        return;
+    if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
+        lobby->RefreshMessageCount();
+    InstantiatePopup::ClosePopup();
+}
+
+void UserMessagePopup::AllMessageListUpdate() {
+    _messageList.Reload();
+}
+
+void UserMessagePopup::GetChatNotify(int64_t, int64_t) {
+    _messageList.Reload();
+}
+
+Node UserMessagePopup::OnFillMessageItem(int index) {
+    if (index < 0 || index >= std::ssize(_rows))
+        return {};
+    _messageList.OnShown(index);
+    const ConversationInfo& info = _rows[index];
+    const Node row = _scrollMessage.NewRow(kRow);
+    if (UserMessageRow* view = row.GetBehaviour<UserMessageRow>())
+        view->UpdateInfo(info, _marked.contains(info.chatNo), _isNormal,
+                         [this](int32_t chatNo, bool isMarked) { OnCheckDelItem(chatNo, isMarked); });
+    return row;
+}
+
+void UserMessagePopup::UpdateMessageList() {
+    _scrollMessage.SetCount(static_cast<int>(_rows.size()));
+    _goNoMessageText.SetActive(_isLoaded && _rows.empty());
+}
+
+void UserMessagePopup::SetDeleteMode(bool isDelete) {
+    _isNormal = !isDelete;
+    _goBottomUI.SetActive(isDelete);
+    _buttonEdit.SetActive(!isDelete);
+    _scrollMessage.Refresh();
+    CheckDeleteList();
+}
+
+void UserMessagePopup::OnCheckDelItem(int32_t chatNo, bool isMarked) {
+    if (isMarked)
+        _marked.insert(chatNo);
+    else
+        _marked.erase(chatNo);
+    CheckDeleteList();
+}
+
+void UserMessagePopup::CheckDeleteList() {
+    _goDelBtn.SetActive(!_marked.empty());
+}
+
+Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask) {
+    const WebApi::Fields fields{{"page_rows", kPageRows}, {"page", ask.page}};
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, 1011, fields);
+    PopupManager::Instance().HideLoadingUI();
+    if (!answer.Arrived())
+        JQDebug::Log(kName, "Response error {0}", answer.error);
+    std::vector<ConversationInfo> page;
+    const JsonReader reader = answer.Reader();
+    if (answer.Succeeded() && answer.json.contains("list"))
+        for (const JsonReader& row : reader.List())
+            page.push_back(ConversationInfo::Read(row));
+    if (!answer.Succeeded() || !reader.IsUsable())
+        co_return _messageList.Fail(ask);
+
+    // One row for each partner: a partner met on an earlier page keeps that row.
+    std::vector<ConversationInfo> added;
+    for (ConversationInfo& row : page) {
+        const auto isSame = [&](const ConversationInfo& held) { return held.userNo == row.userNo; };
+        const bool isHeld = std::ranges::any_of(_messageList.Entries(), isSame);
+        if (!isHeld && !std::ranges::any_of(added, isSame))
+            added.push_back(std::move(row));
+    }
+    if (!_messageList.Append(ask, std::move(added)))
+        co_return;
+    _rows = _messageList.Entries();
+    std::erase_if(_marked, [&](int32_t chatNo) {
+        return std::ranges::none_of(_rows, [&](const ConversationInfo& row) { return row.chatNo == chatNo; });
+    });
+    _isLoaded = true;
+    UpdateMessageList();
+    CheckDeleteList();
+}
+
+Routine UserMessagePopup::DoDeleteUserMessage() {
+    QString numbers;
+    std::vector<int32_t> deleted;
+    for (const ConversationInfo& row : _rows)
+        if (_marked.contains(row.chatNo)) {
+            numbers += QString::number(row.chatNo) + ',';
+            deleted.push_back(row.chatNo);
+        }
+    if (deleted.empty())
+        co_return;
+    const WebApi::Fields fields{{"numstr", numbers}};
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, 12, fields);
+    if (!answer.Arrived())
+        JQDebug::Log(kName, "Response error {0}", answer.error);
+    if (!answer.Succeeded())
+        co_return;
+    for (const int32_t chatNo : deleted) {
+        while (_messageList.RemoveFirst([&](const ConversationInfo& row) { return row.chatNo == chatNo; })) {
+        }
+        _marked.erase(chatNo);
+    }
+    _rows = _messageList.Entries();
+    UpdateMessageList();
+    CheckDeleteList();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// The entries of a list that the server gives page by page on request, appended in the order they came. One page is
+// asked at a time, and a reply counts only if it answers the latest ask: once the list has been reloaded (another
+// tab, sort or search word), a late page of the list before is dropped.
+//
+//     PagedList<Entry> _entries{30, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
+//
+//     _entries.Reload();              // page 1: on opening, and whenever the list becomes another list
+//     _entries.OnShown(index);        // from the row filler: the last entry in view asks for the next page
+//     _entries.Next();                // or from the view's bottom edge
+//
+//     Routine DoLoadPage(PageAsk ask) {
+//         const WebAnswer answer = co_await WebApi::Call(..., {{"page_rows", 30}, {"page", ask.page}});
+//         if (!answer.Succeeded())
+//             co_return _entries.Fail(ask);             // the same page is asked again next time
+//         if (_entries.Append(ask, ReadEntries(answer)))  // false: a late reply, or the list was reloaded since
+//             _list.SetCount(_entries.Count());
+//     }
+//
+// The page only advances when a reply has been appended. Paging ends with a page shorter than the page size, or when
+// the count has reached the total that a reply gave. Entries may be removed or sorted in place between pages.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// One request for a page: send `page`, and hand the ask back with its reply.
+struct PageAsk {
+    int page = 1;
+    uint64_t generation = 0;
+};
+
+template <class Entry>
+class PagedList {
+public:
+    using Requester = std::function<void(PageAsk)>;
+
+    PagedList(int pageSize, Requester request) : _pageSize(std::max(1, pageSize)), _request(std::move(request)) {}
+
+    // Empties the list and asks for page 1, which replaces whatever was being asked.
+    void Reload() {
+        ++_generation;
+        _entries.clear();
+        _page = 0;
+        _isEnded = false;
+        Ask();
+    }
+
+    // Asks for the next page, unless one is being asked or the list has ended.
+    void Next() {
+        if (!_isLoading && !_isEnded)
+            Ask();
+    }
+
+    // Entry `index` is in view: with `ahead` entries or fewer after it, the next page is asked.
+    void OnShown(int index, int ahead = 0) {
+        if (index + 1 + ahead >= Count())
+            Next();
+    }
+
+    // Appends the page that `ask` asked for. False, with nothing changed, when it is not the page awaited.
+    bool Append(const PageAsk& ask, std::vector<Entry> page, std::optional<int64_t> total = {}) {
+        if (!IsAwaited(ask))
+            return false;
+        _isLoading = false;
+        _page = ask.page;
+        _isEnded = static_cast<int>(page.size()) < _pageSize;
+        std::ranges::move(page, std::back_inserter(_entries));
+        if (total && Count() >= *total)
+            _isEnded = true;
+        return true;
+    }
+
+    // The page could not be had. The list stays as it was, and the next ask is for the same page.
+    void Fail(const PageAsk& ask) {
+        if (IsAwaited(ask))
+            _isLoading = false;
+    }
+
+    // Removes the first entry that `match` accepts; false when there is none.
+    template <class Match>
+    bool RemoveFirst(Match match) {
+        const auto found = std::ranges::find_if(_entries, match);
+        if (found == _entries.end())
+            return false;
+        _entries.erase(found);
+        return true;
+    }
+
+    template <class Less>
+    void Sort(Less less) {
+        std::ranges::sort(_entries, less);
+    }
+
+    const std::vector<Entry>& Entries() const { return _entries; }
+    int Count() const { return static_cast<int>(_entries.size()); }
+    const Entry* Find(int index) const { return index >= 0 && index < Count() ? &_entries[index] : nullptr; }
+    // The last page appended, 0 before the first.
+    int Page() const { return _page; }
+    bool IsLoading() const { return _isLoading; }
+    bool IsEnded() const { return _isEnded; }
+
+private:
+    bool IsAwaited(const PageAsk& ask) const {
+        return _isLoading && ask.generation == _generation && ask.page == _page + 1;
+    }
+
+    void Ask() {
+        _isLoading = true;
+        _request({_page + 1, _generation});
+    }
+
+    int _pageSize;
+    Requester _request;
+    std::vector<Entry> _entries;
+    int _page = 0;
+    uint64_t _generation = 0;
+    bool _isLoading = false;
+    bool _isEnded = false;
+};

@@ -1,0 +1,58 @@
+#include "account/messages/ChatLink.h"
+#include "account/messages/MessageRecords.h"
+#include "account/messages/UserMessageRow.h"
+#include "account/social/ChatTime.h"
+#include "framework/text/TimeText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime Local(const char* text) {
+    return GlobalFunction::ParseDateTime(text, Qt::LocalTime);
+}
+
+TEST(ChatTimeLabel, CountsWholeCalendarDays) {
+    const QDateTime now = Local("2024-03-08 20:00:00");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-08 08:05:00", "AM 08:05"},   {"2024-03-08 00:30:00", "AM 00:30"},
+        {"2024-03-08 12:15:00", "PM 00:15"},   {"2024-03-08 23:59:00", "PM 11:59"},
+        {"2024-03-07 23:59:00", "Yesterday"},  {"2024-03-05 10:00:00", "Tuesday"},
+        {"2024-03-02 10:00:00", "Saturday"},   {"2024-03-01 23:00:00", "2024.03.01"},
+        {"2023-03-08 20:00:00", "2023.03.08"},
+    };
+    for (const auto& [time, label] : cases)
+        EXPECT_EQ(ChatTime::Label(Local(time), now).toStdString(), label) << time;
+    EXPECT_EQ(ChatTime::Label(Local("2023-12-31 23:00:00"), Local("2024-01-01 00:10:00")), "Yesterday");
+}
+
+TEST(ChatTimeLabel, TheListShowsADashForNoTime) {
+    EXPECT_EQ(UserMessageRow::GetTimeString("soon"), "-");
+    EXPECT_EQ(UserMessageRow::GetTimeString("1970-01-01 00:00:00"), "-");
+    EXPECT_EQ(UserMessageRow::GetTimeString("2020-05-03 10:00:00"), "2020.05.03");
+}
+
+TEST(ChatLink, OnlyWebAddressesWithAHostLink) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"see www.example.com today", "http://www.example.com"},
+        {"http://a.example/x and https://b.example/y?q=1", "https://b.example/y?q=1"},
+        {"https://secure.example/path", "https://secure.example/path"},
+        {"file:///etc/passwd#http://", ""},
+        {"javascript:alert(1)//http://x", ""},
+        {"http://", ""},
+        {"no link here", ""},
+        {"", ""},
+        {"mailto:someone@www.example.com", ""},
+    };
+    for (const auto& [text, link] : cases)
+        EXPECT_EQ(FindChatLink(text).toStdString(), link) << text;
+}
+
+TEST(MessageRecords, NumbersReadAs64Bits) {
+    EXPECT_EQ(ReadDecimal("12345"), 12345);
+    EXPECT_EQ(ReadDecimal("3000000000"), 3'000'000'000);
+    EXPECT_EQ(ReadDecimal("abc"), 0);
+    EXPECT_EQ(ReadDecimal(""), 0);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "framework/lists/PagedList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordedList {
+    explicit RecordedList(int pageSize = 3) : list(pageSize, [this](PageAsk ask) { asks.push_back(ask); }) {}
+
+    std::vector<int> Pages() const {
+        std::vector<int> pages;
+        for (const PageAsk& ask : asks)
+            pages.push_back(ask.page);
+        return pages;
+    }
+    PageAsk Last() const { return asks.back(); }
+
+    std::vector<PageAsk> asks;
+    PagedList<int> list;
+};
+
+TEST(PagedList, AppendsPagesInOrderAndEndsOnAShortPage) {
+    RecordedList paged;
+    paged.list.Reload();
+    paged.list.Next();
+    EXPECT_EQ(paged.Pages(), std::vector<int>{1}) << "one page at a time";
+
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}));
+    paged.list.OnShown(1);
+    EXPECT_EQ(paged.asks.size(), 1u) << "entry 1 of 3 is not the last";
+    paged.list.OnShown(1, 1);
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {4, 5}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(paged.list.Page(), 2);
+    EXPECT_TRUE(paged.list.IsEnded());
+    paged.list.OnShown(4);
+    EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2}));
+}
+
+TEST(PagedList, EndsWhenTheCountReachesTheTotal) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}, 6));
+    paged.list.Next();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {4, 5, 6}, 6));
+    paged.list.Next();
+    EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2}));
+}
+
+TEST(PagedList, AFailedPageIsAskedAgainAndNothingIsLost) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}));
+    paged.list.Next();
+    paged.list.Fail(paged.Last());
+    EXPECT_FALSE(paged.list.IsLoading());
+    EXPECT_EQ(paged.list.Page(), 1) << "a failure does not advance the page";
+    paged.list.OnShown(2);
+    EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2, 2}));
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {4}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(PagedList, AReloadDropsTheRepliesOfTheListBefore) {
+    RecordedList paged;
+    paged.list.Reload();
+    const PageAsk firstOfOld = paged.Last();
+    paged.list.Reload();
+    const PageAsk firstOfNew = paged.Last();
+    EXPECT_FALSE(paged.list.Append(firstOfOld, {9, 9, 9})) << "a late first page of the list replaced";
+    EXPECT_TRUE(paged.list.IsLoading());
+    paged.list.Fail(firstOfOld);
+    EXPECT_TRUE(paged.list.IsLoading()) << "a late failure must not end the wait for the new list";
+    ASSERT_TRUE(paged.list.Append(firstOfNew, {1, 2, 3}));
+
+    paged.list.Next();
+    const PageAsk secondOfNew = paged.Last();
+    paged.list.Reload();
+    EXPECT_TRUE(paged.list.IsLoading()) << "the first page is being asked, whatever was running";
+    EXPECT_FALSE(paged.list.Append(secondOfNew, {4, 5, 6})) << "a next page of a reloaded list";
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {7}));
+    EXPECT_EQ(paged.list.Entries(), std::vector<int>{7});
+    EXPECT_FALSE(paged.list.Append(paged.Last(), {8})) << "a reply counts once";
+}
+
+TEST(PagedList, AReloadAfterAnEndedListPagesAgain) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {}));
+    EXPECT_TRUE(paged.list.IsEnded());
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}));
+    paged.list.Next();
+    EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 1, 2}));
+}
+
+TEST(PagedList, RemovesAndSortsInPlace) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {3, 1, 2}));
+    EXPECT_TRUE(paged.list.RemoveFirst([](int entry) { return entry == 1; }));
+    EXPECT_FALSE(paged.list.RemoveFirst([](int entry) { return entry == 7; }));
+    paged.list.Sort(std::less<>());
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(paged.list.Find(1), &paged.list.Entries()[1]);
+    EXPECT_EQ(paged.list.Find(2), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+// The partner's message, on the left.
+ChatBubble {
+    mine: false
+}
