@@ -9,6 +9,7 @@
 #include "boot/startup/StartUpArea.h"
 #include "club/core/ClubAdminCommands.h"
 #include "club/core/ClubListCommands.h"
+#include "club/games/ClubGameListCommands.h"
 #include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
@@ -53,4 +54,5 @@ void RegisterAreas() {
     RegisterClubListRows(rows);
     RegisterClubAdminRows(rows);
     RegisterUnionRows(rows);
+    RegisterClubGameListRows(rows);
 }

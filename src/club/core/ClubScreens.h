@@ -127,10 +127,10 @@ public:
     virtual int32_t GetClubNumber() const = 0;
     // Shows the club's record again: chips, notice, counts.
     virtual void RefreshHome() = 0;
-    // The hosts' union button carries a badge while clubs wait to join.
-    virtual void ShowUnionIcon(bool show) = 0;
-    // The hosts' create-game button asks first whether the game is the union's or the club's.
-    virtual void ShowCreateUnionClubGame(bool show) = 0;
+    // Only the hosts' home has these two. The union button carries a badge while clubs wait to join; the
+    // create-game button asks first whether the game is the union's or the club's.
+    virtual void ShowUnionIcon(bool) {}
+    virtual void ShowCreateUnionClubGame(bool) {}
 
 protected:
     ~ClubHomeScreen() = default;
