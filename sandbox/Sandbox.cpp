@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "sandbox/account/Messages.h"
+#include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
@@ -11,6 +12,7 @@
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
@@ -30,6 +32,8 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        // Before the content, whose user pictures are fixtures: uploaded ones are served here.
+        world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Configuration>(web, login.Port());
@@ -40,10 +44,14 @@ struct Sandbox::Parts {
         world.Install<AccountServices>(web);
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
-        world.Install<Transfers>(web, profiles);
-        world.Install<Messages>(web, profiles);
+        Transfers& transfers = world.Install<Transfers>(web, profiles);
+        Messages& messages = world.Install<Messages>(web, profiles);
+        transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
+            messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
+        });
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
+        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();

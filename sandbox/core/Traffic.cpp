@@ -67,6 +67,13 @@ void Traffic::AddRuleSwitches(Switches& switches) {
         const auto fields = ParseFields(words.mid(1));
         return fields ? AddRule(words[0], {Interference::Answer, 0, *fields}, {}) : Failure("a FIELD is path=value");
     });
+    switches.Add("delay NAME SECONDS [TIMES]", [this](const QStringList& words) {
+        bool isNumber = false;
+        const double seconds = words[1].toDouble(&isNumber);
+        if (!isNumber || seconds <= 0 || !IsWeb(words[0]))
+            return Failure("a web call, and SECONDS above 0");
+        return AddRule(words[0], {Interference::Delay, int(seconds * 1000)}, words.value(2));
+    });
     switches.Add("web NAME 500|truncated|garbage|mistyped|misshapen|never [TIMES]", [this](const QStringList& words) {
         static const std::map<QString, Interference::Kind> kinds{{"truncated", Interference::Truncated},
                                                                  {"garbage", Interference::Garbage},

@@ -14,10 +14,10 @@ namespace sandbox {
 QRegularExpression NamePattern(const QString& name);
 
 struct Interference {
-    enum Kind { Silent, Refuse, Answer, HttpStatus, Truncated, Garbage, WrongValues, WrongShape };
+    enum Kind { Silent, Refuse, Answer, HttpStatus, Truncated, Garbage, WrongValues, WrongShape, Delay };
 
     Kind kind = Silent;
-    int code = 0;
+    int code = 0; // for Delay, milliseconds
     FieldValues fields;
 };
 

@@ -4,6 +4,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kUnknownPlayer = -1;
+constexpr int kTagColours = 8;
 
 int64_t Number(const QJsonObject& form, const char* field) {
     return form[field].toString().toLongLong();
@@ -14,6 +15,9 @@ int64_t Number(const QJsonObject& form, const char* field) {
 Profiles::Profiles(World& world, WebServer& web) : _world(world) {
     web.OnForm("profile", 1001, std::bind_front(&Profiles::Profile, this));
     web.OnForm("profile", 1006, std::bind_front(&Profiles::Marks, this));
+    web.OnForm("profile", 1002, std::bind_front(&Profiles::Tag, this));
+    web.OnForm("profile", 1003, std::bind_front(&Profiles::SaveTag, this));
+    web.OnForm("msg", 1, std::bind_front(&Profiles::Information, this));
     web.OnForm("profile", 4, [this](Account& viewer, const QJsonObject& form) {
         Of(viewer, form).note = form["tag"].toString();
         return QJsonObject();
@@ -85,8 +89,8 @@ QJsonObject Profiles::Profile(Account& viewer, const QJsonObject& form) {
             {"b", QString::number(played * 2500)},
             {"clubnm", ""},
             {"st", 0},
-            {"c", 0},
-            {"ct", ""},
+            {"c", known.tag},
+            {"ct", known.tag > 0 ? _tagNames[viewer.userNo].value(known.tag - 1) : QString()},
             {"t", known.note},
             {"r", known.relation}};
 }
@@ -94,9 +98,50 @@ QJsonObject Profiles::Profile(Account& viewer, const QJsonObject& form) {
 QJsonObject Profiles::Marks(Account& viewer, const QJsonObject& form) {
     QJsonArray list;
     for (const QString& userNo : form["unostr"].toString().split(',', Qt::SkipEmptyParts))
-        if (!_acquaintances[{viewer.userNo, userNo.toLongLong()}].note.isEmpty())
-            list.append(QJsonObject{{"u", userNo}, {"c", 0}, {"n", 1}});
+        if (const Acquaintance& known = _acquaintances[{viewer.userNo, userNo.toLongLong()}];
+            !known.note.isEmpty() || known.tag != 0)
+            list.append(QJsonObject{{"u", userNo}, {"c", known.tag}, {"n", known.note.isEmpty() ? 0 : 1}});
     return {{"list", list}};
+}
+
+// The lobby's short profile: the same made-up figures, for every kind of game.
+QJsonObject Profiles::Information(Account& viewer, const QJsonObject& form) {
+    const Persona* who = Find(Number(form, "uno"));
+    if (!who)
+        return {{"result", kUnknownPlayer}};
+    const Account* account = _world.accounts.ByUserNo(who->userNo);
+    QJsonArray list;
+    for (const int game : {101, 102, 151, 1, 2}) {
+        const int64_t played = 200 + (who->userNo * 7919 + game * 31) % 9000;
+        list.append(QJsonObject{{"sv", game},
+                                {"h", QString("%1 / %2").arg(played * 2 / 9).arg(played)},
+                                {"b", QString::number(played * 2500)}});
+    }
+    return {{"tier", account ? account->level : int(1 + who->userNo % 40)},
+            {"nick", who->nickname},
+            {"uid", QString::number(who->userNo)},
+            {"relation", Of(viewer, form).relation},
+            {"list", list}};
+}
+
+QJsonObject Profiles::Tag(Account& viewer, const QJsonObject& form) {
+    QJsonObject answer{{"c", Of(viewer, form).tag}};
+    const QStringList names = _tagNames[viewer.userNo];
+    for (int colour = 1; colour <= kTagColours; ++colour)
+        answer[QString("c%1t").arg(colour)] = names.value(colour - 1);
+    return answer;
+}
+
+QJsonObject Profiles::SaveTag(Account& viewer, const QJsonObject& form) {
+    const int colour = form["color"].toString().toInt();
+    if (colour < 0 || colour > kTagColours)
+        return {{"result", kUnknownPlayer}};
+    Of(viewer, form).tag = colour;
+    QStringList names;
+    for (int n = 1; n <= kTagColours; ++n)
+        names << form[QString("c%1t").arg(n)].toString();
+    _tagNames[viewer.userNo] = names;
+    return {};
 }
 
 } // namespace sandbox

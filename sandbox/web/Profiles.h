@@ -1,4 +1,5 @@
-// Players' profiles as a table shows them, and what one player keeps on another: a note, and following or blocking.
+// Players' profiles as a table and the lobby show them, and what one player keeps on another: a note, a colour tag, and
+// following or blocking.
 #pragma once
 
 #include "sandbox/web/WebServer.h"
@@ -27,15 +28,20 @@ private:
     struct Acquaintance {
         QString note;
         Relation relation = None;
+        int tag = 0;       // a colour from 1 to 8, or none
         int64_t since = 0; // orders the lists
     };
 
     Acquaintance& Of(const Account& viewer, const QJsonObject& form);
     QJsonObject Profile(Account& viewer, const QJsonObject& form);
     QJsonObject Marks(Account& viewer, const QJsonObject& form);
+    QJsonObject Information(Account& viewer, const QJsonObject& form);
+    QJsonObject Tag(Account& viewer, const QJsonObject& form);
+    QJsonObject SaveTag(Account& viewer, const QJsonObject& form);
 
     World& _world;
     std::map<std::pair<int64_t, int64_t>, Acquaintance> _acquaintances; // by viewer and player
+    std::map<int64_t, QStringList> _tagNames;                           // by viewer: the names of the eight colours
     int64_t _changes = 0;
 };
 

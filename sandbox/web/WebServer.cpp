@@ -19,12 +19,47 @@ void ReadForm(const QByteArray& encoded, QJsonObject& fields) {
     }
 }
 
+// A text part becomes a field; a file part becomes its name's field in base64, and NAMEFileName its file name.
+void ReadMultipart(const QByteArray& contentType, const QByteArray& body, QJsonObject& fields) {
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return;
+    const QByteArray boundary = "--" + contentType.mid(at + 9).split(';').first().replace('"', "");
+    static const QRegularExpression nameOf(R"re([;\s]name="([^"]*)")re"), fileOf(R"re(filename="([^"]*)")re");
+    qsizetype from = body.indexOf(boundary);
+    while (from >= 0) {
+        from += boundary.size();
+        const qsizetype next = body.indexOf(boundary, from);
+        if (next < 0)
+            break;
+        const QByteArray part = body.mid(from, next - from);
+        const qsizetype split = part.indexOf("\r\n\r\n");
+        if (split >= 0) {
+            const QString head = QString::fromUtf8(part.left(split));
+            QByteArray content = part.mid(split + 4);
+            if (content.endsWith("\r\n"))
+                content.chop(2);
+            const QString name = nameOf.match(head).captured(1);
+            const auto file = fileOf.match(head);
+            if (file.hasMatch()) {
+                fields[name] = QString::fromLatin1(content.toBase64());
+                fields[name + "FileName"] = file.captured(1);
+            } else if (!name.isEmpty()) {
+                fields[name] = QString::fromUtf8(content);
+            }
+        }
+        from = next;
+    }
+}
+
 WebRequest Read(const QHttpServerRequest& http) {
     WebRequest request{.name = http.url().path(), .ticket = QString::fromLatin1(http.value("X-Session-Ticket"))};
     const QByteArray body = http.body();
     if (http.value("Content-Type").startsWith("application/json")) {
         // The log service's JSON comes behind a prefix.
         request.fields = QJsonDocument::fromJson(body.startsWith("body=") ? body.mid(5) : body).object();
+    } else if (http.value("Content-Type").startsWith("multipart/form-data")) {
+        ReadMultipart(http.value("Content-Type"), body, request.fields);
     } else {
         ReadForm(http.url().query(QUrl::FullyEncoded).toLatin1(), request.fields);
         ReadForm(body, request.fields);
@@ -170,6 +205,19 @@ void WebServer::Serve(const WebRequest& request, QTcpSocket& socket) {
     const auto interference = _world.traffic.Receive(request.name, request.fields);
     if (interference && interference->kind == Interference::Silent)
         return _held.push_back({request.name, &socket});
+    // Held like a silent one, so that the driver's clock runs on, and answered when its time has come.
+    if (interference && interference->kind == Interference::Delay) {
+        _held.push_back({request.name, &socket});
+        _delayed.push_back(
+            _world.scheduler.After(Duration(interference->code), [this, request, held = QPointer(&socket)] {
+                std::erase_if(_held, [&](const Held& entry) { return entry.socket == held; });
+                if (held && held->state() == QTcpSocket::ConnectedState) {
+                    const WebResponse response = Answer(request);
+                    Write(*held, response, response.body.size());
+                }
+            }));
+        return;
+    }
 
     const WebResponse response = interference ? Disturb(request, *interference) : Answer(request);
     const bool truncated = interference && interference->kind == Interference::Truncated;

@@ -58,6 +58,7 @@ private:
     World& _world;
     std::vector<std::pair<QRegularExpression, Handler>> _routes;
     std::vector<Held> _held;
+    std::vector<Timer> _delayed;
     bool _down = false;
     uint16_t _port = 0;
     std::unique_ptr<Listener> _listener;

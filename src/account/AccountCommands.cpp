@@ -2,6 +2,11 @@
 
 #include "account/messages/UserMessageDetailPopup.h"
 #include "account/messages/UserMessagePopup.h"
+#include "account/profile/LobbyProfilePopup.h"
+#include "account/profile/ProfileChangeImagePopup.h"
+#include "account/profile/ProfileChangeNicknamePopup.h"
+#include "account/transfer/MenuTransferPopup.h"
+#include "account/transfer/TransferPopup.h"
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
@@ -72,7 +77,8 @@ struct Cmd_P_Get_Balance_RES {
         store(_e_currency::ticket, data.ticket_cnt, data.ticket_cnt_seq);
         SignalManager::Emit(stringSignalUpdateGold);
         // TODO(shop): refresh the open shop, LobbyShopPopup::UpdateInfo.
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::SetCurrency.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->SetCurrency();
         if (data.reward_point != 0)
             SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
 
@@ -172,22 +178,37 @@ struct Cmd_P_Edit_Avatar_RES {
         if (Failed("Cmd_P_Edit_Avatar_RES", info.errCd))
             return;
         AccountManager& account = AccountManager::Instance();
+        PopupManager& popups = PopupManager::Instance();
+        auto* profile = popups.GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile);
         if (account.IsChangeImageName(info.change_img_name)) {
             account.imageName = info.change_img_name;
             SignalManager::Emit(stringSignalUpdateUserImage);
+            if (profile)
+                profile->SetUserImage();
         }
         account.nationalFlag = info.country_code;
         SignalManager::Emit(stringSignalUpdateFlag);
-        // TODO(profile): show the picture and the flag in the open profile and avatar popups.
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeAvatar);
-        PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeFlag);
+        if (profile)
+            profile->SetCountry();
+        if (auto* avatar = popups.GetInstantiatePopup<ProfileChangeImagePopup>(PopupType::Profile_ChangeAvatar))
+            avatar->SetCountry();
+        popups.ClosePopup(PopupType::Profile_ChangeAvatar);
+        popups.ClosePopup(PopupType::Profile_ChangeFlag);
     }
 };
 
 struct Cmd_P_Edit_NickName_Before_RES {
     static void Run(const P_Edit_NickName_Before_RES& info) {
         LogResult("Cmd_P_Edit_NickName_Before_RES", info.errCd);
-        // TODO(profile): after a result of 0, ProfileChangeNicknamePopup::SetDiaCount(info.jewel_cnt).
+        auto* popup =
+            PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(PopupType::Profile_ChangeNick);
+        if (!popup)
+            return;
+        // A refused price leaves the change closed, with the reason on the message line.
+        if (info.errCd == kDone)
+            popup->SetDiaCount(info.jewel_cnt);
+        else
+            popup->SetPriceRefused(info.errCd);
     }
 };
 
@@ -197,11 +218,14 @@ struct Cmd_P_Edit_NickName_RES {
         if (info.errCd == kNicknamePaidFor) {
             RequestAllBalances();
         } else if (info.errCd != kDone) {
-            // TODO(profile): ProfileChangeNicknamePopup::SetErrorMessage(info.errCd).
+            if (auto* popup = PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(
+                    PopupType::Profile_ChangeNick))
+                popup->SetErrorMessage(info.errCd);
             return;
         }
         AccountManager::Instance().userName = info.nick_name;
-        // TODO(profile): refresh the open profile, LobbyProfilePopup::ChangeNickname.
+        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+            profile->ChangeNickname();
         SignalManager::Emit(stringSignalUpdateNickname);
         PopupManager::Instance().ClosePopup(PopupType::Profile_ChangeNick);
     }
@@ -220,7 +244,8 @@ struct Cmd_P_Gold_Transfer_RES {
         Tell(Terms::Get("common_result"), "transfer_result_complete");
         AccountManager::Instance().SetCurrency(_e_currency::gold, info.gold, info.gold_seq);
         NotifyChat(info.recv_user_no, AccountManager::Instance().userNumber);
-        // TODO(transfer): refresh the open transfer popup, TransferPopup::UpdateGold.
+        if (auto* transfer = PopupManager::Instance().GetInstantiatePopup<TransferPopup>(PopupType::Transfer))
+            transfer->UpdateGold();
         SignalManager::Emit(stringSignalUpdateGold);
         PopupManager::Instance().ClosePopup(PopupType::Transfer_Menu);
     }
@@ -240,13 +265,24 @@ struct Cmd_P_Gold_Transfer_INFO {
 struct Cmd_P_Gold_Transfer_NickName_Check_RES {
     static void Run(const P_Gold_Transfer_NickName_Check_RES& info) {
         constexpr auto kName = "Cmd_P_Gold_Transfer_NickName_Check_RES";
+        auto* menu = PopupManager::Instance().GetInstantiatePopup<MenuTransferPopup>(PopupType::Transfer_Menu);
+        // These two are shown beside the field.
         if (info.errCd == _e_lcs_err_t::gold_transfer_myself || info.errCd == _e_lcs_err_t::gold_transfer_no_nickname) {
-            // TODO(transfer): these two are shown beside the field, MenuTransferPopup::SetNicknameErrorMsg.
-            return LogResult(kName, info.errCd);
+            LogResult(kName, info.errCd);
+            if (menu)
+                menu->SetNicknameErrorMsg(Terms::Get(info.errCd == _e_lcs_err_t::gold_transfer_myself
+                                                         ? "transfer_failed_yourself"
+                                                         : "transfer_nickname_sub"));
+            return;
         }
         if (Failed(kName, info.errCd))
             return;
-        // TODO(transfer): go on to the amount, MenuTransferPopup::ShowSendGold.
+        if (menu)
+            menu->ShowSendGold({.user_no_ = info.user_no_,
+                                .uuid = info.uuid,
+                                .img_name = info.img_name,
+                                .country_code = info.country_code,
+                                .user_label = static_cast<int32_t>(info.user_label)});
     }
 };
 
@@ -256,7 +292,11 @@ struct Cmd_P_Gold_Transfer_MinMax_RES {
             return;
         GameConfig::transferGoldMinCount = info.min;
         GameConfig::transferGoldMaxCount = info.max;
-        // TODO(transfer): UpdateMinMaxGold(info.balance) on both open transfer popups.
+        PopupManager& popups = PopupManager::Instance();
+        if (auto* transfer = popups.GetInstantiatePopup<TransferPopup>(PopupType::Transfer))
+            transfer->UpdateMinMaxGold(info.balance);
+        if (auto* menu = popups.GetInstantiatePopup<MenuTransferPopup>(PopupType::Transfer_Menu))
+            menu->UpdateMinMaxGold(info.balance);
     }
 };
 

@@ -143,6 +143,12 @@ InstantiatePopup* PopupManager::GetInstantiatePopup(PopupType type) const {
     return nullptr;
 }
 
+bool PopupManager::IsMessageBoxUp() const {
+    return std::ranges::any_of(_shown, [](const Shown& shown) {
+        return shown.popup && shown.popup->GetPopupType() == PopupType::MessageBox && !shown.popup->IsClose();
+    });
+}
+
 InstantiatePopup* PopupManager::GetLastInstantiatePopup() const {
     const auto last =
         std::find_if(_shown.rbegin(), _shown.rend(), [](const Shown& shown) { return shown.popup.Get(); });

@@ -34,6 +34,8 @@ public:
     }
     InstantiatePopup* GetLastInstantiatePopup() const;
     bool IsShowInstantiatePopup() const { return GetLastInstantiatePopup() != nullptr; }
+    // A box is up and not on its way out: a closing one lets taps through, and so must not hold back the keys either.
+    bool IsMessageBoxUp() const;
     AlwaysPopup* GetAlwaysPopup(PopupType type) const;
 
     // The view in front calls one of these on Input::BackPressed. True when the top popup took the key.

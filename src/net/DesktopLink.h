@@ -36,6 +36,9 @@ public:
     // Focuses the window of that tournament, or for tournament 0 of that table. False when there is none.
     virtual bool FocusOpenTable(uint32_t tableNumber, int32_t tournamentID) = 0;
 
+    // The tables being played in table processes.
+    virtual int GetPlayTableCount() const = 0;
+
     // Whether this process's window has the focus.
     virtual bool IsFocus() const = 0;
     virtual void FocusLobby() = 0;

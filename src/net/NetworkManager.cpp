@@ -97,7 +97,6 @@ void NetworkManager::Logout() {
     account.isCheckedLinkEmail = false;
     SoundManager::Instance().StopLoopSound();
     isRelogin = false;
-    isMultiLogin = false;
     if (DesktopLink* desktop = DesktopLink::Current())
         desktop->Disconnect();
     sarveth::Util::LogOut({sarveth::Platform::FaceBook, sarveth::Platform::Google});
@@ -129,12 +128,6 @@ void NetworkManager::OnDisconnected() {
 
     if (std::exchange(_logout, false)) {
         EndSession();
-    } else if (std::exchange(isMultiLogin, false)) {
-        const auto logOut = [this](E_BUTTON_TYPE answer) {
-            if (answer == E_BUTTON_TYPE::Ok)
-                Logout();
-        };
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, logOut, Terms::Get("account_error_same"));
     } else if (!ReconnectPopup::IsInCharge()) {
         OnLinkLost();
     }

@@ -54,8 +54,6 @@ public:
     SessionHooks hooks;
     // A lost link is being restored, so the next login is a re-login.
     bool isRelogin = false;
-    // The account has logged in elsewhere, so the loss of the link ends the session.
-    bool isMultiLogin = false;
 
 private:
     void Awake() override;

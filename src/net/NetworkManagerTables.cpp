@@ -46,6 +46,8 @@ void NetworkManager::OnRelayConnected(int64_t gcKey) {
     JQDebug::Log(kLog, "OnRelayConnected - User Number [{0}] GC Key [{1}]", AccountManager::Instance().userNumber,
                  gcKey);
 
+    // A table that admits players only by their location cannot be joined without one: a refused location service
+    // gives the table up at once, rather than send a join that the server must refuse.
     const TableDataInfo* table = GetTableDataInfo(gcKey);
     if (!table || (table->isGPSRestriction && !GPSManager::Instance().CheckEnableGPS()))
         return AbandonTable(gcKey);
@@ -70,6 +72,7 @@ Routine NetworkManager::DoConnectREQ(int64_t gcKey, TableDataInfo table) {
     if (location.IsLoadComplete()) {
         JoinTable(gcKey, table, {_e_gps::gps, location.GetLatitude(), location.GetLongititude()});
     } else {
+        // No fix in time: the join would carry no location, so the tunnel is closed and its slot freed.
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
         AbandonTable(gcKey);
     }

@@ -1,6 +1,7 @@
 #include "sdk/Services.h"
 
 #include "sdk/auth/SignInServices.h"
+#include "sdk/gallery/ImagePicker.h"
 #include "sdk/iap/StoreFacility.h"
 #include "sdk/native/DesktopPlugin.h"
 #include "sdk/native/SarvethGameObject.h"
@@ -17,6 +18,7 @@ Services& Services::Get() {
         .googlePlayStore = std::make_unique<StoreFacility>(),
         .appleStore = std::make_unique<StoreFacility>(),
         .attribution = std::make_unique<InstallAttribution>(),
+        .imagePicker = std::make_unique<FileImagePicker>(),
     };
     return services;
 }

@@ -8,6 +8,7 @@
 namespace sarveth {
 
 class GoogleSignIn;
+class ImagePicker;
 class IosGoogleSignIn;
 class NativePlugin;
 class SocialSignIn;
@@ -33,6 +34,7 @@ struct Services {
     std::unique_ptr<StoreFacility> googlePlayStore;
     std::unique_ptr<StoreFacility> appleStore;
     std::unique_ptr<InstallAttribution> attribution;
+    std::unique_ptr<ImagePicker> imagePicker;
 };
 
 // Runs the call on the next frame: a service never answers inside the call that asked it.

@@ -166,6 +166,22 @@ TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
     }
 }
 
+// Only a player who asked to stay signed in has the password kept, and turning that off forgets it.
+TEST(SignIn, ThePasswordIsKeptOnlyToSignInAgainByItself) {
+    Driver driver;
+    driver.Run("include sign_in");
+    const auto& store = dynamic_cast<const MemoryKeyStore&>(KeyStore::Instance());
+    EXPECT_FALSE(store.secrets.contains("Password"));
+
+    NetworkManager::Instance().Logout();
+    driver.Run("until _buttonLogin\n tap _toggleKeepLogin\n include sign_in");
+    EXPECT_TRUE(store.secrets.contains("Password"));
+
+    NetworkManager::Instance().Logout();
+    driver.Run("until _buttonLogin\n include sign_in");
+    EXPECT_FALSE(store.secrets.contains("Password")) << "a logout turns staying signed in off";
+}
+
 TEST(SignIn, NewGuestIsRegisteredBeforeItsLogin) {
     Driver driver;
     driver.Run(R"(prefer KeepLogin 1

@@ -132,6 +132,21 @@ TEST_F(Popups, TheBackKeyStopsAtTheOverlayAndAtASystemMessage) {
     EXPECT_TRUE(popups.OnAOSBack());
 }
 
+// Past a double tap, a closing popup lets taps through to what it uncovers while it fades.
+TEST_F(Popups, AClosingPopupLetsALaterTapThrough) {
+    BackKeyListener::Instance();
+    Answers lower, upper;
+    ShowBox(E_MESSAGEBOX_TYPE::OK, lower, "lower");
+    ShowGuide("upper");
+    LetAnimationsEnd();
+    player.Key("Escape");
+    player.Wait(0.25);
+    ASSERT_TRUE(SeesText("upper")) << "the guide should still be fading";
+    player.Poke("\"OK\"");
+    LetAnimationsEnd();
+    EXPECT_EQ(lower, Answers{Ok});
+}
+
 TEST_F(Popups, ReopeningAClosingPopupCancelsTheClose) {
     ShowGuide("old");
     const Weak<InstantiatePopup> guide = popups.GetInstantiatePopup(PopupType::Guide);

@@ -67,6 +67,53 @@ TEST(RowWindow, AMoveMadeWhileLockedWaitsForTheUnlock) {
     EXPECT_EQ(list.requests.size(), 2u) << "an ended list must stay ended";
 }
 
+TEST(RowWindow, AFirstWindowOfItsOwnAndAThresholdApartFromTheSize) {
+    Requests requests;
+    RowWindow window([&](int first, int end) { requests.emplace_back(first, end); },
+                     {.size = 80, .step = 15, .unlockSeconds = 1, .firstSize = 40, .minTotal = 60});
+    window.Request();
+    window.OnPushed(0, 40, 100);
+    window.OnRowShown(30);
+    EXPECT_EQ(requests, (Requests{{0, 40}, {15, 95}})) << "a list of 60 or more moves, and then by the full size";
+    window.Reset();
+    window.Request();
+    window.OnPushed(0, 40, 59);
+    window.OnRowShown(39);
+    EXPECT_EQ(requests.back(), (std::pair{0, 40})) << "a Reset starts from the first window; 59 rows never move";
+}
+
+TEST(RowWindow, OnlyTheUnlockAfterAPushMovesAWindowThatIgnoresShownRows) {
+    Requests requests;
+    RowWindow window(
+        [&](int first, int end) { requests.emplace_back(first, end); },
+        {.size = 80, .step = 15, .unlockSeconds = 1, .firstSize = 40, .minTotal = 60, .movesOnRowShown = false});
+    window.OnPushed(0, 40, 100);
+    Application::StepSeconds(1.1);
+    window.OnRowShown(30);
+    Application::StepSeconds(5);
+    EXPECT_TRUE(requests.empty()) << "no update, no move";
+    window.OnPushed(0, 40, 100);
+    Application::StepSeconds(0.9);
+    EXPECT_TRUE(requests.empty());
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(requests, (Requests{{15, 95}}));
+}
+
+TEST(RowWindow, TheUnlockLooksAgainAtTheLastRowShown) {
+    Requests requests;
+    RowWindow window([&](int first, int end) { requests.emplace_back(first, end); },
+                     {.size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true});
+    window.OnPushed(0, 60, 200);
+    window.OnRowShown(50);
+    window.OnPushed(15, 75, 200);
+    window.OnRowShown(61);        // asked while the lock holds
+    window.OnPushed(15, 75, 200); // a change of the same window
+    window.OnRowShown(70);        // nothing asked after this push
+    window.OnPushed(15, 75, 200);
+    Application::StepSeconds(0.6);
+    EXPECT_EQ(requests, (Requests{{15, 75}, {30, 90}})) << "row 70 of 15 to 75 is near the end";
+}
+
 TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
     RecordedWindow list;
     list.window.OnPushed(60, 100, 0);

@@ -8,6 +8,7 @@ struct IdleDesktop : DesktopLink {
     bool IsTableProcess() const override { return false; }
     bool Forward(int64_t, MessageView) override { return false; }
     int GetEmptyTableIndex() const override { return -1; }
+    int GetPlayTableCount() const override { return 0; }
     void SetTotalLockListCount(int) override {}
     void OnTableConnected(int64_t, bool) override {}
     bool FocusOpenTable(uint32_t, int32_t) override { return false; }

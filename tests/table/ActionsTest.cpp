@@ -144,6 +144,20 @@ TEST_F(BuyingIn, AClubsTableNeitherSpendsGoldNorGivesUpWhileTheClubIsUnknown) {
     )");
 }
 
+// The balance that goes with a buy-in follows the money the table plays for, not whether it has a club.
+TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    Table(SitAt(401, 0, 500000))->moneyType = DataManager::MoneyType::Tournament;
+    driver.Run(R"(
+        sandbox forget
+        sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
+        tap _buttonOK
+        gone _sliderBuyIn
+        wait 1
+        sandbox last P_Buyin_REQ _byte_buyinTy=1 _long_curCurrency=0
+    )");
+}
+
 TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStake) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
     const auto table = Table(SitAt(401, 0, 500000));
@@ -234,6 +248,17 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     // 3,975 are left: halfway from 100 is 2,037.5.
     Act("BET");
     driver.Run(R"(
+        # The back key closes the keypad, then the sizing panel, and only then opens the table's menu.
+        tap _buttonNumeric
+        until _numpadClear
+        key Escape
+        gone _numpadClear 1
+        until _sliderBetting 0
+        key Escape
+        gone _sliderBetting 1
+        until _actionControls/"BET" 0
+        gone _buttonAddChips 0
+        tap _actionControls/"BET"
         gone _numericInputController 0
         poke _textMainPot
         gone _goSizing 1

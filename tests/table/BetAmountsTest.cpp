@@ -67,6 +67,9 @@ TEST(BetPresets, StayInRangeAndAreOffWhenTheirSizeIsNot) {
     }
 }
 
+// Multipliers go up to 100 with one decimal and percentages up to 1,000 without. A digit after the point is judged
+// by the value it makes, so 10.5 is taken: judging it as if it came before the point (10 x 10 + 5 > 100) would refuse
+// every fraction from 10 up.
 TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
     using enum BettingSetInputControls::Type;
     const struct {
@@ -79,6 +82,8 @@ TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
         {BigBlind, "10", 0, "100"},
         {BigBlind, "10", 1, "10"},
         {BigBlind, "10.", 5, "10.5"},
+        {BigBlind, "99.", 9, "99.9"},
+        {BigBlind, "10.5", 1, "10.5"},
         {BigBlind, "9.9", 1, "9.9"},
         {BigBlind, "100.", 5, "100."},
         {PercentOfPot, "100", 0, "1000"},

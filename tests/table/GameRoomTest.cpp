@@ -214,6 +214,29 @@ TEST_F(GameRoom, LeavingASitAndGoBeforeItsStartGivesUpThePlace) {
     driver.Run("wait 1\n sandbox received P_MTT_Registration_Cancel_REQ 1\n gone GameRoom 0");
 }
 
+// A switch in the middle of a choice would land its next tap on the other table: it waits until the shown table's own
+// menu has closed, and comes half a second after.
+TEST_F(GameRoom, TheAutomaticSwitchWaitsUntilTheShownTableIsLeftAlone) {
+    for (const int tableNo : {404, 2304}) {
+        driver.Run(QString(R"(sandbox table-hold %1
+                              sandbox table-opponents %1 3:9000000:Ann
+                              sandbox table-button %1 0)")
+                       .arg(tableNo));
+        SitAt(tableNo, 0, 500000);
+    }
+    driver.Run(R"(tap Slot_1
+                  tap _transformMenuButton
+                  until _buttonAddChips
+                  sandbox table-deal 2304 1
+                  until Slot_2/_goTurn
+                  wait 2)");
+    EXPECT_EQ(Shown(), 1);
+    driver.Run("key Escape\n gone _buttonAddChips 1\n wait 0.3");
+    EXPECT_EQ(Shown(), 1);
+    driver.Run("wait 1");
+    EXPECT_EQ(Shown(), 2);
+}
+
 TEST_F(GameRoom, FourTablesPlayAtOnceAndTheBarShowsWhoseTurnItIs) {
     GameSettingManager::Instance().Load(R"({"auto_switch_table": 0})");
     const int tables[] = {404, 2304, 1004, 2404};

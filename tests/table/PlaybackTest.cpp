@@ -355,6 +355,20 @@ TEST_F(Playback, ARefusedBuyInOrAVacatedSeatSpoilsOnlyItsOwnEntry) {
     EXPECT_EQ(PotsOnScreen(slot), "30000");
 }
 
+// A bet that nobody called comes back, and the seat that went all in with it has chips again.
+TEST_F(Playback, AnUncalledAllInThatComesBackTakesItsTagAlong) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::SeatAction,
+            P_Select_INFO{.seatIdx = 0, .rSelect = {._int_btnFlags = CO_BTN_ALLIN, ._long_betChip = 600000}});
+    driver.Run("until Seat_0/_textAction 2\n gone Seat_3/_textAction 0");
+    Request(slot, FXState::BettingChipsMoveToPot,
+            P_ChipTable_INFO{._rPot = {30000, 1, {30000}, {{0, 15000}, {3, 15000}}},
+                             .returnDataList = {{585000, 0, 585000}}});
+    driver.Run("gone Seat_0/_textAction 2");
+    EXPECT_EQ(StacksOnScreen(slot), "0:585000 3:700000");
+}
+
 // The other seats of the same message are still shown and paid.
 TEST_F(Playback, ASeatThatTheTableLacksIsSkippedInEquitiesAndPayouts) {
     Arrange(401, "0:600000:Ann 3:700000:Bob");

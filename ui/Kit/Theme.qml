@@ -6,7 +6,7 @@ QtObject {
     enum Role { Body, Strong, Title, Heading, Caption, Small, Display }
     enum Kind { Secondary, Primary, Positive, Danger, Outline, Ghost }
     enum Action { Fade, Scale, ToLeft, ToRight, ToBottom, ToTop, NoAction }
-    enum Content { AnyText = 0, Integer = 2, Decimal = 3, Alphanumeric = 4, Email = 6, Password = 7, Pin = 8 }
+    enum Content { AnyText = 0, Integer = 2, Decimal = 3, Alphanumeric = 4, Email = 6, Password = 7, Pin = 8, Amount = 9 }
 
     readonly property color page: "#0D1219"
     readonly property color bar: "#121822"

@@ -1,6 +1,8 @@
 #include "account/profile/MiniProfilePopup.h"
 
 #include "account/social/Relations.h"
+#include "boot/AccountManager.h"
+#include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
@@ -48,6 +50,7 @@ void MiniProfilePopup::Awake() {
     bind(_buttonBlock, {4, Relation::Blocked, kBlockRefused, _goBlockErrorUI});
     bind(_buttonRelease, {5, Relation::None});
     _buttonMessage.OnClick(this, &MiniProfilePopup::OnClickMessage);
+    _buttonTransfer.OnClick(this, &MiniProfilePopup::OnClickTransfer);
     _buttonClose.OnClick(this, [this] {
         SoundManager::Instance().PlaySound(Sound::Click);
         OnClickClose();
@@ -55,6 +58,7 @@ void MiniProfilePopup::Awake() {
 }
 
 bool MiniProfilePopup::ShowPopup() {
+    ++_opening;
     SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
@@ -71,7 +75,16 @@ void MiniProfilePopup::OnClickClose() {
 void MiniProfilePopup::OnClickMessage() {
     SoundManager::Instance().PlaySound(Sound::Click);
     ClosePopup();
-    PopupManager::Instance().ShowUserMessageDetailPopup(_userNo, 0);
+    PopupManager::Instance().ShowUserMessageDetailPopup(_userNo, _st);
+}
+
+void MiniProfilePopup::OnClickTransfer() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    if (AccountManager::Instance().level >= DataManager::GoldTransferLevel)
+        PopupManager::Instance().ShowTransferPopup(_userNo, _textNickName.Text(), _userImage);
+    else
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
+                                                Terms::Format("transfer_lv_limit", DataManager::GoldTransferLevel));
 }
 
 void MiniProfilePopup::ShowPlayer(const QString& image, const QString& nickname) {
@@ -84,10 +97,20 @@ void MiniProfilePopup::UpdateProfileInfo(const Profile& profile) {
     _textUID.SetText(Format("(UID : {0})", profile.uid));
     _textLevel.SetText(Format("LV {0}", profile.level));
     _textLevel.SetActive(true);
-    _textWinPlayed.SetText(profile.winPlayed);
+    SetHistoryString(profile.winPlayed, profile.biggest);
+}
+
+void MiniProfilePopup::SetHistoryString(const QString& winPlayed, const QString& biggest) {
+    _textWinPlayed.SetText(winPlayed);
     bool isAmount = false;
-    const int64_t amount = profile.biggest.toLongLong(&isAmount);
-    _textBiggestPot.SetText(isAmount ? GlobalFunction::DisplayChipText(amount) : profile.biggest);
+    const int64_t amount = biggest.toLongLong(&isAmount);
+    _textBiggestPot.SetText(isAmount ? GlobalFunction::DisplayChipText(amount) : biggest);
+}
+
+void MiniProfilePopup::SetBiggestText(int32_t gameCode) {
+    const GameCaptions* captions = std::ranges::find(kGameCaptions, gameCode, &GameCaptions::code);
+    if (captions != std::end(kGameCaptions))
+        _textBiggest.SetTerm(captions->biggest);
 }
 
 void MiniProfilePopup::ShowUserLabel(int32_t label) {
@@ -102,6 +125,7 @@ void MiniProfilePopup::ShowButton(Relation relation) {
     _buttonBlock.SetActive(isReachable);
     _buttonMessage.SetActive(isReachable);
     _buttonRelease.SetActive(relation == Relation::Blocked);
+    _buttonTransfer.SetActive(isReachable);
 }
 
 void MiniProfilePopup::SetGameTypeText(int32_t gameCode) {
@@ -134,7 +158,10 @@ Routine MiniProfilePopup::DoUpdateCallTime(int64_t gcKey) {
 
 Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
     SoundManager::Instance().PlaySound(Sound::Click);
+    const uint32_t opening = _opening;
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(change.operation));
+    if (opening != _opening)
+        co_return; // the popup shows someone else now, or shows the player afresh
     if (answer.Succeeded()) {
         ShowButton(change.result);
         if (change.result == Relation::None)

@@ -4,9 +4,9 @@
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/widgets/PlayerPortrait.h"
 
-// A player's short profile (ui/Profile/MiniProfile.qml), with the buttons that follow, block and write to the player.
-// A derived popup sets _userNo, fetches the profile and fills this in.
-// TODO(profile): the lobby's form, which fetches for itself, has a toggle for each game and offers a gold transfer.
+// A player's short profile (ui/Profile/MiniProfile.qml), with the buttons that follow, block, write to the player and
+// send gold. A derived popup sets _userNo, fetches the profile and fills this in: the lobby's form and the two of a
+// table. Answers that come after the popup was opened again, for the same player or another, are dropped.
 class MiniProfilePopup : public InstantiatePopup {
 public:
     bool ShowPopup() override;
@@ -31,13 +31,21 @@ protected:
     void ShowPlayer(const QString& image, const QString& nickname);
     void UpdateProfileInfo(const Profile& profile);
     void ShowUserLabel(int32_t label);
+    // The transfer button too, where the template has one.
     void ShowButton(Relation relation);
+    // The two figures; a biggest win that is a whole number is hundredths of gold.
+    void SetHistoryString(const QString& winPlayed, const QString& biggest);
+    void SetBiggestText(int32_t gameCode);
     // Captions the figures. The code is a tournament type, or else a game kind.
     void SetGameTypeText(int32_t gameCode);
     // Counts down the call time of _userNo at that table.
     void SetCallTime(int64_t gcKey);
 
     int64_t _userNo = 0;
+    int32_t _st = 0; // the player's label, as the opener knew it
+    QString _userImage;
+    // Counts the openings.
+    uint32_t _opening = 0;
 
 private:
     struct RelationChange;
@@ -45,7 +53,9 @@ private:
     Routine DoChangeRelation(RelationChange change);
     Routine DoUpdateCallTime(int64_t gcKey);
     void OnClickMessage();
+    void OnClickTransfer();
 
+protected:
     UI_FIELD(PlayerPortrait, _playerPortrait);
     UI_FIELD(Label, _textLevel);
     UI_FIELD(Label, _textNickName);
@@ -64,8 +74,10 @@ private:
     UI_OPTIONAL(Button, _buttonBlock);
     UI_OPTIONAL(Button, _buttonRelease);
     UI_OPTIONAL(Button, _buttonMessage);
+    UI_OPTIONAL(Button, _buttonTransfer);
     UI_OPTIONAL(Node, _goFollowErrorUI);
     UI_OPTIONAL(Node, _goBlockErrorUI);
 
+private:
     RoutineHandle _callTimeCountdown;
 };

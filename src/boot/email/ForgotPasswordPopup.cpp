@@ -26,10 +26,11 @@ private:
         });
     }
 
+    // An empty field is no mistake yet: the error waits for something typed.
     void CheckInput() {
-        const bool isTooShort = _inputID.Text().size() < kShortestUserId;
-        _buttonConfirm.SetDisable(isTooShort);
-        _textError.SetActive(isTooShort);
+        const qsizetype length = _inputID.Text().size();
+        _buttonConfirm.SetDisable(length < kShortestUserId);
+        _textError.SetActive(length > 0 && length < kShortestUserId);
     }
 
     void OnClickSend() {

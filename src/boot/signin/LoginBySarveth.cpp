@@ -126,7 +126,7 @@ bool LoginBySarveth::CanLogIn() const {
 void LoginBySarveth::OnClickLogin() {
     // Return reaches the field even under the overlay or a box.
     const PopupManager& popups = PopupManager::Instance();
-    if (!CanLogIn() || popups.IsShowLoadingUI() || popups.GetInstantiatePopup(PopupType::MessageBox))
+    if (!CanLogIn() || popups.IsShowLoadingUI() || popups.IsMessageBoxUp())
         return;
     Click();
     LoginUserID(_inputUserID.Text(), _inputPassword.Text(), false);
@@ -164,7 +164,11 @@ void LoginBySarveth::LoginUserID(const QString& userId, const QString& password,
     AccountManager::Instance().userID = userId;
     SignIn(AccountType::UserID, userId, password);
     Preferences::SetString(kUserIdKey, userId);
-    KeyStore::Instance().Write(kPasswordEntry, password);
+    // The password is kept only for signing in again by itself.
+    if (Preferences::GetInt(kKeepLoginKey) == 1)
+        KeyStore::Instance().Write(kPasswordEntry, password);
+    else
+        KeyStore::Instance().Delete(kPasswordEntry);
 }
 
 void LoginBySarveth::LoginWith(AccountType type) {

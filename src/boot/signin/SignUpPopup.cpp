@@ -100,7 +100,7 @@ void SignUpPopup::CheckSignUpButton() {
 void SignUpPopup::OnClickSignUp() {
     // Return reaches a field even under the overlay or a box.
     const PopupManager& popups = PopupManager::Instance();
-    if (_buttonSignUp.IsDisable() || popups.IsShowLoadingUI() || popups.GetInstantiatePopup(PopupType::MessageBox))
+    if (_buttonSignUp.IsDisable() || popups.IsShowLoadingUI() || popups.IsMessageBoxUp())
         return;
     Click();
     _submitted = {_inputUserID.Text(), _inputPassword.Text(), _inputTrackingCode.Text()};

@@ -145,6 +145,5 @@ void SceneManager::EndSession() {
 
     NetworkManager& network = NetworkManager::Instance();
     network.isRelogin = false;
-    network.isMultiLogin = false;
     network.Disconnect();
 }

@@ -26,7 +26,7 @@ public:
         QObject::connect(job, &QKeychain::Job::finished, job, [job, promise] {
             promise.Complete(job->error() == QKeychain::NoError ? Secret(job->textData()) : std::nullopt);
         });
-        Start(job, key);
+        Start(job, key, true);
         return pending;
     }
 
@@ -35,19 +35,24 @@ public:
             return;
         auto* job = new QKeychain::WritePasswordJob(Service());
         job->setTextData(secret);
-        Start(job, key);
+        Start(job, key, true);
     }
 
     void Delete(const QString& key) override {
         if (Desktop::IsPresent())
-            Start(new QKeychain::DeletePasswordJob(Service()), key);
+            Start(new QKeychain::DeletePasswordJob(Service()), key, false);
     }
 
 private:
-    static void Start(QKeychain::Job* job, const QString& key) {
-        QObject::connect(job, &QKeychain::Job::finished, job, [job] {
-            if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+    // A missing key ring is said once a run, and only by a read or a write: a delete that cannot reach one has lost
+    // nothing.
+    static void Start(QKeychain::Job* job, const QString& key, bool report) {
+        QObject::connect(job, &QKeychain::Job::finished, job, [job, report] {
+            static bool reported = false;
+            if (report && !reported && job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+                reported = true;
                 qInfo("The key ring is not available: %s", qUtf8Printable(job->errorString()));
+            }
         });
         job->setKey(key);
         job->setInsecureFallback(false);

@@ -29,3 +29,11 @@ QByteArray TextureTools::Reencode(const QByteArray& imageFile, bool asJpeg) {
         return {};
     return file.data();
 }
+
+QByteArray TextureTools::ToJpeg(const QByteArray& imageFile, int quality) {
+    const QImage image = QImage::fromData(imageFile);
+    QBuffer file;
+    if (image.isNull() || !image.save(&file, "JPEG", quality))
+        return {};
+    return file.data();
+}

@@ -15,4 +15,7 @@ QByteArray ResampleAndCrop(const QByteArray& imageFile, int width, int height);
 // are no PNG or JPEG picture, so whatever else a downloaded file carried is never kept.
 QByteArray Reencode(const QByteArray& imageFile, bool asJpeg);
 
+// The picture as JPEG of that quality, from 0 to 100. Empty when the bytes are no picture.
+QByteArray ToJpeg(const QByteArray& imageFile, int quality);
+
 } // namespace TextureTools

@@ -64,8 +64,18 @@ class InputField : public Control {
 public:
     using Control::Control;
 
-    // Decimal takes two places at most, as money has. Password and Pin are masked.
-    enum class Content { AnyText = 0, Integer = 2, Decimal = 3, Alphanumeric = 4, Email = 6, Password = 7, Pin = 8 };
+    // Decimal takes two places at most, as money has; Amount also takes the commas that group its digits, and any
+    // decimals. Password and Pin are masked.
+    enum class Content {
+        AnyText = 0,
+        Integer = 2,
+        Decimal = 3,
+        Alphanumeric = 4,
+        Email = 6,
+        Password = 7,
+        Pin = 8,
+        Amount = 9
+    };
 
     template <class O, class F>
     void OnChanged(O* owner, F handler) const {

@@ -7,6 +7,8 @@ namespace {
 
 // The blocker arrives this much before the popup, and leaves this much after it.
 constexpr double kBlockerLead = 0.2;
+// A closing popup's blocker swallows the second press of a double tap, and lets later ones through to what it uncovers.
+constexpr double kDoubleTapSeconds = 0.2;
 
 } // namespace
 
@@ -22,6 +24,7 @@ bool BasePopupBehaviour::ShowPopup() {
 
 void BasePopupBehaviour::ShowAtOnce() {
     _pendingClose.Stop();
+    _pendingUnblock.Stop();
     if (std::exchange(_bClosePopup, false)) {
         for (const Node& part : {objRoot, objDontTouch}) {
             part.StopTweens();
@@ -40,7 +43,8 @@ void BasePopupBehaviour::ClosePopup() {
     if (animation.IsInstant())
         return FinishClose();
     PopupAction::ClosePopupAction(*this, objRoot, animation.type, animation.seconds);
-    // Only faded: the blocker goes on swallowing presses until the popup is gone.
+    _pendingUnblock.Stop();
+    _pendingUnblock = After(kDoubleTapSeconds, [this] { objDontTouch.SetInteractable(false); });
     Animate(objDontTouch).FadeTo(0, animation.seconds + kBlockerLead, Ease::InSine);
     _pendingClose.Stop();
     _pendingClose = After(animation.seconds + kBlockerLead, [this] { FinishClose(); });
@@ -64,6 +68,7 @@ BasePopupBehaviour::Animation BasePopupBehaviour::TemplateAnimation() const {
 
 void BasePopupBehaviour::FinishClose() {
     _pendingClose.Stop();
+    _pendingUnblock.Stop();
     SetActive(false);
     OnCloseFinished();
 }

@@ -10,13 +10,16 @@ namespace {
 class LobbySubMenuPopup final : public InstantiatePopup {
     void Awake() override {
         _buttonClose.OnClick(this, &LobbySubMenuPopup::OnClickClose);
+        // The click sounds before the next popup opens, which plays a sound of its own.
         _buttonUsers.OnClick(this, [this] {
+            SoundManager::Instance().PlaySound(Sound::Click);
             PopupManager::Instance().ShowUserListPopup();
-            OnClickClose();
+            ClosePopup();
         });
         _buttonMessage.OnClick(this, [this] {
+            SoundManager::Instance().PlaySound(Sound::Click);
             PopupManager::Instance().ShowUserMessagePopup();
-            OnClickClose();
+            ClosePopup();
         });
         _buttonTransfer.OnClick(this, [] {
             SoundManager::Instance().PlaySound(Sound::Click);

@@ -10,7 +10,8 @@ constexpr int kMostRows = 1'000'000'000;
 
 void RowWindow::Reset() {
     _first = _end = _total = 0;
-    _isLocked = false;
+    _isLocked = _hasMoved = false;
+    _lastShown = -1;
     _waitingMove.reset();
     _timers.CancelInvoke(kUnlock);
 }
@@ -22,7 +23,7 @@ void RowWindow::OnPushed(int first, int end, int total) {
     _waitingMove.reset();
     if (_shape.unlockSeconds <= 0)
         _isLocked = false;
-    else if (_isLocked && !_timers.IsInvoking(kUnlock))
+    else if ((_isLocked || !_shape.movesOnRowShown) && !_timers.IsInvoking(kUnlock))
         _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { Unlock(); });
     // An emptied list shows no row that would bring the window back to where new rows will appear.
     if (total == 0)
@@ -30,6 +31,9 @@ void RowWindow::OnPushed(int first, int end, int total) {
 }
 
 void RowWindow::OnRowShown(int index) {
+    _lastShown = index;
+    if (!_shape.movesOnRowShown)
+        return;
     const std::optional<int> first = FirstRowFor(index);
     if (first && _isLocked)
         _waitingMove = first;
@@ -42,23 +46,26 @@ std::optional<int> RowWindow::FirstRowFor(int index) const {
     // A fling back over known rows, or a list that has shrunk, can leave the window several steps behind.
     if (index < _first)
         return std::max(0, (index / step - 1) * step);
-    if (_total < _shape.size)
+    if (_total < MinTotal())
         return {};
-    if (index < _first + step)
+    if (index < _first + Edge())
         return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
-    if (index >= _end - step)
+    if (index >= _end - Edge())
         return _first + step * (1 + std::max(0, index - _end) / step);
     return {};
 }
 
 void RowWindow::MoveTo(int first) {
-    _isLocked = true;
+    _isLocked = _hasMoved = true;
     _request(first, first + _shape.size);
 }
 
 // The player may have stopped at the last known row meanwhile, where no further row would come into view.
 void RowWindow::Unlock() {
     _isLocked = false;
-    if (const std::optional<int> first = std::exchange(_waitingMove, {}))
+    std::optional<int> first = std::exchange(_waitingMove, {});
+    if (!first && (_shape.recheckLastRow || !_shape.movesOnRowShown) && _lastShown >= 0)
+        first = FirstRowFor(_lastShown);
+    if (first)
         MoveTo(*first);
 }

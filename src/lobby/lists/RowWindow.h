@@ -15,8 +15,13 @@ class RowWindow {
 public:
     struct Shape {
         int size = 40;
-        int step = 10; // also how near to an edge a row must be to move the window
-        double unlockSeconds = 0.5;
+        int step = 10; // also how near to an edge a row must be to move the window, unless `edge` says otherwise
+        double unlockSeconds = 0.5;  // 0: each push unlocks at once, and a move asked for meanwhile is forgotten
+        int firstSize = 0;           // the first window after a Reset, when it differs from `size`
+        int edge = 0;                // how near to an edge a row must be; 0 for `step`
+        int minTotal = 0;            // the window moves only in a list of this many rows; 0 for `size`
+        bool movesOnRowShown = true; // false: a row only says where the player is, and the unlock moves the window
+        bool recheckLastRow = false; // the unlock looks again at the last row shown, whether or not it asked to move
     };
     // Sends the list's start request for the rows from `first` up to `end`. It replaces the running one.
     using Requester = std::function<void(int first, int end)>;
@@ -25,7 +30,7 @@ public:
     RowWindow(Requester request, Shape shape) : _request(std::move(request)), _shape(shape) {}
 
     // Asks for the window where it stands.
-    void Request() const { _request(_first, _first + _shape.size); }
+    void Request() const { _request(_first, _first + (_hasMoved ? _shape.size : FirstSize())); }
     // Back to row 0, for another list. Sends nothing.
     void Reset();
 
@@ -36,6 +41,9 @@ public:
     void CancelMove() { _waitingMove.reset(); }
 
 private:
+    int FirstSize() const { return _shape.firstSize > 0 ? _shape.firstSize : _shape.size; }
+    int Edge() const { return _shape.edge > 0 ? _shape.edge : _shape.step; }
+    int MinTotal() const { return _shape.minTotal > 0 ? _shape.minTotal : _shape.size; }
     std::optional<int> FirstRowFor(int index) const;
     void MoveTo(int first);
     void Unlock();
@@ -46,6 +54,8 @@ private:
     int _end = 0;
     int _total = 0;
     bool _isLocked = false;
+    bool _hasMoved = false;
+    int _lastShown = -1;
     std::optional<int> _waitingMove;
     Owner _timers;
 };

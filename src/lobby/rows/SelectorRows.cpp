@@ -14,6 +14,7 @@ void gridItem_Info_Table::Set(int32_t players, int32_t tableNumber, int32_t minS
     _textMin.SetText(GlobalFunction::GroupDigits(minStack));
     _textMax.SetText(GlobalFunction::GroupDigits(maxStack));
     Root().As<Button>().OnClick(this, [=] {
+        SoundManager::Instance().PlaySound(Sound::Click);
         if (onClick)
             onClick(tableNumber, minStack, maxStack, players);
     });

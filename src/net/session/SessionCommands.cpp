@@ -13,6 +13,7 @@ namespace {
 struct Cmd_P_Error_INFO {
     static void Run(const P_Error_INFO& info) {
         JQDebug::Log("Cmd_P_Error_INFO", ErrorName(info._errCd));
+        // Logged in elsewhere: this is the one place that says so and ends the session.
         if (info._errCd != _e_lcs_err_t::login_multi_login) {
             GlobalFunction::ShowError(info._errCd, "Cmd_P_Error_INFO");
             return;

@@ -43,7 +43,8 @@ FieldFrame {
                 switch (field.contentType) {
                 case Theme.Integer:
                 case Theme.Pin: return Qt.ImhDigitsOnly
-                case Theme.Decimal: return Qt.ImhFormattedNumbersOnly
+                case Theme.Decimal:
+                case Theme.Amount: return Qt.ImhFormattedNumbersOnly
                 case Theme.Email: return Qt.ImhEmailCharactersOnly
                 default: return Qt.ImhNone
                 }
@@ -54,6 +55,7 @@ FieldFrame {
                     case Theme.Integer:
                     case Theme.Pin: return /[0-9]*/
                     case Theme.Decimal: return /[0-9]*\.?[0-9]{0,2}/
+                    case Theme.Amount: return /[0-9,]*\.?[0-9]*/
                     case Theme.Alphanumeric: return /[A-Za-z0-9]*/
                     case Theme.Email: return /\S*/
                     default: return /.*/

@@ -61,13 +61,15 @@ Page {
     }
     RecyclingList {
         objectName: "_listViewChat"
-        y: partner.height
+        y: partner.height + (relation.visible ? relation.height : 0)
         width: parent.width
         height: composer.y - y
         padding: Theme.gap
         sidePadding: 0
         spacing: 0
         rowSize: 155
+        // A pull past the top, with the oldest message in view, asks for older ones.
+        boundsBehavior: Flickable.DragOverBounds
     }
     EmptyState {
         objectName: "_goNoMessage"
@@ -76,17 +78,19 @@ Page {
         term: "message_no_messages"
         visible: false
     }
-    Card {
+    Panel {
+        id: relation
         objectName: "_goRelationBack"
-        x: Theme.margin
-        y: partner.height - 8
-        width: 420
-        height: 112
+        y: partner.height
+        width: parent.width
+        height: 104
+        color: Theme.bar
         visible: false
 
         Row {
             objectName: "_goRelationNormal"
-            anchors.centerIn: parent
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap
 
             Button { objectName: "_buttonFollow"; term: "profile_follow"; icon: "person_add"; compact: true }
@@ -94,7 +98,8 @@ Page {
         }
         Row {
             objectName: "_goRelationFollower"
-            anchors.centerIn: parent
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap
 
             Button { objectName: "_buttonUnFollow"; term: "profile_unfollow"; icon: "person_remove"; compact: true }
@@ -102,10 +107,12 @@ Page {
         }
         Row {
             objectName: "_goRelationBlock"
-            anchors.centerIn: parent
+            x: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
 
             Button { objectName: "_buttonRelease"; term: "profile_unblock"; icon: "lock_open"; compact: true }
         }
+        Divider { y: parent.height - height; width: parent.width }
     }
     Panel {
         id: composer

@@ -2,8 +2,7 @@
 
 #include "protocol/lobby/LobbyRecords.h"
 
-// TODO(profile): the lobby and mini profiles with their avatar, flag, nickname, tag and report popups, the inbox,
-// the player list, messages and transfers
+// The profile popups' templates are in ui/Popup/Profile.
 
 void PopupOpeners::ShowSubMenuPopup() {
     Open(PopupType::LobbySubMenu, "popup_instantiate_layer_SubMenu");
@@ -46,38 +45,39 @@ void PopupOpeners::ShowUserMessageDetailPopup(int64_t userNo, int32_t label) {
 }
 
 void PopupOpeners::ShowTransferPopup(int64_t userNo, const QString& userNick, const QString& userImage) {
-    Open(PopupType::Transfer, "popup_instantiate_fullscreen_Transfer",
+    Open(PopupType::Transfer, "Social/popup_instantiate_fullscreen_Transfer",
          {{"userNo", userNo}, {"userNick", userNick}, {"userImage", userImage}});
 }
 
 void PopupOpeners::ShowMenuTransferPopup() {
-    Open(PopupType::Transfer_Menu, "popup_instantiate_layer_Transfer_menu");
+    Open(PopupType::Transfer_Menu, "Social/popup_instantiate_layer_Transfer_menu");
 }
 
 void PopupOpeners::ShowTransferRecordPopup(int64_t userNo) {
-    Open(PopupType::TransferRecord, "popup_instantiate_fullscreen_TransferRecord", {{"userNo", userNo}});
+    Open(PopupType::TransferRecord, "Social/popup_instantiate_fullscreen_TransferRecord", {{"userNo", userNo}});
 }
 
 void PopupOpeners::ShowLobbyProfilePopup() {
-    Open(PopupType::LobbyProfile, "popup_instantiate_fullscreen_LobbyProfile");
+    Open(PopupType::LobbyProfile, "Profile/popup_instantiate_fullscreen_LobbyProfile");
 }
 
 void PopupOpeners::ShowProfileChangeImagePopup() {
-    Open(PopupType::Profile_ChangeAvatar, "popup_instantiate_fullscreen_Profile_ChangeImage");
+    Open(PopupType::Profile_ChangeAvatar, "Profile/popup_instantiate_fullscreen_Profile_ChangeImage");
 }
 
 void PopupOpeners::ShowProfileChangeFlagPopup(ChangeFlagPopupType type, const QString& nationalCode,
                                               const OnTextChosen& callback) {
-    Open(PopupType::Profile_ChangeFlag, "popup_instantiate_layer_Profile_ChangeFlag",
+    Open(PopupType::Profile_ChangeFlag, "Profile/popup_instantiate_layer_Profile_ChangeFlag",
          {{"Type", type}, {"NationalCode", nationalCode}, {"callback", callback}});
 }
 
 void PopupOpeners::ShowProfileChangeNickPopup(const QString& userNickname) {
-    Open(PopupType::Profile_ChangeNick, "popup_instantiate_layer_Profile_ChangeNick", {{"UserNickname", userNickname}});
+    Open(PopupType::Profile_ChangeNick, "Profile/popup_instantiate_layer_Profile_ChangeNick",
+         {{"UserNickname", userNickname}});
 }
 
 void PopupOpeners::ShowProfileExplanationPopup() {
-    Open(PopupType::Profile_Explanation, "popup_instantiate_layer_Profile_Explanation");
+    Open(PopupType::Profile_Explanation, "Profile/popup_instantiate_layer_Profile_Explanation");
 }
 
 void PopupOpeners::ShowLockListPopup(const std::vector<P_CONN_LockList>& lockList) {
@@ -85,11 +85,11 @@ void PopupOpeners::ShowLockListPopup(const std::vector<P_CONN_LockList>& lockLis
 }
 
 void PopupOpeners::ShowTransferNoticePopup(const _s_popuplist_info& dataInfo) {
-    Open(PopupType::TransferNotice, "popup_instantiate_layer_Transfer", {{"dataInfo", dataInfo}});
+    Open(PopupType::TransferNotice, "Social/popup_instantiate_layer_Transfer", {{"dataInfo", dataInfo}});
 }
 
 void PopupOpeners::ShowMiniProfilePopup(int64_t userNo, const QString& userImage, int32_t st) {
-    Open(PopupType::MiniProfile, "popup_instantiate_layer_UserMiniProfile",
+    Open(PopupType::MiniProfile, "Profile/popup_instantiate_layer_UserMiniProfile",
          {{"userNo", userNo}, {"userImage", userImage}, {"st", st}});
 }
 
@@ -104,10 +104,10 @@ void PopupOpeners::ShowInGameMyProfilePopup(int64_t userNo, int64_t gcKey, int64
 }
 
 void PopupOpeners::ShowTagPopup(int64_t userNo) {
-    Open(PopupType::InGameProfile_Tag, "popup_instantiate_layer_InGameProfile_Tag", {{"userNo", userNo}});
+    Open(PopupType::InGameProfile_Tag, "Profile/popup_instantiate_layer_InGameProfile_Tag", {{"userNo", userNo}});
 }
 
 void PopupOpeners::ShowReportPopup(int64_t userNo, const QString& userNick) {
-    Open(PopupType::InGameProfile_Report, "popup_instantiate_layer_InGameProfile_Report",
+    Open(PopupType::InGameProfile_Report, "Profile/popup_instantiate_layer_InGameProfile_Report",
          {{"userNo", userNo}, {"userNick", userNick}});
 }

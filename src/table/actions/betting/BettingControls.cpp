@@ -141,6 +141,16 @@ void BettingControls::OnClickRaiseConfirm() {
     _inputController->SendActionSelect(_e_bet_action::Normal, action, _range.Clamp(_betAmountToSend));
 }
 
+bool BettingControls::CloseOnBack() {
+    if (!IsActive())
+        return false;
+    if (_numericInputController->IsShow())
+        _numericInputController->OnClickCloseArea();
+    else
+        OnClickCloseArea();
+    return true;
+}
+
 void BettingControls::OnClickCloseArea() {
     PlayClick();
     _inputController->SetControls(InputController::Action);

@@ -18,6 +18,8 @@ public:
     // Starts at the minimum. The confirm button takes the place of `opener`, the bet or raise button.
     void Set(const TableInfo& table, const P_Select_CMD& prompt, _e_select_flag buttonState, const Node& opener);
     void SetSliderByDelta(int steps);
+    // The back key closes the keypad, or else the sizing panel. False when neither was open.
+    bool CloseOnBack();
 
 private:
     void Awake() override;

@@ -1,4 +1,6 @@
+#include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
@@ -8,7 +10,6 @@
 #include "table/actions/betting/AmountRange.h"
 #include "table/actions/popups/TablePopup.h"
 #include "table/actions/popups/TablePopupArguments.h"
-#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 
 #include <cmath>
@@ -85,6 +86,18 @@ QString StakesOf(const TableInfo& table) {
            (table.IsOpenFace() ? text(table.stake) : text(table.smallBlind) + " / " + text(table.bigBlind));
 }
 
+// The balance that goes with a buy-in is the one the table plays for; other money has none.
+int64_t BalanceOf(DataManager::MoneyType money, int32_t clubNumber) {
+    switch (money) {
+    case DataManager::MoneyType::Club_Chip: {
+        const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber);
+        return club ? club->GetMyChips() : 0;
+    }
+    case DataManager::MoneyType::Gold: return AccountManager::Instance().GetCurrency(_e_currency::gold);
+    default: return 0;
+    }
+}
+
 QString TimeLeftText(int seconds) {
     return Format("{0} : {1}", Terms::Get("filter_title_timeleft"), GlobalFunction::GetTimeStringHour(seconds));
 }
@@ -143,6 +156,8 @@ void BuyInPopup::Set(const TableInfo& table, int64_t balance, int64_t userChips)
 }
 
 void BuyInPopup::RefreshAmount() {
+    // Rounding down to the big blind could leave the amount below the table's minimum, which the server refuses as a
+    // buy-in; the range keeps it at the minimum instead.
     _sendAmount = _range.AmountAt(_sliderBuyIn.Step());
     _textAmountValue.SetText(GlobalFunction::DisplayChipText(_sendAmount, _moneyType));
     _buttonOK.SetDisable(_sendAmount <= 0);
@@ -185,8 +200,8 @@ void BuyInPopup::OnClickLimit(int64_t position) {
 void BuyInPopup::OnClickOKButton() {
     JQDebug::Log("BuyInPopup", "Amount [{0}]", _sendAmount);
     SoundManager::Instance().PlaySound(Sound::Click);
-    if (_type != Type::RemoveChips)
-        Send(_e_buyin_t::buyin, _sendAmount, TableCommonFuction::GetAvailableBalance(_clubNumber));
+    if (_type == Type::BuyIn || _type == Type::AddChips || _type == Type::Rebuy)
+        Send(_e_buyin_t::buyin, _sendAmount, BalanceOf(_moneyType, _clubNumber));
     ClosePopup();
 }
 

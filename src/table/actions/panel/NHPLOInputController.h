@@ -27,6 +27,9 @@ public:
     ReserveControls* GetReserveControls() const { return _reserveControls; }
 
     void SetControls(InputController type);
+    // The back key closes the bet keypad or sizing panel first. False when neither was open.
+    bool IsBetting() const { return _controlType == InputController::Betting; }
+    bool CloseBettingOnBack() { return _controlType == InputController::Betting && _bettingControls->CloseOnBack(); }
     InputController GetInputController() const { return _controlType; }
     // For a new hand.
     void Reset();

@@ -205,6 +205,9 @@ Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_I
         if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, uncalled.returnSeatIdx)) {
             seat.player->SetChip(uncalled.returnSeatUserChip);
             seat.view->Refresh(0);
+            if (PlayerStatusPanel* status = seat.view->GetPlayerStatusPanel();
+                status && uncalled.returnSeatUserChip > 0)
+                status->DropAllIn();
         }
     }
     co_await Seconds(chips.AllBettingChipsMoveToPot());

@@ -1,9 +1,13 @@
 #include "table/core/records/TableInfoManager.h"
 
 #include "boot/device/SoundManager.h"
+#include "engine/Clock.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
 #include "table/core/records/TableCommonFuction.h"
+#include "table/core/view/GameTable.h"
 #include "table/core/view/GameTableController.h"
 
 #include <algorithm>
@@ -144,11 +148,22 @@ void TableInfoManager::ProcessAutoFocusTable() {
     const int index = DequeueAutoFocusTable();
     if (index == -1)
         return;
-    After(kAutoFocusDelay, [index] {
+    // A switch in the middle of a tap or a choice would land that tap on the other table.
+    const auto isBusy = [] {
+        const GameTableController* host = GameTableController::Current();
+        const GameTable* shown = host ? host->GetActiveTable() : nullptr;
+        return Input::PointerDown() || (shown && shown->IsInteracting());
+    };
+    _autoFocus.Stop();
+    _autoFocus = StartRoutine([](int index, auto isBusy) -> Routine {
+        for (double quiet = 0; quiet < kAutoFocusDelay;) {
+            co_await Seconds(0);
+            quiet = isBusy() ? 0 : quiet + Clock::Delta();
+        }
         GameTableController* host = GameTableController::Current();
         if (!host || !host->IsTableOpened(index))
-            return;
+            co_return;
         host->OnClickTableButton(index);
         SoundManager::Instance().PlaySound(Sound::YourTurn);
-    });
+    }(index, isBusy));
 }

@@ -53,7 +53,8 @@ public:
     // -1 when none waits.
     int DequeueAutoFocusTable();
     void RemoveAutoFocusTable(int tableIndex);
-    // Brings the first of them to the front in half a second, if it is still open then.
+    // Brings the first of them to the front once the shown table has been left alone for half a second (no popup,
+    // keypad or sizing panel of its own open, no pointer down), if it is still open then.
     void ProcessAutoFocusTable();
 
 private:
@@ -62,4 +63,5 @@ private:
     std::map<int, std::shared_ptr<TableInfo>> _dicTableInfo;
     std::set<int> _reserveIndexlist;
     std::vector<int> _autoFocusTableList;
+    RoutineHandle _autoFocus;
 };

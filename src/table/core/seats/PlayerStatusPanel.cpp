@@ -108,7 +108,13 @@ Routine PlayerStatusPanel::DoDisplayActionText(uint32_t action, double displayTi
 
 void PlayerStatusPanel::SetActionText(uint32_t action) {
     _hideAction.Stop();
+    _shownAction = action;
     ShowTag(_textAction, kActions, action);
+}
+
+void PlayerStatusPanel::DropAllIn() {
+    if (_shownAction == CO_BTN_ALLIN || _shownAction == CO_BTN_ALLIN_RAISE)
+        SetActionText(0);
 }
 
 void PlayerStatusPanel::DisplayWin() {

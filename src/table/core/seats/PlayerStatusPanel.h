@@ -22,6 +22,8 @@ public:
     // An action that has no label, 0 for one, clears it.
     void DisplayActionText(uint32_t action, double displayTime, double delay);
     void SetActionText(uint32_t action);
+    // A bet that comes back uncalled leaves chips, so the player is no longer all in.
+    void DropAllIn();
     void DisplayWin();
     // An _e_pkhand.
     void DisplayHand(uint32_t hand) const;
@@ -31,6 +33,8 @@ private:
     void OnDisable() override;
     void ShowStatus(const QString& term, uint32_t color) const;
     Routine DoDisplayActionText(uint32_t action, double displayTime, double delay);
+
+    uint32_t _shownAction = 0;
     Routine DoCountCallTime(int64_t gcKey, int64_t userNumber);
 
     UI_FIELD(Label, _textName);

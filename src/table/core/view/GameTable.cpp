@@ -209,6 +209,8 @@ void GameTable::Update() {
 void GameTable::OnBackKey() {
     if (PopupManager::Instance().OnAOSBackInGame())
         return;
+    if (!_tablePopupController->IsShowInstantiatePopup() && CloseControlsOnBack())
+        return;
     if (const auto table = GetTableInfo())
         _tablePopupController->OnAOSBack(_gcKey, table->IsClubHomeRingGame());
 }

@@ -33,6 +33,10 @@ public:
     virtual void Reset();
     virtual void RefreshCardImage();
     virtual void RefrshOFCResultScore() {}
+    // What the back key closes at the table before its menu opens. False when there is nothing.
+    virtual bool CloseControlsOnBack() { return false; }
+    // A popup, keypad or sizing panel of the table's own is open.
+    virtual bool IsInteracting() const { return IsPopupOpened(); }
 
     // The seats and cards are laid out once, for one game and one ring.
     bool IsBuiltFor(const TableInfo& table) const;

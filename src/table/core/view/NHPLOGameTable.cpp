@@ -165,3 +165,11 @@ void NHPLOGameTable::OnClickRakeRace() {
     if (const auto table = GetTableInfo(); table && TournamentManager::Instance().IsExistRakeRace())
         PopupManager::Instance().ShowRakeRacePopup(static_cast<int32_t>(table->smallBlind));
 }
+
+bool NHPLOGameTable::CloseControlsOnBack() {
+    return _inputController && _inputController->CloseBettingOnBack();
+}
+
+bool NHPLOGameTable::IsInteracting() const {
+    return GameTable::IsInteracting() || (_inputController && _inputController->IsBetting());
+}

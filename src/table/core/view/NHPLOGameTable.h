@@ -23,6 +23,8 @@ public:
     void Clear() override;
     void Reset() override;
     void RefreshCardImage() override;
+    bool CloseControlsOnBack() override;
+    bool IsInteracting() const override;
 
     CardDealingController* GetCardDealingController() const { return _cardDealingController; }
     ChipsController* GetChipsController() const { return _chipsController; }

@@ -20,8 +20,25 @@ struct Cmd_P_Buyin_Ticket_Check_RES {
     }
 };
 
+// An answer that failed shows why, and the box keeps the list it has.
+struct Cmd_P_TicketBox_RES {
+    static void Run(const P_TicketBox_RES& info) {
+        if (!Failed(info))
+            SignalManager::Emit(stringSignalUpdateTicket, {{"info_res", info.ticket_list}});
+    }
+};
+
+struct Cmd_P_Ticket_Tourneys_RES {
+    static void Run(const P_Ticket_Tourneys_RES& info) {
+        if (!Failed(info))
+            SignalManager::Emit(stringSignalUpdateTicketDetailList, {{"change_Info", info.list_data}});
+    }
+};
+
 } // namespace
 
 void RegisterRegistrationPopupRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Buyin_Ticket_Check_RES::Run, Hide);
+    rows.Add(Cmd_P_TicketBox_RES::Run, Hide);
+    rows.Add(Cmd_P_Ticket_Tourneys_RES::Run, Hide);
 }

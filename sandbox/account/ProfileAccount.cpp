@@ -1,0 +1,200 @@
+#include "sandbox/account/ProfileAccount.h"
+
+#include <QImage>
+
+namespace sandbox {
+namespace {
+
+using enum _e_lcs_err_t;
+
+constexpr _e_lcs_err_t kPaidFor{1};
+constexpr _e_lcs_err_t kNicknameTaken{-5602};
+constexpr int kShortestNickname = 3;
+constexpr int kLongestNickname = 12;
+constexpr int kRefused = -1;
+
+int64_t Number(const QJsonObject& form, const char* field) {
+    return form[field].toString().toLongLong();
+}
+
+// Made up from the player's number and the game, so that they are the same each time.
+QJsonObject StatisticsRow(int64_t userNo, int kind, int roomType) {
+    static const char* const hands[] = {"As Ks Qs Js Ts", "9h 8h 7h 6h 5h", "Qd Qc Qh Qs 2d", "Kc Kd Kh 7s 7d",
+                                        "Ad Jd 8d 4d 2d"};
+    const int64_t seed = userNo * 7919 + kind * 31 + roomType * 17;
+    const int handClass = int(seed % 5);
+    return {{"s", kind},
+            {"hand", int(500 + seed % 9000)},
+            {"biggest", QString::number(25000 + seed % 400 * 12345)},
+            {"winrate", kind <= 2 ? int(seed % 9) : int(20 + seed % 40)},
+            {"wint", kind <= 2 ? int(10 + seed % 30) : 0},
+            {"bh", 11001 + handClass},
+            {"bhc", hands[handClass]},
+            {"vpip", int(15 + seed % 30)},
+            {"per", int(8 + seed % 20)},
+            {"cbet", int(40 + seed % 35)},
+            {"bet3", int(3 + seed % 12)},
+            {"wtsd", int(20 + seed % 15)},
+            {"wmsd", int(45 + seed % 20)}};
+}
+
+} // namespace
+
+ProfileAccount::ProfileAccount(World& world, WebServer& web) : _world(world) {
+    web.OnForm("profile", 2011, std::bind_front(&ProfileAccount::AccountData, this));
+    web.OnForm("profile", 1012, std::bind_front(&ProfileAccount::Statistics, this));
+    web.OnForm("blob", 2, std::bind_front(&ProfileAccount::Upload, this));
+    const auto serve = [this](const WebRequest& request) {
+        const auto picture = _pictures.find(request.name.section('/', -1));
+        return picture == _pictures.end() ? WebResponse::Text("Not found", 404)
+                                          : WebResponse{200, "image/jpeg", picture->second.jpeg};
+    };
+    web.On("/cdn*/user/*_up_*", serve);
+    web.On("/images/*-user/*_up_*", serve);
+
+    Router& router = world.router;
+    router.On<Link, P_Edit_NickName_Before_REQ>([this](Link& link, const auto&) {
+        link.Send(P_Edit_NickName_Before_RES{.jewel_cnt = int32_t(Of(*link.account).nicknamePrice)});
+    });
+    router.On(this, &ProfileAccount::ChangeNickname);
+    router.On(this, &ProfileAccount::ChangeAvatar);
+
+    world.switches.Add("experience POINTS NEXT [USER]", std::bind_front(&ProfileAccount::SetExperience, this));
+    world.switches.Add("nickname-price JEWELS [USER]", std::bind_front(&ProfileAccount::SetNicknamePrice, this));
+    world.switches.Add("player NUMBER NICKNAME [AVATAR]", std::bind_front(&ProfileAccount::AddPlayer, this));
+    world.switches.Add("picture NAME WIDTHxHEIGHT", std::bind_front(&ProfileAccount::CheckPicture, this));
+}
+
+ProfileAccount::Progress& ProfileAccount::Of(const Account& account) {
+    const auto [entry, isNew] = _progress.try_emplace(account.userNo);
+    if (isNew)
+        entry->second.experience = account.userNo * 131 % 1000;
+    return entry->second;
+}
+
+QJsonObject ProfileAccount::AccountData(Account& account, const QJsonObject&) {
+    const Progress& progress = Of(account);
+    return {{"i", account.avatar},
+            {"lv", account.level},
+            {"exp", QString::number(progress.experience)},
+            {"expn", QString::number(progress.nextLevel)},
+            {"rp", QString::number(account.userNo * 977 % 100000)},
+            {"uid", QString::number(account.userNo)}};
+}
+
+// Club games have been fewer: only Hold'em and Open-face.
+QJsonObject ProfileAccount::Statistics(Account& account, const QJsonObject& form) {
+    const int roomType = int(Number(form, "roomtype"));
+    if (roomType != 11 && roomType != 12)
+        return {{"result", kRefused}};
+    QJsonArray list;
+    for (const int kind : roomType == 11 ? std::vector{101, 102, 151, 2, 1} : std::vector{101, 151})
+        list.append(StatisticsRow(account.userNo, kind, roomType));
+    return {{"list", list}};
+}
+
+// Takes a JPEG or PNG picture of at most 512 pixels a side, stored as JPEG under a new name.
+QJsonObject ProfileAccount::Upload(Account& account, const QJsonObject& form) {
+    const QByteArray bytes = QByteArray::fromBase64(form["image"].toString().toLatin1());
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull() || image.width() > 512 || image.height() > 512)
+        return {{"result", kRefused}};
+    const int version = ++_version;
+    const QString name = QString("%1_up_%2.jpg").arg(account.userNo).arg(version);
+    _pictures[name] = {bytes, account.userNo};
+    return {{"ver", version}, {"name", name}};
+}
+
+void ProfileAccount::ChangeNickname(Link& link, const P_Edit_NickName_REQ& request) {
+    Account& account = *link.account;
+    const QString nickname = QString(request.nick_name).trimmed();
+    P_Edit_NickName_RES answer{.nick_name = request.nick_name};
+    const bool taken = _world.accounts.Find([&](const Account& other) {
+        return &other != &account && other.nickname.compare(nickname, Qt::CaseInsensitive) == 0;
+    });
+    const int64_t price = Of(account).nicknamePrice;
+    if (nickname.size() < kShortestNickname || nickname.size() > kLongestNickname)
+        answer.errCd = edit_nickname_game_fail;
+    else if (taken)
+        answer.errCd = kNicknameTaken;
+    else if (!account.jewels.Take(price))
+        answer.errCd = edit_nickname_jewel_fail;
+    else {
+        account.nickname = nickname;
+        answer.errCd = price > 0 ? kPaidFor : no_error;
+        answer.jewel_balance = account.jewels.Amount();
+        answer.jewel_seq = account.jewels.Sequence();
+    }
+    link.Send(answer);
+}
+
+// A built-in avatar by its number, a picture that this player uploaded, or only the flag.
+void ProfileAccount::ChangeAvatar(Link& link, const P_Edit_Avatar_REQ& request) {
+    Account& account = *link.account;
+    P_Edit_Avatar_RES answer{.country_code = request.country_code,
+                             .auto_img = request.auto_img,
+                             .var = request.var,
+                             .img_name = request.img_name};
+    const auto picture = _pictures.find(request.img_name);
+    if (request.country_code.size() != 2)
+        answer.errCd = common_parse;
+    else if (request.auto_img > 9 ||
+             (!request.img_name.isEmpty() && (picture == _pictures.end() || picture->second.owner != account.userNo)))
+        answer.errCd = common_parse;
+    if (answer.errCd == no_error) {
+        account.country = request.country_code.toUpper();
+        if (request.auto_img > 0)
+            account.avatar = QString("avata_%1.png").arg(request.auto_img, 2, 10, QChar('0'));
+        else if (!request.img_name.isEmpty())
+            account.avatar = request.img_name;
+        answer.country_code = account.country;
+    }
+    answer.change_img_name = account.avatar;
+    link.Send(answer);
+}
+
+Reply ProfileAccount::SetExperience(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch(words.value(2));
+    const auto points = ToCount(words[0]), next = ToCount(words[1]);
+    if (!account || !points || !next)
+        return Failure("no such experience or account");
+    Of(*account).experience = *points;
+    Of(*account).nextLevel = *next;
+    return {};
+}
+
+Reply ProfileAccount::SetNicknamePrice(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch(words.value(1));
+    const auto jewels = ToCount(words[0]);
+    if (!account || !jewels)
+        return Failure("no such price or account");
+    Of(*account).nicknamePrice = *jewels;
+    return {};
+}
+
+// Someone who has no login, seen only through the profiles.
+Reply ProfileAccount::AddPlayer(const QStringList& words) {
+    bool isNumber = false;
+    const int64_t userNo = words[0].toLongLong(&isNumber);
+    if (!isNumber || userNo <= 0 || _world.accounts.ByUserNo(userNo))
+        return Failure("no such number, or it is taken");
+    Account& player = _world.accounts.Add();
+    player.userNo = userNo;
+    player.nickname = words[1];
+    player.avatar = words.value(2, "avata_03.png");
+    player.level = 27;
+    return {};
+}
+
+Reply ProfileAccount::CheckPicture(const QStringList& words) {
+    const auto picture = _pictures.find(words[0]);
+    if (picture == _pictures.end())
+        return Failure("no picture " + words[0]);
+    const QImage image = QImage::fromData(picture->second.jpeg, "JPEG");
+    const QString size = QString("%1x%2").arg(image.width()).arg(image.height());
+    if (image.isNull() || size != words[1])
+        return Failure("the picture is " + (image.isNull() ? QString("no JPEG") : size));
+    return {};
+}
+
+} // namespace sandbox

@@ -1,0 +1,238 @@
+#include "account/transfer/MenuTransferPopup.h"
+
+#include "account/transfer/TransferLimits.h"
+#include "boot/AccountManager.h"
+#include "boot/DataConstants.h"
+#include "boot/GameConfig.h"
+#include "boot/WebApi.h"
+#include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
+
+REGISTER_BEHAVIOUR(MenuTransferPopup);
+REGISTER_BEHAVIOUR(TransferFollowerList);
+
+namespace {
+
+constexpr int kPickerPageRows = 40;
+constexpr int kFollowingOperation = 1008;
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+void Tell(const char* term) {
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
+}
+
+} // namespace
+
+// --- The following picker
+
+TransferFollowerList::TransferFollowerList()
+    : _userList(kPickerPageRows, [this](PageAsk ask) {
+          _load.Stop();
+          _load = StartRoutine(DoLoadPage(ask));
+      }) {}
+
+void TransferFollowerList::Awake() {
+    _scroll.OnFillRow(this, &TransferFollowerList::FillRow);
+    _buttonSearch.OnClick(this, &TransferFollowerList::OnClickSearch);
+    _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
+    _goOKBtn.OnClick(this, &TransferFollowerList::OnClickConfirm);
+    _buttonPickerClose.OnClick(this, [this] {
+        Click();
+        SetActive(false);
+    });
+}
+
+void TransferFollowerList::ShowFollowerList() {
+    SetActive(true);
+    _search.clear();
+    _inputSearchUser.SetText({});
+    _selectInfo.reset();
+    _goOKBtn.SetActive(false);
+    _userList.Reload();
+    _scroll.SetCount(0);
+}
+
+Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
+    WebApi::Fields fields{{"page_rows", kPickerPageRows}, {"page", ask.page}};
+    if (!_search.isEmpty())
+        fields.emplace_back("search", _search);
+    PopupManager& popups = PopupManager::Instance();
+    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kFollowingOperation, fields);
+    popups.HideLoadingUI();
+
+    std::vector<TransferUserInfo> page;
+    const JsonReader reader = answer.Reader();
+    const int32_t most = reader.Int("max");
+    if (answer.Succeeded() && answer.json.contains("list")) {
+        for (const JsonReader& row : reader.List()) {
+            bool isNumber = false;
+            const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
+            page.push_back({.user_no_ = isNumber ? userNo : 0,
+                            .nickname = row.Text("nick"),
+                            .uuid = row.Text("uid"),
+                            .img_name = row.Text("i"),
+                            .country_code = row.Text("c"),
+                            .user_label = row.Int("st")});
+        }
+    }
+    if (!answer.Succeeded() || !reader.IsUsable())
+        co_return _userList.Fail(ask);
+    if (_userList.Append(ask, std::move(page), most))
+        _scroll.SetCount(_userList.Count());
+    _goNoData.SetActive(_userList.Count() == 0);
+}
+
+Node TransferFollowerList::FillRow(int index) {
+    const TransferUserInfo* info = _userList.Find(index);
+    if (!info)
+        return {};
+    const Node row = _scroll.NewRow("Popup/Social/rows/TransferTarget");
+    if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())
+        target->Set(index, *info,
+                    [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
+    _userList.OnShown(index);
+    return row;
+}
+
+// One player at most is chosen; tapping the chosen one again clears the choice.
+void TransferFollowerList::OnClickItem(int index, const TransferUserInfo& info, bool chosen) {
+    if (!_userList.Find(index))
+        return;
+    _selectInfo = chosen ? std::optional(info) : std::nullopt;
+    _goOKBtn.SetActive(chosen);
+    _scroll.Refresh();
+}
+
+void TransferFollowerList::OnClickSearch() {
+    Click();
+    const QString word = _inputSearchUser.Text().trimmed();
+    if (word.size() < GameConfig::nicknameCheckminimum)
+        return Tell("search_error_character");
+    _search = word;
+    _selectInfo.reset();
+    _goOKBtn.SetActive(false);
+    _userList.Reload();
+    _scroll.SetCount(0);
+}
+
+void TransferFollowerList::OnClickConfirm() {
+    Click();
+    if (_selectInfo && onConfirm)
+        onConfirm(_selectInfo->nickname);
+    SetActive(false);
+}
+
+// --- The menu
+
+void MenuTransferPopup::Awake() {
+    _buttonClose.OnClick(this, [this] {
+        Click();
+        ClosePopup();
+    });
+    _inputGold.SetContent(InputField::Content::Amount);
+    _inputGold.OnChanged(this, &MenuTransferPopup::OnValueChange);
+    _goNextButton.OnClick(this, &MenuTransferPopup::OnClickNext);
+    _buttonNicknameCancel.OnClick(this, [this] {
+        Click();
+        _inputNickname.SetText({});
+    });
+    _buttonGoldCancel.OnClick(this, [this] {
+        Click();
+        _inputGold.SetText({});
+    });
+    _buttonGoldPlus.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowLobbyShopPopup(LobbyShopTab::GOLD);
+        ClosePopup();
+    });
+    _buttonRecord.OnClick(this, [] {
+        Click();
+        PopupManager::Instance().ShowTransferRecordPopup(0);
+    });
+    _buttonFollowerList.OnClick(this, [this] {
+        Click();
+        _goFollowerList->ShowFollowerList();
+    });
+    _goFollowerList->onConfirm = [this](const QString& nickname) { SetNickname(nickname); };
+    _buttonSendConfirm.OnClick(this, &MenuTransferPopup::OnClickConfirm);
+    _buttonSendBack.OnClick(this, [this] {
+        Click();
+        ShowStep(false);
+    });
+    SignalManager::Connect(stringSignalUpdateGold, this, &MenuTransferPopup::UpdateGold);
+}
+
+bool MenuTransferPopup::ShowPopup() {
+    _goFollowerList->SetActive(false);
+    ShowStep(false);
+    _goNextButton.SetActive(false);
+    _textNickCheckErrorMsg.SetText({});
+    _goSendErrorMsg.SetText(TransferLimits::LimitsLine());
+    _textTodayLeftGold.SetText({});
+    UpdateGold();
+    SoundManager::Instance().PlaySound(Sound::Popup);
+    NetworkManager::Instance().lcs_P_Gold_Transfer_MinMax_REQ();
+    return InstantiatePopup::ShowPopup();
+}
+
+void MenuTransferPopup::ShowStep(bool sendStep) {
+    _goForm.SetActive(!sendStep);
+    _goSendGold.SetActive(sendStep);
+}
+
+void MenuTransferPopup::UpdateMinMaxGold(int64_t leftToday) {
+    _goSendErrorMsg.SetText(TransferLimits::LimitsLine());
+    _textTodayLeftGold.SetText(TransferLimits::LeftTodayLine(leftToday));
+    _leftGold = leftToday;
+}
+
+void MenuTransferPopup::UpdateGold() {
+    _textMyGold.SetText(GlobalFunction::DisplayChipText(AccountManager::Instance().GetCurrency(_e_currency::gold)));
+}
+
+void MenuTransferPopup::SetNicknameErrorMsg(const QString& text) {
+    _textNickCheckErrorMsg.SetText(text);
+}
+
+void MenuTransferPopup::SetNickname(const QString& text) {
+    _inputNickname.SetText(text);
+}
+
+void MenuTransferPopup::OnValueChange(const QString& text) {
+    TransferLimits::OnAmountChanged(_amountRule, _inputGold, _goNextButton, text, _leftGold);
+}
+
+void MenuTransferPopup::OnClickNext() {
+    Click();
+    const QString nickname = _inputNickname.Text().trimmed();
+    if (nickname.size() < GameConfig::nicknameCheckminimum)
+        return Tell("search_error_character");
+    _textNickCheckErrorMsg.SetText({});
+    NetworkManager::Instance().lcs_P_Gold_Transfer_NickName_Check_REQ(nickname);
+}
+
+// The amount is read once, here, and sent as shown.
+void MenuTransferPopup::ShowSendGold(TransferUserInfo target) {
+    const std::optional<int64_t> amount = GoldAmount::Parse(_inputGold.Text());
+    if (!amount || *amount < GameConfig::transferGoldMinCount)
+        return Tell("wrong_input_amount");
+    target.nickname = _inputNickname.Text().trimmed();
+    _target = target;
+    _sendAmount = *amount;
+    _sendUserInfo->Set(0, target, {});
+    _textGold.SetText(GlobalFunction::DisplayChipText(_sendAmount));
+    ShowStep(true);
+}
+
+void MenuTransferPopup::OnClickConfirm() {
+    Click();
+    NetworkManager::Instance().lcs_P_Gold_Transfer_REQ(_target.user_no_, _sendAmount, Terms::Get("transfer_message"));
+}

@@ -1,0 +1,151 @@
+#include "account/profile/CountrySearch.h"
+#include "account/profile/ProfileChangeImagePopup.h"
+#include "account/profile/ProfileFigures.h"
+#include "account/profile/UserInfoPanel.h"
+#include "boot/tables/Countries.h"
+#include "engine/Stage.h"
+#include "framework/PopupManager.h"
+#include "sdk/gallery/PlatformManager.h"
+#include "tools/drive/Driver.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+TEST(ProfileFigures, ExperienceIsAShareOfTheNextLevel) {
+    struct Case {
+        int64_t experience, nextLevel;
+        const char* text;
+        double share;
+    };
+    for (const Case& c :
+         {Case{452, 1000, "45.20%", 0.452}, Case{1, 3, "33.33%", 1.0 / 3}, Case{2, 3, "66.67%", 2.0 / 3},
+          Case{0, 0, "0.00%", 0}, Case{5, -1, "0.00%", 0}, Case{1000, 1000, "100.00%", 1}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ProfileFigures::ExperienceText(c.experience, c.nextLevel), c.text);
+        EXPECT_DOUBLE_EQ(ProfileFigures::ExperienceShare(c.experience, c.nextLevel), c.share);
+    }
+    EXPECT_EQ(ProfileFigures::WholeRewardPoints(ProfileFigures::ParseNumber("12399")), 123);
+    EXPECT_EQ(ProfileFigures::ParseNumber("a lot"), 0);
+    EXPECT_EQ(ProfileFigures::ParseNumber("9223372036854775807"), INT64_MAX);
+}
+
+TEST(ProfileFigures, TheBestHandShowsItsCardsAndItsName) {
+    EXPECT_EQ(ProfileFigures::BestHandSprites("As Kd", 3),
+              (QStringList{"spade_ace_variation_0", "diamond_king_variation_0"}));
+    // Beyond the card views, and a text that is no card.
+    EXPECT_EQ(ProfileFigures::BestHandSprites("AS kd Qh Jc Ts 9h", 5).size(), 5);
+    EXPECT_EQ(ProfileFigures::BestHandSprites("Xx", 5), QStringList{"card_back_variation_0"});
+    EXPECT_EQ(ProfileFigures::HandRankTerm(11001), "handrank_royalflush");
+    EXPECT_EQ(ProfileFigures::HandRankTerm(11010), "handrank_highcard");
+    EXPECT_EQ(ProfileFigures::HandRankTerm(11011), "");
+    EXPECT_EQ(ProfileFigures::HandRankTerm(0), "");
+}
+
+TEST(CountrySearch, ALowerCaseSearchFindsEveryCapitalisation) {
+    const auto names = [](const std::vector<int>& codes) {
+        QStringList found;
+        for (const int code : codes)
+            found << Countries::all[code].name;
+        return found;
+    };
+    EXPECT_EQ(names(SearchCountries("kor")), QStringList{"South Korea"});
+    EXPECT_EQ(names(SearchCountries("Kor")), QStringList{"South Korea"});
+    EXPECT_TRUE(SearchCountries("KOR").empty());
+    const std::vector<int> united = SearchCountries("united");
+    EXPECT_GE(united.size(), 2u);
+    EXPECT_TRUE(std::ranges::is_sorted(united));
+}
+
+TEST(ProfileChangeImage, AnAvatarNameSaysWhichBuiltInAvatarItIs) {
+    EXPECT_EQ(ProfileChangeImagePopup::BuiltInNumber("avata_03.png"), 3);
+    EXPECT_EQ(ProfileChangeImagePopup::BuiltInNumber("avata_07.jpg"), 7);
+    EXPECT_EQ(ProfileChangeImagePopup::BuiltInNumber("avata_0x.png"), 0);
+    EXPECT_EQ(ProfileChangeImagePopup::BuiltInNumber("1001_up_3.jpg"), -1);
+}
+
+// A wide picture with red sides and a green middle: only the middle may remain.
+TEST(PlatformManager, AWidePictureBecomesItsMiddleSquareAsJpeg) {
+    QImage wide(1000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QPainter(&wide).fillRect(250, 0, 500, 500, Qt::green);
+    QBuffer png;
+    ASSERT_TRUE(wide.save(&png, "PNG"));
+
+    const QByteArray jpeg = PlatformManager::PreparePicture(png.data());
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    const QImage square = QImage::fromData(jpeg, "JPEG");
+    ASSERT_EQ(square.size(), QSize(165, 165));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(164, 0), QPoint(0, 164), QPoint(164, 164), QPoint(82, 82)}) {
+        const QColor colour = square.pixelColor(corner);
+        EXPECT_GT(colour.green(), 200) << corner.x() << "," << corner.y();
+        EXPECT_LT(colour.red(), 60) << corner.x() << "," << corner.y();
+    }
+    EXPECT_TRUE(PlatformManager::PreparePicture("no picture").isEmpty());
+}
+
+// Nothing opens these two; a test puts them up.
+TEST(ProfileScreens, ThePlayerPanelLoadsEachTimeItIsShown) {
+    Driver driver;
+    driver.Run("include sign_in");
+    driver.Switch({"player", "3000000007", "Panelist"});
+    driver.Switch({"player", "3000000008", "Second"});
+    auto* panel = Instantiate<UserInfo_Panel>("Profile/UserInfoPanel", Stage::Overlay());
+    ASSERT_TRUE(panel);
+    panel->Root().SetLocalPosition({24, 240});
+    panel->UpdateInfo(3000000007);
+    driver.Run("expect UserInfoPanel/_textNickName Panelist\n"
+               "until _toggleGameHistory[2]\n"
+               "gone _toggleGameHistory[3] 0\n"
+               "sandbox last msg/1 uno=3000000007\n"
+               // The biggest win is shown as the server wrote it, in hundredths.
+               "expect _textBiggestPot 4410000\n"
+               "tap _toggleGameHistory[2]\n"
+               "expect _textWinPlayed *\n"
+               "tap _buttonFollow\n"
+               "until _buttonUnFollow\n"
+               "tap _buttonUnFollow\n"
+               "until _buttonFollow\n"
+               "until _buttonTransfer\n"
+               "shot shots/profile_panel.png\n"
+               "tap _buttonTransfer\n"
+               "expect _textMsg \"Under development\"\n"
+               "tap \"OK\"");
+    // A second player while it is shown changes nothing until it is shown again.
+    panel->UpdateInfo(3000000008);
+    driver.Run(
+        "wait 1\n expect UserInfoPanel/_textNickName Panelist\n tap _buttonClose\n gone UserInfoPanel/_textNickName");
+    panel->UpdateInfo(3000000008);
+    driver.Run("expect UserInfoPanel/_textNickName Second");
+}
+
+TEST(ProfileScreens, AReportSendsItsReasonsAndTheOwnOneOnlyWhenTicked) {
+    Driver driver;
+    driver.Run("include sign_in");
+    PopupManager::Instance().ShowReportPopup(900001, "Ann");
+    driver.Run("expect _textNick Ann\n"
+               "tap _toggleTooAbuse\n"
+               "type _InputDirectText Rude in the chat\n"
+               "wait 0.5\n"
+               "shot shots/profile_report.png\n"
+               "tap _btnSend\n"
+               "expect _textMsg \"Thank you. Your report has been sent.\"\n"
+               "tap \"OK\"\n"
+               "gone _textNick\n"
+               "sandbox last profile/5 uno=900001 r1=0 r2=0 r3=1 reason=");
+
+    driver.Wait(1); // past the close, which a reopening would cancel
+    PopupManager::Instance().ShowReportPopup(900001, "Ann");
+    driver.Run("sandbox web profile/5 500 1\n"
+               "tap _toggleBadPlay\n tap _toggleTooBadPlay\n tap _toggleTooAbuse\n tap _toggleDirect\n"
+               "type _InputDirectText Rude in the chat\n"
+               "tap _btnSend\n"
+               "gone _loadingPopup\n"
+               "until _textNick 0\n"
+               "sandbox received profile/5 2\n"
+               // Sent again, after the server failed.
+               "tap _btnSend\n"
+               "expect _textMsg \"Thank you. Your report has been sent.\"\n"
+               "sandbox last profile/5 r1=1 r2=1 r3=1 \"reason=Rude in the chat\"");
+}

@@ -1,0 +1,73 @@
+#include "tournament/info/InformationListPanels.h"
+#include "tournament/info/MttStructure.h"
+#include "tournament/info/TournamentInformationPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Popup = Tournament_InformationPopup;
+using State = Popup::E_STATE_TYPE;
+
+TEST(TournamentInformation, TheMainButtonFollowsTheStateAndTheRegistration) {
+    using enum _e_state;
+    const struct {
+        const char* what;
+        Popup::Facts facts;
+        State expected;
+    } cases[] = {
+        {"announced lobby tournament", {.state = none}, State::Announced},
+        {"a club's tournament in state none takes entries", {.club = true, .state = none}, State::Register},
+        {"club, not open yet", {.club = true, .state = view}, State::Announced},
+        {"registered before the start", {.state = reg, .registered = true}, State::Unregister},
+        {"a later day before its start", {.state = reg, .invitational = true}, State::Invitational},
+        {"running, late registration open",
+         {.started = true, .state = play, .lateRegistration = true},
+         State::Late_Reg},
+        {"running, not registered", {.started = true, .state = play}, State::Observe},
+        {"running, still playing", {.started = true, .state = play, .registered = true, .playing = true}, State::Enter},
+        {"a club player still playing after late registration",
+         {.club = true, .started = true, .state = play, .registered = true, .playing = true},
+         State::Enter},
+        {"busted with a re-entry left",
+         {.started = true, .state = play, .registered = true, .reEntryPossible = true, .lateRegistration = true},
+         State::Late_Reg},
+        {"busted after late registration", {.started = true, .state = play, .registered = true}, State::Finished},
+        {"paused", {.started = true, .state = pause, .registered = true, .playing = true}, State::Pause},
+        {"over", {.started = true, .state = end}, State::End},
+        {"crashed", {.started = true, .state = crash, .lateRegistration = true}, State::End},
+        {"a later day under way, registered, out",
+         {.started = true, .state = play, .invitational = true, .registered = true},
+         State::Finished},
+    };
+    for (const auto& [what, facts, expected] : cases)
+        EXPECT_EQ(Popup::StateFor(facts), expected) << what;
+}
+
+_s_blind Level(int32_t level, bool isBreak = false) {
+    return {.level = level, .sb = level * 10, .bb = level * 20, .interval = 600, .break_time = isBreak};
+}
+
+TEST(TournamentInformation, APauseRowTakesThePlaceOfTheBreakBeforeTheNextDay) {
+    const std::vector<_s_blind> levels{Level(11), Level(12), Level(12, true), Level(13), Level(13, true), Level(14)};
+    const std::vector<_s_blind> shown = Information_BlindPanel::WithPause(levels, 13);
+    std::vector<std::pair<int32_t, bool>> rows;
+    for (const _s_blind& row : shown)
+        rows.emplace_back(row.level, row.break_time);
+    EXPECT_EQ(rows, (std::vector<std::pair<int32_t, bool>>{
+                        {11, false}, {12, false}, {0, false}, {13, false}, {13, true}, {14, false}}));
+    EXPECT_EQ(Information_BlindPanel::WithPause(levels, 20).size(), levels.size()) << "no row of that level";
+}
+
+TEST(TournamentInformation, DaysOfFlightsAreSeparatedByArrows) {
+    std::vector<_s_tour_struct> flights;
+    for (const int depth : {10, 10, 9, 0})
+        flights.push_back({.tour_no = int32_t(flights.size() + 1), .step_depth = depth});
+    std::vector<int> rows; // the flight's number, 0 for an arrow
+    for (const MttStructureitme& item : MttStructure::Arrange(flights))
+        rows.push_back(item._isArrow ? 0 : item._data->tour_no);
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 0, 3, 0, 4}));
+    EXPECT_TRUE(MttStructure::Arrange({}).empty());
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../Profile"
+import Kit
+
+Page {
+    component Balance: Panel {
+        property alias sprite: mark.sprite
+        property alias term: caption.term
+        property alias valueName: value.objectName
+
+        implicitHeight: 112
+        radius: Theme.smallRadius
+        color: Theme.card
+
+        Mark { id: mark; x: 20; y: 18; width: 28; height: 28 }
+        Label { id: caption; x: 56; y: 14; width: parent.width - x - 20; height: 36; role: Theme.Caption; color: Theme.secondary; fit: true }
+        Label { id: value; x: 20; y: 52; width: parent.width - 40; height: 46; role: Theme.Strong; size: 28; fit: true }
+    }
+
+    behaviour: "LobbyProfilePopup"
+    titleTerm: "profile_title"
+
+    ScrollView {
+        anchors.fill: parent
+        padding: Theme.margin
+        sidePadding: Theme.margin
+        spacing: Theme.gap
+
+        Card {
+            implicitHeight: 288
+
+            Portrait { id: portrait; objectName: "_playerPortrait"; x: Theme.margin; y: Theme.margin; size: 152 }
+            IconButton {
+                objectName: "_btnChangeImage"
+                x: portrait.x + portrait.width - width + 8
+                y: portrait.y + portrait.height - height + 8
+                icon: "photo_camera"
+                fill: Theme.raised
+            }
+            Flag { objectName: "_imageFlag"; x: 200; y: 34 }
+            Label { objectName: "_textNick"; x: 252; y: 22; width: parent.width - x - 84; height: 54; role: Theme.Heading }
+            IconButton { objectName: "_btnChangeNickName"; x: parent.width - width - 12; y: 17; icon: "edit"; iconColor: Theme.secondary }
+            Label { objectName: "_textUID"; x: 200; y: 80; width: parent.width - x - Theme.margin; height: 36; role: Theme.Caption; color: Theme.secondary }
+            Row {
+                x: 200
+                y: 124
+                spacing: 8
+
+                Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold; visible: false }
+                Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+            }
+            Pill { id: level; objectName: "_textLevel"; x: Theme.margin; y: 204; text: "Lv. 0"; role: Theme.Strong; color: Theme.raised }
+            BarGauge { objectName: "_imageLevelGauge"; x: level.x + level.width + Theme.gap; y: 220; width: exp.x - x - Theme.gap; height: 14 }
+            Label { id: exp; objectName: "_textExp"; x: parent.width - width - Theme.margin; y: 204; width: 130; height: level.height; text: "0.00%"; role: Theme.Strong; color: Theme.gold; horizontalAlignment: Text.AlignRight }
+        }
+        EqualRow {
+            spacing: Theme.gap
+
+            Balance { sprite: "gold"; term: "common_gold"; valueName: "_textGold" }
+            Balance { sprite: "jewel"; term: "profile_jewels"; valueName: "_textJewel" }
+            Balance { sprite: "ticket"; term: "profile_reward_points"; valueName: "_textRP" }
+        }
+        Segments {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
+
+            Segment { objectName: "_goLobbyGame"; term: "profile_lobby_games"; checked: true }
+            Segment { objectName: "_goClubGame"; term: "profile_club_games" }
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: tabs.height
+
+            TabBar {
+                id: tabs
+                x: -Theme.margin
+                width: parent.width + 2 * Theme.margin
+
+                Tab { objectName: "_toggleGameType"; term: "common_nlh"; checked: true }
+                Tab { objectName: "_toggleGameType"; term: "common_plo" }
+                Tab { objectName: "_toggleGameType"; term: "common_ofc" }
+                Tab { objectName: "_toggleGameType"; term: "common_mtt" }
+                Tab { objectName: "_toggleGameType"; term: "common_sng" }
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Theme.touchSize
+
+            Label { width: parent.width - help.width; height: parent.height; term: "profile_statistics"; role: Theme.Heading }
+            IconButton { id: help; objectName: "_btnQuestionMark"; x: parent.width - width + 8; icon: "help_outline"; iconColor: Theme.secondary }
+        }
+        ProfileGameInfo { objectName: "_gameInfoNLHPLO" }
+        ProfileGameInfo { objectName: "_gameInfoOFC"; showsPlay: false; visible: false }
+        ProfileGameInfo { objectName: "_gameInfoTourny"; rateTerm: "profile_tournament_win"; visible: false }
+    }
+}

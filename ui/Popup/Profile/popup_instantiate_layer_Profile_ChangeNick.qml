@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+Dialog {
+    behaviour: "ProfileChangeNicknamePopup"
+    titleTerm: "nickname_title"
+
+    VStack {
+        objectName: "_goNormal"
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        InputField { objectName: "_inputNickname"; placeholderTerm: "nickname_hint"; limit: 12; icon: "badge" }
+    }
+    VStack {
+        objectName: "_goConfirm"
+        Layout.fillWidth: true
+        spacing: Theme.gap
+        visible: false
+
+        Paragraph { term: "nickname_confirm_ask"; color: Theme.secondary }
+        Panel {
+            Layout.fillWidth: true
+            implicitHeight: 96
+            radius: Theme.smallRadius
+            color: Theme.page
+
+            Label { objectName: "_textChangeNick"; x: Theme.margin; width: parent.width - 2 * x; height: parent.height; role: Theme.Heading; centered: true }
+        }
+    }
+    Paragraph { objectName: "_textError"; role: Theme.Caption; color: Theme.secondary; Layout.minimumHeight: 64 }
+
+    buttons: [
+        Button { objectName: "_btnFree"; term: "nickname_change_free"; kind: Theme.Primary; visible: false },
+        Button { objectName: "_btnDiaConfirm"; labelName: "_textChangeDia"; icon: "diamond"; kind: Theme.Primary; visible: false },
+        Button { objectName: "_goDiaInactiveBtn"; labelName: "_textChangeInactiveDia"; icon: "diamond"; kind: Theme.Primary; interactable: false; visible: false },
+        Button { objectName: "_btnConfirm"; term: "common_confirm"; kind: Theme.Primary; visible: false }
+    ]
+}
