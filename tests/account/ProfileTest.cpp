@@ -149,3 +149,17 @@ TEST(ProfileScreens, AReportSendsItsReasonsAndTheOwnOneOnlyWhenTicked) {
                "expect _textMsg \"Thank you. Your report has been sent.\"\n"
                "sandbox last profile/5 r1=1 r2=1 r3=1 \"reason=Rude in the chat\"");
 }
+
+TEST(ProfileScreens, TheReportAndThePanelInKorean) {
+    Driver driver;
+    driver.Run("prefer IntroLanguage 4\n include sign_in");
+    PopupManager::Instance().ShowReportPopup(900001, "가나다라마바사아자차카타");
+    driver.Run(
+        "tap _toggleDirect\n type _InputDirectText 채팅에서 욕설\n wait 0.5\n shot shots/profile_korean_report.png\n"
+        "tap _buttonClose\n gone _textNick");
+    driver.Switch({"player", "3000000007", "가나다라마바사아자차카타"});
+    auto* panel = Instantiate<UserInfo_Panel>("Profile/UserInfoPanel", Stage::Overlay());
+    ASSERT_TRUE(panel);
+    panel->UpdateInfo(3000000007);
+    driver.Run("until _buttonTransfer\n expect _textWinPlayed *\n shot shots/profile_korean_panel.png");
+}

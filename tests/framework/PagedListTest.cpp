@@ -98,8 +98,10 @@ TEST(PagedList, RemovesAndSortsInPlace) {
     RecordedList paged;
     paged.list.Reload();
     ASSERT_TRUE(paged.list.Append(paged.Last(), {3, 1, 2}));
-    EXPECT_TRUE(paged.list.RemoveFirst([](int entry) { return entry == 1; }));
     EXPECT_FALSE(paged.list.RemoveFirst([](int entry) { return entry == 7; }));
+    EXPECT_FALSE(paged.list.IsEnded());
+    EXPECT_TRUE(paged.list.RemoveFirst([](int entry) { return entry == 1; }));
+    EXPECT_TRUE(paged.list.IsEnded()) << "the next page would skip an entry";
     paged.list.Sort(std::less<>());
     EXPECT_EQ(paged.list.Entries(), (std::vector<int>{2, 3}));
     EXPECT_EQ(paged.list.Find(1), &paged.list.Entries()[1]);

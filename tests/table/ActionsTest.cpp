@@ -275,7 +275,10 @@ TEST_F(Actions, TheWholeStackGoesIn) {
     Tell("deck", "0:AsAh 3:KsKh board:2c7d9cJd3h");
     Deal();
     Act("RAISE");
-    driver.Run("drag _sliderBetting 300,0\n expect _buttonConfirm ALL-IN 4,950\n tap _buttonConfirm");
+    driver.Run("drag _sliderBetting 300,0\n expect _buttonConfirm ALL-IN 4,950");
+    // All in has one look, here and in the row of actions below.
+    EXPECT_EQ(driver.Until("_buttonConfirm").Get("tone").toString(), "purple");
+    driver.Run("tap _buttonConfirm");
     ExpectSent(CO_BTN_RAISE, 495000);
     AwaitDealer("stacks", "0:1000000 3:300000");
     AwaitDealer("phase", "idle");

@@ -45,12 +45,14 @@ void TransferFollowerList::Awake() {
     _goOKBtn.OnClick(this, &TransferFollowerList::OnClickConfirm);
     _buttonPickerClose.OnClick(this, [this] {
         Click();
-        SetActive(false);
+        Hide();
     });
 }
 
 void TransferFollowerList::ShowFollowerList() {
     SetActive(true);
+    if (onShown)
+        onShown(true);
     _search.clear();
     _inputSearchUser.SetText({});
     _selectInfo.reset();
@@ -108,7 +110,9 @@ void TransferFollowerList::OnClickItem(int index, const TransferUserInfo& info, 
         return;
     _selectInfo = chosen ? std::optional(info) : std::nullopt;
     _goOKBtn.SetActive(chosen);
-    _scroll.Refresh();
+    for (const Node& row : _scroll.ShownRows())
+        if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())
+            target->ShowChoice(_selectInfo && _selectInfo->user_no_ == target->UserNumber());
 }
 
 void TransferFollowerList::OnClickSearch() {
@@ -127,7 +131,13 @@ void TransferFollowerList::OnClickConfirm() {
     Click();
     if (_selectInfo && onConfirm)
         onConfirm(_selectInfo->nickname);
+    Hide();
+}
+
+void TransferFollowerList::Hide() {
     SetActive(false);
+    if (onShown)
+        onShown(false);
 }
 
 // --- The menu
@@ -162,6 +172,7 @@ void MenuTransferPopup::Awake() {
         _goFollowerList->ShowFollowerList();
     });
     _goFollowerList->onConfirm = [this](const QString& nickname) { SetNickname(nickname); };
+    _goFollowerList->onShown = [this](bool shown) { _goForm.SetActive(!shown); };
     _buttonSendConfirm.OnClick(this, &MenuTransferPopup::OnClickConfirm);
     _buttonSendBack.OnClick(this, [this] {
         Click();

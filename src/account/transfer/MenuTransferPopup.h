@@ -13,6 +13,8 @@ public:
     void ShowFollowerList();
     // The nickname chosen by OK, once.
     std::function<void(const QString&)> onConfirm;
+    // The picker has been shown or hidden.
+    std::function<void(bool)> onShown;
 
 private:
     void Awake() override;
@@ -21,6 +23,7 @@ private:
     void OnClickItem(int index, const TransferUserInfo& info, bool chosen);
     void OnClickSearch();
     void OnClickConfirm();
+    void Hide();
 
     UI_FIELD(ListView, _scroll);
     UI_FIELD(InputField, _inputSearchUser);

@@ -11,19 +11,23 @@ void gridItem_FollowerMember::Awake() {
         SoundManager::Instance().PlaySound(Sound::Click);
         if (!_onClickItem)
             return;
-        _info.isCheck = !_info.isCheck;
-        _goCheckMark.SetActive(_info.isCheck);
-        Root().As<Panel>().SetHighlighted(_info.isCheck);
-        _onClickItem(_index, _info, _info.isCheck);
+        ShowChoice(!_info.isCheck);
+        const OnClickItem onClick = _onClickItem; // the owner may fill this row again
+        onClick(_index, TransferUserInfo(_info), _info.isCheck);
     });
+}
+
+void gridItem_FollowerMember::ShowChoice(bool chosen) {
+    _info.isCheck = chosen;
+    _goCheckMark.SetActive(chosen);
+    Root().As<Panel>().SetHighlighted(chosen);
 }
 
 void gridItem_FollowerMember::Set(int index, const TransferUserInfo& target, OnClickItem onClick) {
     _index = index;
     _info = target;
     _onClickItem = std::move(onClick);
-    _goCheckMark.SetActive(target.isCheck);
-    Root().As<Panel>().SetHighlighted(target.isCheck);
+    ShowChoice(target.isCheck);
     _playerPortrait->SetAvatar(target.img_name);
     _goTeamProMark.SetActive(target.user_label == static_cast<int32_t>(_e_client_label::_e_client_labelTeamPro));
     _goAmbassadorMark.SetActive(target.user_label == static_cast<int32_t>(_e_client_label::_e_client_labelAmbassador));

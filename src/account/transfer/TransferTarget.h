@@ -25,6 +25,8 @@ public:
     using OnClickItem = std::function<void(int, const TransferUserInfo&, bool)>;
 
     void Set(int index, const TransferUserInfo& target, OnClickItem onClick);
+    void ShowChoice(bool chosen);
+    int64_t UserNumber() const { return _info.user_no_; }
 
 private:
     void Awake() override;

@@ -19,7 +19,7 @@
 //     }
 //
 // The page only advances when a reply has been appended. Paging ends with a page shorter than the page size, or when
-// the count has reached the total that a reply gave. Entries may be removed or sorted in place between pages.
+// the count has reached the total that a reply gave, or with a removal. Entries may be sorted in place between pages.
 
 #include <algorithm>
 #include <cstdint>
@@ -80,13 +80,15 @@ public:
             _isLoading = false;
     }
 
-    // Removes the first entry that `match` accepts; false when there is none.
+    // Removes the first entry that `match` accepts; false when there is none. The server's pages have moved up by one
+    // entry then, so the next page would miss one: paging ends until the list is reloaded.
     template <class Match>
     bool RemoveFirst(Match match) {
         const auto found = std::ranges::find_if(_entries, match);
         if (found == _entries.end())
             return false;
         _entries.erase(found);
+        _isEnded = true;
         return true;
     }
 

@@ -6,11 +6,16 @@ Tappable {
     id: button
 
     property alias label: caption
+    // A plain action (watching) is outlined: filled like a hovered row, it would vanish into one.
+    readonly property bool outlined: Qt.colorEqual(fill, Theme.raised)
     readonly property color textColor: Qt.colorEqual(fill, Theme.gold) ? Theme.textOnGold : Theme.text
 
     objectName: "_btnRegistering"
     height: 76
     fill: Theme.gold
+    color: Theme.touched(outlined ? Theme.clear : fill, hovered, pressed)
+    border.color: Theme.line
+    border.width: outlined ? 2 : 0
 
     Column {
         anchors.centerIn: parent

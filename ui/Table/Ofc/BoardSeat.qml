@@ -8,7 +8,7 @@ Node {
     id: seat
 
     default property alias controls: controls.data
-    property real cardWidth: 88
+    property real cardWidth: 82
     property real cardGap: 8
     property real radius: 42
     property real portraitX: -262

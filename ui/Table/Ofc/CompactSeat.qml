@@ -3,7 +3,7 @@ import Kit
 
 // One of two opponents side by side: the player is a line above the board.
 BoardSeat {
-    cardWidth: 62
+    cardWidth: 58
     cardGap: 3
     radius: 30
     portraitX: -126

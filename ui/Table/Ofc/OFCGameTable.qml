@@ -47,7 +47,7 @@ TableFrame {
             objectName: "_goOFCPlayerSeat_2"
 
             NearSeat {}
-            BoardSeat { cardWidth: 80; radius: 36; portraitY: -150; handY: 238 }
+            BoardSeat { cardWidth: 76; radius: 36; portraitY: -150; handY: 238 }
         }
         Node {
             objectName: "_goOFCPlayerSeat_3"

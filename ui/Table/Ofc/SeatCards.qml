@@ -14,7 +14,9 @@ Node {
     // How many of the hand's places are drawn at most: a longer hand shows none.
     property int handPlaces: 0
     readonly property real cardHeight: Math.round(cardWidth * 1.4)
-    readonly property real rowPitch: cardHeight + 14
+    // Between the rows there is room for a row's score, which must not cover the cards' corners.
+    readonly property real scoreHeight: 22
+    readonly property real rowPitch: cardHeight + scoreHeight + 2
 
     behaviour: "OFCSeatCards"
 
@@ -92,16 +94,16 @@ Node {
 
             objectName: "_rowScore"
             x: -Math.round(width / 2)
-            y: (index - 1) * board.rowPitch + board.cardHeight / 2 + 15 - height
+            y: (index - 1) * board.rowPitch + board.cardHeight / 2 + 1
             z: 50
             width: Math.ceil(score.implicitWidth) + 24
-            height: board.near ? 30 : 26
+            height: board.scoreHeight
             visible: false
             radius: height / 2
             border.color: rim
             border.width: 1
 
-            Label { id: score; objectName: "_textScore"; anchors.centerIn: parent; role: Theme.Small; size: board.near ? 20 : 18 }
+            Label { id: score; objectName: "_textScore"; anchors.centerIn: parent; role: Theme.Small; size: 18 }
         }
     }
 }

@@ -37,9 +37,9 @@ Node {
         allowSwitchOff: true
         visible: false
 
-        // Each box keeps its place when the offer changes, so that a tap never lands on its neighbour.
-        ReserveBox { objectName: "_toggleFoldToAnyBet"; place: 0; span: fold.visible ? 1 : 2; group: null }
-        ReserveBox { id: fold; objectName: "_toggleFold"; place: 1; term: "action_fold_u" }
+        // Each box keeps its place and its width when the offer changes, so that a tap never lands on its neighbour.
+        ReserveBox { objectName: "_toggleFoldToAnyBet"; place: 0; group: null }
+        ReserveBox { objectName: "_toggleFold"; place: 1; term: "action_fold_u" }
         ReserveBox { objectName: "_toggleCheckFold"; place: 2; term: "action_reserve_check_fold" }
         ReserveBox { objectName: "_toggleCheck"; place: 3; term: "action_check_u" }
         ReserveBox { objectName: "_toggleAllin"; place: 4; term: "action_allin_u" }

@@ -7,13 +7,12 @@ Toggle {
 
     property alias label: label
     property alias term: label.term
-    // Among the five places of the parent's width.
+    // One of the five places of the parent's width, all alike.
     property int place
-    property int span: 1
     readonly property int pitch: 136
 
     x: place * pitch
-    width: span * pitch - 8
+    width: pitch - 8
     height: 92
     fill: checked ? Theme.raised : Theme.card
     border.color: checked ? Theme.gold : Theme.line
@@ -33,7 +32,7 @@ Toggle {
         width: box.width - 2 * x
         height: 50
         role: Theme.Small
-        size: 19
+        size: 20
         color: box.checked ? Theme.text : Theme.secondary
         centered: true
         wrapMode: Text.Wrap

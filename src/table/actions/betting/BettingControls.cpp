@@ -109,9 +109,12 @@ void BettingControls::ShowAmount(int64_t amount) {
     const QString text = GlobalFunction::DisplayChipText(amount, _moneyType);
     _textBetAmount.SetText(text);
     _textConfirmAmount.SetText(text);
-    _textConfirmAction.SetTerm(amount == _userChip          ? "action_allin_u"
+    const bool isAllIn = amount == _userChip;
+    _textConfirmAction.SetTerm(isAllIn                      ? "action_allin_u"
                                : _buttonState == CO_BTN_BET ? "action_bet_u"
                                                             : "action_raise_u");
+    // All in looks the same here as in the row of actions.
+    _buttonConfirm.Set("tone", isAllIn ? "purple" : "gold");
     _buttonConfirm.SetDisable(amount < _range.minimum);
     _buttonMinus.SetDisable(amount <= _range.minimum);
     _buttonPlus.SetDisable(amount >= _range.maximum);

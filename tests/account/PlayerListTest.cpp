@@ -1,0 +1,44 @@
+#include "account/social/Relations.h"
+#include "account/social/UserListPopup.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlayerList : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Run("include sign_in\n tap _buttonMenu\n tap btn_Players\n until UserListRow\n gone _loadingPopup");
+    }
+
+    Driver driver;
+};
+
+TEST_F(PlayerList, AnUnfollowElsewhereDropsThePlayerFromTheFollowedTab) {
+    driver.Run("sandbox follow 30\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"\n"
+               "expect _textCount \"Following 30 · up to 200\"");
+    const Pending<WebAnswer> unfollow = Relations::Change(1002, Relations::Action::Unfollow);
+    driver.Run("gone \"Friend\"\n expect _textCount \"Following 29 · up to 200\"\n sandbox forget");
+    // 29 of a page of 30: the list has ended.
+    driver.Run("wheel _scroll -60\n wait 1\n sandbox received msg/1008 0");
+
+    const Pending<WebAnswer> release = Relations::Change(900001, Relations::Action::Release);
+    driver.Run("wait 1\n expect _textCount \"Following 29 · up to 200\"");
+}
+
+TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
+    driver.Run("sandbox forget\n tap _comboSort\n tap \"Level\"\n gone _loadingPopup\n"
+               "sandbox last msg/1006 sort1=L sort2=D page=1\n sandbox forget\n"
+               "tap _comboSort\n tap \"Level\"\n wait 1\n sandbox received msg/1006 0");
+    // The levels of the first two rows, which the server sent in descending order.
+    const ListView list(driver.Until("_scroll"));
+    std::vector<int> levels;
+    for (const int row : {0, 1})
+        for (const UserListItem* cell : list.ShownRow(row).GetBehavioursInChildren<UserListItem>())
+            levels.push_back(cell->Root().Find("_textLevel").As<Label>().Text().mid(3).toInt());
+    ASSERT_EQ(levels.size(), 6u);
+    EXPECT_TRUE(std::ranges::is_sorted(levels)) << "ascending now";
+}
+
+} // namespace
