@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/account/Inbox.h"
 #include "sandbox/account/Messages.h"
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
@@ -49,6 +50,7 @@ struct Sandbox::Parts {
         transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
             messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
         });
+        world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         world.Install<Tickets>(feeds, tournaments);
         world.Install<InfoStreams>(feeds, tournaments);

@@ -44,6 +44,7 @@ ProfileAccount::ProfileAccount(World& world, WebServer& web) : _world(world) {
     web.OnForm("profile", 2011, std::bind_front(&ProfileAccount::AccountData, this));
     web.OnForm("profile", 1012, std::bind_front(&ProfileAccount::Statistics, this));
     web.OnForm("blob", 2, std::bind_front(&ProfileAccount::Upload, this));
+    web.OnForm("blob", 1, std::bind_front(&ProfileAccount::Upload, this));
     const auto serve = [this](const WebRequest& request) {
         const auto picture = _pictures.find(request.name.section('/', -1));
         return picture == _pictures.end() ? WebResponse::Text("Not found", 404)
@@ -51,6 +52,8 @@ ProfileAccount::ProfileAccount(World& world, WebServer& web) : _world(world) {
     };
     web.On("/cdn*/user/*_up_*", serve);
     web.On("/images/*-user/*_up_*", serve);
+    web.On("/cdn*/club/*_mark_*", serve);
+    web.On("/images/*-club/*_mark_*", serve);
 
     Router& router = world.router;
     router.On<Link, P_Edit_NickName_Before_REQ>([this](Link& link, const auto&) {
@@ -93,14 +96,17 @@ QJsonObject ProfileAccount::Statistics(Account& account, const QJsonObject& form
     return {{"list", list}};
 }
 
-// Takes a JPEG or PNG picture of at most 512 pixels a side, stored as JPEG under a new name.
+// Takes a JPEG or PNG picture of at most 512 pixels a side, an avatar or (with "club") a club's mark, and keeps it
+// under a new name.
 QJsonObject ProfileAccount::Upload(Account& account, const QJsonObject& form) {
     const QByteArray bytes = QByteArray::fromBase64(form["image"].toString().toLatin1());
     const QImage image = QImage::fromData(bytes);
-    if (image.isNull() || image.width() > 512 || image.height() > 512)
+    const bool isMark = form.contains("club");
+    if (image.isNull() || image.width() > 512 || image.height() > 512 || (isMark && Number(form, "club") <= 0))
         return {{"result", kRefused}};
     const int version = ++_version;
-    const QString name = QString("%1_up_%2.jpg").arg(account.userNo).arg(version);
+    const QString name = isMark ? QString("%1_mark_%2.jpg").arg(Number(form, "club")).arg(version)
+                                : QString("%1_up_%2.jpg").arg(account.userNo).arg(version);
     _pictures[name] = {bytes, account.userNo};
     return {{"ver", version}, {"name", name}};
 }

@@ -1,5 +1,6 @@
 #include "account/AccountCommands.h"
 
+#include "account/inbox/InBoxPopup.h"
 #include "account/messages/UserMessageDetailPopup.h"
 #include "account/messages/UserMessagePopup.h"
 #include "account/profile/LobbyProfilePopup.h"
@@ -44,6 +45,10 @@ bool Failed(const char* command, _e_lcs_err_t code) {
 
 void Tell(const QString& title, const char* messageTerm) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(messageTerm), title);
+}
+
+InBoxPopup* OpenInbox() {
+    return PopupManager::Instance().GetInstantiatePopup<InBoxPopup>(PopupType::InBox);
 }
 
 // A message or a transfer between the player and another: the open conversation and message list catch up.
@@ -126,15 +131,24 @@ struct Cmd_P_InBox_Cnt_RES {
         DataManager::inboxMessageAlramCount = info.message_cnt;
         if (LobbyView* lobby = GameUIManager::Instance().GetLobbyView())
             lobby->SetInboxAlram(SaturatingAdd(info.gift_cnt, info.message_cnt));
-        // TODO(inbox): show both counts in the open inbox, InBoxPopup::SetGiftAlram and SetMessageAlram.
+        if (auto* inbox = OpenInbox()) {
+            inbox->SetGiftAlram(DataManager::inboxGiftAlramCount);
+            inbox->SetMessageAlram(DataManager::inboxMessageAlramCount);
+        }
     }
 };
 
 struct Cmd_P_InBox_List_RES {
     static void Run(const P_InBox_List_RES& info) {
-        if (Failed("Cmd_P_InBox_List_RES", info.errCd))
+        InBoxPopup* inbox = OpenInbox();
+        if (Failed("Cmd_P_InBox_List_RES", info.errCd)) {
+            // The same page is asked for again next time.
+            if (inbox)
+                inbox->GiftListFailed();
             return;
-        // TODO(inbox): fill the open inbox, InBoxPopup::SetGiftList(info.list_data).
+        }
+        if (inbox)
+            inbox->SetGiftList(info.list_data);
     }
 };
 
@@ -145,10 +159,15 @@ struct Cmd_P_InBox_Gift_Collect_RES {
             Tell("Notice", "inbox_gift_termover_all");
         else if (info.errCd == kSomeGiftsOverLimit)
             Tell("Notice", "inbox_gift_limitexcess_all");
-        else if (info.errCd != kDone)
+        else if (info.errCd != kDone) {
+            // Nothing was collected; the inbox must not take the next answer for this one.
+            if (InBoxPopup* inbox = OpenInbox())
+                inbox->CollectRefused();
             return Tell("Notice", "inbox_gift_error");
+        }
 
-        // TODO(inbox): tell the open inbox, InBoxPopup::ReceiveGift(info.list_data).
+        if (InBoxPopup* inbox = OpenInbox())
+            inbox->ReceiveGift(info.list_data);
         for (const _s_inbox_collect_info& gift : info.list_data)
             AccountManager::Instance().SetCurrency(gift.currency, gift.balance, gift.seq);
         SignalManager::Emit(stringSignalUpdateGold);

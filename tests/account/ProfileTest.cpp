@@ -1,11 +1,15 @@
 #include "account/profile/CountrySearch.h"
+#include "account/profile/LobbyProfilePopup.h"
 #include "account/profile/ProfileChangeImagePopup.h"
 #include "account/profile/ProfileFigures.h"
 #include "account/profile/UserInfoPanel.h"
+#include "boot/DataManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/Stage.h"
+#include "engine/services/Paths.h"
 #include "framework/PopupManager.h"
 #include "sdk/gallery/PlatformManager.h"
+#include "tests/support/IdleDesktop.h"
 #include "tools/drive/Driver.h"
 
 #include <QBuffer>
@@ -162,4 +166,73 @@ TEST(ProfileScreens, TheReportAndThePanelInKorean) {
     ASSERT_TRUE(panel);
     panel->UpdateInfo(3000000007);
     driver.Run("until _buttonTransfer\n expect _textWinPlayed *\n shot shots/profile_korean_panel.png");
+}
+
+// The club mark editor takes the same road, with the club's number, and is answered only while it waits.
+TEST(PlatformManager, AClubMarkIsUploadedForItsClubAndARefusalSaysItsCode) {
+    Driver driver;
+    driver.Run("include sign_in");
+    std::vector<PlatformManager::Uploaded> delivered;
+    const auto keep = [&](const PlatformManager::Uploaded& uploaded) { delivered.push_back(uploaded); };
+
+    ASSERT_TRUE(PlatformManager::Instance().UploadClubImage(1234, keep));
+    driver.Run("type _inputPath ../tests/journeys/files/profile_wide_picture.png\n"
+               "tap _buttonOpen\n"
+               "gone PictureDialog\n"
+               "wait 1\n"
+               "sandbox last blob/1 club=1234 imageFileName=image.png");
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].name, "1234_mark_1.jpg");
+    EXPECT_EQ(delivered[0].version, 1);
+    EXPECT_TRUE(Paths::ReadFile(delivered[0].pictureFile).has_value());
+    driver.Run("sandbox picture 1234_mark_1.jpg 165x165");
+
+    driver.Run("sandbox refuse blob/2 -3");
+    ASSERT_TRUE(PlatformManager::Instance().UploadUserImage(keep));
+    driver.Run("type _inputPath ../tests/journeys/files/profile_wide_picture.png\n"
+               "tap _buttonOpen\n"
+               "expect _textMsg *(Error -3)\n"
+               "tap \"OK\"\n"
+               "gone _loadingPopup");
+    EXPECT_EQ(delivered.size(), 1u);
+}
+
+// For a club's flag the choice goes to the caller, and nothing to the server.
+TEST(ProfileScreens, AClubsFlagIsHandedToTheCaller) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox forget");
+    QStringList chosen;
+    PopupManager::Instance().ShowProfileChangeFlagPopup(ChangeFlagPopupType::Club, "kr",
+                                                        [&](const QString& code) { chosen << code; });
+    driver.Run("until FlagRow\n"
+               "type _inputField south korea\n"
+               "until FlagRow/_goCheck\n"
+               "gone _goConfirmBtn 0\n"
+               "type _inputField canada\n"
+               "tap _scroll/\"Canada\"\n"
+               "tap _goConfirmBtn\n"
+               "gone popup_instantiate_layer_Profile_ChangeFlag\n"
+               "sandbox received Edit_Avatar_REQ 0");
+    EXPECT_EQ(chosen, QStringList{"CA"});
+}
+
+// In the desktop edition a nickname stays while any table process plays.
+TEST(ProfileScreens, TheDesktopKeepsTheNicknameWhileATableIsPlayed) {
+    struct Playing final : IdleDesktop {
+        int tables = 1;
+        int GetPlayTableCount() const override { return tables; }
+    } desktop;
+    Driver driver;
+    driver.Run("include sign_in");
+    EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName()); // the one-window edition asks nobody
+
+    DataManager::isMultiClient = true;
+    DesktopLink::Install(&desktop);
+    EXPECT_FALSE(LobbyProfilePopup::CheckChangeNickName());
+    driver.Run("expect _textMsg \"You cannot change your nickname while you are registered for a tournament or seated "
+               "at a table.\"\n tap \"OK\"\n gone _textMsg");
+    desktop.tables = 0;
+    EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName());
+    DesktopLink::Install(nullptr);
+    DataManager::isMultiClient = false;
 }

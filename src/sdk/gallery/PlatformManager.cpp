@@ -38,8 +38,6 @@ bool PlatformManager::Pick(Kind kind, OnUploaded onUploaded) {
         popups.HideLoadingUI();
         return false;
     }
-    if (kind == Kind::Avatar)
-        popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
     picker.PickImage(Guarded(
         [this, kind, onUploaded = std::move(onUploaded)](const QString& path) { OnPicked(kind, path, onUploaded); }));
     return true;
@@ -60,6 +58,10 @@ void PlatformManager::OnPicked(Kind kind, const QString& path, OnUploaded onUplo
             PopupManager::Instance().HideLoadingUI();
         return;
     }
+    // Only now: the desktop's picker does not pause the client, and the overlay's time limit would run out while the
+    // player looks for a picture.
+    if (isAvatar)
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
     const uint32_t request = ++_requests[static_cast<int>(kind)];
     StartRoutine(DoUpload(kind, request, _clubNumber, jpeg, std::move(onUploaded)));
 }

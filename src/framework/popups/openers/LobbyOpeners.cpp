@@ -17,7 +17,7 @@ void PopupOpeners::ShowCheatPopup(int64_t gcKey) {
 }
 
 void PopupOpeners::ShowInboxPopup() {
-    Open(PopupType::InBox, "popup_instantiate_fullscreen_InBox");
+    Open(PopupType::InBox, "Inbox/popup_instantiate_fullscreen_InBox");
 }
 
 void PopupOpeners::ShowIngameTableListPopup(int32_t index, int32_t gameType) {
@@ -27,7 +27,7 @@ void PopupOpeners::ShowIngameTableListPopup(int32_t index, int32_t gameType) {
 
 void PopupOpeners::ShowInboxShowMessagePopup(int32_t notificationNumber, const QString& from, const QString& title,
                                              const QString& body, bool isDeletable) {
-    Open(PopupType::InboxShowMessage, "popup_instantiate_layer_Inbox_ShowMessage",
+    Open(PopupType::InboxShowMessage, "Inbox/popup_instantiate_layer_Inbox_ShowMessage",
          {{"NotificationNumber", notificationNumber},
           {"from", from},
           {"title", title},

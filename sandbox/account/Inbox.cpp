@@ -1,0 +1,201 @@
+#include "sandbox/account/Inbox.h"
+
+namespace sandbox {
+namespace {
+
+QString TimeText(const QDateTime& time) {
+    return time.toUTC().toString("yyyy-MM-dd HH:mm:ss");
+}
+
+struct GiftKind {
+    QString word;
+    _e_currency currency;
+    int64_t scale; // gold and reward points are kept in hundredths
+};
+const GiftKind kGiftKinds[] = {{"gold", _e_currency::gold, 100},
+                               {"jewels", _e_currency::jewel, 1},
+                               {"tickets", _e_currency::ticket, 1},
+                               {"points", _e_currency::reword_point, 100}};
+
+constexpr _e_lcs_err_t kSomeExpired{1};
+constexpr _e_lcs_err_t kNoSuchGift{3};
+
+} // namespace
+
+Inbox::Inbox(World& world, WebServer& web) : _world(world) {
+    web.OnForm("inbox", 11, std::bind_front(&Inbox::ListNotices, this));
+    web.OnForm("inbox", 12, std::bind_front(&Inbox::ReadNotice, this));
+    web.OnForm("inbox", 13, std::bind_front(&Inbox::DeleteNotices, this));
+    world.router.On(this, &Inbox::ListGifts);
+    world.router.On(this, &Inbox::Collect);
+
+    world.switches.Add("notices COUNT [EVENT]", std::bind_front(&Inbox::AddNotices, this));
+    world.switches.Add("gifts COUNT", std::bind_front(&Inbox::AddGifts, this));
+    world.switches.Add("gift gold|jewels|tickets|points AMOUNT [SECONDS]", std::bind_front(&Inbox::AddGift, this));
+}
+
+void Inbox::SyncCounts(Account& account) {
+    const Box& box = Of(account);
+    account.gifts = int(box.gifts.size());
+    account.messages = int(std::ranges::count(box.notices, false, &Notice::isRead));
+}
+
+// As a server does when the inbox has changed behind the client's back.
+void Inbox::Tell(Account& account) {
+    SyncCounts(account);
+    if (Link* link = _world.LinkOf(account))
+        link->Send(P_Gift_Reload_INFO());
+}
+
+// --- Notices, newest first
+
+QJsonObject Inbox::ListNotices(Account& account, const QJsonObject& form) {
+    const std::vector<Notice>& notices = Of(account).notices;
+    const int rows = std::max(1, form["page_rows"].toString().toInt());
+    const int page = std::max(1, form["page"].toString().toInt());
+    QJsonArray list;
+    for (int index = (page - 1) * rows; index < std::min<int>(page * rows, int(notices.size())); ++index) {
+        const Notice& notice = notices[notices.size() - 1 - index];
+        list.append(QJsonObject{{"num", notice.number},
+                                {"sender", notice.sender},
+                                {"new", notice.isRead ? 0 : 1},
+                                {"c", notice.kind},
+                                {"t", notice.title},
+                                {"dt", TimeText(notice.time)}});
+    }
+    return {{"list", list}};
+}
+
+QJsonObject Inbox::ReadNotice(Account& account, const QJsonObject& form) {
+    std::vector<Notice>& notices = Of(account).notices;
+    const auto notice = std::ranges::find(notices, form["num"].toString().toInt(), &Notice::number);
+    if (notice == notices.end())
+        return {{"result", 1}};
+    notice->isRead = true;
+    SyncCounts(account);
+    return {{"c", notice->kind},
+            {"sender", notice->sender},
+            {"s1", notice->texts.value(0)},
+            {"s2", notice->texts.value(1)},
+            {"s3", notice->texts.value(2)},
+            {"t", notice->title},
+            {"b", notice->body}};
+}
+
+// A number deletes that notice, 0 every notice that has been read.
+QJsonObject Inbox::DeleteNotices(Account& account, const QJsonObject& form) {
+    const int32_t number = form["num"].toString().toInt();
+    std::erase_if(Of(account).notices,
+                  [&](const Notice& notice) { return number == 0 ? notice.isRead : notice.number == number; });
+    SyncCounts(account);
+    return {};
+}
+
+// --- Gifts, oldest first
+
+void Inbox::ListGifts(Link& link, const P_InBox_List_REQ& request) {
+    const std::vector<Gift>& gifts = Of(*link.account).gifts;
+    const int rows = std::max(1, request.row_cnt);
+    const int page = std::max(1, request.page);
+    P_InBox_List_RES answer{.row_cnt = request.row_cnt, .page = request.page};
+    for (int index = (page - 1) * rows; index < std::min<int>(page * rows, int(gifts.size())); ++index)
+        answer.list_data.push_back(gifts[index].info);
+    link.Send(answer);
+}
+
+// Collects one gift, or with 0 all of them; gifts that have expired are dropped and not paid.
+void Inbox::Collect(Link& link, const P_InBox_Gift_Collect_REQ& request) {
+    Account& account = *link.account;
+    std::vector<Gift>& gifts = Of(account).gifts;
+    const QDateTime now = _world.scheduler.WallTime();
+    P_InBox_Gift_Collect_RES answer;
+    if (request.gift_num != 0 &&
+        std::ranges::none_of(gifts, [&](const Gift& g) { return g.info.num == request.gift_num; }))
+        return link.Send(P_InBox_Gift_Collect_RES{.errCd = kNoSuchGift});
+    for (auto gift = gifts.begin(); gift != gifts.end();) {
+        if (request.gift_num != 0 && gift->info.num != request.gift_num) {
+            ++gift;
+            continue;
+        }
+        if (gift->expiry.isValid() && gift->expiry < now) {
+            answer.errCd = kSomeExpired;
+        } else {
+            Balance* balance = gift->info.currency == _e_currency::gold     ? &account.gold
+                               : gift->info.currency == _e_currency::jewel  ? &account.jewels
+                               : gift->info.currency == _e_currency::ticket ? &account.tickets
+                                                                            : nullptr;
+            if (balance) {
+                balance->Add(gift->info.cnt);
+                answer.list_data.push_back(
+                    {.currency = gift->info.currency, .balance = balance->Amount(), .seq = balance->Sequence()});
+            } else {
+                answer.list_data.push_back({.currency = gift->info.currency});
+            }
+        }
+        gift = gifts.erase(gift);
+    }
+    SyncCounts(account);
+    link.Send(answer);
+}
+
+// --- Switches
+
+// Plain notices from the house; with an EVENT, numbered notices of a club.
+Reply Inbox::AddNotices(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch({});
+    const std::optional<int> count = ToCount(words[0]);
+    const int kind = words.value(1).toInt();
+    if (!account || !count)
+        return Failure("no such count or account");
+    const QDateTime now = _world.scheduler.WallTime();
+    for (int index = 1; index <= *count; ++index) {
+        const int32_t number = _nextNumber++;
+        Of(*account).notices.push_back({.number = number,
+                                        .sender = kind ? "Harbour Club" : QString(),
+                                        .title = QString("Notice %1").arg(number),
+                                        .body = QString("This is notice %1 of the house.").arg(number),
+                                        .kind = kind,
+                                        .texts = kind ? QStringList{"Harbour Club", "Demo"} : QStringList{},
+                                        .time = now.addSecs(-600 * (*count - index))});
+    }
+    Tell(*account);
+    return {};
+}
+
+// A mix of gold, jewels, a ticket and reward points, none of which expires.
+Reply Inbox::AddGifts(const QStringList& words) {
+    const std::optional<int> count = ToCount(words[0]);
+    if (!count)
+        return Failure("no such count");
+    for (int index = 0; index < *count; ++index) {
+        const GiftKind& kind = kGiftKinds[index % std::size(kGiftKinds)];
+        const Reply added = AddGift({kind.word, QString::number(10 * (index + 1))});
+        if (!added.ok)
+            return added;
+    }
+    return {};
+}
+
+Reply Inbox::AddGift(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch({});
+    const auto kind = std::ranges::find(kGiftKinds, words[0], &GiftKind::word);
+    bool isNumber = false;
+    const double amount = words[1].toDouble(&isNumber);
+    if (!account || kind == std::end(kGiftKinds) || !isNumber || amount <= 0)
+        return Failure("no such kind, amount or account");
+    Gift gift;
+    gift.info = {.num = _nextNumber++,
+                 .currency = kind->currency,
+                 .tick_name = kind->currency == _e_currency::ticket ? "Sunday Main Event ticket" : "",
+                 .cnt = int64_t(std::llround(amount * kind->scale)),
+                 .notification_body = "A gift from the house."};
+    if (words.size() > 2) {
+        gift.expiry = _world.scheduler.WallTime().addSecs(words[2].toLongLong());
+        gift.info.end_date = TimeText(gift.expiry);
+    }
+    Of(*account).gifts.push_back(gift);
+    Tell(*account);
+    return {};
+}
+
+} // namespace sandbox

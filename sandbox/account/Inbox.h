@@ -1,0 +1,53 @@
+// The inbox of each account: notices, kept on the web, and gifts, kept by the login server. The counts that the
+// login server tells the client follow them: uncollected gifts and unread notices.
+#pragma once
+
+#include "protocol/lobby/AccountMessages.h"
+#include "sandbox/web/WebServer.h"
+
+namespace sandbox {
+
+class Inbox {
+public:
+    Inbox(World& world, WebServer& web);
+
+private:
+    struct Notice {
+        int32_t number = 0;
+        QString sender; // empty for the house
+        QString title;
+        QString body;
+        int32_t kind = 0; // a numbered event, whose texts the client makes from s1 to s3
+        QStringList texts;
+        QDateTime time;
+        bool isRead = false;
+    };
+    struct Gift {
+        _s_inbox_gitf_info info;
+        QDateTime expiry; // invalid: never
+    };
+    struct Box {
+        std::vector<Notice> notices;
+        std::vector<Gift> gifts;
+    };
+
+    Box& Of(const Account& account) { return _boxes[account.userNo]; }
+    void SyncCounts(Account& account);
+    void Tell(Account& account);
+
+    QJsonObject ListNotices(Account& account, const QJsonObject& form);
+    QJsonObject ReadNotice(Account& account, const QJsonObject& form);
+    QJsonObject DeleteNotices(Account& account, const QJsonObject& form);
+    void ListGifts(Link& link, const P_InBox_List_REQ& request);
+    void Collect(Link& link, const P_InBox_Gift_Collect_REQ& request);
+
+    Reply AddNotices(const QStringList& words);
+    Reply AddGifts(const QStringList& words);
+    Reply AddGift(const QStringList& words);
+
+    World& _world;
+    std::map<int64_t, Box> _boxes;
+    int32_t _nextNumber = 1;
+};
+
+} // namespace sandbox

@@ -1,0 +1,170 @@
+#include "desktop/relay/RelayCatalogue.h"
+#include "desktop/relay/RelayCodec.h"
+#include "protocol/table/GameMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+namespace {
+
+using wire::Field;
+using wire::Kind;
+
+// Gives every field a value unlike its default and unlike its neighbours', two items to every list, and texts that
+// need more than ASCII where the field is UTF-8.
+class Filler final : public wire::FieldVisitor {
+public:
+    void Visit(const char*, std::initializer_list<Field> fields) override {
+        for (const Field& field : fields)
+            Fill(field);
+    }
+
+    void Fill(Field field) {
+        ++_next;
+        switch (field.type->kind) {
+        case Kind::Bool: *static_cast<bool*>(field.value) = true; break;
+        case Kind::Signed:
+        case Kind::Unsigned: {
+            // Every byte non-zero and the top one small, so that signed values stay positive.
+            uint64_t value = 0x0101010101010101ull * (_next % 0x3F + 1);
+            std::memcpy(field.value, &value, field.type->width);
+            break;
+        }
+        case Kind::Double: *static_cast<double*>(field.value) = _next + 0.25; break;
+        case Kind::Ascii: *static_cast<QString*>(field.value) = QString("relay %1").arg(_next); break;
+        case Kind::Utf8: *static_cast<QString*>(field.value) = QString("\uFEFF릴레이 %1 ✓").arg(_next); break;
+        case Kind::Record: field.type->visit(field.value, *this); break;
+        case Kind::List:
+            if (_depth < 3) {
+                ++_depth;
+                for (int item = 0; item < 2; ++item)
+                    Fill(field.type->append(field.value));
+                --_depth;
+            }
+            break;
+        }
+    }
+
+private:
+    int _next = 0;
+    int _depth = 0;
+};
+
+struct Sample {
+    bool flag{};
+    std::vector<int32_t> numbers;
+    WString name;
+    WIRE_FIELDS(flag, numbers, name)
+};
+
+QByteArray ServerBytes(MessageView message) {
+    QByteArray bytes;
+    EXPECT_TRUE(pk_encoder::write(message, bytes));
+    return bytes;
+}
+
+} // namespace
+
+TEST(RelayCatalogue, HoldsEachIdOnceInOrderAndAClassForAllButTheSixWithout) {
+    const auto entries = relay::Entries();
+    EXPECT_EQ(entries.size(), 222u);
+    int withClass = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (index > 0) {
+            EXPECT_LT(entries[index - 1].id, entries[index].id);
+        }
+        withClass += entries[index].kind != relay::Kind::Connection && entries[index].kind != relay::Kind::Reserved;
+        EXPECT_EQ(relay::Find(entries[index].id), &entries[index]);
+    }
+    EXPECT_EQ(withClass, 216);
+    for (const int16_t missing : {5009, 5011, 6205, 31, 9013})
+        EXPECT_EQ(relay::Find(missing), nullptr) << missing;
+}
+
+// Set, write, read and convert back: each copy gives its server message again, byte for byte in the server's form.
+TEST(RelayCatalogue, EveryCopyComesBackAsItsServerMessage) {
+    int copies = 0;
+    for (const relay::Entry& entry : relay::Entries()) {
+        if (entry.kind != relay::Kind::Mirror && entry.kind != relay::Kind::KeyOnly)
+            continue;
+        SCOPED_TRACE(entry.name);
+        AnyMessage original = entry.make();
+        Filler filler;
+        if (entry.kind == relay::Kind::Mirror)
+            filler.Fill(original.message.body);
+        const std::optional<QByteArray> body = relay::Encode(entry, 0x7'0000'0003, original.message);
+        ASSERT_TRUE(body);
+        std::optional<relay::Decoded> decoded = relay::Decode(entry.id, *body);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->gcKey, 0x7'0000'0003);
+        EXPECT_STREQ(decoded->message.name, entry.name);
+        EXPECT_EQ(ServerBytes(decoded->message.message), ServerBytes(original.message));
+        if (entry.kind == relay::Kind::KeyOnly) {
+            EXPECT_EQ(body->size(), 8);
+        }
+        ++copies;
+    }
+    EXPECT_EQ(copies, 197);
+}
+
+TEST(RelayCatalogue, IdsThatCarryNoCopyAreDropped) {
+    QByteArray body;
+    ASSERT_TRUE(relay::Write(1, nullptr, body));
+    for (const int16_t id : {32, 33, 34, 35, 36, 54, 2048, 2049, 6024, 5009, 0, -1})
+        EXPECT_FALSE(relay::Decode(id, body)) << id;
+}
+
+TEST(RelayBody, IsReadOnlyWhenItsFieldsUseUpExactlyItsBytes) {
+    const relay::Entry& entry = *relay::Find(2034); // P_Select_INFO, with a nested record
+    AnyMessage message = entry.make();
+    Filler().Fill(message.message.body);
+    const QByteArray body = *relay::Encode(entry, 2, message.message);
+    for (qsizetype size = 0; size < body.size(); ++size)
+        EXPECT_FALSE(relay::Decode(entry.id, body.first(size))) << size;
+    EXPECT_FALSE(relay::Decode(entry.id, body + '\0'));
+    EXPECT_TRUE(relay::Decode(entry.id, body));
+}
+
+TEST(RelayBody, ListsTextsAndTruthFollowTheirRules) {
+    const auto read = [](QByteArray bytes) {
+        Sample sample;
+        Field fields(sample);
+        const bool readable = relay::Read(bytes, &fields).has_value();
+        return std::pair(readable, sample);
+    };
+    const auto body = [](uint8_t flag, int32_t count, QByteArray rest) {
+        QByteArray bytes(8, '\0');
+        bytes.append(char(flag));
+        bytes.append(reinterpret_cast<const char*>(&count), 4);
+        return bytes + rest;
+    };
+    const QByteArray noName("\0\0", 2);
+
+    // Only 1 is true; a count of 0 or below is an empty list.
+    auto [readable, sample] = read(body(2, -5, noName));
+    EXPECT_TRUE(readable);
+    EXPECT_FALSE(sample.flag);
+    EXPECT_TRUE(sample.numbers.empty());
+    std::tie(readable, sample) = read(body(1, 0, noName));
+    EXPECT_TRUE(readable && sample.flag);
+
+    // A count past the bytes left is refused before anything is taken.
+    std::tie(readable, sample) = read(body(1, 1'000'000, noName));
+    EXPECT_FALSE(readable);
+    EXPECT_TRUE(sample.numbers.empty());
+
+    // A text of 32,768 bytes is neither written nor read.
+    Sample longest{.name = WString(QString(relay::kLongestText, 'a'))};
+    Field fields(longest);
+    QByteArray out;
+    EXPECT_TRUE(relay::Write(0, &fields, out));
+    longest.name += 'a';
+    EXPECT_FALSE(relay::Write(0, &fields, out));
+    EXPECT_TRUE(out.isEmpty());
+    const uint16_t tooLong = relay::kLongestText + 1;
+    std::tie(readable, sample) =
+        read(body(1, 0, QByteArray(reinterpret_cast<const char*>(&tooLong), 2) + QByteArray(tooLong, 'a')));
+    EXPECT_FALSE(readable);
+}
