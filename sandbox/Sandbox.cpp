@@ -12,6 +12,8 @@
 #include "sandbox/login/RingLobby.h"
 #include "sandbox/login/Sessions.h"
 #include "sandbox/login/TournamentLobby.h"
+#include "sandbox/shop/DailyBonus.h"
+#include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Tickets.h"
@@ -37,6 +39,7 @@ struct Sandbox::Parts {
         world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
+        world.Install<Shop>(web); // before the configuration: its reward shop changes as items sell out
         world.Install<Configuration>(web, login.Port());
         world.Install<WebShop>(web, backend, content);
 
@@ -46,6 +49,7 @@ struct Sandbox::Parts {
         Profiles& profiles = world.Install<Profiles>(web);
         world.Install<SocialLists>(web, profiles);
         Transfers& transfers = world.Install<Transfers>(web, profiles);
+        world.Install<DailyBonus>(transfers);
         Messages& messages = world.Install<Messages>(web, profiles);
         transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
             messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);

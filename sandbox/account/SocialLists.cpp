@@ -126,9 +126,11 @@ QJsonObject SocialLists::Recent(Account& viewer, const QJsonObject& form) const 
 
 QJsonObject SocialLists::Related(Account& viewer, const QJsonObject& form, Profiles::Relation relation,
                                  int most) const {
+    // The transfer's picker searches the followed players.
+    const QString search = form["search"].toString();
     std::vector<Player> players;
     for (const int64_t userNo : _profiles.Related(viewer.userNo, relation))
-        if (const Persona* who = _profiles.Find(userNo))
+        if (const Persona* who = _profiles.Find(userNo); who && who->nickname.contains(search, Qt::CaseInsensitive))
             players.push_back(Describe(*who));
     QJsonObject answer = Page(viewer, players, form, false);
     answer["max"] = most;

@@ -102,6 +102,8 @@ void Transfers::SendNotices(Link& link, const P_PupUpList_REQ&) {
         answer.data_list = std::move(queued->second);
         _notices.erase(queued);
     }
+    for (const auto& add : queuedPopups)
+        add(*link.account, answer.data_list);
     link.Send(answer);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // After every booked transfer, so that conversations can show it.
     std::vector<std::function<void(const TransferRecord&)>> transferred;
+    // Other areas' entries of the lobby's queue of popups, added after the notices of gold received.
+    std::vector<std::function<void(const Account&, std::vector<_s_popuplist_info>&)>> queuedPopups;
 
 private:
     struct Limits {

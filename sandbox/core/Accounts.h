@@ -49,6 +49,7 @@ struct Account : Persona {
     Balance gold; // hundredths
     Balance jewels;
     Balance tickets;
+    Balance rewardPoints; // hundredths
     int level = 1;
     std::optional<int> blockedDays; // 0 is for good
     int gifts = 0;

@@ -29,7 +29,8 @@ void GetBalance(Link& link, const P_Get_Balance_REQ& request) {
                                          .jewel = account.jewels.Amount(),
                                          .gold_seq = account.gold.Sequence(),
                                          .ticket_cnt_seq = account.tickets.Sequence(),
-                                         .jewel_seq = account.jewels.Sequence()},
+                                         .jewel_seq = account.jewels.Sequence(),
+                                         .reward_point = account.rewardPoints.Amount()},
                                 .currency = _e_currency(request.currency),
                                 .club_no = request.club_no});
 }
@@ -73,7 +74,7 @@ AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     web.OnForm("msg", 10, [](Account& account, const QJsonObject&) { return QJsonObject{{"new", account.chats}}; });
     web.OnForm("profile", 5, [](Account&, const QJsonObject&) { return QJsonObject(); }); // a contact message
 
-    world.switches.Add("balance gold|jewels|tickets AMOUNT [USER]",
+    world.switches.Add("balance gold|jewels|tickets|points AMOUNT [USER]",
                        std::bind_front(&AccountServices::SetBalance, this));
     world.switches.Add("inbox GIFTS MESSAGES CHATS [USER]", std::bind_front(&AccountServices::SetInbox, this));
     world.switches.Add("nickname NAME [USER]", std::bind_front(&AccountServices::SetNickname, this));
@@ -118,9 +119,11 @@ Reply AccountServices::SetBalance(const QStringList& words) {
         Balance Account::*balance;
         int64_t scale;
     };
-    static const std::map<QString, Currency> currencies{{"gold", {_e_currency::gold, &Account::gold, 100}},
-                                                        {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
-                                                        {"tickets", {_e_currency::ticket, &Account::tickets, 1}}};
+    static const std::map<QString, Currency> currencies{
+        {"gold", {_e_currency::gold, &Account::gold, 100}},
+        {"jewels", {_e_currency::jewel, &Account::jewels, 1}},
+        {"tickets", {_e_currency::ticket, &Account::tickets, 1}},
+        {"points", {_e_currency::reword_point, &Account::rewardPoints, 100}}};
     Account* account = _world.accounts.ForSwitch(words.value(2));
     const auto currency = currencies.find(words[0]);
     const std::optional<int64_t> amount =

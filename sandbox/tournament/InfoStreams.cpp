@@ -9,7 +9,7 @@ constexpr int64_t kStartingChips = 10000; // whole tournament chips
 constexpr int kLevelSeconds = 600;
 constexpr int kSeatsPerTable = 9;
 constexpr int kBreakMinute = 55;
-constexpr int kBreakMinutes = 5;
+constexpr int kBreakMinutes = 10;
 constexpr int kSatellite = 7005;
 constexpr int kMemo = 7001;
 
@@ -66,12 +66,14 @@ InfoStreams::InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby)
     router.On(this, &InfoStreams::StartPayouts);
     router.On(this, &InfoStreams::SendDays);
     router.On(this, &InfoStreams::SendRow);
+    router.On(this, &InfoStreams::StartAtTable);
     feeds.EndOn<P_MTT_Detail_Change_INFO, P_MTT_Detail_Info_End_REQ, P_MTT_Detail_Info_End_RES>();
     feeds.EndOn<P_MTT_InGame_Ranking_Change_INFO, P_MTT_InGame_Ranking_End_REQ, P_MTT_InGame_Ranking_End_RES>();
     feeds.EndOn<P_MTT_InGame_Tables_Change_INFO, P_MTT_InGame_Tables_End_REQ, P_MTT_InGame_Tables_End_RES>();
     feeds.EndOn<P_MTT_InGame_Tables_Detail_Change_INFO, P_MTT_InGame_Tables_Detail_End_REQ,
                 P_MTT_InGame_Tables_Detail_End_RES>();
     feeds.EndOn<P_MTT_Prize_Change_INFO, P_MTT_Prize_End_REQ, P_MTT_Prize_End_RES>();
+    feeds.EndOn<P_MTT_InGame_Change_INFO, P_MTT_InGame_Info_End_REQ, P_MTT_InGame_Info_End_RES>();
 }
 
 std::optional<_s_list_info> InfoStreams::Row(int number) {
@@ -385,6 +387,65 @@ void InfoStreams::StartPayouts(Link& link, const P_MTT_Prize_Start_REQ& request)
         }
         FillWindow(push, push.datas, asked.s_idx, asked.e_idx, Payouts(*now));
         return push;
+    });
+}
+
+P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, int8_t entryNo) {
+    const int level = LevelAt(row, _world.scheduler.UnixSeconds());
+    const auto [small, big] = kBlinds[level - 1];
+    const auto [nextSmall, nextBig] = kBlinds[std::min<size_t>(level, kBlinds.size() - 1)];
+    P_MTT_InGame_Detail_Update_Data update{.remain_user_cnt = row.remain_players,
+                                           .join_user_cnt = row.reg_players,
+                                           .Current_Level = level,
+                                           .cur_blind_SB = small,
+                                           .cur_blind_BB = big,
+                                           .next_blind_SB = nextSmall,
+                                           .next_blind_BB = nextBig,
+                                           .total_buyin_cnt = row.reg_players,
+                                           .state = row.state,
+                                           .time_end = row.time_end};
+    int64_t total = 0;
+    int in = 0;
+    for (const Entry& entry : Ranking(row)) {
+        if (entry.row.stack <= 0)
+            continue;
+        total += entry.row.stack;
+        update.largest = std::max(update.largest, int32_t(entry.row.stack));
+        update.smallest = in++ == 0 ? int32_t(entry.row.stack) : std::min(update.smallest, int32_t(entry.row.stack));
+    }
+    update.avgerage = in == 0 ? 0 : int32_t(total / in);
+    // Only a registered player has a place; the house's entries are all that this sandbox plays.
+    update.my_position = entryNo > 0 ? std::max(1, row.remain_players / 2) : 0;
+    return update;
+}
+
+void InfoStreams::StartAtTable(Link& link, const P_MTT_InGame_Info_REQ& request) {
+    const std::optional<_s_list_info> row = Row(request.tour_no);
+    if (!row) {
+        link.Send(P_MTT_InGame_Info_RES{.errCd = _e_lcs_err_t::invalid_tour_no, .tour_no = request.tour_no});
+        return;
+    }
+    const P_MTT_Lobby_Detail_Data detail = Details(*row);
+    link.Send(
+        P_MTT_InGame_Info_RES{.tour_no = request.tour_no,
+                              .InGame_Detail_Info = {.tour_no = request.tour_no,
+                                                     .time_start = detail.time_start,
+                                                     .time_start_reg = detail.time_start_reg,
+                                                     .lr_type = detail.lr_type,
+                                                     .rebuyin_enable = detail.rebuyin_enable,
+                                                     .addon_enable = detail.addon_enable,
+                                                     .name = detail.tournament_name,
+                                                     .lr_time = detail.lr_time,
+                                                     .break_time_start_minute = detail.break_time_start_minute,
+                                                     .break_time_interval_minute = detail.break_time_interval_minute,
+                                                     .re_entry_cnt = detail.re_entry_cnt},
+                              .InGame_Detail_update_Info = AtTable(*row, request.entry_no)});
+    const P_MTT_InGame_Info_REQ asked = request;
+    _feeds.Start(link, [this, asked] {
+        const std::optional<_s_list_info> now = Row(asked.tour_no);
+        return P_MTT_InGame_Change_INFO{.tour_no = asked.tour_no,
+                                        .InGame_Detail_update_Info =
+                                            now ? AtTable(*now, asked.entry_no) : P_MTT_InGame_Detail_Update_Data{}};
     });
 }
 

@@ -40,6 +40,8 @@ private:
     void StartPayouts(Link& link, const P_MTT_Prize_Start_REQ& request);
     void SendDays(Link& link, const P_MTT_Tour_Struct_REQ& request);
     void SendRow(Link& link, const P_MTT_Tour_Struct_Info_REQ& request);
+    P_MTT_InGame_Detail_Update_Data AtTable(const _s_list_info& row, int8_t entryNo);
+    void StartAtTable(Link& link, const P_MTT_InGame_Info_REQ& request);
 
     World& _world;
     Feeds& _feeds;

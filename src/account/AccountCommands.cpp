@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/AccountMessages.h"
+#include "shop/lobby/LobbyShopPopup.h"
 
 namespace {
 
@@ -81,10 +82,12 @@ struct Cmd_P_Get_Balance_RES {
         store(_e_currency::jewel, data.jewel, data.jewel_seq);
         store(_e_currency::ticket, data.ticket_cnt, data.ticket_cnt_seq);
         SignalManager::Emit(stringSignalUpdateGold);
-        // TODO(shop): refresh the open shop, LobbyShopPopup::UpdateInfo.
+        if (LobbyShopPopup* shop = LobbyShopPopup::Open())
+            shop->UpdateInfo();
         if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
             profile->SetCurrency();
-        if (data.reward_point != 0)
+        // An answer about reward points tells them even when they are 0, after the last were spent.
+        if (data.reward_point != 0 || info.currency == _e_currency::reword_point)
             SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
 
         if (info.club_no == 0 || info.currency != _e_currency::vt_chip)

@@ -17,6 +17,7 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "net/session/SessionCommands.h"
 #include "shop/CouponCommands.h"
+#include "shop/ShopCommands.h"
 #include "table/actions/buyin/BuyInCommands.h"
 #include "table/actions/hand/HandCommands.h"
 #include "table/actions/history/HistoryCommands.h"
@@ -46,6 +47,7 @@ void RegisterAreas() {
     RegisterSettingRows(rows);
     RegisterEmailRows(rows);
     RegisterCouponRows(rows);
+    RegisterShopRows(rows);
     RegisterLobbyRows(rows);
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);

@@ -2,7 +2,7 @@
 
 #include "sdk/auth/SignInServices.h"
 #include "sdk/gallery/ImagePicker.h"
-#include "sdk/iap/StoreFacility.h"
+#include "sdk/iap/StoreService.h"
 #include "sdk/native/DesktopPlugin.h"
 #include "sdk/native/SarvethGameObject.h"
 
@@ -15,8 +15,8 @@ Services& Services::Get() {
         .social = std::make_unique<SocialSignIn>(),
         .google = std::make_unique<GoogleSignIn>(),
         .iosGoogle = std::make_unique<IosGoogleSignIn>(),
-        .googlePlayStore = std::make_unique<StoreFacility>(),
-        .appleStore = std::make_unique<StoreFacility>(),
+        .googlePlayStore = std::make_unique<StoreService>("google"),
+        .appleStore = std::make_unique<StoreService>("apple"),
         .attribution = std::make_unique<InstallAttribution>(),
         .imagePicker = std::make_unique<FileImagePicker>(),
     };

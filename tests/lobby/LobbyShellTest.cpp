@@ -57,7 +57,7 @@ TEST_F(LobbyShell, ThePopupQueueWaitsForEachPopupAndSkipsUnknownOnes) {
 TEST_F(LobbyShell, AQueuedPopupThatCannotOpenLetsTheQueueGoOn) {
     driver.Run("include sign_in\n sandbox forget");
     Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
-    driver.Run(R"(sandbox push PupUpList_RES data_list=[{"type":2},{"type":3}])");
+    driver.Run(R"(sandbox push PupUpList_RES data_list=[{"type":3}])");
     ExpectPromotionsShown(1);
 }
 

@@ -61,7 +61,8 @@ protected:
     }
 };
 
-TEST_F(AppStoreTest, NothingCanBeBoughtInThisBuild) {
+TEST_F(AppStoreTest, NothingCanBeBoughtWhileTheStoreIsUnreachable) {
+    driver.Run("sandbox web /store/* 500");
     Answers<IAPResult> answers;
     for (const StoreOption option : {StoreOption::GooglePlayStore, StoreOption::AppleInAppStore}) {
         const IAPResult result = Open(option);

@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Probe.h"
+#include "engine/services/Http.h"
 #include "engine/services/Paths.h"
 #include "engine/services/Preferences.h"
 
@@ -104,6 +105,19 @@ void Opened(Context& c) {
     c.driver.Until([&] { return std::ranges::any_of(c.driver.OpenedAddresses(), matches); }, pattern + " to open", 10);
 }
 
+// Plays the browser: visits the latest opened address that matches, with the text appended, redirects included.
+void Browse(Context& c) {
+    const QString pattern = c.arguments.Word();
+    const QString suffix = c.arguments.AtEnd() ? QString() : c.arguments.Rest();
+    const QStringList& opened = c.driver.OpenedAddresses();
+    const auto found = std::find_if(opened.rbegin(), opened.rend(),
+                                    [&](const QString& address) { return Probe::TextMatches(address, pattern); });
+    if (found == opened.rend())
+        throw Driver::Failure("no opened address matches " + pattern);
+    const Pending<HttpResponse> call = Http::Get(*found + suffix);
+    c.driver.Until([&] { return call.IsDone(); }, "the page", 10);
+}
+
 void Include(Context& c) {
     const QString name = c.arguments.Rest();
     const auto steps = Paths::ReadFile(Paths::Share("tests/journeys/steps/" + name + ".steps"));
@@ -125,6 +139,7 @@ const std::map<QString, void (*)(Context&)> commands = {
     {"expect", Expect},
     {"gone", [](Context& c) { WithTarget(c, &Driver::Gone, [](Arguments& a) { return a.NumberOr(30); }); }},
     {"opened", Opened},
+    {"browse", Browse},
     {"quits", [](Context& c) { c.driver.Until(&Application::IsQuitting, "the client to quit", 10); }},
     {"texts",
      [](Context& c) {

@@ -16,6 +16,7 @@
 #include "protocol/EnumName.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "shop/store/IAPManager.h"
 
 #include <QJsonDocument>
 
@@ -50,7 +51,7 @@ struct Cmd_P_LOGIN_RES {
         } else {
             // Not every session ends in a logout, and this may be another player's.
             AccountManager::Instance().isCheckedLinkEmail = false;
-            // TODO(shop): start the store purchases, IAPManager::Initialize(platform).
+            IAPManager::Instance().Initialize(GlobalFunction::GetPlatform());
             LoginManager::Instance().SetState(LoginManager::State::Change_LobbyScene);
         }
         JQDebug::Log("Cmd_P_LOGIN_RES", "User [{0}] / [{1}] / Gold [{2}] / Tickets [{3}] / Held tables [{4}]",

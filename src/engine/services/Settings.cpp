@@ -159,6 +159,7 @@ Values Read(Reader& in) {
     out.logProject = in.Text("logService.project", "veltrane");
     out.payStationQa = in.Url("payStation.qa", base + "/pay/qa");
     out.payStationReal = in.Url("payStation.real", base + "/pay/real");
+    out.appStore = in.Url("appStore", base + "/store");
 
     out.webSite = in.Url("pages.site", base + "/site");
     out.eventSite = in.Url("pages.events", out.webSite + "/Events");

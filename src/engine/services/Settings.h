@@ -69,6 +69,7 @@ struct Values {
     QString logProject;
     QString payStationQa;
     QString payStationReal;
+    QString appStore; // the app stores' service: a call goes to appStore + "/" + its name
 
     QString webSite;
     QString eventSite;

@@ -1,13 +1,9 @@
 #include "framework/popups/PopupOpeners.h"
 
-#include "framework/GlobalFunction.h"
-
-// TODO(shop): the templates below ui/Popup/Shop/ and the behaviours of these popups, and the daily bonus
-
 void PopupOpeners::ShowIngameShopPopup() {
+    // Its own type in store review too: under the lobby shop's, it would get the lobby shop's refreshes.
     // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
-    const bool isInStoreReview = GlobalFunction::isBlock && GlobalFunction::GetPlatform() == _e_platform::ios;
-    Open(isInStoreReview ? PopupType::LobbyShop : PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
+    Open(PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
 }
 
 void PopupOpeners::ShowLobbyShopPopup(LobbyShopTab type) {

@@ -1,0 +1,23 @@
+// The daily bonus: a day reached, queued in the lobby's popups until it is collected, and its reward credited.
+#pragma once
+
+#include "sandbox/account/Transfers.h"
+
+#include <map>
+
+namespace sandbox {
+
+class DailyBonus {
+public:
+    DailyBonus(World& world, Transfers& transfers);
+
+private:
+    void Collect(Link& link, const P_Dailybonus_Collect_REQ& request);
+    Reply SetDay(const QStringList& words);
+
+    World& _world;
+    QJsonArray _rewards;
+    std::map<const Account*, int> _days; // the day waiting to be collected
+};
+
+} // namespace sandbox

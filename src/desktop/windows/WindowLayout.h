@@ -1,0 +1,81 @@
+#pragma once
+
+// Where the desktop edition's windows go, in screen pixels of a window's outer frame. These are rules only, so that
+// the sizes and layouts can be tested without a desktop; the windows are moved through Qt.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace WindowLayout {
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    int32_t X() const { return left; }
+    int32_t Y() const { return top; }
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    // Moving keeps the size; sizing keeps the top left corner.
+    void SetX(int32_t x) { right += x - left, left = x; }
+    void SetY(int32_t y) { bottom += y - top, top = y; }
+    void SetWidth(int32_t width) { right = left + width; }
+    void SetHeight(int32_t height) { bottom = top + height; }
+
+    bool operator==(const Rect&) const = default;
+};
+
+// Raised to the minimum, then lowered to the maximum: a minimum above the maximum gives the maximum.
+int32_t Clamp(int32_t value, int32_t minimum, int32_t maximum);
+
+// The limits of a window that the player sizes.
+inline constexpr int32_t kMinimumWidth = 180;
+inline constexpr int32_t kMinimumHeight = 320;
+inline constexpr int32_t kMaximumWidth = 900;
+inline constexpr int32_t kMaximumHeight = 1600;
+
+// The edge or corner that the player drags.
+enum class Side : uint32_t { Left = 1, Right, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };
+
+// The proposed frame corrected to `rate` (height over width) within the limits: dragging a side edge sets the height
+// and grows it evenly up and down, dragging the top or bottom sets the width and grows it evenly to both sides, and a
+// corner keeps its opposite edge. Any other side leaves the frame as it was proposed.
+Rect KeepRate(uint32_t side, Rect proposed, float rate);
+
+// A table window: 70 % of the display's height, at 9:16.
+int32_t DefaultWindowHeight(int32_t displayHeight);
+int32_t WindowWidthFor(int32_t height);
+
+struct Place {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    float delay = 0; // seconds; the layouts leave it 0
+
+    bool operator==(const Place&) const = default;
+};
+
+struct Displays {
+    int32_t mainWidth = 0;
+    int32_t monitorCount = 1;
+    std::optional<int32_t> secondWidth; // the second display, when there is one
+    bool secondIsLeft = false;          // the second display lies left of the main one
+};
+
+enum class Arrangement : int32_t { Lobby = 0, Tile = 1, Cascade = 2 };
+
+// One place per table, in the order of the tables' keys, for windows of the default size on a screen whose current
+// resolution is `screenHeight` high. Cascade steps 40 pixels down and right from the top left corner. Tile puts up to
+// three tables side by side around the main display's middle, and from four on fills rows of four: the second row
+// goes 200 pixels lower, or with two monitors to the top of the second display.
+std::vector<Place> Cascade(int count, int32_t screenHeight);
+std::vector<Place> Tile(int count, int32_t screenHeight, const Displays& displays);
+// Nothing for the lobby or an unknown arrangement, nor a tile without displays.
+std::vector<Place> Arrange(int32_t arrangement, int count, int32_t screenHeight,
+                           const std::optional<Displays>& displays);
+
+} // namespace WindowLayout

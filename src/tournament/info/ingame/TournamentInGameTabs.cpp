@@ -1,0 +1,292 @@
+#include "tournament/info/ingame/TournamentInGameTabs.h"
+
+#include "boot/device/SoundManager.h"
+#include "framework/JQVariant.h"
+#include "framework/SignalManager.h"
+#include "framework/text/MoneyText.h"
+#include "lobby/rows/SelectorRows.h"
+#include "net/NetworkManager.h"
+#include "table/core/records/TableInfoManager.h"
+#include "tournament/info/InformationListPanels.h"
+#include "tournament/info/InformationRows.h"
+#include "tournament/info/ingame/TournamentInfoInGamePopup.h"
+
+REGISTER_BEHAVIOUR(TournamentPopupRankingTap);
+REGISTER_BEHAVIOUR(TournamentPopupPrizeTap);
+REGISTER_BEHAVIOUR(TournamentPopupTableListTap);
+REGISTER_BEHAVIOUR(TournamentPopupBlindsTap);
+
+namespace {
+
+constexpr int32_t kFirstDayDepth = 10;
+constexpr int kPrizeRows = 100;
+
+std::shared_ptr<TableInfo> TableOf(int64_t gcKey) {
+    TableInfoManager& tables = TableInfoManager::Instance();
+    return tables.IsExistTableInfoByGCKey(gcKey) ? tables.GetTableInfoByGCKey(gcKey) : nullptr;
+}
+
+template <class Message>
+const Message* Mine(const JQVariant& bag, const char* key, int32_t tourNo) {
+    if (!bag.Holds<Message>(key))
+        return nullptr;
+    const Message* message = bag.GetObject<Message>(key);
+    return message->tour_no == tourNo ? message : nullptr;
+}
+
+Node NewRow(const ListView& list, const QString& path, int index) {
+    const Node row = list.NewRow(path);
+    row.SetName(path.section('/', -1) + "_" + QString::number(index));
+    return row;
+}
+
+void Unfilled(const ListView& list) {
+    list.SetCount(0);
+    list.Set("count", -1);
+}
+
+} // namespace
+
+// --- Ranking ---
+
+void TournamentPopupRankingTap::Awake() {
+    _list.OnFillRow(this, &TournamentPopupRankingTap::OnGetItemByIndex);
+}
+
+void TournamentPopupRankingTap::OnEnable() {
+    _popup = Root().GetBehaviourInParents<TournamentInfoInGamePopup>();
+    if (!_popup)
+        return;
+    _start = After(0.01, [this] { Begin(); });
+}
+
+void TournamentPopupRankingTap::Begin() {
+    _tournamentIndex = _popup->GetTournamentIndex();
+    _window.Reset();
+    _rankinglists.Clear();
+    Unfilled(_list);
+    const std::shared_ptr<TableInfo> table = TableOf(_popup->GetGCKey());
+    _clubNumber = table ? table->clubNumber : 0;
+    SignalManager::Connect(stringSignalGetTournamentEntryUpdate, this, &TournamentPopupRankingTap::slot_OnUpdate);
+    _window.Request();
+}
+
+void TournamentPopupRankingTap::OnDisable() {
+    _start.Stop();
+    _subscription.End();
+    _window.Reset();
+    SignalManager::Disconnect(stringSignalGetTournamentEntryUpdate, this, &TournamentPopupRankingTap::slot_OnUpdate);
+}
+
+void TournamentPopupRankingTap::RequestRows(int first, int end) {
+    const int32_t number = _tournamentIndex;
+    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(number); });
+    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Ranking_REQ(number, first, end, _clubNumber != 0);
+}
+
+int32_t TournamentPopupRankingTap::GetMyRank() const {
+    const std::shared_ptr<TableInfo> table = _popup ? TableOf(_popup->GetGCKey()) : nullptr;
+    const auto seat = table ? table->GetMySeatInfo() : nullptr;
+    if (!seat || !seat->userInfo)
+        return -1;
+    const QString& me = seat->userInfo->nickName;
+    int32_t rank = -1;
+    int latest = -1;
+    for (int index = 0; index < _rankinglists.Count(); ++index) {
+        const P_MTT_InGame_Rank_Change& row = *_rankinglists.Find(index);
+        if (row.user_name == me && row.entry_no > latest) {
+            latest = row.entry_no;
+            rank = row.ranking;
+        }
+    }
+    return rank;
+}
+
+void TournamentPopupRankingTap::slot_OnUpdate(const JQVariant& bag) {
+    const auto* push = Mine<P_MTT_InGame_Ranking_Change_INFO>(bag, "change_Info", _tournamentIndex);
+    if (!push || !_subscription.IsRunning())
+        return;
+    if (!_rankinglists.Merge(push->s_idx, push->total_cnt, push->_Ranking_Detail_Info._detail_ranking))
+        return;
+    _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+    _myRanking = GetMyRank();
+    // The server's own figure stands while the player's row is not among those received.
+    if (_myRanking >= 0)
+        _popup->RefreshRank(_myRanking);
+    _list.SetCount(_rankinglists.Count());
+}
+
+Node TournamentPopupRankingTap::OnGetItemByIndex(int index) {
+    Node row;
+    if (const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index)) {
+        row = NewRow(_list, "Popup/Tournament/TourInfoEntryRow", index);
+        if (auto* item = row.GetBehaviour<gridItem_Info_Entry>())
+            item->Set(index, *entry);
+    }
+    _window.OnRowShown(index);
+    return row;
+}
+
+// --- Prizes ---
+
+void TournamentPopupPrizeTap::Awake() {
+    _list.OnFillRow(this, &TournamentPopupPrizeTap::OnGetItemByIndex);
+    for (const Node& group : {objPrizePool, objScrollViewRoot, Node(textLiveEventTitle), objLiveEventInfo})
+        group.SetActive(false);
+}
+
+void TournamentPopupPrizeTap::OnEnable() {
+    auto* popup = Root().GetBehaviourInParents<TournamentInfoInGamePopup>();
+    if (!popup)
+        return;
+    _tournamentIndex = popup->GetTournamentIndex();
+    _detail_prize.clear();
+    Unfilled(_list);
+    const int32_t number = _tournamentIndex;
+    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_Prize_End_REQ(number); });
+    SignalManager::Connect(stringSignalGetTournamentPrizeUpdate, this, &TournamentPopupPrizeTap::slot_OnUpdate);
+    NetworkManager::Instance().lcs_tgm_P_MTT_Prize_Start_REQ(number, 0, kPrizeRows);
+}
+
+void TournamentPopupPrizeTap::OnDisable() {
+    _subscription.End();
+    SignalManager::Disconnect(stringSignalGetTournamentPrizeUpdate, this, &TournamentPopupPrizeTap::slot_OnUpdate);
+}
+
+void TournamentPopupPrizeTap::slot_OnUpdate(const JQVariant& bag) {
+    const auto* push = Mine<P_MTT_Prize_Change_INFO>(bag, "change_Info", _tournamentIndex);
+    if (!push || !_subscription.IsRunning())
+        return;
+    _detail_prize = push->datas;
+    _textPrizePool.SetText(GlobalFunction::DisplayChipText(push->prize_pool, DataManager::MoneyType::Gold));
+    const bool description = push->live_event_payout || (push->is_multi_tour && !push->is_final_tour);
+    objScrollViewRoot.SetActive(!description);
+    objLiveEventInfo.SetActive(description);
+    // A stage before the final shows its pool and what it leads to; a live event its package, without a pool.
+    objPrizePool.SetActive(!description || push->is_multi_tour);
+    textLiveEventTitle.SetActive(description && !push->is_multi_tour);
+    textLiveEventTitle.SetText(push->title);
+    textLiveEventDesc.SetText(push->desc);
+    _list.SetCount(int(_detail_prize.size()));
+}
+
+Node TournamentPopupPrizeTap::OnGetItemByIndex(int index) {
+    if (index < 0 || index >= int(_detail_prize.size()))
+        return {};
+    const Node row = NewRow(_list, "Popup/Tournament/TourInfoPrizeRow", index);
+    if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
+        item->Set(index, _detail_prize[index]);
+    return row;
+}
+
+// --- Tables ---
+
+void TournamentPopupTableListTap::Awake() {
+    _list.OnFillRow(this, &TournamentPopupTableListTap::OnGetItemByIndex);
+}
+
+void TournamentPopupTableListTap::OnEnable() {
+    auto* popup = Root().GetBehaviourInParents<TournamentInfoInGamePopup>();
+    if (!popup)
+        return;
+    _tournamentPlayerInfoInTable->SetActive(false);
+    _list.SetActive(true);
+    _tournamentIndex = popup->GetTournamentIndex();
+    _clubNumber = popup->GetClubNumber();
+    _window.Reset();
+    _detail_table.Clear();
+    Unfilled(_list);
+    _textTableLeft.SetText({});
+    SignalManager::Connect(stringSignalGetTournamentTableUpdate, this, &TournamentPopupTableListTap::slot_OnUpdate);
+    _window.Request();
+}
+
+void TournamentPopupTableListTap::OnDisable() {
+    _subscription.End();
+    _window.Reset();
+    SignalManager::Disconnect(stringSignalGetTournamentTableUpdate, this, &TournamentPopupTableListTap::slot_OnUpdate);
+}
+
+void TournamentPopupTableListTap::RequestRows(int first, int end) {
+    const int32_t number = _tournamentIndex;
+    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Tables_End_REQ(number); });
+    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Tables_REQ(number, first, end);
+}
+
+void TournamentPopupTableListTap::slot_OnUpdate(const JQVariant& bag) {
+    const auto* push = Mine<P_MTT_InGame_Tables_Change_INFO>(bag, "change_Info", _tournamentIndex);
+    if (!push || !_subscription.IsRunning())
+        return;
+    _textTableLeft.SetTerm("mtt_tables_tableleft", push->total_cnt);
+    if (!_detail_table.Merge(push->s_idx, push->total_cnt, push->datas))
+        return;
+    _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+    _list.SetCount(_detail_table.Count());
+}
+
+Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
+    _window.OnRowShown(index);
+    const P_MTT_Table_Change* table = _detail_table.Find(index);
+    if (!table)
+        return {};
+    const Node row = NewRow(_list, "Lobby/rows/TournamentTableRow", index);
+    if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
+        item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
+                  Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
+                      SoundManager::Instance().PlaySound(Sound::Click);
+                      _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
+                      ToggleTableInfo();
+                  }));
+    return row;
+}
+
+void TournamentPopupTableListTap::ToggleTableInfo() {
+    const bool detail = !_tournamentPlayerInfoInTable->IsActive();
+    _tournamentPlayerInfoInTable->SetActive(detail);
+    _list.SetActive(!detail);
+}
+
+// --- Blinds ---
+
+void TournamentPopupBlindsTap::Awake() {
+    _list.OnFillRow(this, &TournamentPopupBlindsTap::OnGetItemByIndex);
+}
+
+void TournamentPopupBlindsTap::OnEnable() {
+    auto* popup = Root().GetBehaviourInParents<TournamentInfoInGamePopup>();
+    if (!popup)
+        return;
+    _tournamentIndex = popup->GetTournamentIndex();
+    _gcKey = popup->GetGCKey();
+    SignalManager::Connect(stringSignalGetTournamentBlindUpdate, this, &TournamentPopupBlindsTap::slot_OnUpdate);
+    NetworkManager::Instance().lcs_tgm_P_MTT_Blinds_Start_REQ(_tournamentIndex);
+}
+
+void TournamentPopupBlindsTap::OnDisable() {
+    SignalManager::Disconnect(stringSignalGetTournamentBlindUpdate, this, &TournamentPopupBlindsTap::slot_OnUpdate);
+}
+
+void TournamentPopupBlindsTap::slot_OnUpdate(const JQVariant& bag) {
+    const auto* answer = Mine<P_MTT_Blinds_Start_RES>(bag, "info_res", _tournamentIndex);
+    if (!answer)
+        return;
+    const std::shared_ptr<TableInfo> table = TableOf(_gcKey);
+    if (!table)
+        return;
+    _pause_blind_day = kFirstDayDepth + 1 - answer->step_depth;
+    _currentLevel = table->currentLevel;
+    _lists = answer->pause_blind_level > 0 ? Information_BlindPanel::WithPause(answer->lists, answer->pause_blind_level)
+                                           : answer->lists;
+    _list.SetCount(int(_lists.size()));
+}
+
+Node TournamentPopupBlindsTap::OnGetItemByIndex(int index) {
+    if (index < 0 || index >= int(_lists.size()))
+        return {};
+    const _s_blind& level = _lists[index];
+    const Node row = NewRow(_list, "Popup/Tournament/TourInfoBlindRow", index);
+    if (auto* item = row.GetBehaviour<gridItem_Info_Blind>())
+        item->Set(index, level.level, level.sb, level.bb, level.ante, 0, level.interval, level.break_time,
+                  level.level == 0, _currentLevel, _pause_blind_day);
+    return row;
+}

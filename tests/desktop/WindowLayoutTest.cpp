@@ -1,0 +1,86 @@
+#include "desktop/windows/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace WindowLayout;
+
+namespace {
+
+std::vector<int32_t> Lefts(const std::vector<Place>& places, int32_t top) {
+    std::vector<int32_t> lefts;
+    for (const Place& place : places)
+        if (place.top == top)
+            lefts.push_back(place.left);
+    return lefts;
+}
+
+const Displays kOneMonitor{.mainWidth = 1920};
+
+} // namespace
+
+TEST(WindowLayout, TableWindowsAreSeventyPercentOfTheScreenAtNineBySixteen) {
+    EXPECT_EQ(DefaultWindowHeight(1080), 756);
+    EXPECT_EQ(WindowWidthFor(756), 425);
+    for (const Place& place : Cascade(3, 1080))
+        EXPECT_EQ(std::pair(place.width, place.height), std::pair(425, 756));
+}
+
+TEST(WindowLayout, TilingFollowsTheCountAndTheMonitors) {
+    EXPECT_EQ(Tile(1, 1080, kOneMonitor), (std::vector<Place>{{0, 0, 425, 756}})) << "one table is not centred";
+    EXPECT_EQ(Lefts(Tile(2, 1080, kOneMonitor), 0), (std::vector<int32_t>{535, 960}));
+    EXPECT_EQ(Lefts(Tile(3, 1080, kOneMonitor), 0), (std::vector<int32_t>{323, 748, 1172}));
+    const auto six = Tile(6, 1080, kOneMonitor);
+    EXPECT_EQ(Lefts(six, 0), (std::vector<int32_t>{110, 535, 960, 1385}));
+    EXPECT_EQ(Lefts(six, 200), (std::vector<int32_t>{110, 535}));
+
+    const auto right = Tile(8, 1080, {.mainWidth = 1920, .monitorCount = 2, .secondWidth = 1280});
+    EXPECT_EQ(Lefts(right, 0), (std::vector<int32_t>{110, 535, 960, 1385, 1710, 2135, 2560, 2985}));
+    const auto left = Tile(5, 1080, {.mainWidth = 1920, .monitorCount = 2, .secondWidth = 1280, .secondIsLeft = true});
+    EXPECT_EQ(left.back().left, -640 - 2 * 425);
+    EXPECT_TRUE(Tile(0, 1080, kOneMonitor).empty());
+}
+
+TEST(WindowLayout, CascadeStepsBy40AndTheLobbyOrAnUnknownKindPlacesNothing) {
+    EXPECT_EQ(Lefts(Cascade(4, 1080), 80), std::vector<int32_t>{80});
+    EXPECT_EQ(Cascade(4, 1080).back(), (Place{120, 120, 425, 756}));
+    EXPECT_TRUE(Cascade(-1, 1080).empty());
+    EXPECT_EQ(Arrange(2, 2, 1080, std::nullopt).size(), 2u) << "a cascade needs no displays";
+    EXPECT_TRUE(Arrange(1, 2, 1080, std::nullopt).empty());
+    EXPECT_TRUE(Arrange(0, 2, 1080, kOneMonitor).empty());
+    EXPECT_TRUE(Arrange(3, 2, 1080, kOneMonitor).empty());
+}
+
+TEST(WindowLayout, RectanglesMoveAndSizeByTheirCorner) {
+    Rect rect{.left = 10, .top = 0, .right = 30, .bottom = 20};
+    rect.SetX(100);
+    EXPECT_EQ(rect.right, 120);
+    rect.SetWidth(50);
+    EXPECT_EQ(rect.right, 150);
+    rect.SetY(5);
+    EXPECT_EQ(std::pair(rect.top, rect.bottom), std::pair(5, 25));
+    EXPECT_EQ(Clamp(5, 10, 3), 3);
+    EXPECT_EQ(Clamp(5, 1, 10), 5);
+}
+
+TEST(WindowLayout, ASizedWindowKeepsItsRateWithinTheLimits) {
+    constexpr float nineBySixteen = 16.0f / 9.0f;
+    const Rect proposed{.left = 100, .top = 100, .right = 400, .bottom = 500}; // 300 x 400
+    const struct {
+        Side side;
+        Rect expected;
+    } cases[] = {
+        // 300 wide asks 533 high: 133 more, split evenly.
+        {Side::Right, {100, 34, 400, 566}},
+        // 400 high asks 225 wide: 75 less, whose halves are cut toward zero.
+        {Side::Bottom, {137, 100, 363, 500}},
+        {Side::TopLeft, {100, -33, 400, 500}},
+        {Side::BottomRight, {100, 100, 400, 633}},
+    };
+    for (const auto& [side, expected] : cases)
+        EXPECT_EQ(KeepRate(static_cast<uint32_t>(side), proposed, nineBySixteen), expected) << static_cast<int>(side);
+    for (const uint32_t unknown : {0u, 9u})
+        EXPECT_EQ(KeepRate(unknown, proposed, nineBySixteen), proposed);
+    // Past the limits: 1,000 wide would ask 1,777 high.
+    const Rect wide{.left = 0, .top = 0, .right = 1000, .bottom = 900};
+    EXPECT_EQ(KeepRate(static_cast<uint32_t>(Side::BottomRight), wide, nineBySixteen).Height(), kMaximumHeight);
+}

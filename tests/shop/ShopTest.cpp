@@ -1,0 +1,147 @@
+#include "boot/AccountManager.h"
+#include "boot/GameConfig.h"
+#include "boot/GameSettingManager.h"
+#include "engine/services/Preferences.h"
+#include "framework/PopupManager.h"
+#include "shop/catalogue/ShopCatalogue.h"
+#include "shop/store/IAPManager.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StoreReceipt, TheAppStoresReceiptGoesInPiecesOfAThousandAndALastOneAlways) {
+    const struct {
+        qsizetype length;
+        std::vector<qsizetype> pieces;
+    } cases[] = {{2500, {1000, 1000, 500}}, {2000, {1000, 1000, 0}}, {0, {0}}, {999, {999}}};
+    for (const auto& [length, pieces] : cases) {
+        const QString text(length, 'r');
+        const QStringList split = IAPManager::SplitString(text, 1000);
+        std::vector<qsizetype> sizes;
+        for (const QString& piece : split)
+            sizes.push_back(piece.size());
+        EXPECT_EQ(sizes, pieces) << length;
+        EXPECT_EQ(split.join(QString()), text);
+    }
+}
+
+TEST(StoreReceipt, PricesAndMarketsAreTheServersOwn) {
+    for (const auto& [hundredths, sent] : {std::pair<int64_t, int32_t>{99, 99},
+                                           {120'000, 120'000},
+                                           {-5, 0},
+                                           {int64_t{1} << 40, std::numeric_limits<int32_t>::max()}}) {
+        sarveth::Product product;
+        product.price = hundredths;
+        EXPECT_EQ(IAPManager::PriceOf(product), sent) << hundredths;
+    }
+    using sarveth::StoreOption;
+    EXPECT_EQ(IAPManager::MarketFor(_e_platform::android), StoreOption::GooglePlayStore);
+    EXPECT_EQ(IAPManager::MarketFor(_e_platform::ios), StoreOption::AppleInAppStore);
+    for (const _e_platform other :
+         {_e_platform::pc, _e_platform::android_apk, _e_platform::ios_enterprise, _e_platform::none})
+        EXPECT_EQ(IAPManager::MarketFor(other), StoreOption::WebReal);
+}
+
+TEST(ShopCatalogue, ANameIsThePlayersLanguageElseEnglishElseNothing) {
+    const QString name = "1^Hoodie|x^broken|4|4^후드티";
+    EXPECT_EQ(ShopCatalogue::LocalizeFor(name, 4), "후드티");
+    EXPECT_EQ(ShopCatalogue::LocalizeFor(name, 3), "Hoodie");
+    EXPECT_EQ(ShopCatalogue::LocalizeFor("2^連帽衫", 3), "");
+    EXPECT_EQ(ShopCatalogue::LocalizeFor("plain", 1), "");
+    EXPECT_EQ(ShopCatalogue::LocalizeFor("2^a^b", 2), "a^b");
+}
+
+class ShopAnswers : public testing::Test {
+protected:
+    void SetUp() override { driver.Run("include sign_in\n sandbox forget"); }
+
+    void Push(const QString& words) { driver.Run("sandbox push " + words + "\n wait 1"); }
+    int64_t Jewels() const { return AccountManager::Instance().GetCurrency(_e_currency::jewel); }
+
+    Driver driver;
+};
+
+// The codes that the error boxes only log are no success: nothing is credited, shown or consumed.
+TEST_F(ShopAnswers, OnlyZeroOneAndTwoCredit) {
+    for (const int code : {-2105, -2037}) {
+        Push(QString("Jewel_Shop_Xsolla_RES errCd=%1 product_id=jewels_60 data.jewel_cnt=60 "
+                     "data.after_jewel_cnt=999 data.jewel_seq=90")
+                 .arg(code));
+        driver.Run("gone _diapurchaseSuccess 0\n gone _textMsg 0");
+        EXPECT_EQ(Jewels(), 120);
+        Push(QString("SYS_Coupon_RES errCd=%1").arg(code));
+        driver.Run("gone _textMsg 0");
+    }
+    Push("Jewel_Shop_Xsolla_RES errCd=2 product_id=jewels_60 data.jewel_cnt=60 data.after_jewel_cnt=180 "
+         "data.jewel_seq=91");
+    driver.Run("expect _diapurchaseSuccess/_textDiamondCount 60\n tap _diapurchaseSuccess/_buttonOK");
+    EXPECT_EQ(Jewels(), 180);
+
+    Push("SYS_Coupon_RES errCd=-5611");
+    driver.Run("expect _textMsg \"This coupon has reached its limit*\"\n tap _buttonConfirm\n gone _textMsg");
+    Push("SYS_Coupon_RES errCd=0");
+    driver.Run("expect _textMsg \"Your coupon has been redeemed.\"");
+}
+
+TEST_F(ShopAnswers, TheShopShowsNoPointsLeftOnlyFromAnAnswerAboutPoints) {
+    driver.Run("sandbox balance points 123.45\n tap _buttonShop\n expect _textRP 123");
+    Push("Get_Balance_RES currency=11 data.reward_point=0");
+    driver.Run("expect _textRP 123");
+    Push("Get_Balance_RES currency=16 data.reward_point=0");
+    driver.Run("expect _textRP 0");
+}
+
+// Each purchase popup closes with its own buttons, and an answer goes to the one that asked first.
+TEST_F(ShopAnswers, StackedPurchasePopupsEachCloseThemselves) {
+    driver.Run("sandbox balance jewels 1000\n wait 1");
+    PopupManager& popups = PopupManager::Instance();
+    popups.ShowAskGoldPurchasePopup(2, 1, 20, 5'000'000);
+    popups.ShowAskGoldPurchasePopup(2, 3, 100, 90'000'000);
+    driver.Run("wait 1\n tap _askGoldPurchase[1]/_buttonOK\n until _goldPurchaseSuccess\n"
+               " expect _goldPurchaseSuccess/_textGold 900,000\n sandbox last Gold_Shop_REQ product_num=3");
+    driver.Run("tap _goldPurchaseSuccess/_buttonOK\n gone _goldPurchaseSuccess\n until _askGoldPurchase 0");
+    driver.Run("tap _askGoldPurchase/_buttonOK\n expect _goldPurchaseSuccess/_textGold 50,000\n"
+               " tap _goldPurchaseSuccess/_buttonOK\n gone popup_instantiate_layer_Purchase");
+    EXPECT_EQ(Jewels(), 880);
+}
+
+} // namespace
+
+namespace {
+
+class DailyBonus : public testing::Test {
+protected:
+    Driver driver;
+};
+
+// Reward points are hundredths in the table and in the answer alike.
+TEST_F(DailyBonus, PointsReadAlikeInTheSlotAndTheResult) {
+    driver.Run("sandbox dailybonus 5\n include sign_in\n until _buttonCollect\n expect _textReword[4] 5\n"
+               " gone _goCompleteUI[4] 0\n until _goCompleteUI[3] 0\n until _goSelectUI 0");
+    driver.Run("tap _buttonCollect\n expect popup_instantiate_layer_DailyBonus_result/_textCount 5");
+    EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 120);
+}
+
+// A refused collection shows no result and lets the lobby go on with its queue, the daily promotions included.
+TEST_F(DailyBonus, ARefusalMovesTheLobbyOn) {
+    driver.Run("sandbox dailybonus 3\n include sign_in\n until _buttonCollect\n sandbox forget");
+    Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+    for (const char* refusal : {"-2105", "-2999"}) {
+        driver.Run(QString("sandbox refuse Dailybonus_Collect_REQ %1 1\n tap _buttonCollect\n gone _buttonCollect\n"
+                           " wait 1\n gone popup_instantiate_layer_DailyBonus_result 0")
+                       .arg(refusal));
+        if (QString(refusal) == "-2999")
+            driver.Run("tap _buttonConfirm\n gone _textMsg");
+        driver.Run("sandbox received backend/RunFunction 1\n sandbox forget");
+        Preferences::DeleteKey(GameConfig::KEY_SHOW_PROMOTION_WEB);
+        driver.Run("sandbox push PupUpList_RES data_list=[{\"type\":2,\"balance\":3}]\n until _buttonCollect");
+    }
+    driver.Run("tap _buttonCollect\n until popup_instantiate_layer_DailyBonus_result/_textCount\n"
+               " tap popup_instantiate_layer_DailyBonus_result/_buttonOK\n"
+               " gone popup_instantiate_layer_DailyBonus_result");
+    EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 125);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "engine/Stage.h"
+#include "framework/text/TimeText.h"
+#include "table/core/records/TableInfoManager.h"
+#include "tools/drive/Driver.h"
+#include "tournament/info/ingame/TournamentInfoInGamePopup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Panel = TournamentBlindsInfoPanel;
+
+TEST(TournamentBlindsInfo, CountsTheBreakFromItsLatestStart) {
+    const struct {
+        QTime now;
+        int64_t left, toNext;
+    } cases[] = {
+        {{15, 2}, 3 * 60, 53 * 60},  // in a :55 break of 10 minutes that began the hour before
+        {{14, 57}, 8 * 60, 58 * 60}, // in the same break, before the hour
+        {{14, 50}, 0, 5 * 60},       // between breaks
+        {{14, 56}, 9 * 60, 59 * 60}, {{14, 55}, 10 * 60, 60 * 60},
+    };
+    for (const auto& [now, left, toNext] : cases) {
+        EXPECT_EQ(Panel::BreakSecondsLeft(now, 55, 10), left) << now.toString().toStdString();
+        EXPECT_EQ(Panel::SecondsToNextBreak(now, 55), toNext) << now.toString().toStdString();
+    }
+}
+
+// No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
+TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = 3;
+    table->siNumber = _e_si_no::HO_TOURNEY;
+    table->tournamentIndex = 7002;
+    table->tourType = _e_tour_type::mtt_game;
+    table->currentLevel = 2;
+    table->blindsTime = 600;
+    table->smallBlind = 50;
+    table->bigBlind = 100;
+    table->nextSmallBlind = 75;
+    table->nextBigBlind = 150;
+    table->breakTime = true;
+    table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime();
+    TableInfoManager::Instance().AddTableInfo(table);
+
+    auto* popup = Instantiate<TournamentInfoInGamePopup>(
+        "Popup/Tournament/popup_instantiate_fullscreen_TournamentInfoInGame", driver.Until("Veltrane_Lobby/Lobby"));
+    ASSERT_TRUE(popup);
+    popup->SetParam({{"gcKey", int64_t(3)}, {"TournamentIndex", 7002}});
+    ASSERT_TRUE(popup->ShowPopup());
+    driver.Run(R"J(expect _textTitle "7002 - Turbo Sprint"
+                  expect _textLRTime "(Late reg. ends in 00:1*)"
+                  expect _blindsInfoPanel/_textLevel Break)J");
+    // The journeys' clock starts on the hour, in the break that began at :55 of the hour before.
+    const QTime now = GlobalFunction::GetCurrentTime().time();
+    ASSERT_LT(now.minute(), 2);
+    driver.Wait(now.msecsTo(QTime(now.hour(), 2)) / 1000.0 + 0.1);
+    driver.Run(R"J(expect _textLeftTime 03:00
+                  until TourInfoEntryRow_0
+                  expect _textMyPosition -
+                  shot shots/tour_info_ingame.png)J");
+
+    table->breakTime = false;
+    table->nextSmallBlind = 50;
+    table->nextBigBlind = 100;
+    table->nextAnte = 10;
+    driver.Run(
+        R"(sandbox push MTT_InGame_Change_INFO tour_no=7002 InGame_Detail_update_Info.state=3 InGame_Detail_update_Info.remain_user_cnt=50 InGame_Detail_update_Info.join_user_cnt=96
+                  expect _textLeftTime 08:00
+                  sandbox push MTT_InGame_Change_INFO tour_no=9999 InGame_Detail_update_Info.remain_user_cnt=1
+                  wait 0.5
+                  expect _textEntries "50 / 96"
+                  tap "Tables"
+                  until TournamentTableRow_0
+                  tap TournamentTableRow_0
+                  until TourInfoPlayerRow_0
+                  tap "Blinds"
+                  until TourInfoBlindRow_0
+                  shot shots/tour_info_ingame_blinds.png)");
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+} // namespace
