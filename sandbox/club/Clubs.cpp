@@ -3,7 +3,6 @@
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/club/ClubGameMessages.h"
 #include "protocol/club/ClubMemberMessages.h"
-#include "protocol/lobby/AccountMessages.h"
 #include "sandbox/core/Switches.h"
 
 namespace sandbox {
@@ -66,30 +65,21 @@ void Clubs::InstallDirectory() {
             .club_no = request.club_no, .club_chip = me->chips.Amount(), .club_chip_seq = me->chips.Sequence()});
     });
 
-    // The general balance, with a club's chips when it names a club of the player's.
-    router.On<Link, P_Get_Balance_REQ>([this](Link& link, const P_Get_Balance_REQ& request) {
-        const Account& account = *link.account;
-        P_Get_Balance_RES answer{.data = {.gold = account.gold.Amount(),
-                                          .ticket_cnt = int32_t(account.tickets.Amount()),
-                                          .jewel = account.jewels.Amount(),
-                                          .gold_seq = account.gold.Sequence(),
-                                          .ticket_cnt_seq = account.tickets.Sequence(),
-                                          .jewel_seq = account.jewels.Sequence()},
-                                 .currency = _e_currency(request.currency),
-                                 .club_no = request.club_no};
-        Club* club = state.Find(request.club_no);
-        if (const ClubMember* me = club ? club->Member(account.userNo) : nullptr) {
-            answer.data.club_chip = me->chips.Amount();
-            answer.data.club_chip_seq = me->chips.Sequence();
-            answer.data.agent_chip = me->agentChips.Amount();
-            answer.data.agent_chip_seq = me->agentChips.Sequence();
-            if (IsHost(me)) {
-                answer.data.vt_club_chip = club->pool.Amount();
-                answer.data.vt_club_chip_seq = club->pool.Sequence();
-            }
+    // The general balance carries a club's chips when it names a club of the player's; the pool only for hosts.
+    _world.addClubBalances = [this](const Account& account, int32_t clubNo, _s_balance& balance) {
+        Club* club = state.Find(clubNo);
+        const ClubMember* me = club ? club->Member(account.userNo) : nullptr;
+        if (!me)
+            return;
+        balance.club_chip = me->chips.Amount();
+        balance.club_chip_seq = me->chips.Sequence();
+        balance.agent_chip = me->agentChips.Amount();
+        balance.agent_chip_seq = me->agentChips.Sequence();
+        if (IsHost(me)) {
+            balance.vt_club_chip = club->pool.Amount();
+            balance.vt_club_chip_seq = club->pool.Sequence();
         }
-        link.Send(answer);
-    });
+    };
 
     router.On<Link, P_Club_Main_View_REQ>([this](Link& link, const auto& request) {
         Club* club = state.Find(request.club_no);

@@ -1,6 +1,7 @@
 // What the sandbox's areas share. It opens no socket and reads no file by itself, so a test can make a bare one.
 #pragma once
 
+#include "protocol/lobby/LobbyRecords.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/core/Random.h"
 #include "sandbox/core/Router.h"
@@ -9,6 +10,7 @@
 #include "sandbox/core/Tables.h"
 #include "sandbox/core/Traffic.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -53,6 +55,8 @@ struct World {
     Switches switches;
     Traffic traffic{switches};
     std::vector<Link*> links;
+    // Adds a club's chips to a balance answer that names the club; the clubs set it.
+    std::function<void(const Account&, int32_t clubNo, _s_balance&)> addClubBalances;
     QStringList faults;
 
 private:
