@@ -19,6 +19,10 @@ public:
     int32_t Int(const QString& key) const;
     QString Text(const QString& key) const;
     std::vector<JsonReader> List(const QString& key = "list") const;
+    // No rows when the key is missing; otherwise as List.
+    std::vector<JsonReader> OptionalList(const QString& key = "list") const {
+        return _json.contains(key) ? List(key) : std::vector<JsonReader>();
+    }
 
     bool IsUsable() const { return *_usable; }
 

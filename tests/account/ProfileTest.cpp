@@ -3,6 +3,7 @@
 #include "account/profile/ProfileChangeImagePopup.h"
 #include "account/profile/ProfileFigures.h"
 #include "account/profile/UserInfoPanel.h"
+#include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/Stage.h"
@@ -235,4 +236,13 @@ TEST(ProfileScreens, TheDesktopKeepsTheNicknameWhileATableIsPlayed) {
     EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName());
     DesktopLink::Install(nullptr);
     DataManager::isMultiClient = false;
+}
+
+TEST(ProfileScreens, TheOwnProfileShowsThePlayersBadge) {
+    Driver driver;
+    driver.Run("include sign_in");
+    AccountManager::Instance().userLabel = _e_client_label::_e_client_labelTeamPro;
+    PopupManager::Instance().ShowLobbyProfilePopup();
+    driver.Run(
+        "until _goTeamPro\n gone _goAmbassador 0\n expect _textExp *%\n wait 0.5\n shot shots/profile_badge.png");
 }

@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 #include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
@@ -26,10 +27,7 @@ TEST(TournamentBlindsInfo, CountsTheBreakFromItsLatestStart) {
     }
 }
 
-// No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
-TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
-    Driver driver;
-    driver.Run("include sign_in\n wait 1");
+std::shared_ptr<TableInfo> TournamentTable() {
     auto table = std::make_shared<TableInfo>();
     table->gcKey = 3;
     table->siNumber = _e_si_no::HO_TOURNEY;
@@ -44,12 +42,24 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     table->breakTime = true;
     table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime();
     TableInfoManager::Instance().AddTableInfo(table);
+    return table;
+}
 
+TournamentInfoInGamePopup* OpenPopup(Driver& driver) {
     auto* popup = Instantiate<TournamentInfoInGamePopup>(
         "Popup/Tournament/popup_instantiate_fullscreen_TournamentInfoInGame", driver.Until("Veltrane_Lobby/Lobby"));
-    ASSERT_TRUE(popup);
+    if (!popup)
+        return nullptr;
     popup->SetParam({{"gcKey", int64_t(3)}, {"TournamentIndex", 7002}});
-    ASSERT_TRUE(popup->ShowPopup());
+    return popup->ShowPopup() ? popup : nullptr;
+}
+
+// No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
+TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    const std::shared_ptr<TableInfo> table = TournamentTable();
+    ASSERT_TRUE(OpenPopup(driver));
     driver.Run(R"J(expect _textTitle "7002 - Turbo Sprint"
                   expect _textLRTime "(Late reg. ends in 00:1*)"
                   expect _blindsInfoPanel/_textLevel Break)J");
@@ -80,6 +90,58 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
                   until TourInfoBlindRow_0
                   shot shots/tour_info_ingame_blinds.png)");
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+TEST(TournamentInfoInGame, InKorean) {
+    Driver driver;
+    driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");
+    TournamentTable();
+    ASSERT_TRUE(OpenPopup(driver));
+    driver.Run(R"(until TourInfoEntryRow_0
+                  wait 1
+                  shot shots/tour_info_ingame_korean.png
+                  tap "테이블"
+                  until TournamentTableRow_0
+                  shot shots/tour_info_ingame_korean_tables.png)");
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+} // namespace
+
+namespace {
+
+// Watching a table of a tournament whose table is already open, from the lobby, opens no second one.
+TEST(TournamentInformation, WatchingATableOfAnOpenTournamentSaysItIsOpen) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = 4;
+    table->siNumber = _e_si_no::HO_TOURNEY;
+    table->tournamentIndex = 7002;
+    table->tourType = _e_tour_type::mtt_game;
+    TableInfoManager::Instance().AddTableInfo(table);
+    driver.Run(R"(tap _tabTables
+                  tap item_gametype_4
+                  tap Tournament_7002/_buttonInformation
+                  tap "Tables"
+                  tap TournamentTableRow_1
+                  until TourInfoPlayerRow_0
+                  sandbox silent GS_Info_REQ
+                  tap _buttonOpenTable
+                  expect _textMsg "You are already at this table."
+                  wait 1
+                  shot shots/tour_info_already_open.png
+                  tap "OK"
+                  until _tournamentPlayerInfoInTable)");
+    EXPECT_FALSE(NetworkManager::Instance().GetTableDataInfo(1)) << "no slot was taken";
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(4);
+    driver.Run(R"(tap _buttonOpenTable
+                  gone popup_instantiate_fullscreen_Tournament_MTT_Information
+                  sandbox last GS_Info_REQ reqDataList.0.relay_client_key=1)");
+    const TableDataInfo* pending = NetworkManager::Instance().GetTableDataInfo(1);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->tournamentNumber, 7002);
+    EXPECT_EQ(pending->tableNumber, 2);
 }
 
 } // namespace

@@ -50,6 +50,7 @@ Node {
             QuickSeatTile { objectName: "_buttonQuickSeat"; term: "common_ofc"; suit: "club"; fill: Theme.ofc }
         }
         Heading { term: "lobby_tournaments" }
+        LiveEventStrip { objectName: "_liveEventScroller"; visible: false; Layout.fillWidth: true; Layout.preferredHeight: 120 }
         RecyclingList {
             objectName: "_scroll"
             Layout.fillHeight: true

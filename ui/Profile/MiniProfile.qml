@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// Who a player is, and two figures for one kind of game. Further children follow below; `details` go under the name.
+// Who a player is, and two figures for one kind of game. Further children follow below; `details` go under the name,
+// and `games`, a choice of the kind of game, above the figures.
 Dialog {
     property alias details: details.data
+    property alias games: games.data
 
     component Figure: Panel {
         property alias captionName: caption.objectName
@@ -43,6 +45,12 @@ Dialog {
                 Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
             }
         }
+    }
+    Item {
+        id: games
+        Layout.fillWidth: true
+        implicitHeight: childrenRect.height
+        visible: children.length > 0
     }
     VStack {
         Layout.fillWidth: true

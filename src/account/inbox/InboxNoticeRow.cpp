@@ -39,15 +39,19 @@ void gridItem_Inbox_MessageItem::Set(const InBoxMessage& notice, OnRead onRead) 
 }
 
 void gridItem_Inbox_MessageItem::ShowReadLook(bool isNew) {
-    _imageMail.SetIcon(isNew ? "mark_email_unread" : "drafts");
-    _imageMail.SetColor(isNew ? "gold" : "muted");
+    const bool isLobbyInbox = Root().Get("lobbyInbox").toBool();
+    _imageMail.SetIcon(isLobbyInbox ? (isNew ? "mark_email_unread" : "drafts") : (isNew ? "campaign" : "drafts"));
+    _imageMail.SetColor(isNew ? (isLobbyInbox ? "gold" : "jewel") : "muted");
     _textTitle.SetColor(isNew ? "text" : "secondary");
 }
 
 Routine gridItem_Inbox_MessageItem::DoGetNotificationInfoLobby() {
+    // A club's notice comes from the club's service, and leaves the inbox's counts alone.
+    const bool isLobbyInbox = Root().Get("lobbyInbox").toBool();
     PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
     const WebApi::Fields fields{{"num", _messageInfo.number}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Inbox, 12, fields);
+    const WebAnswer answer =
+        co_await WebApi::Call(isLobbyInbox ? WebApi::Endpoint::Inbox : WebApi::Endpoint::Club, 12, fields);
     PopupManager::Instance().HideLoadingUI();
     if (!answer.Arrived())
         JQDebug::Log("DoGetNotificationInfoLobby", "Response error {0}", answer.error);
@@ -69,6 +73,7 @@ Routine gridItem_Inbox_MessageItem::DoGetNotificationInfoLobby() {
     ShowReadLook(false);
     if (_onRead)
         _onRead(_messageInfo.number);
-    NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
+    if (isLobbyInbox)
+        NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
     PopupManager::Instance().ShowInboxShowMessagePopup(_messageInfo.number, sender, title, body, true);
 }

@@ -9,6 +9,7 @@
 #include "lobby/rows/TournamentRows.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentListMessages.h"
+#include "tournament/TournamentManager.h"
 
 REGISTER_BEHAVIOUR(LobbyMainController);
 
@@ -92,6 +93,12 @@ void LobbyMainController::UpdateShortCutData() {
     }
 }
 
+// The strip takes room from the list of tournaments.
 void LobbyMainController::CheckLiveEvent() {
-    // TODO(tournament): while TournamentManager::IsExistLiveEvent, show the live-event strip above a shorter list.
+    const bool shows = TournamentManager::Instance().IsExistLiveEvent();
+    _liveEventScroller->SetActive(shows);
+    if (shows)
+        _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner&) {
+            PopupManager::Instance().ShowTournamentLiveEventPopup();
+        });
 }

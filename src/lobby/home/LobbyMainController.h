@@ -5,6 +5,7 @@
 #include "lobby/lists/RowWindow.h"
 #include "lobby/lists/Subscription.h"
 #include "protocol/tournament/TournamentRecords.h"
+#include "tournament/live/LiveEventItems.h"
 
 class JQVariant;
 
@@ -32,6 +33,7 @@ private:
     UI_FIELDS(Label, _textStake);
     UI_FIELD(Button, _buttonSubMenu);
     UI_FIELD(ListView, _scroll);
+    UI_FIELD(LiveEventScroller, _liveEventScroller);
 
     PushedRows<_s_list_info> _tournylists;
     RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, {.unlockSeconds = 0}};

@@ -84,7 +84,6 @@ void LobbyTableController::SetSnapGameType(E_GAME_TYPE gameType) {
 void LobbyTableController::SetGameType(E_GAME_TYPE gameType) {
     _curGameType = gameType;
     isRequestList = true;
-    // TODO(tournament): on the MTT page, the live-event strip while TournamentManager::IsExistLiveEvent.
     StartFromTop();
 }
 

@@ -2,8 +2,10 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
+#include "framework/PopupManager.h"
 #include "lobby/rows/RingRows.h"
 #include "lobby/rows/TournamentRows.h"
+#include "tournament/TournamentManager.h"
 
 REGISTER_BEHAVIOUR(SubListViewController);
 
@@ -46,6 +48,17 @@ void SubListViewController::UpdatePageInfos(E_GAME_TYPE gameType) {
     mListView.Set("emptyTerm", QString());
     mListView.SetCount(layout.placeholderLines);
     mListView.ScrollToRow(0);
+    ShowLiveEvents();
+}
+
+// The multi-table page shows the live-event strip above its list while a live event runs.
+void SubListViewController::ShowLiveEvents() {
+    const bool shows = _gameType == E_GAME_TYPE::MTT && TournamentManager::Instance().IsExistLiveEvent();
+    _liveEventScroller->SetActive(shows);
+    if (shows)
+        _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner&) {
+            PopupManager::Instance().ShowTournamentLiveEventPopup();
+        });
 }
 
 void SubListViewController::UpdateListInfo() {

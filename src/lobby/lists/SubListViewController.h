@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournament/live/LiveEventItems.h"
+
 // One page of the game-type carousel (Lobby/item_MainPageView). It keeps the rows that its list engine gives it and
 // builds those in view; until the first push it shows placeholders.
 
@@ -19,6 +21,7 @@ public:
     // Shows the rows as they now are, in place.
     void UpdateList();
     void ClosePreview();
+    void ShowLiveEvents();
 
 private:
     using Table = _s_table_view_data;
@@ -41,6 +44,7 @@ private:
     void RevealLine(int line);
 
     UI_FIELD(ListView, mListView);
+    UI_FIELD(LiveEventScroller, _liveEventScroller);
 
     Weak<LobbyTableController> _controller;
     E_GAME_TYPE _gameType = E_GAME_TYPE::Unknown;

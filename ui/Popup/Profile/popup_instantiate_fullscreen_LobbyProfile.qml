@@ -15,7 +15,7 @@ Page {
 
         Mark { id: mark; x: 20; y: 18; width: 28; height: 28 }
         Label { id: caption; x: 56; y: 14; width: parent.width - x - 20; height: 36; role: Theme.Caption; color: Theme.secondary; fit: true }
-        Label { id: value; x: 20; y: 52; width: parent.width - 40; height: 46; role: Theme.Strong; size: 28; fit: true }
+        Label { id: value; x: 20; y: 52; width: parent.width - 40; height: 46; text: "-"; role: Theme.Strong; size: 28; fit: true }
     }
 
     behaviour: "LobbyProfilePopup"
@@ -28,7 +28,7 @@ Page {
         spacing: Theme.gap
 
         Card {
-            implicitHeight: 288
+            implicitHeight: 264
 
             Portrait { id: portrait; objectName: "_playerPortrait"; x: Theme.margin; y: Theme.margin; size: 152 }
             IconButton {
@@ -41,18 +41,20 @@ Page {
             Flag { objectName: "_imageFlag"; x: 200; y: 34 }
             Label { objectName: "_textNick"; x: 252; y: 22; width: parent.width - x - 84; height: 54; role: Theme.Heading }
             IconButton { objectName: "_btnChangeNickName"; x: parent.width - width - 12; y: 17; icon: "edit"; iconColor: Theme.secondary }
-            Label { objectName: "_textUID"; x: 200; y: 80; width: parent.width - x - Theme.margin; height: 36; role: Theme.Caption; color: Theme.secondary }
             Row {
                 x: 200
-                y: 124
-                spacing: 8
+                y: 80
+                width: parent.width - x - Theme.margin
+                height: 40
+                spacing: Theme.gap
 
-                Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold; visible: false }
-                Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+                Label { objectName: "_textUID"; height: parent.height; role: Theme.Caption; color: Theme.secondary }
+                Pill { objectName: "_goTeamPro"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold; visible: false }
+                Pill { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
             }
-            Pill { id: level; objectName: "_textLevel"; x: Theme.margin; y: 204; text: "Lv. 0"; role: Theme.Strong; color: Theme.raised }
-            BarGauge { objectName: "_imageLevelGauge"; x: level.x + level.width + Theme.gap; y: 220; width: exp.x - x - Theme.gap; height: 14 }
-            Label { id: exp; objectName: "_textExp"; x: parent.width - width - Theme.margin; y: 204; width: 130; height: level.height; text: "0.00%"; role: Theme.Strong; color: Theme.gold; horizontalAlignment: Text.AlignRight }
+            Pill { id: level; objectName: "_textLevel"; x: Theme.margin; y: 194; text: "Lv. 0"; role: Theme.Strong; color: Theme.raised }
+            BarGauge { objectName: "_imageLevelGauge"; x: level.x + level.width + Theme.gap; y: 210; width: exp.x - x - Theme.gap; height: 14 }
+            Label { id: exp; objectName: "_textExp"; x: parent.width - width - Theme.margin; y: 194; width: 130; height: level.height; text: "0.00%"; role: Theme.Strong; color: Theme.gold; horizontalAlignment: Text.AlignRight }
         }
         EqualRow {
             spacing: Theme.gap

@@ -17,10 +17,9 @@ MiniProfile {
 
     behaviour: "LobbyMiniProfilePopup"
 
-    ToggleGroup {
-        Layout.fillWidth: true
-        Layout.minimumHeight: 64
-        Layout.topMargin: -Theme.gap
+    games: ToggleGroup {
+        width: parent.width
+        height: Theme.touchSize
 
         EqualRow {
             width: parent.width

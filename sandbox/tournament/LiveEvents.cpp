@@ -1,0 +1,95 @@
+#include "sandbox/tournament/LiveEvents.h"
+
+#include "protocol/lobby/AccountMessages.h"
+#include "sandbox/login/TournamentLobby.h"
+#include "sandbox/web/WebServer.h"
+
+namespace sandbox {
+
+LiveEvents::LiveEvents(World& world, WebServer& web, Feeds& feeds, TournamentLobby& lobby)
+    : _world(world), _feeds(feeds), _lobby(lobby), _fixture(world.Fixture("live_events.json")) {
+    _startSeconds = world.scheduler.UnixSeconds();
+    world.router.On(this, &LiveEvents::SendSchedule);
+    world.router.On(this, &LiveEvents::SendGroups);
+    world.router.On(this, &LiveEvents::StartTags);
+    feeds.EndOn<P_MTT_Tour_Tag_Change_Info, P_MTT_Tour_Tag_Start_End_REQ, P_MTT_Tour_Tag_Start_End_RES>();
+    web.OnForm("event", 3, [this](Account&, const QJsonObject& form) { return Events(form); });
+    web.OnForm("event", 4, [this](Account&, const QJsonObject& form) { return Page(form); });
+}
+
+void LiveEvents::SendSchedule(Link& link, const P_Live_Event_REQ&) {
+    P_Live_Event_RES answer;
+    for (const QJsonValue entry : _fixture["schedule"].toArray())
+        answer.list.push_back({.type = entry["type"].toInt(),
+                               .type_value = entry["value"].toInt(),
+                               .start_time = _startSeconds + entry["fromMinutes"].toInt() * 60,
+                               .end_time = _startSeconds + entry["toMinutes"].toInt() * 60});
+    link.Send(answer);
+}
+
+void LiveEvents::SendGroups(Link& link, const P_Live_Event_Info_REQ&) {
+    P_Live_Event_Info_RES answer;
+    for (const QJsonValue entry : _fixture["groups"].toArray()) {
+        const QString image = entry["image"].toString();
+        answer.list.push_back({.group_no = entry["no"].toInt(),
+                               .event_name = entry["name"].toString(),
+                               .english_img_file_name = image,
+                               .traditional_chineseimg_file_name = image,
+                               .simplified_chineseimg_file_name = image,
+                               .koreanimg_file_name = image});
+    }
+    link.Send(answer);
+}
+
+QJsonObject LiveEvents::Events(const QJsonObject& form) const {
+    QJsonArray list;
+    for (const QJsonValue entry : _fixture["events"][form["groupno"].toString()].toArray()) {
+        QJsonArray langs;
+        const QJsonObject periods = entry["period"].toObject();
+        for (auto period = periods.begin(); period != periods.end(); ++period)
+            langs.append(
+                QJsonObject{{"lang", period.key().toInt()}, {"period", period.value()}, {"img0", entry["image"]}});
+        list.append(
+            QJsonObject{{"no", entry["no"]}, {"state", entry["state"]}, {"tags", entry["tags"]}, {"langs", langs}});
+    }
+    return {{"list", list}};
+}
+
+const QJsonObject* LiveEvents::EventNumbered(int number) const {
+    static QJsonObject found;
+    const QJsonObject groups = _fixture["events"].toObject();
+    for (const QJsonValue group : groups)
+        for (const QJsonValue entry : group.toArray())
+            if (entry["no"].toInt() == number) {
+                found = entry.toObject();
+                return &found;
+            }
+    return nullptr;
+}
+
+QJsonObject LiveEvents::Page(const QJsonObject& form) const {
+    const QJsonObject* event = EventNumbered(form["no"].toString().toInt());
+    if (!event)
+        return {{"result", 1}};
+    const QJsonObject page = (*event)["page"].toObject();
+    const QJsonObject texts = page["text"].toObject();
+    const QJsonValue text = texts.contains(form["lang"].toString()) ? texts[form["lang"].toString()] : texts["1"];
+    return {{"img1", page["image"]}, {"con", text}};
+}
+
+void LiveEvents::StartTags(Link& link, const P_MTT_Tour_Tag_Start_REQ& request) {
+    link.Send(P_MTT_Tour_Tag_Start_RES());
+    const QJsonObject tags = _fixture["tags"].toObject();
+    _feeds.Start(link, [this, request, tags] {
+        std::vector<_s_list_info> rows;
+        for (const int32_t tag : request.tag_list)
+            for (const QJsonValue number : tags[QString::number(tag)].toArray())
+                if (const std::optional<_s_list_info> row = _lobby.Row(number.toInt()))
+                    rows.push_back(*row);
+        P_MTT_Tour_Tag_Change_Info push;
+        FillWindow(push, push.datas, request.s_idx, request.e_idx, rows);
+        return push;
+    });
+}
+
+} // namespace sandbox

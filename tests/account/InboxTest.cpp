@@ -1,0 +1,80 @@
+#include "account/inbox/InboxGiftRow.h"
+#include "account/inbox/InboxNoticeRow.h"
+#include "engine/Stage.h"
+#include "framework/PopupManager.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+_s_inbox_gitf_info Gift(_e_currency currency, int64_t count, int32_t event = 0) {
+    return {.currency = currency,
+            .tick_name = "Main Event",
+            .cnt = count,
+            .notification = event,
+            .automail_1 = "7",
+            .automail_2 = "2",
+            .end_date = "2030-01-01 00:00:00"};
+}
+
+TEST(GiftLook, TitlesAndIconsFollowTheKind) {
+    using enum _e_currency;
+    struct Case {
+        _s_inbox_gitf_info gift;
+        const char* mark;
+        const char* title;
+        bool expires;
+    };
+    const Case cases[] = {
+        {Gift(jewel, 12000), "jewel", "12,000 Jewels", true},
+        {Gift(gold, 150), "gold", "1.5 Gold", true},
+        {Gift(reword_point, 2550), "chip", "25.5 Reward Points", true},
+        {Gift(reword_point, 2500), "chip", "25 Reward Points", true},
+        {Gift(ticket, 3), "ticket", "Main Event x 3", true},
+        {Gift(merchandise, 1), "ticket", "Main Event", true},
+        {Gift(none, 1), "", "", true},
+        // An event decides the kind and whether the gift can expire.
+        {Gift(gold, 1, 4001), "jewel", "7 Jewels", false},
+        {Gift(gold, 1, 4011), "jewel", "Leaderboard prize: 7 Jewels", true},
+        {Gift(gold, 1, 5001), "ticket", "7 x 2", false},
+        {Gift(gold, 1, 5004), "ticket", "7 x 2", true},
+        {Gift(gold, 1, 4999), "gold", "", true},
+    };
+    for (const Case& c : cases) {
+        const GiftLook look = LookOf(c.gift);
+        EXPECT_EQ(look.mark.toStdString(), c.mark) << c.title;
+        EXPECT_EQ(look.title.toStdString(), c.title);
+        EXPECT_EQ(look.expires, c.expires) << c.title;
+    }
+}
+
+// Nothing opens these two; a test puts them up.
+TEST(InboxScreens, AClubsNoticeComesFromTheClubAndLeavesTheCountsAlone) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox notices 1 1002\n wait 1\n sandbox forget");
+    auto* row = Instantiate<gridItem_Inbox_MessageItem>("Popup/Inbox/item_Inbox_ClubNotice", Stage::Overlay());
+    ASSERT_TRUE(row);
+    row->Root().SetSize({672, 124});
+    row->Root().SetLocalPosition({0, -300});
+    row->Set({.number = 1, .notificationID = 1002, .isNew = 1, .date = "2024-03-05 17:08:00"}, {});
+    driver.Run("tap item_Inbox_ClubNotice\n"
+               "expect _textMain \"You are now a member of Harbour Club*\"\n"
+               "sandbox received club/12\n"
+               "sandbox received inbox/12 0\n"
+               "sandbox received InBox_Cnt_REQ 0\n"
+               "expect _textFrom \"From Harbour Club\"");
+}
+
+TEST(InboxScreens, TheGiftBoxIsOnlyHiddenAndShownAgain) {
+    Driver driver;
+    driver.Run("include sign_in");
+    const Node box = Instantiate("Popup/Inbox/GiftBox", Stage::Surface());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(PopupManager::Instance().OpenPopup(PopupType::GiftBox));
+        driver.Run("until \"Gifts are waiting for you in the inbox.\"\n tap GiftBox/_buttonClose\n wait 1");
+        EXPECT_FALSE(box.IsActive());
+    }
+}
+
+} // namespace
