@@ -16,6 +16,7 @@
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/InfoStreams.h"
+#include "sandbox/tournament/Leaderboard.h"
 #include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/web/Configuration.h"
@@ -60,6 +61,7 @@ struct Sandbox::Parts {
         world.Install<Tickets>(feeds, tournaments);
         world.Install<InfoStreams>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
+        world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         world.Install<Dealer>();
