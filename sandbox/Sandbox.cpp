@@ -15,6 +15,7 @@
 #include "sandbox/shop/DailyBonus.h"
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Leaderboard.h"
 #include "sandbox/tournament/LiveEvents.h"
@@ -58,13 +59,14 @@ struct Sandbox::Parts {
         });
         world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
-        world.Install<Tickets>(feeds, tournaments);
+        Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
         world.Install<InfoStreams>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
-        world.Install<Dealer>();
+        Dealer& dealer = world.Install<Dealer>();
+        world.Install<TournamentPlay>(tournaments, dealer, tickets);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

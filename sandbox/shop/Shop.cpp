@@ -348,12 +348,12 @@ QJsonObject Shop::RakeRaceBoard(Account& account, const QJsonObject& form) const
     return {{"start", start.toString(format)},
             {"end", end.toString(format)},
             {"lv", level},
-            {"r", 0},
+            {"r", 14},
             {"n", account.nickname},
             {"cc", account.country},
-            {"p", "0"},
-            {"c", 0},
-            {"v", "0"},
+            {"p", "12,500"},
+            {"c", -1}, // no prize at that rank
+            {"v", ""},
             {"list", list}};
 }
 

@@ -42,3 +42,24 @@ TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TransferPicker, EveryPageOfASearchCarriesTheSearchWord) {
+    Driver driver;
+    QStringList rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QString(R"({"uno":"%1","nick":"Abc%2","c":"KR","i":"avata_01.png","uid":"%1","st":0})")
+                    .arg(5'000'000'000LL + i)
+                    .arg(i);
+    driver.Run("include sign_in\n tap _buttonMenu\n tap btn_Transfer\n gone _loadingPopup\n"
+               "tap _buttonFollowerList\n gone _loadingPopup\n sandbox answer msg/1008 max=200 list=[" +
+               rows.join(',') +
+               "]\n type _inputSearchUser Abc\n tap _goFollowerList/_buttonSearch\n gone _loadingPopup\n"
+               "until \"Abc0\"\n sandbox last msg/1008 search=Abc page=1\n sandbox resume msg/1008");
+    for (int i = 0; i < 6; ++i)
+        driver.Run("wheel _goFollowerList/_scroll -30\n wait 0.5");
+    driver.Run("gone _loadingPopup\n sandbox last msg/1008 search=Abc page=2 page_rows=40");
+}
+
+} // namespace

@@ -2,8 +2,10 @@
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
+#include "shop/rewards/WheelMotion.h"
 #include "shop/store/IAPManager.h"
 #include "tools/drive/Driver.h"
 
@@ -142,6 +144,60 @@ TEST_F(DailyBonus, ARefusalMovesTheLobbyOn) {
                " tap popup_instantiate_layer_DailyBonus_result/_buttonOK\n"
                " gone popup_instantiate_layer_DailyBonus_result");
     EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 125);
+}
+
+} // namespace
+
+namespace {
+
+// In single precision: 176 additions of 0.085 stay below 15, the 177th passes it, and from there the speed holds.
+TEST(MiniGame, TheWheelSpeedsUpToItsTopAndSlowsToRestAtZero) {
+    WheelMotion wheel;
+    wheel.Spin();
+    bool stopped = false;
+    int frames = 0;
+    while (wheel.currentSpeed < wheel.maxSpeed) {
+        wheel.Step(stopped);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 177);
+    const float top = wheel.currentSpeed;
+    EXPECT_NEAR(top, 15.045F, 0.001F);
+    for (int i = 0; i < 50; ++i) {
+        const float angle = wheel.Step(stopped);
+        EXPECT_GE(angle, 0);
+        EXPECT_LT(angle, 360);
+    }
+    EXPECT_EQ(wheel.currentSpeed, top);
+
+    wheel.Stop();
+    frames = 0;
+    float shown = -1;
+    do {
+        shown = wheel.Step(stopped);
+        ++frames;
+    } while (!stopped && frames < 1000);
+    EXPECT_EQ(frames, 335);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(wheel.isStop);
+    EXPECT_TRUE(wheel.inAction);
+}
+
+class MiniGameScreen : public testing::Test {
+protected:
+    Driver driver;
+};
+
+TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
+    driver.Run("include sign_in");
+    PopupManager::Instance().ShowMiniGamePopup();
+    driver.Run(
+        "tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20");
+    for (const QString language : {"EN", "KO"}) {
+        Terms::SetLanguage(language);
+        driver.Shot("shots/shop_minigame_" + language.toLower() + ".png");
+    }
+    driver.Run("tap popup_instantiate_fullscreen_minigame/_buttonClose\n gone _buttonSpin");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ Dialog {
             color: Theme.scrim
             visible: false
 
-            Icon { anchors.centerIn: parent; name: "check_circle"; size: 72; color: Theme.positive }
+            Icon { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 8; name: "check_circle"; size: 40; color: Theme.positive }
         }
     }
 

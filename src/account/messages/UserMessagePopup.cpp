@@ -105,12 +105,13 @@ Node UserMessagePopup::OnFillMessageItem(int index) {
 void UserMessagePopup::UpdateMessageList() {
     _scrollMessage.SetCount(static_cast<int>(_rows.size()));
     _goNoMessageText.SetActive(_isLoaded && _rows.empty());
+    _buttonEdit.SetActive(_isNormal && !_rows.empty());
 }
 
 void UserMessagePopup::SetDeleteMode(bool isDelete) {
     _isNormal = !isDelete;
     _goBottomUI.SetActive(isDelete);
-    _buttonEdit.SetActive(!isDelete);
+    _buttonEdit.SetActive(!isDelete && !_rows.empty());
     _scrollMessage.Refresh();
     CheckDeleteList();
 }

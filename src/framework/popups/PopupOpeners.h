@@ -165,6 +165,10 @@ public:
     void ShowAskGoldPurchasePopup(int32_t popupType, int32_t itemNum, int32_t diamond, int64_t gold);
     void ShowAskRPPurchasePopup(int32_t popupType, int32_t itemNum, int32_t rp, const QString& itemName,
                                 const QString& description, int32_t currency, int32_t quantity);
+    // No screen opens these two.
+    void ShowAskTicketPurchasePopup(int32_t popupType, int32_t itemNum, int32_t rp, const QString& itemName,
+                                    int32_t quantity);
+    void ShowMiniGamePopup();
     void ShowPurchaseHistoryPopup();
     void ShowDailyBonusPopup(int32_t dayCount);
     void ShowDailyBonusResultPopup(int32_t currency, int32_t amount);

@@ -1,5 +1,6 @@
 #include "sdk/gallery/PictureDialog.h"
 
+#include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/services/Paths.h"
 #include "engine/services/TextureTools.h"
@@ -39,6 +40,12 @@ void PictureDialog::Awake() {
     _buttonOpen.OnClick(this, &PictureDialog::Open);
     _inputPath.OnSubmit(this, &PictureDialog::Open);
     _buttonCancel.OnClick(this, [this] { Answer({}); });
+}
+
+// The back key cancels, early, so that the screen behind does not act on the same key.
+void PictureDialog::EarlyUpdate() {
+    if (_onPicked && Root().Parent().Children().back() == Root() && Input::TakeBack())
+        Answer({});
 }
 
 void PictureDialog::Show(ImagePicker::OnPicked onPicked) {

@@ -13,6 +13,7 @@ public:
 
 private:
     void Awake() override;
+    void EarlyUpdate() override;
     void Answer(const QString& path);
     void Open();
 

@@ -244,9 +244,12 @@ void LobbyShopPopup::SwitchTab(Tab tab) {
         ShowTab(tab);
 }
 
+// The tab bar tells of a change made from code too, which is no click.
 void LobbyShopPopup::OnClickTab(Tab tab) {
+    if (tab == _tabType)
+        return;
     SoundManager::Instance().PlaySound(Sound::Click);
-    SwitchTab(tab);
+    ShowTab(tab);
 }
 
 void LobbyShopPopup::ShowTab(Tab tab) {

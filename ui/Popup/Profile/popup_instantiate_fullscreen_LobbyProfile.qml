@@ -15,7 +15,7 @@ Page {
 
         Mark { id: mark; x: 20; y: 18; width: 28; height: 28 }
         Label { id: caption; x: 56; y: 14; width: parent.width - x - 20; height: 36; role: Theme.Caption; color: Theme.secondary; fit: true }
-        Label { id: value; x: 20; y: 52; width: parent.width - 40; height: 46; role: Theme.Strong; size: 28; fit: true }
+        Label { id: value; x: 20; y: 52; width: parent.width - 40; height: 46; text: "-"; role: Theme.Strong; size: 28; fit: true }
     }
 
     behaviour: "LobbyProfilePopup"

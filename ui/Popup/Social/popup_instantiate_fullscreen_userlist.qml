@@ -52,7 +52,7 @@ Page {
             }
             Label { id: count; objectName: "_textCount"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary }
         }
-        RecyclingList { objectName: "_scroll"; Layout.fillHeight: true; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 252 }
+        RecyclingList { objectName: "_scroll"; Layout.fillHeight: true; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 240 }
     }
     EmptyState { objectName: "_goNoData"; labelName: "_goNoDataText"; anchors.centerIn: parent; icon: "group"; visible: false }
 }

@@ -36,6 +36,16 @@ void PopupOpeners::ShowAskRPPurchasePopup(int32_t popupType, int32_t itemNum, in
           {"quantity", quantity}});
 }
 
+void PopupOpeners::ShowAskTicketPurchasePopup(int32_t popupType, int32_t itemNum, int32_t rp, const QString& itemName,
+                                              int32_t quantity) {
+    Open(PopupType::Purchase, "Shop/popup_instantiate_layer_Purchase",
+         {{"popupType", popupType}, {"itemNum", itemNum}, {"rp", rp}, {"itemName", itemName}, {"quantity", quantity}});
+}
+
+void PopupOpeners::ShowMiniGamePopup() {
+    Open(PopupType::MiniGame, "popup_instantiate_fullscreen_minigame");
+}
+
 void PopupOpeners::ShowPurchaseHistoryPopup() {
     Open(PopupType::PurchaseHistory, "Shop/popup_instantiate_layer_PurchaseHistory");
 }

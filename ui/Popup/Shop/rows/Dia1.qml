@@ -11,6 +11,7 @@ Item {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: Theme.rowHeight
+        color: Theme.raised
 
         Node {
             objectName: "_goMarket"
@@ -34,7 +35,7 @@ Item {
             visible: false
 
             Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; name: "language"; size: 64; color: Theme.jewel }
-            Label { x: 108; width: parent.width - x - 260; anchors.verticalCenter: parent.verticalCenter; term: "shop_webshop_row"; role: Theme.Body }
+            Paragraph { x: 108; width: parent.width - x - 256; anchors.verticalCenter: parent.verticalCenter; term: "shop_webshop_row"; role: Theme.Caption; color: Theme.text; maximumLineCount: 2 }
             Button { objectName: "_buttonWebShop"; x: parent.width - width - 16; anchors.verticalCenter: parent.verticalCenter; width: 220; term: "shop_webshop_open"; kind: Theme.Outline; compact: true; implicitHeight: 72 }
         }
     }

@@ -11,6 +11,7 @@ Item {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: Theme.rowHeight
+        color: Theme.raised
 
         Picture { objectName: "_imageLobbyGold"; x: 16; anchors.verticalCenter: parent.verticalCenter; width: 92; height: 92; sprite: "shop/gold_1" }
         Row {

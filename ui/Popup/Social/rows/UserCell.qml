@@ -31,7 +31,7 @@ CardButton {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 208
+        y: 202
 
         Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
         Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }

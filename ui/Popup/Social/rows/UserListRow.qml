@@ -7,7 +7,7 @@ Node {
 
     behaviour: "gridItem_UserListItem"
     width: parent ? parent.width : Theme.screenWidth
-    implicitHeight: 252
+    implicitHeight: 240
 
     Row {
         spacing: Theme.gap
