@@ -3,6 +3,7 @@
 #include "boot/AccountManager.h"
 #include "boot/DataConstants.h"
 #include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/popups/InstantiatePopup.h"
@@ -225,8 +226,8 @@ bool TournamentLeaderBoardPopup::SetPeriod(const QString& start, const QString& 
     if (!period.IsReadable())
         return false;
     using GlobalFunction::GetTimeString_noSec;
-    _textPreiod.SetTerm("mtt_leaderboard_period", GetTimeString_noSec(period.start.toLocalTime()),
-                        GetTimeString_noSec(period.end.toLocalTime()));
+    _textPreiod.SetText(Terms::Get("mtt_leaderboard_period") + " : " + GetTimeString_noSec(period.start.toLocalTime()) +
+                        " ~ " + GetTimeString_noSec(period.end.toLocalTime()));
     const QDateTime now = GlobalFunction::GetCurrentUTCTime();
     _isEndEvent = period.HasEnded(now);
     return period.IsRunning(now);
