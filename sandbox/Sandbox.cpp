@@ -7,7 +7,7 @@
 #include "sandbox/account/Transfers.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
-#include "sandbox/login/Clubs.h"
+#include "sandbox/club/Clubs.h"
 #include "sandbox/login/LoginServer.h"
 #include "sandbox/login/RingLobby.h"
 #include "sandbox/login/Sessions.h"
