@@ -1,6 +1,7 @@
 // What the sandbox's areas share. It opens no socket and reads no file by itself, so a test can make a bare one.
 #pragma once
 
+#include "protocol/lobby/LobbyRecords.h"
 #include "sandbox/core/Accounts.h"
 #include "sandbox/core/Random.h"
 #include "sandbox/core/Router.h"
@@ -9,7 +10,10 @@
 #include "sandbox/core/Tables.h"
 #include "sandbox/core/Traffic.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 
 namespace sandbox {
 
@@ -22,7 +26,14 @@ struct World {
     Area& Install(Arguments&&... arguments) {
         const auto area = std::make_shared<Area>(*this, std::forward<Arguments>(arguments)...);
         _areas.push_back(area);
+        _named[typeid(Area)] = area.get();
         return *area;
+    }
+    // The installed area of that class, or null; for tests.
+    template <class Area>
+    Area* Find() const {
+        const auto found = _named.find(typeid(Area));
+        return found == _named.end() ? nullptr : static_cast<Area*>(found->second);
     }
 
     // Records something that a correct client would not have caused. It fails a journey.
@@ -44,10 +55,13 @@ struct World {
     Switches switches;
     Traffic traffic{switches};
     std::vector<Link*> links;
+    // Adds a club's chips to a balance answer that names the club; the clubs set it.
+    std::function<void(const Account&, int32_t clubNo, _s_balance&)> addClubBalances;
     QStringList faults;
 
 private:
     std::vector<std::shared_ptr<void>> _areas;
+    std::map<std::type_index, void*> _named;
 };
 
 } // namespace sandbox

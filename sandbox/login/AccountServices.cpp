@@ -22,17 +22,16 @@ using enum _e_lcs_err_t;
 // In the e-mail answers this code, elsewhere a success, means "no".
 constexpr _e_lcs_err_t kEmailRefused = no_error_value_1;
 
-void GetBalance(Link& link, const P_Get_Balance_REQ& request) {
-    const Account& account = *link.account;
-    link.Send(P_Get_Balance_RES{.data = {.gold = account.gold.Amount(),
-                                         .ticket_cnt = int32_t(account.tickets.Amount()),
-                                         .jewel = account.jewels.Amount(),
-                                         .gold_seq = account.gold.Sequence(),
-                                         .ticket_cnt_seq = account.tickets.Sequence(),
-                                         .jewel_seq = account.jewels.Sequence(),
-                                         .reward_point = account.rewardPoints.Amount()},
-                                .currency = _e_currency(request.currency),
-                                .club_no = request.club_no});
+P_Get_Balance_RES Balances(const Account& account, const P_Get_Balance_REQ& request) {
+    return P_Get_Balance_RES{.data = {.gold = account.gold.Amount(),
+                                      .ticket_cnt = int32_t(account.tickets.Amount()),
+                                      .jewel = account.jewels.Amount(),
+                                      .gold_seq = account.gold.Sequence(),
+                                      .ticket_cnt_seq = account.tickets.Sequence(),
+                                      .jewel_seq = account.jewels.Sequence(),
+                                      .reward_point = account.rewardPoints.Amount()},
+                             .currency = _e_currency(request.currency),
+                             .club_no = request.club_no};
 }
 
 void ChangeSettings(Link& link, const P_Setting_Change_REQ& request) {
@@ -63,7 +62,12 @@ void RedeemCoupon(Link& link, const P_SYS_Coupon_REQ& request) {
 
 AccountServices::AccountServices(World& world, WebServer& web) : _world(world) {
     Router& router = world.router;
-    router.On<Link, P_Get_Balance_REQ>(GetBalance);
+    router.On<Link, P_Get_Balance_REQ>([&world](Link& link, const P_Get_Balance_REQ& request) {
+        P_Get_Balance_RES answer = Balances(*link.account, request);
+        if (world.addClubBalances && request.club_no != 0)
+            world.addClubBalances(*link.account, request.club_no, answer.data);
+        link.Send(answer);
+    });
     router.On<Link, P_Setting_Change_REQ>(ChangeSettings);
     router.On<Link, P_SYS_Coupon_REQ>(RedeemCoupon);
     router.On<Link, P_InBox_Cnt_REQ>([](Link& link, const auto&) {

@@ -15,6 +15,7 @@
 #include "boot/views/GameUIManager.h"
 #include "boot/views/SceneManager.h"
 #include "club/core/ClubManager.h"
+#include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
@@ -95,7 +96,8 @@ struct Cmd_P_Get_Balance_RES {
             club->SetClubChips(data.vt_club_chip, data.vt_club_chip_seq);
             club->SetAgentChips(data.agent_chip, data.agent_chip_seq);
             club->SetMyChips(data.club_chip, data.club_chip_seq);
-            // TODO(club): refresh the club's open home.
+            if (ClubHomeScreen* home = FindClubHome(info.club_no))
+                home->RefreshHome();
         }
         JQDebug::Log("P_Get_Balance_RES", "Club[{0}] / Club Chips[{1}]/[{2}] / My Chips[{3}]/[{4}]", info.club_no,
                      data.vt_club_chip, data.vt_club_chip_seq, data.club_chip, data.club_chip_seq);

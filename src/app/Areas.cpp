@@ -7,7 +7,10 @@
 #include "boot/email/EmailCommands.h"
 #include "boot/signin/LoginCommands.h"
 #include "boot/startup/StartUpArea.h"
+#include "club/core/ClubAdminCommands.h"
 #include "club/core/ClubListCommands.h"
+#include "club/games/ClubGameListCommands.h"
+#include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -55,4 +58,7 @@ void RegisterAreas() {
     RegisterEntryRows(rows);
     RegisterRegistrationPopupRows(rows);
     RegisterClubListRows(rows);
+    RegisterClubAdminRows(rows);
+    RegisterUnionRows(rows);
+    RegisterClubGameListRows(rows);
 }

@@ -64,3 +64,5 @@ inline constexpr SignalName stringSignalGetLiveEventGroupList{53, "signal_GetLiv
 inline constexpr SignalName stringSignalShowUserInfo{54, "signal_ShowUserInfo"};
 inline constexpr SignalName stringSignalGameSetting{55, "signal_GameSetting"};
 inline constexpr SignalName stringSignal_AII_CheckCard{56, "signal_AII_CheckCard"};
+// The player's clubs changed: the club page, the home page's strip and the table list's club panel redraw.
+inline constexpr SignalName stringSignalUpdateClubList{140, "signal_UpdateClubList"};

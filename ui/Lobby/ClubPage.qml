@@ -1,15 +1,30 @@
 import QtQuick
+import "rows"
 import Kit
 
-// TODO(club): the list of the player's clubs, which replaces the empty state.
+// The player's clubs, and the two ways into another.
 Node {
     id: page
 
     property real topInset: 0
 
     objectName: "ClubPage"
+    behaviour: "ClubListController"
 
-    Label { x: Theme.margin; y: page.topInset; height: 48; role: Theme.Title; term: "lobby_my_clubs" }
-    EmptyState { anchors.centerIn: parent; icon: "groups"; term: "lobby_no_clubs" }
-    ClubButtons { x: Theme.margin; y: parent.height - height - Theme.margin; width: parent.width - 2 * Theme.margin }
+    Label { id: title; x: Theme.margin; y: page.topInset; height: 48; role: Theme.Title; term: "lobby_my_clubs" }
+    RecyclingList {
+        objectName: "_scroll"
+        x: Theme.margin
+        y: title.y + title.height + Theme.gap
+        width: parent.width - 2 * Theme.margin
+        height: buttons.y - y - Theme.gap
+        emptyTerm: "lobby_no_clubs"
+        emptyIcon: "groups"
+    }
+    ClubButtons {
+        id: buttons
+        x: Theme.margin
+        y: parent.height - height - Theme.margin
+        width: parent.width - 2 * Theme.margin
+    }
 }

@@ -59,9 +59,8 @@ Node {
             emptyTerm: "lobby_no_tournaments"
             emptyIcon: "emoji_events"
         }
-        // TODO(club): the strip of the player's clubs.
         Heading { term: "lobby_my_clubs" }
-        ClubButtons {}
+        ClubStrip {}
     }
     IconTooltip {}
 }

@@ -3,6 +3,7 @@
 #include "boot/GameConfig.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "engine/Widgets.h"
+#include "engine/services/Paths.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
@@ -10,9 +11,9 @@
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubMessages.h"
 
-namespace {
+#include <QFile>
 
-constexpr int32_t kGameListRows = 30;
+namespace {
 
 constexpr std::pair<const char*, ClubMemberType> kRoleLetters[] = {
     {"S", ClubMemberType::Master},
@@ -32,6 +33,14 @@ constexpr std::pair<const char*, const char*> kMemberOrders[] = {
 };
 
 constexpr int32_t kTradeTypes[] = {0, 10410, 10404, 10406};
+
+// The server may name marks that this version does not draw; those show blank.
+QString BuiltInMark(QString imageName) {
+    imageName.remove(".png").remove(".jpg");
+    const bool known =
+        Paths::IsPlainFileName(imageName) && QFile::exists(Paths::Share("ui/sprites/club/" + imageName + ".svg"));
+    return known ? imageName : QString();
+}
 
 } // namespace
 
@@ -75,9 +84,9 @@ bool ClubManager::IsShowTradeRecordDetail(int32_t clubNumber) const {
     return club != _dicClubs.end() && club->second.memberType != MemberType::Member;
 }
 
-void ClubManager::ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber) const {
+void ClubManager::ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber, int32_t rows) const {
     NetworkManager::Instance().lcs_club_P_Club_Game_List_Start_REQ(
-        clubNumber, unionNumber, 0, kGameListRows, static_cast<_e_filter_hide>(filter.hide.bits),
+        clubNumber, unionNumber, 0, rows, static_cast<_e_filter_hide>(filter.hide.bits),
         static_cast<int32_t>(filter.gameType), static_cast<int32_t>(filter.createType), filter.nlhStake.bits,
         filter.ploStake.bits, filter.ofcStake.bits, filter.tourBuyin.bits, filter.currentPlayer.bits,
         filter.tourGameType.bits, filter.nlhPloTime.bits);
@@ -89,7 +98,7 @@ void ClubManager::SetClubMark(const QString& imageName, int32_t clubNumber, cons
     pictureImage.SetActive(false);
     atlasImage.SetActive(!isUploaded);
     if (!isUploaded)
-        return atlasImage.SetSprite(QString(imageName).remove(".png").remove(".jpg"));
+        return atlasImage.SetSprite(BuiltInMark(imageName));
 
     const auto show = [pictureImage](const QString& file) {
         pictureImage.SetFile(file);

@@ -51,8 +51,8 @@ public:
     bool IsHost(int32_t clubNumber) const;
     bool IsShowTradeRecordDetail(int32_t clubNumber) const;
 
-    // Starts the club's game list with `filter`.
-    void ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber) const;
+    // Starts the club's game list with `filter`, for rows 0 to `rows`: the window of the screen that shows it.
+    void ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber, int32_t rows) const;
     void InitializeFilterSetting() { filter = {}; }
 
     // A built-in mark goes into `atlasImage`, an uploaded one into `pictureImage` once it has loaded.

@@ -1,19 +1,20 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
-#include "engine/services/Terms.h"
+#include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
 
 namespace {
 
 // The two ways into a club, on the home page and on the club page.
 class ClubButtons final : public Behaviour {
     void Awake() override {
-        // TODO(club): _buttonCreateClub asks the server for a new club.
+        // The answer creates the club, or asks whether to pay for one more.
         _buttonCreateClub.OnClick(this, [] {
             SoundManager::Instance().PlaySound(Sound::Click);
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
-                                                    Terms::Get("common_not_in_this_version"));
+            GlobalFunction::isFirstCreateClub = GlobalFunction::isFirstRegistUser;
+            NetworkManager::Instance().lcs_club_P_Club_Create_REQ();
         });
         _buttonJoinClub.OnClick(this, [] {
             SoundManager::Instance().PlaySound(Sound::Click);

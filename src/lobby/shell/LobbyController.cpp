@@ -9,6 +9,7 @@
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "lobby/shell/WebPages.h"
+#include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(LobbyController);
 
@@ -107,6 +108,8 @@ void LobbyController::SetPageView(E_PAGE_TYPE type) {
         _mainController->StartUpdateList();
     else
         _mainController->StopUpdateList();
+    if (type == E_PAGE_TYPE::Page_Club)
+        NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
 }
 
 void LobbyController::StopPageUpdates() {

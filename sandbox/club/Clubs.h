@@ -1,0 +1,33 @@
+// The login server's club services: the player's clubs, creating, joining and leaving them, the administration of
+// members, chips and rakeback, and unions. Scripted players belong to the fixture's clubs in every role; switches let
+// them apply, join, leave and decide as a second player would.
+#pragma once
+
+#include "protocol/club/ClubMemberMessages.h"
+#include "sandbox/club/ClubState.h"
+
+namespace sandbox {
+
+class Clubs {
+public:
+    explicit Clubs(World& world);
+
+    ClubState state;
+
+private:
+    void InstallDirectory();
+    void InstallAdministration();
+    void InstallUnions();
+    void InstallSwitches();
+
+    struct CreditRecord {
+        int64_t agent = 0;
+        _s_club_agent_grantcredit row;
+    };
+
+    World& _world;
+    std::map<int32_t, std::vector<CreditRecord>> credit; // by club, oldest first
+    int32_t lastExport = 0;
+};
+
+} // namespace sandbox

@@ -1,0 +1,5 @@
+#pragma once
+
+class Veltrane_PacketProcess;
+
+void RegisterClubGameListRows(Veltrane_PacketProcess& rows);

@@ -1,0 +1,185 @@
+#include "club/games/ClubGameRow.h"
+
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "framework/GlobalFunction.h"
+#include "framework/PopupManager.h"
+#include "lobby/JoinTable.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "tournament/TournamentManager.h"
+
+REGISTER_BEHAVIOUR(gridItem_Club_Game_Table);
+
+namespace {
+
+constexpr double kTapGuardSeconds = 2;
+constexpr double kClockSeconds = 0.25;
+
+struct OptionIcon {
+    uint32_t bit;
+    const char* icon;
+};
+
+// In the order their icons take the free slots.
+constexpr OptionIcon kRingOptions[] = {{1u << 0, "savings"}, {1u << 1, "add_circle"}, {1u << 2, "bolt"},
+                                       {1u << 3, "electric_bolt"}};
+constexpr OptionIcon kTournamentOptions[] = {{1u << 0, "add_circle"}, {1u << 1, "replay"}, {1u << 2, "target"},
+                                             {1u << 3, "bolt"}, {1u << 4, "electric_bolt"}};
+
+QString Chips(int64_t hundredths) {
+    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
+}
+
+QString ClockText(int64_t seconds) {
+    return GlobalFunction::GetTimeStringHour(std::max<int64_t>(seconds, 0));
+}
+
+} // namespace
+
+Node gridItem_Club_Game_Table::Build(const ListView& list, int32_t clubNumber, const _s_club_list_info& game) {
+    const Node row = list.NewRow("Lobby/rows/ClubGameRow");
+    row.GetBehaviour<gridItem_Club_Game_Table>()->Set(clubNumber, game);
+    return row;
+}
+
+void gridItem_Club_Game_Table::Awake() {
+    _buttonEnter.OnClick(this, &gridItem_Club_Game_Table::OnClickEnter);
+    _buttonInformation.OnClick(this, &gridItem_Club_Game_Table::OnClickInformation);
+}
+
+// A recycled row keeps one clock, started again here for its new game.
+void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& game) {
+    StopAllRoutines();
+    _isTapped = false;
+    _clubNumber = clubNumber;
+    _game = game;
+    _textName.SetText(game.name);
+    _goAuthorized.SetActive(game.authorized);
+    _goUnion.SetActive(game.union_no != 0);
+    for (const Icon& slot : _options)
+        slot.SetActive(false);
+
+    if (TableCommonFuction::IsTounamentGame(game.si_no))
+        SetTournament();
+    else
+        SetRing();
+    ShowClock();
+    if (TableCommonFuction::IsTounamentGame(game.si_no) || game.is_start)
+        StartRoutine(RunClock());
+}
+
+Routine gridItem_Club_Game_Table::RunClock() {
+    while (true) {
+        co_await Seconds(kClockSeconds);
+        ShowClock();
+    }
+}
+
+void gridItem_Club_Game_Table::SetRing() {
+    const _s_club_list_info& game = _game;
+    GlobalFunction::SetGameTypeImage(_textGameType, _textGameType2, game.si_no, _e_tour_type::none);
+    if (game.si_no == _e_si_no::OFC_NORMAL && game.game_option == _e_game_option::progressive) {
+        _textGameType2.SetTerm("club_game_progressive");
+        _textGameType2.SetActive(true);
+    }
+    // An Open-face table's stake is its point value.
+    _textStake.SetText(game.si_no == _e_si_no::OFC_NORMAL ? Chips(game.sb)
+                                                          : QString("%1/%2").arg(Chips(game.sb), Chips(game.bb)));
+    _textEntry.SetText(QString("%1/%2").arg(game.min).arg(game.max));
+    _textBuyIn.SetTerm("club_game_buyin", Chips(game.buyin));
+    _goRegistered.SetActive(false);
+    _buttonEnter.Caption().SetTerm("club_game_sit");
+    _instant = game.is_start ? GlobalFunction::ToLocalTime(game.time) : QDateTime();
+
+    size_t slot = 0;
+    const auto use = [&](const char* icon) {
+        if (slot < _options.size()) {
+            _options[slot].SetIcon(icon);
+            _options[slot++].SetActive(true);
+        }
+    };
+    for (const OptionIcon& option : kRingOptions)
+        if (static_cast<uint32_t>(game.icon) & option.bit)
+            use(option.icon);
+    if (game.is_call_time)
+        use("timer");
+    if (game.ret_holing)
+        use("lock_clock");
+}
+
+void gridItem_Club_Game_Table::SetTournament() {
+    const _s_club_list_info& game = _game;
+    GlobalFunction::SetGameTypeImage(_textGameType, _textGameType2, game.si_no, game.tour_type);
+    _textStake.SetText(Chips(int64_t(game.buyin) + game.fee));
+    _textEntry.SetText(QString("%1 / %2").arg(game.min).arg(game.max));
+    _textBuyIn.SetTerm("club_game_buyin", Chips(int64_t(game.buyin) + game.fee));
+    const TournamentManager& tournaments = TournamentManager::Instance();
+    _goRegistered.SetActive(tournaments.IsRegistTournament(game.tour_no));
+    const bool playing = game.tour_type == _e_tour_type::sng_game ? game.is_sng_play
+                                                                  : tournaments.IsPlayingTournament(game.tour_no);
+    _buttonEnter.Caption().SetTerm(playing ? "common_playing" : "mtt_list_enter");
+    _instant = GlobalFunction::ToLocalTime(game.time);
+
+    size_t slot = 0;
+    for (const OptionIcon& option : kTournamentOptions)
+        if ((static_cast<uint32_t>(game.icon) & option.bit) && slot < _options.size()) {
+            _options[slot].SetIcon(option.icon);
+            _options[slot++].SetActive(true);
+        }
+}
+
+void gridItem_Club_Game_Table::ShowClock() {
+    const QDateTime now = GlobalFunction::GetCurrentTime();
+    if (!TableCommonFuction::IsTounamentGame(_game.si_no)) {
+        // Not started, `time` is how long the game will run.
+        _textTime.SetText(_game.is_start ? ClockText(now.secsTo(_instant)) : ClockText(_game.time));
+        return;
+    }
+    if (_game.tour_type == _e_tour_type::sng_game) {
+        _textTime.SetText(_game.is_start ? ClockText(_instant.secsTo(now)) : QString("--:--:--"));
+        return;
+    }
+    const int64_t seconds = _game.is_start ? _instant.secsTo(now) : now.secsTo(_instant);
+    if (seconds > 0)
+        _textTime.SetText(ClockText(seconds));
+    else if (_game.is_start)
+        _textTime.SetTerm("mtt_list_lr");
+    else
+        _textTime.SetText(GlobalFunction::GetTimeStringMonthDayHourMin(_instant));
+}
+
+bool gridItem_Club_Game_Table::TakeTap() {
+    if (_isTapped)
+        return false;
+    _isTapped = true;
+    After(kTapGuardSeconds, [this] { _isTapped = false; });
+    return true;
+}
+
+void gridItem_Club_Game_Table::OnClickEnter() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    if (!TakeTap())
+        return;
+    if (TableCommonFuction::IsTounamentGame(_game.si_no) && _game.tour_type != _e_tour_type::sng_game) {
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+    } else {
+        const int32_t current = ClubManager::Instance().myClubNumber;
+        JoinTable::ByNumber({.connectGameType = _game.si_no,
+                             .tournamentNumber = TableCommonFuction::IsTounamentGame(_game.si_no) ? _game.tour_no : 0,
+                             .tableNumber = _game.table_no,
+                             .clubNumber = current != 0 ? current : _clubNumber,
+                             .gsNo = _game.gs_no,
+                             .isGPSRestriction = _game.restrict_gps});
+    }
+    PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
+}
+
+void gridItem_Club_Game_Table::OnClickInformation() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+    if (!TableCommonFuction::IsTounamentGame(_game.si_no))
+        return OnClickEnter();
+    if (_game.tour_type == _e_tour_type::sng_game)
+        PopupManager::Instance().ShowSNGInformationPopup(_game);
+    else
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+}

@@ -1,0 +1,62 @@
+#include "club/list/ClubListRow.h"
+
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
+
+REGISTER_BEHAVIOUR(griditem_ClubList);
+
+namespace {
+
+constexpr double kTapGuardSeconds = 2;
+
+struct RoleMark {
+    ClubMemberType role;
+    const char* term;
+    const char* color;
+};
+
+constexpr RoleMark kRoleMarks[] = {
+    {ClubMemberType::Master, "club_role_master", ClubManager::MASTER_COLOR},
+    {ClubMemberType::Manager, "club_role_manager", ClubManager::MANAGER_COLOR},
+    {ClubMemberType::Agent, "club_role_agent", ClubManager::AGENT_COLOR},
+};
+
+} // namespace
+
+void griditem_ClubList::Awake() {
+    Root().As<Button>().OnClick(this, &griditem_ClubList::OnClick);
+}
+
+void griditem_ClubList::Set(const ClubInfo& club) {
+    _clubNumber = club.number;
+    _textName.SetText(club.name);
+    _textMemberCount.SetText(GlobalFunction::GroupDigits(club.memberCount));
+    _textTableCount.SetText(QString::number(club.tableCount));
+
+    // A member wears no mark; a role the list does not know leaves the mark as it was.
+    if (club.memberType == ClubMemberType::Member) {
+        _memberClassMark.SetActive(false);
+    } else if (const auto* mark = std::ranges::find(kRoleMarks, club.memberType, &RoleMark::role);
+               mark != std::end(kRoleMarks)) {
+        _memberClassMark.SetTerm(mark->term);
+        _memberClassMark.SetColor(mark->color);
+        _memberClassMark.SetActive(true);
+    }
+
+    const bool inUnion = club.unionNumber != 0;
+    _goUnionState.SetActive(inUnion);
+    _goClubState.SetActive(!inUnion);
+    ClubManager::Instance().SetClubMark(club.image1, club.number, _clubMark, _imageClubCustomMark);
+    Root().SetActive(true);
+}
+
+void griditem_ClubList::OnClick() {
+    if (_isTapped || _clubNumber < 0)
+        return;
+    _isTapped = true;
+    After(kTapGuardSeconds, [this] { _isTapped = false; });
+    SoundManager::Instance().PlaySound(Sound::Click);
+    NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+}
