@@ -27,6 +27,21 @@ TEST_F(PlayerList, AnUnfollowElsewhereDropsThePlayerFromTheFollowedTab) {
     driver.Run("wait 1\n expect _textCount \"Following 29 · up to 200\"");
 }
 
+TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
+    driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
+    const ListView list(driver.Until("_scroll"));
+    EXPECT_EQ(list.Count(), 10) << "the first page of 30";
+    driver.Run("wheel _scroll -60\n wait 1\n gone _loadingPopup\n wheel _scroll -60\n wait 1\n"
+               "sandbox last msg/1008 page=2");
+    ASSERT_EQ(list.Count(), 11);
+    list.ScrollToEnd();
+    driver.Run("wait 1");
+    int shown = 0;
+    for (const UserListItem* cell : list.ShownRow(10).GetBehavioursInChildren<UserListItem>())
+        shown += cell->Root().IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
     driver.Run("sandbox forget\n tap _comboSort\n tap \"Level\"\n gone _loadingPopup\n"
                "sandbox last msg/1006 sort1=L sort2=D page=1\n sandbox forget\n"
