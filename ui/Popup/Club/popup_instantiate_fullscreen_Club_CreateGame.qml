@@ -1,0 +1,21 @@
+import QtQuick
+import Kit
+
+// The host's new club game: one tab for each kind of ring game.
+Page {
+    behaviour: "ClubHomeGameCreatePopup"
+
+    TabBar {
+        id: tabs
+        width: parent.width
+
+        Tab { id: holdem; objectName: "_tabHoldemOmaha"; term: "clubgame_tab_holdem_omaha"; checked: true }
+        Tab { id: openFace; objectName: "_tabOpenFace"; term: "clubgame_tab_ofc" }
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+
+        ClubCreateRingTab { objectName: "_holdemOmahaTab"; behaviour: "ClubHomeGameNLHPLOPopupRingGameTab"; anchors.fill: parent; visible: holdem.checked }
+        ClubCreateRingTab { objectName: "_openFaceTab"; behaviour: "ClubHomeGamePopupOFCTab"; openFace: true; anchors.fill: parent; visible: openFace.checked }
+    }
+}
