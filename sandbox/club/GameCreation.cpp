@@ -35,10 +35,9 @@ bool IsSound(const _s_club_ringgame_option& game) {
     const int nameLength = int(QString(game.table_name).trimmed().size());
     return std::ranges::find(seats, game.max_player) != seats.end() && nameLength >= kShortestTableName &&
            nameLength <= kLongestTableName && game.sb > 0 && (openFace ? game.bb == 0 : game.bb > game.sb) &&
-           game.min_buy_in >= kLowestBuyin && game.min_buy_in <= game.max_buy_in &&
-           game.max_buy_in <= kHighestBuyin && game.min_buy_in % 10 == 0 && game.max_buy_in % 10 == 0 &&
-           game.rake >= 0 && game.rake <= kHighestRake && game.rake_cap >= 0 && game.rake_cap <= kHighestCap &&
-           game.running_time > 0 && game.min_chip >= 0;
+           game.min_buy_in >= kLowestBuyin && game.min_buy_in <= game.max_buy_in && game.max_buy_in <= kHighestBuyin &&
+           game.min_buy_in % 10 == 0 && game.max_buy_in % 10 == 0 && game.rake >= 0 && game.rake <= kHighestRake &&
+           game.rake_cap >= 0 && game.rake_cap <= kHighestCap && game.running_time > 0 && game.min_chip >= 0;
 }
 
 // A union game needs a club of the union that may create its tables.
@@ -92,24 +91,23 @@ void Clubs::InstallGameCreation() {
                              .name = QString(game.table_name).trimmed(),
                              .stake = StakeOf(game, optionNo)};
         _world.tables.rows[table.tableNo] = table;
-        ringGames.games[club->number].push_back(
-            {.union_no = game.union_all ? club->unionNumber : 0,
-             .si_no = _e_si_no(game.game_type),
-             .gs_no = table.serverNo,
-             .table_no = table.tableNo,
-             .name = table.name,
-             .sb = game.sb,
-             .bb = game.bb,
-             .time = game.running_time * 60,
-             .min = 0,
-             .max = game.max_player,
-             .buyin = int32_t(table.stake.minBuyIn),
-             .ret_holing = game.ratholing != 0,
-             .authorized = game.authorized_buyin != 0,
-             .restrict_ip = game.restrict_ip != 0,
-             .restrict_gps = game.restrict_gps != 0,
-             .game_option = game.game_option_type,
-             .is_call_time = game.call_time_minutes != 0});
+        ringGames.games[club->number].push_back({.union_no = game.union_all ? club->unionNumber : 0,
+                                                 .si_no = _e_si_no(game.game_type),
+                                                 .gs_no = table.serverNo,
+                                                 .table_no = table.tableNo,
+                                                 .name = table.name,
+                                                 .sb = game.sb,
+                                                 .bb = game.bb,
+                                                 .time = game.running_time * 60,
+                                                 .min = 0,
+                                                 .max = game.max_player,
+                                                 .buyin = int32_t(table.stake.minBuyIn),
+                                                 .ret_holing = game.ratholing != 0,
+                                                 .authorized = game.authorized_buyin != 0,
+                                                 .restrict_ip = game.restrict_ip != 0,
+                                                 .restrict_gps = game.restrict_gps != 0,
+                                                 .game_option = game.game_option_type,
+                                                 .is_call_time = game.call_time_minutes != 0});
         ++club->openGames;
         link.Send(P_Club_New_RingGmae_RES{.option_no = optionNo});
         // Every member who watches the list sees the new game at once.

@@ -232,8 +232,9 @@ void ClubRingGameTab::Awake() {
         this, [this] { _textAutoExtension.SetText(QString::number(_sliderAutoExtensionTime.Step() + 1)); });
     _sliderAutoTableGenerationTime.OnChanged(
         this, [this] { _textAutoTableGeneration.SetText(QString::number(_sliderAutoTableGenerationTime.Step() + 1)); });
-    _sliderRatholing.OnChanged(
-        this, [this] { _textRatholing.SetTerm("commom_time_min_short", ring_game::WindowAt(_sliderRatholing.Step())); });
+    _sliderRatholing.OnChanged(this, [this] {
+        _textRatholing.SetTerm("commom_time_min_short", ring_game::WindowAt(_sliderRatholing.Step()));
+    });
     _sliderCallTime.OnChanged(
         this, [this] { _textCallTime.SetTerm("commom_time_min_short", ring_game::WindowAt(_sliderCallTime.Step())); });
     for (const Toggle& toggle : {_toggleAutoStart, _toggleAutoExtension, _toggleAutoTableGeneration,
@@ -374,7 +375,7 @@ void ClubRingGameTab::ShowDefaults() {
 void ClubRingGameTab::RefreshBuyin() {
     const auto chips = [this](int64_t position) {
         const int multiple = ring_game::BuyinAt(position);
-        return Format("{0:N0} ({1} BB)", int64_t(PointValue()) * multiple, multiple);
+        return Format(_kind.openFace ? "{0:N0} (×{1})" : "{0:N0} ({1} BB)", int64_t(PointValue()) * multiple, multiple);
     };
     _textMinBuyIn.SetText(chips(_sliderMinBuyIn.Step()));
     _textMaxBuyIn.SetText(chips(_sliderMaxBuyIn.Step()));
@@ -456,9 +457,10 @@ private:
                 AskPresets();
         });
         _buttonRiskGuide.OnClick(this, [] {
-            ShowGuide(GuidePopupType::Large, Format("{0}\n\n{1}\n\n{2}\n\n", Terms::Get("clubgame_riskmanagement_guide"),
-                                                    Terms::Get("clubgame_riskmanagement_rit_detail"),
-                                                    Terms::Get("clubgame_riskmanagement_insurance_detail")));
+            ShowGuide(GuidePopupType::Large,
+                      Format("{0}\n\n{1}\n\n{2}\n\n", Terms::Get("clubgame_riskmanagement_guide"),
+                             Terms::Get("clubgame_riskmanagement_rit_detail"),
+                             Terms::Get("clubgame_riskmanagement_insurance_detail")));
         });
     }
     _e_game_limit Limit() const override {
@@ -515,7 +517,8 @@ private:
 
     int64_t Top() const { return ring_game::MinimumChipsTop(PointValue(), MinimumBuyinBB()); }
     int64_t ChipsAtSlider() const {
-        const int64_t millionths = std::clamp<int64_t>(qRound64(_sliderMinimumChips.Value() * kChipsScale), 0, kChipsScale);
+        const int64_t millionths =
+            std::clamp<int64_t>(qRound64(_sliderMinimumChips.Value() * kChipsScale), 0, kChipsScale);
         return Top() * millionths / kChipsScale;
     }
     void Rescale() {

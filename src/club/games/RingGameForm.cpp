@@ -8,9 +8,10 @@
 namespace ring_game {
 namespace {
 
-constexpr std::array kBlinds{Stake{1, 2},       Stake{2, 5},       Stake{5, 10},     Stake{10, 20},  Stake{25, 50},
-                             Stake{50, 100},    Stake{100, 200},   Stake{250, 500},  Stake{500, 1000}, Stake{1000, 2000},
-                             Stake{2500, 5000}, Stake{5000, 10000}, Stake{10000, 20000}};
+constexpr std::array kBlinds{Stake{1, 2},        Stake{2, 5},       Stake{5, 10},      Stake{10, 20},
+                             Stake{25, 50},      Stake{50, 100},    Stake{100, 200},   Stake{250, 500},
+                             Stake{500, 1000},   Stake{1000, 2000}, Stake{2500, 5000}, Stake{5000, 10000},
+                             Stake{10000, 20000}};
 constexpr std::array kPoints{Stake{0, 1},   Stake{0, 5},   Stake{0, 10},   Stake{0, 50},   Stake{0, 100},
                              Stake{0, 300}, Stake{0, 500}, Stake{0, 1000}, Stake{0, 3000}, Stake{0, 5000}};
 constexpr std::array kHoldemSeats{2, 6, 9};
@@ -167,7 +168,7 @@ _s_club_rg_preset PresetRecord(const Kind& kind, const Form& form, uint8_t slot,
             .re_buyin = game.min_chip, // hundredths, as the minimum chips travel in the creation record
             .auto_extention_ofoff = game.autoextention,
             .auto_table_generation_onoff = game.autocopy,
-            .ratholing_onoff = kind.openFace ? uint8_t(0) : game.ratholing,
+            .ratholing_onoff = game.ratholing,
             .run_it_multi_time = game.enable_rimt,
             .insurance = game.enable_insurance,
             .authorized_to_buyin = game.authorized_buyin,
@@ -195,6 +196,8 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
     form.authorizedBuyin = preset.authorized_to_buyin == 1;
     form.gpsRestriction = preset.gps_restriction == 1;
     form.ipRestriction = preset.ip_restriction == 1;
+    if (preset.ratholing_onoff == 0 || WindowPositionOf(preset.ratholing_onoff) >= 0)
+        form.ratholing = preset.ratholing_onoff;
     if (std::ranges::find(kind.seats, preset.Table_Max_Players) != kind.seats.end())
         form.seats = preset.Table_Max_Players;
     if (kind.openFace) {
@@ -217,9 +220,6 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
             if (stake.big == preset.bb / 100)
                 form.stakePosition = StakePositionOf(kind, stake);
         }
-        form.ratholing = WindowPositionOf(preset.ratholing_onoff) >= 0 || preset.ratholing_onoff == 0
-                             ? preset.ratholing_onoff
-                             : current.ratholing;
         form.callTime = WindowPositionOf(preset.call_time_minutes) >= 0 || preset.call_time_minutes == 0
                             ? preset.call_time_minutes
                             : current.callTime;

@@ -38,13 +38,13 @@ inline constexpr int kLastAutoExtension = 23; // positions for 1 to 24 extension
 inline constexpr int kLastAutoTables = 9;     // positions for 1 to 10 tables
 inline constexpr int kMinimumChipsPercent = 80;
 
-int BuyinAt(int64_t position);        // big blinds
-int BuyinPositionOf(int bigBlinds);   // whole division, as the slider stands
-int RunningTimeAt(int64_t position);  // minutes; off the scale 30
-int RunningTimePositionOf(int minutes); // -1 when not on the scale
-QString RunningTimeHours(int64_t position); // "0.5", "1", ... "24"; empty off the scale
-int WindowAt(int64_t position);       // ratholing and call time, minutes; off the scale 15
-int WindowPositionOf(int minutes);    // -1 when not on the scale
+int BuyinAt(int64_t position);                             // big blinds
+int BuyinPositionOf(int bigBlinds);                        // whole division, as the slider stands
+int RunningTimeAt(int64_t position);                       // minutes; off the scale 30
+int RunningTimePositionOf(int minutes);                    // -1 when not on the scale
+QString RunningTimeHours(int64_t position);                // "0.5", "1", ... "24"; empty off the scale
+int WindowAt(int64_t position);                            // ratholing and call time, minutes; off the scale 15
+int WindowPositionOf(int minutes);                         // -1 when not on the scale
 int StakePositionOf(const Kind& kind, const Stake& stake); // -1 when not on the scale
 QString StakeLabel(const Kind& kind, int64_t position);    // empty off the scale
 // The top of the Open-face minimum-chips scale: 80 % of the minimum buy-in, in whole chips.
@@ -70,9 +70,9 @@ struct Form {
     bool authorizedBuyin = false;
     bool gpsRestriction = false;
     bool ipRestriction = false;
-    int64_t minimumChips = 0;                           // Open-face, whole chips
-    _e_game_option variant = _e_game_option::normal;    // Open-face: normal or progressive
-    _e_game_limit limit = _e_game_limit::no_limit;      // Hold'em or Omaha; normal on the Open-face tab
+    int64_t minimumChips = 0;                        // Open-face, whole chips
+    _e_game_option variant = _e_game_option::normal; // Open-face: normal or progressive
+    _e_game_limit limit = _e_game_limit::no_limit;   // Hold'em or Omaha; normal on the Open-face tab
 };
 
 // The defaults that each tab shows whenever it appears.
