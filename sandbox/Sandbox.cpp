@@ -16,8 +16,10 @@
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/InfoStreams.h"
+#include "sandbox/tournament/Leaderboard.h"
 #include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
+#include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -57,12 +59,14 @@ struct Sandbox::Parts {
         });
         world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
-        world.Install<Tickets>(feeds, tournaments);
-        world.Install<InfoStreams>(feeds, tournaments);
+        Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
+        world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
-        world.Install<Dealer>();
+        Dealer& dealer = world.Install<Dealer>();
+        TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
+        world.Install<InfoStreams>(feeds, tournaments, play);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

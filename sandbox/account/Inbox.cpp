@@ -17,6 +17,15 @@ const GiftKind kGiftKinds[] = {{"gold", _e_currency::gold, 100},
                                {"tickets", _e_currency::ticket, 1},
                                {"points", _e_currency::reword_point, 100}};
 
+// Whole units, or with a scale of 100 up to two decimals: "999999999.99".
+std::optional<int64_t> Amount(const QString& text, int64_t scale) {
+    static const QRegularExpression whole("^(\\d{1,12})$"), decimal("^(\\d{1,12})(?:\\.(\\d{1,2}))?$");
+    const QRegularExpressionMatch match = (scale == 100 ? decimal : whole).match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong() * scale + match.captured(2).leftJustified(2, '0').toLongLong();
+}
+
 constexpr _e_lcs_err_t kSomeExpired{1};
 constexpr _e_lcs_err_t kNoSuchGift{3};
 
@@ -181,15 +190,14 @@ Reply Inbox::AddGifts(const QStringList& words) {
 Reply Inbox::AddGift(const QStringList& words) {
     Account* account = _world.accounts.ForSwitch({});
     const auto kind = std::ranges::find(kGiftKinds, words[0], &GiftKind::word);
-    bool isNumber = false;
-    const double amount = words[1].toDouble(&isNumber);
-    if (!account || kind == std::end(kGiftKinds) || !isNumber || amount <= 0)
+    const std::optional<int64_t> amount = kind == std::end(kGiftKinds) ? std::nullopt : Amount(words[1], kind->scale);
+    if (!account || !amount || *amount <= 0)
         return Failure("no such kind, amount or account");
     Gift gift;
     gift.info = {.num = _nextNumber++,
                  .currency = kind->currency,
                  .tick_name = kind->currency == _e_currency::ticket ? "Sunday Main Event ticket" : "",
-                 .cnt = int64_t(std::llround(amount * kind->scale)),
+                 .cnt = *amount,
                  .notification_body = "A gift from the house."};
     if (words.size() > 2) {
         gift.expiry = _world.scheduler.WallTime().addSecs(words[2].toLongLong());

@@ -73,7 +73,8 @@ TournamentLobby::TournamentLobby(World& world, Feeds& feeds) : _world(world), _f
     feeds.EndOn<P_MTT_Lists_Change_INFO, P_MTT_Lists_End_REQ, P_MTT_Lists_End_RES>();
     feeds.EndOn<P_SNG_List_Change_INFO, P_SNG_List_End_REQ, P_SNG_List_End_RES>();
     feeds.EndOn<P_MTT_Recommended_Change_INFO, P_MTT_Recommended_End_REQ, P_MTT_Recommended_End_RES>();
-    router.loggedIn.push_back([](Link& link) { link.Send(P_CONN_TourList_INFO()); });
+    router.loggedIn.push_back(
+        [this](Link& link) { link.Send(registrations ? registrations(*link.account) : P_CONN_TourList_INFO()); });
     world.switches.Add("tournament NUMBER PLAYERS", std::bind_front(&TournamentLobby::SetPlayers, this));
 }
 
@@ -89,14 +90,15 @@ void TournamentLobby::Load() {
         row.time_end = row.time_start + seconds("play");
         row.late_reg_yn = true;
         row.lr_time = seconds("lateRegistration");
-        _tournaments.push_back({row, false, entry["satellite"].toBool(), entry["recommended"].toBool()});
+        _tournaments.push_back(
+            {row, false, entry["satellite"].toBool(), entry["recommended"].toBool(), entry.toObject()});
     }
     std::ranges::stable_sort(_tournaments, {}, [](const Tournament& tournament) { return tournament.row.time_start; });
 
     for (const QJsonValue entry : fixture["sitAndGo"].toArray()) {
         _s_list_info row = ReadRow(entry);
         row.table_no = row.tournament_id;
-        _tournaments.push_back({row, true});
+        _tournaments.push_back({row, true, false, false, entry.toObject()});
     }
 }
 
@@ -107,6 +109,8 @@ _s_list_info TournamentLobby::Now(const Tournament& tournament) const {
         // Its row shows "remain_players / reg_players" as seats taken of all.
         row.reg_players = row.max_players;
         row.state = _e_state::reg;
+        if (follow)
+            follow(row);
         return row;
     }
 
@@ -127,7 +131,16 @@ _s_list_info TournamentLobby::Now(const Tournament& tournament) const {
         row.win_nick = winner.nickname;
         row.win_img = winner.avatar;
     }
+    if (follow)
+        follow(row);
     return row;
+}
+
+std::vector<TournamentLobby::Listing> TournamentLobby::Listings() const {
+    std::vector<Listing> listings;
+    for (const Tournament& tournament : _tournaments)
+        listings.push_back({tournament.row, tournament.sitAndGo, tournament.fixture});
+    return listings;
 }
 
 std::optional<_s_list_info> TournamentLobby::Row(int number) {

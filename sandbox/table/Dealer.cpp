@@ -31,7 +31,27 @@ Dealer::Dealer(World& world) : _world(world) {
     OpenFaceGame::Install(*this);
 }
 
+Table& Dealer::OpenHosted(const TableRow& row, TableHost& host) {
+    return _tables.try_emplace(row.tableNo, _world, row, _factories.at(row.stake.game), &host).first->second;
+}
+
+Table* Dealer::FindTable(int tableNo) {
+    const auto found = _tables.find(tableNo);
+    return found == _tables.end() ? nullptr : &found->second;
+}
+
+void Dealer::Move(Tunnel& tunnel, Table& to) {
+    const auto visit = _visits.find(&tunnel);
+    if (visit == _visits.end() || visit->second.table == &to)
+        return;
+    visit->second.table->Exit(tunnel, true);
+    visit->second.table = &to;
+    to.Enter(tunnel);
+}
+
 Table* Dealer::Open(int tableNo) {
+    if (Table* hosted = FindTable(tableNo); hosted && hosted->IsHosted())
+        return hosted;
     const TableRow* row = _world.tables.Find(tableNo);
     if (!row || !_factories.contains(row->stake.game))
         return nullptr;
@@ -53,9 +73,13 @@ _e_gcs_err_t Dealer::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
         return login_token_dif;
     if (_visits.contains(&tunnel))
         return common_invalid_request;
-    // TODO(tournament): seat the player at a sit-and-go, whose row's button leads here.
-    if (request.si_no == _e_si_no::HO_TOURNEY || request.si_no == _e_si_no::OM_TOURNEY)
-        return table_blocked;
+    if (request.si_no == _e_si_no::HO_TOURNEY || request.si_no == _e_si_no::OM_TOURNEY) {
+        Table* table = admitToTournament ? admitToTournament(tunnel, request) : nullptr;
+        if (!table)
+            return not_exist_table;
+        _visits[&tunnel] = {table, request.loginSessionKey};
+        return no_error;
+    }
 
     const TableRow* row = request.tableNo != 0 ? _world.tables.Find(request.tableNo)
                                                : _world.tables.PickForStake(request.gameOptionNo, request.userNo);

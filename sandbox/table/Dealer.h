@@ -15,6 +15,15 @@ public:
 
     void AddGame(Game kind, Table::GameFactory factory) { _factories[kind] = std::move(factory); }
 
+    // --- Tables that a tournament runs. Their numbers are their own, apart from the lobby's rows.
+
+    Table& OpenHosted(const TableRow& row, TableHost& host);
+    Table* FindTable(int tableNo);
+    // Takes a viewer from their table to another over the same tunnel, as a tournament moves its players.
+    void Move(Tunnel& tunnel, Table& to);
+    // Where a tunnel that asks for a tournament's table is let in: the table, or null to refuse it.
+    std::function<Table*(Tunnel&, const P_Connect_REQ&)> admitToTournament;
+
     // Routes a request to a member of Table, or of the class of the table's game.
     template <class Target, class Request>
     void On(void (Target::*handler)(Tunnel&, const Request&)) {

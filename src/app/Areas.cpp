@@ -28,6 +28,8 @@
 #include "table/core/TableArea.h"
 #include "tournament/RegistrationCommands.h"
 #include "tournament/TournamentListCommands.h"
+#include "tournament/entry/EntryCommands.h"
+#include "tournament/table/TournamentTableCommands.h"
 #include "tournament/registration/popups/RegistrationPopupCommands.h"
 
 void RegisterAreas() {
@@ -53,6 +55,8 @@ void RegisterAreas() {
     RegisterRingListRows(rows);
     RegisterTournamentListRows(rows);
     RegisterRegistrationRows(rows);
+    RegisterTournamentTableRows(rows);
+    RegisterEntryRows(rows);
     RegisterRegistrationPopupRows(rows);
     RegisterClubListRows(rows);
     RegisterClubAdminRows(rows);

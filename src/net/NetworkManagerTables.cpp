@@ -137,7 +137,7 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
         return;
 
     // TODO(club): a club's table returns to its club home, or stays on screen while it shows the game's result.
-    const bool keepsView = hooks.tournaments.continueReEntry();
+    const bool keepsView = hooks.tournaments.continueReEntry(gcKey);
     if (!keepsView && desktop)
         desktop->RemoveProcess(gcKey);
     else if (!keepsView)

@@ -41,8 +41,9 @@ struct SessionHooks {
     } tables;
 
     struct Tournaments {
-        // A tunnel has closed. True when a re-entry was waiting for that, and its new table takes over the view.
-        std::function<bool()> continueReEntry = [] { return false; };
+        // The tunnel of that slot has closed. True when a re-entry was waiting for it, and its new table takes over the
+        // view.
+        std::function<bool(int64_t gcKey)> continueReEntry = [](int64_t) { return false; };
         // The link is lost.
         std::function<void()> abandonReEntry = [] {};
         // The session is over, and the next may be another player's.

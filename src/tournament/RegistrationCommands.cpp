@@ -4,7 +4,6 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
-#include "table/core/records/TableInfoManager.h"
 #include "tournament/TournamentManager.h"
 
 namespace {
@@ -23,24 +22,6 @@ struct Cmd_P_CONN_Tour_Update_INFO {
     }
 };
 
-// A re-entry closes its old tunnel first, and asks for the new table once that is done.
-bool ContinueReEntry() {
-    const auto answer = std::exchange(TournamentManager::Instance().registTournamentInfo, std::nullopt);
-    if (!answer)
-        return false;
-    if (answer->quick_enter_gs_no != 0) {
-        NetworkManager& network = NetworkManager::Instance();
-        network.SetTableDataInfo(answer->relay_gc_key, {.connectGameType = answer->si_no,
-                                                        .tournamentNumber = answer->tour_no,
-                                                        .clubNumber = answer->club_no,
-                                                        .gsNo = answer->quick_enter_gs_no});
-        network.lcs_P_GS_Info_REQ(answer->quick_enter_gs_no, static_cast<int32_t>(answer->relay_gc_key));
-    }
-    TableInfoManager::Instance().RemoveTableInfoByGCKey(answer->relay_gc_key);
-    // TODO(desktop): tell the table's process that the re-entry is under way.
-    return true;
-}
-
 } // namespace
 
 void RegisterRegistrationRows(Veltrane_PacketProcess& rows) {
@@ -48,7 +29,6 @@ void RegisterRegistrationRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_CONN_Tour_Update_INFO::Run, OverlayRule::Hide);
 
     NetworkManager::Instance().hooks.tournaments = {
-        .continueReEntry = ContinueReEntry,
         .abandonReEntry = [] { TournamentManager::Instance().registTournamentInfo.reset(); },
         .forgetAccount = [] { TournamentManager::Instance().Clear(); },
     };

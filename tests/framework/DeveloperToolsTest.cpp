@@ -27,7 +27,9 @@ TEST(FakeTable, DealsWithNoServerAndSurvivesEveryTest) {
     for (const Node& button : Stage::Surface().Find("_testGrid").Children())
         driver.Run(
             QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(button.As<Button>().Caption().Text()));
-    driver.Run(R"(until "Test_5"
+    // The tournament's result waits for the player's answer.
+    driver.Run(R"(tap _goWatchingBtn
+                  until "Test_5"
                   tap _transformMenuButton
                   tap _buttonExit
                   quits)");

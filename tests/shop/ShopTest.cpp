@@ -1,6 +1,7 @@
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
+#include "engine/Widgets.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
@@ -85,6 +86,26 @@ TEST_F(ShopAnswers, OnlyZeroOneAndTwoCredit) {
     driver.Run("expect _textMsg \"This coupon has reached its limit*\"\n tap _buttonConfirm\n gone _textMsg");
     Push("SYS_Coupon_RES errCd=0");
     driver.Run("expect _textMsg \"Your coupon has been redeemed.\"");
+}
+
+// The gold answer knows no other success than 0, and a refusal leaves the balances.
+TEST_F(ShopAnswers, GoldIsBoughtOnlyOnZero) {
+    driver.Run("sandbox balance jewels 1000\n wait 1\n sandbox refuse Gold_Shop_REQ 1 1");
+    PopupManager::Instance().ShowAskGoldPurchasePopup(2, 1, 20, 5'000'000);
+    driver.Run("tap _askGoldPurchase/_buttonOK\n until _purchaseFail\n"
+               " expect _textPurchaseFail \"*(Error Code:1)\"\n tap _purchaseFail/_buttonOK\n gone _purchaseFail");
+    EXPECT_EQ(Jewels(), 1000);
+}
+
+// No screen asks it, but a ticket bought with reward points is a reward item, whatever view asks for it.
+TEST_F(ShopAnswers, TheTicketQuestionBuysWithRewardPoints) {
+    driver.Run("sandbox balance points 1000\n wait 1");
+    PopupManager::Instance().ShowAskTicketPurchasePopup(9, 4, 80'000, "1^Sunday Main Event ticket", 1);
+    driver.Run("expect _askTicketPurchase/_textPurchaseString "
+               "\"Exchange 800 reward points for Sunday Main Event ticket?\"\n"
+               " tap _askTicketPurchase/_buttonOK\n until _ticketPurchaseSuccess\n"
+               " expect _ticketPurchaseSuccess/_textTicket \"Sunday Main Event ticket\"\n"
+               " sandbox last RP_Shop_REQ product_num=4 email=\"\"\n sandbox received Gold_Shop_REQ 0");
 }
 
 TEST_F(ShopAnswers, TheShopShowsNoPointsLeftOnlyFromAnAnswerAboutPoints) {
@@ -198,6 +219,34 @@ TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
         driver.Shot("shots/shop_minigame_" + language.toLower() + ".png");
     }
     driver.Run("tap popup_instantiate_fullscreen_minigame/_buttonClose\n gone _buttonSpin");
+}
+
+} // namespace
+
+namespace {
+
+class TableShop : public testing::Test {
+protected:
+    int Rows(const QString& list) { return ListView(driver.Until(list)).Count(); }
+
+    Driver driver;
+};
+
+// The lists follow the stored catalogues each time a tab is shown; the web shop's row stays when nothing else is sold.
+TEST_F(TableShop, ListsFollowTheCatalogueAsTheyAreShown) {
+    driver.Run("set system android\n include sign_in");
+    Preferences::SetString(GameConfig::KEY_DIASHOP_INFO, "[]");
+    PopupManager::Instance().ShowIngameShopPopup();
+    EXPECT_EQ(Rows("_goDiamondPanel/_list"), 1);
+    driver.Run("expect _goDiamondPanel/_list/Dia1/_goXsolla/_buttonWebShop \"Web shop\"\n tap _tabGold");
+    EXPECT_EQ(Rows("_goGoldPanel/_list"), 5);
+
+    Preferences::SetString(GameConfig::KEY_GOLDSHOP_INFO, R"([{"num":9,"i_idx":1,"vt":0,"price":5,"qt":100}])");
+    Preferences::SetString(GameConfig::KEY_DIASHOP_INFO, "no JSON");
+    driver.Run("tap _tabDiamond\n until _goDiamondPanel/_list");
+    EXPECT_EQ(Rows("_goDiamondPanel/_list"), 0);
+    driver.Run("tap _tabGold\n expect _goGoldPanel/_list/Gold1/_textGoldCount 1");
+    EXPECT_EQ(Rows("_goGoldPanel/_list"), 1);
 }
 
 } // namespace

@@ -15,7 +15,12 @@ constexpr uint8_t noSeat = 255;
 
 void HoldemGame::SendOptions(Tunnel& tunnel) const {
     const Stake& stake = table.stake;
-    tunnel.Send(P_Option_INFO{.si_no = static_cast<_e_si_no>(stake.game),
+    const bool tourney = table.tourney.number != 0;
+    const _e_si_no kind = !tourney                    ? static_cast<_e_si_no>(stake.game)
+                          : stake.game == Game::Omaha ? _e_si_no::OM_TOURNEY
+                                                      : _e_si_no::HO_TOURNEY;
+    tunnel.Send(P_Option_INFO{.tour_type = table.tourney.type,
+                              .si_no = kind,
                               ._enum_gameLimitTy =
                                   stake.game == Game::Omaha ? _e_game_limit::pot_limit : _e_game_limit::no_limit,
                               ._enum_gameOptionTy = static_cast<_e_game_option>(stake.variant),

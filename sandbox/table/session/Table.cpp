@@ -19,15 +19,16 @@ constexpr Duration emojiWindow = 20s;
 
 } // namespace
 
-Table::Table(World& owner, const TableRow& row, const GameFactory& makeGame)
-    : world(owner), number(row.tableNo), stake(row.stake), random(owner.random.Fork(row.tableNo)),
-      _handNumber(int64_t{row.tableNo} * 10000) {
-    FollowLobby();
+Table::Table(World& owner, const TableRow& row, const GameFactory& makeGame, TableHost* host)
+    : world(owner), number(row.tableNo), name(row.name), stake(row.stake), random(owner.random.Fork(row.tableNo)),
+      _handNumber(int64_t{row.tableNo} * 10000), _host(host) {
+    if (!_host)
+        FollowLobby();
     _game = makeGame(*this);
 }
 
 void Table::Enter(Tunnel& tunnel) {
-    if (IsDeserted() && _phase == Phase::Idle && !_arranged) {
+    if (!_host && IsDeserted() && _phase == Phase::Idle && !_arranged) {
         FollowLobby();
         if (!_handsAllowed)
             StartHandAfter(timeToSitDown);
@@ -46,14 +47,18 @@ void Table::Enter(Tunnel& tunnel) {
     tunnel.Send(P_Table_Enter_Start_INFO{.byte_max_seat = uint8_t(stake.seats),
                                          .byte_max_player = uint8_t(stake.seats),
                                          .bool_isReconnect = held != nullptr,
+                                         .tournament_id = tourney.number,
                                          .table_no = uint32_t(number),
-                                         .table_name = world.tables.Find(number)->name});
+                                         .isTourStart = tourney.started,
+                                         .table_name = name});
     _game->SendOptions(tunnel);
     tunnel.Send(P_Play_Option_INFO{.handHistoryMaxStageCnt = historiesKept});
     SendSnapshot(tunnel);
     tunnel.Send(P_Table_Enter_Complete_INFO{});
     if (held && held->reserved)
         PromptBuyIn(*held);
+    if (_host)
+        _host->Entered(*this, tunnel);
     Wake();
 }
 
@@ -70,7 +75,9 @@ void Table::SendSnapshot(Tunnel& tunnel) {
         .data_list = {{Option::WaitForBB, seat->waitsForBigBlind}, {Option::SitoutNextHand, seat->sitsOutNextHand}}});
 }
 
+// A tournament's player keeps the seat: their hands are folded for them until they come back.
 void Table::Exit(Tunnel& tunnel, bool holdSeat) {
+    holdSeat = holdSeat || _host;
     std::erase(_viewers, &tunnel);
     _inBackground.erase(&tunnel);
     if (Seat* seat = SeatOf(tunnel)) {
@@ -174,7 +181,7 @@ bool Table::IsDeserted() const {
 }
 
 void Table::StartHand() {
-    if (_handsAllowed == 0 || IsDeserted())
+    if (_handsAllowed == 0 || (_host ? !_host->MayDeal(*this) : IsDeserted()))
         return _game->Rest();
     // The first hand waits for whoever is choosing a buy-in, who would otherwise begin by watching all of it.
     const bool someoneBuysIn = std::ranges::any_of(_seats, [](const auto& entry) { return entry.second.reserved; });
@@ -183,9 +190,10 @@ void Table::StartHand() {
         return _game->Rest();
     }
     const bool wasFull = std::ssize(_seats) == stake.seats;
-    ManageOpponents();
+    if (!_host)
+        ManageOpponents();
     // A seat freed for someone who watches is like a new table to them, where no other player is kept waiting.
-    if (wasFull && std::ssize(_seats) < stake.seats && SeatsOnlyOpponents()) {
+    if (!_host && wasFull && std::ssize(_seats) < stake.seats && SeatsOnlyOpponents()) {
         _running = false;
         StartHandAfter(timeToSitDown);
         return _game->Rest();
@@ -262,13 +270,15 @@ void Table::CloseHand() {
             Broadcast(P_Sit_Play_INFO{._isPlay = false, ._seatIdx = int8_t(index)});
         if (seat->sitsOutNextHand)
             SitOut(*seat);
-        if (played && seat->chips == 0 && !seat->IsOpponent()) {
+        if (played && seat->chips == 0 && !seat->IsOpponent() && !_host) {
             Reserve(*seat);
             Announce(*seat, SD_SITReserve, true);
             PromptBuyIn(*seat);
         }
     }
     Publish();
+    if (_host)
+        _host->HandClosed(*this);
     Wake();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "protocol/table/PlayMessages.h"
+#include "protocol/tournament/TournamentEnums.h"
 #include "sandbox/core/World.h"
 #include "sandbox/table/session/Seat.h"
 #include "sandbox/table/session/TableGame.h"
@@ -12,6 +13,20 @@
 #include <set>
 
 namespace sandbox {
+
+class Table;
+
+// Whoever runs a table in place of the lobby, as a tournament does: it seats its own players with chips that nobody
+// buys, keeps no opponents coming and going, and decides when hands may be dealt.
+class TableHost {
+public:
+    virtual ~TableHost() = default;
+    // After the viewer has had the table's snapshot.
+    virtual void Entered(Table& table, Tunnel& tunnel) = 0;
+    virtual bool MayDeal(const Table& table) const = 0;
+    // The hand's stacks are final; the next hand is planned after this.
+    virtual void HandClosed(Table& table) = 0;
+};
 
 // A hand's history differs by reader, who sees their own cards.
 using HandRecord = std::function<P_Hnd_Hst_Data(int64_t readerUserNo)>;
@@ -22,7 +37,8 @@ public:
     enum class Phase { Idle, Playing, ShowingResult };
     enum class ResultWait { Acknowledged, Timed };
 
-    Table(World& world, const TableRow& row, const GameFactory& makeGame);
+    // A hosted table's row is its own, and not in the lobby's list.
+    Table(World& world, const TableRow& row, const GameFactory& makeGame, TableHost* host = nullptr);
 
     // --- Viewers and their requests
 
@@ -65,6 +81,24 @@ public:
     int64_t HandNumber() const { return _handNumber; }
     TableGame& GetGame() { return *_game; }
 
+    // --- For a host
+
+    // Seats a player with these chips, between hands; an account's seat takes its tunnel when it enters.
+    Seat& Place(int index, const Persona& who, Account* account, int64_t chips);
+    // Takes the seat away, with its chips, and tells the viewers.
+    void Unseat(int index);
+    void SetChips(Seat& seat, int64_t chips);
+    void Return(Seat& seat) { ComeBack(seat); }
+    void Resume() { Wake(); }
+    bool IsHosted() const { return _host != nullptr; }
+
+    // What a tournament table tells its viewers about itself.
+    struct Tourney {
+        int32_t number = 0;
+        _e_tour_type type{};
+        bool started = false;
+    } tourney;
+
     // --- For journeys
 
     // Replaces the opponents. From then on none comes or goes, and they only check and call unless scripted.
@@ -78,6 +112,7 @@ public:
 
     World& world;
     const int number;
+    const QString name;
     Stake stake;
     Random random;
 
@@ -128,6 +163,7 @@ private:
     bool _running = false; // hands are following each other, so a newcomer owes a blind
     bool _arranged = false;
     std::optional<int> _handsAllowed;
+    TableHost* _host = nullptr;
 };
 
 } // namespace sandbox

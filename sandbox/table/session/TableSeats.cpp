@@ -64,6 +64,8 @@ void Table::Confirm(const Seat& seat, uint32_t bit, bool set) const {
 }
 
 void Table::Publish() const {
+    if (_host)
+        return;
     std::vector<Occupant> occupants;
     for (const auto& [index, seat] : _seats)
         occupants.push_back({index, seat.who, seat.chips});
@@ -98,6 +100,8 @@ void Table::OnSeat(Tunnel& tunnel, const P_Seat_REQ& request) {
 _e_gcs_err_t Table::SitDown(Tunnel& tunnel, int index) {
     if (TunnelOf(tunnel.account) != &tunnel)
         return not_login;
+    if (_host)
+        return table_blocked; // its host seats the players
     if (SeatOf(tunnel))
         return already_sitdown;
     if (index < 0 || index >= stake.seats)
@@ -189,6 +193,31 @@ void Table::Remove(Seat& seat) {
             P_SYS_Release_Lock_INFO{.user_no = account->userNo, .table_no = number, .currency = _e_currency::gold});
 }
 
+Seat& Table::Place(int index, const Persona& who, Account* account, int64_t chips) {
+    Seat& seat = _seats[index] = {.index = index,
+                                  .who = who,
+                                  .account = account,
+                                  .chips = chips,
+                                  .boldness = static_cast<int>(random.Between(25, 90))};
+    if (account)
+        seat.tunnel = TunnelOf(*account);
+    Announce(seat, SD_SITDOWN, true);
+    Wake();
+    return seat;
+}
+
+void Table::Unseat(int index) {
+    Seat* seat = SeatAt(index);
+    if (!seat)
+        return;
+    Announce(*seat, SD_SITDOWN, false);
+    _seats.erase(index);
+}
+
+void Table::SetChips(Seat& seat, int64_t chips) {
+    seat.chips = std::max<int64_t>(chips, 0);
+}
+
 void Table::ExpireAfter(Seat& seat, Duration delay) {
     seat.expiresAt = world.scheduler.Now() + delay;
     seat.expiry = world.scheduler.After(delay, [this, &seat] { StandUp(seat); });
@@ -230,6 +259,8 @@ void Table::OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request) {
     const int64_t amount = request._long_buyinCurrency;
     answer._enum_errCd =
         request._byte_buyinTy == _e_buyin_t::buyin ? CheckBuyIn(seat, amount) : common_invalid_parameter;
+    if (_host)
+        answer._enum_errCd = table_blocked;
     if (answer._enum_errCd == no_error && !tunnel.account.gold.Take(amount))
         answer._enum_errCd = db_insufficient_currency;
     if (answer._enum_errCd != no_error)

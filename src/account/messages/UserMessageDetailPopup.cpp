@@ -105,6 +105,8 @@ bool UserMessageDetailPopup::ShowPopup() {
 }
 
 void UserMessageDetailPopup::ClosePopup() {
+    if (IsClose())
+        return;
     if (auto* list = PopupManager::Instance().GetInstantiatePopup<UserMessagePopup>(PopupType::UserMessage))
         list->AllMessageListUpdate();
     InstantiatePopup::ClosePopup();

@@ -29,7 +29,7 @@ public:
         uint8_t smallBlindSeat = 0, bigBlindSeat = 0, buttonSeat = 0;
         bool sitout = true;
         int8_t sitoutSeat = 0;
-        e_notice_type noticeType = e_notice_type::table_move;
+        e_notice_type noticeType = e_notice_type::in_the_money; // a move would wait for a table that never comes
         P_Time_Data timer{_e_time::turnWaitTime, 15, 1};
         P_Stage_Number_INFO::StageNo_t stageType = P_Stage_Number_INFO::StageNo_t::StageNo_HandStart;
         bool reserveFold = false;

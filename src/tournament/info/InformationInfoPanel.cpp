@@ -116,7 +116,7 @@ void Information_InfoPanel::UpdateInfo(const P_MTT_Detail_Info_RES& info) {
 
     const MoneyType money = _clubNumber != 0 ? MoneyType::Club_Chip : MoneyType::Gold;
     const bool free = detail.buyin == 0;
-    _textBuyIn.SetActive(!free);
+    _goBuyIn.SetActive(!free);
     _textBuyInFreeroll.SetActive(free);
     if (!free)
         _textBuyIn.SetText(GlobalFunction::DisplayChipText(detail.buyin + detail.buyin_fee, money));

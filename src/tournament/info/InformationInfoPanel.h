@@ -38,6 +38,7 @@ private:
     UI_FIELD(Label, _textPrefixTime);
     UI_FIELD(Label, _textTime);
     UI_FIELD(Label, _textSuffixTime);
+    UI_FIELD(Node, _goBuyIn);
     UI_FIELD(Label, _textBuyIn);
     UI_FIELD(Node, _textBuyInFreeroll);
     UI_FIELD(Label, _textPrizePool);

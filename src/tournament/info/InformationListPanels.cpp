@@ -59,7 +59,9 @@ void Information_BlindPanel::OnEnable() {
     const Tournament_InformationPopup* popup = Tournament_InformationPopup::Find();
     if (!popup || popup->GetTournamentIndex() < 0)
         return;
-    if (std::exchange(_tournamentIndex, popup->GetTournamentIndex()) != _tournamentIndex) {
+    // Kept while hidden, but not for another tournament.
+    if (popup->GetTournamentIndex() != _tournamentIndex) {
+        _tournamentIndex = popup->GetTournamentIndex();
         _lists.clear();
         Unfilled(_list);
     }

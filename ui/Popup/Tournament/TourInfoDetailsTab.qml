@@ -64,7 +64,7 @@ Node {
                         implicitHeight: 52
 
                         Label { height: parent.height; term: "mtt_info_buyin"; color: Theme.secondary }
-                        Money { objectName: "_textBuyInRow"; anchors.right: parent.right; valueName: "_textBuyIn" }
+                        Money { objectName: "_goBuyIn"; anchors.right: parent.right; valueName: "_textBuyIn" }
                         Label { objectName: "_textBuyInFreeroll"; anchors.right: parent.right; height: parent.height; term: "mtt_info_freeroll"; role: Theme.Strong; color: Theme.positive; visible: false }
                     }
                     Item {

@@ -28,7 +28,6 @@ constexpr Kind kKinds[] = {
     {RunItMultiTime, "popup_instantiate_layer_RunItMultiTime"},
     {AllinInsurance, "popup_instantiate_layer_AllinInsurance"},
 
-    // TODO(tournament): the templates and popup classes of these kinds.
     {SitAndGoInfoInGame, "Tournament/popup_instantiate_layer_SitAndGoInfoInGame"},
     {TournamentInfoInGame, "Tournament/popup_instantiate_fullscreen_TournamentInfoInGame"},
     {Tournament_ConfirmInGame, "Tournament/popup_instantiate_layer_TournamentConfirmInGamePopup"},

@@ -14,6 +14,7 @@
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "tournament/table/popups/TournamentStandByPopup.h"
 
 namespace {
 
@@ -179,7 +180,9 @@ void Cmd_P_Seat_INFO::Run(const P_Seat_INFO& info, int64_t gcKey, Command*) {
         view->AddSeat(NewSeat(*table, info._byte_seatIdx, info._uint_curSeatState, UserInfo(info._userData)));
         view->GetUserTagInfo(info._userData.userNo);
     }
-    // TODO(tournament): an open sit-and-go stand-by popup takes the new player count.
+    if (TablePopupController* popups = view->GetTablePopupController())
+        if (auto* standBy = popups->GetPopup<TournamentStandByPopup>(PopupType::TournamentStandby))
+            standBy->UpdateUserCount(table->GetPlayerCount());
     RefreshBarAndMenu(*view);
 }
 

@@ -1,0 +1,186 @@
+// One tournament as it is played: its entrants, levels, tables and prizes. The tables at which a client sits are real
+// tables of the dealer, whose hands decide; the others are only counts of players, who drop out on the clock. Every
+// field is plain, so that whatever answers a question about the tournament reads it here.
+#pragma once
+
+#include "protocol/tournament/TournamentRecords.h"
+#include "sandbox/table/session/Table.h"
+
+namespace sandbox {
+
+class Dealer;
+
+struct Level {
+    int number = 1;
+    int64_t smallBlind = 0; // tournament chips, whole
+    int64_t bigBlind = 0;
+    int64_t ante = 0;
+    int seconds = 0;
+    bool breakAfter = false;
+};
+
+struct Entrant {
+    Persona who;
+    Account* account = nullptr; // null for the house's players
+    int entries = 1;
+    int64_t chips = 0;
+    int tableNo = 0;
+    int seat = -1;
+    int rank = 0; // the final place, once out
+    int64_t prize = 0;
+    bool rebuyOffered = false;
+    bool addOnTaken = false;
+    int64_t chipsAfterHand = 0; // bought during a hand, added after it
+
+    bool IsOut() const { return rank != 0; }
+};
+
+// One table of the tournament as the information popups list it.
+struct TableSummary {
+    int tableNo = 0;
+    int players = 0;
+    int64_t smallestStack = 0;
+    int64_t largestStack = 0;
+};
+
+class Tournament final : public TableHost {
+public:
+    enum class Phase { Registering, Seated, Playing, Finished };
+
+    Tournament(World& world, Dealer& dealer, const _s_list_info& planned, bool sitAndGo, const QJsonObject& fixture);
+
+    // --- What the lobby and the popups read
+
+    const int number;
+    const QString name;
+    const bool sitAndGo;
+    const Game game;
+    const int seatsPerTable;
+    const int64_t buyIn; // hundredths of gold
+    const int64_t fee;
+    const int64_t startingChips;
+    const int64_t guarantee;
+    const int reEntries; // further entries allowed after a bust
+    const bool rebuys;
+    const bool addOn;
+    const int rebuyLevels;   // rebuys are open during this many levels
+    const int64_t startTime; // Unix seconds; a sit-and-go's is when it filled
+    const int lateRegistrationSeconds;
+
+    Phase phase = Phase::Registering;
+    std::vector<Entrant> entrants; // in order of entry
+    std::vector<Level> levels;
+    int levelIndex = 0;
+    bool onBreak = false;
+    bool finalTable = false;
+    int run = 1; // a sit-and-go starts again once it has a winner
+
+    int Registered() const { return int(entrants.size()); }
+    int Remaining() const;
+    int64_t PrizePool() const;
+    // Gold for a final place, 0 outside the money.
+    int64_t PrizeFor(int rank) const;
+    int PaidPlaces() const;
+    // Those still in by stack, then those out by place.
+    std::vector<const Entrant*> Ranking() const;
+    // The place an entrant holds now: their final one, or their stack's among those still in.
+    int PlaceOf(const Entrant& entrant) const;
+    std::vector<TableSummary> Tables() const;
+    const Level& CurrentLevel() const { return levels[std::min<size_t>(levelIndex, levels.size() - 1)]; }
+    const Entrant* Find(const Account& account) const;
+    Entrant* Find(const Account& account);
+    bool IsLateRegistrationOpen() const;
+    bool IsRebuyOpen() const { return rebuys && phase == Phase::Playing && levelIndex < rebuyLevels; }
+    // The table that a sit-and-go's registrations sit at.
+    int SitAndGoTable() const { return number * 100 + run; }
+
+    // --- What the login server's answers do
+
+    // Empty when it worked. `count` is 2 for a double buy-in.
+    std::optional<_e_lcs_err_t> Register(Account& account, int count);
+    std::optional<_e_lcs_err_t> Unregister(Account& account);
+    // The dealer's table of the account's seat, made real if it was not.
+    Table* TableOf(const Account& account);
+    Table* RealTable(int tableNo);
+    // The dealer's table for a viewer, made real if it was not.
+    Table& Open(int tableNo) { return Realize(tableNo); }
+    // Whether the tunnel watches or plays at one of its tables.
+    bool IsAt(const Tunnel& tunnel) const;
+    // Whether the table is or was one of this tournament's.
+    bool HasTable(int tableNo) const;
+
+    // --- Requests at the table
+
+    void OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type);
+    void OnAddOnCheck(Tunnel& tunnel, _e_mtt_addon_type type);
+    void OnAddOn(Tunnel& tunnel, _e_mtt_addon_type type);
+
+    // --- For journeys
+
+    // Starts now: a multi-table tournament seats its players at once and plays in `seconds`.
+    void StartIn(int seconds);
+    // Drops house players that are not at a client's table, down to this many still in.
+    void ThinTo(int remaining);
+    void NextLevel();
+    // Drops house players, then the account's entry, so that it ends at that place; 1 wins. False if it cannot.
+    bool FinishAt(const Account& account, int place);
+    // Moves the account's player to another table that has room, as balancing would. False if none has.
+    bool MoveAway(const Account& account);
+
+    // TableHost
+    void Entered(Table& table, Tunnel& tunnel) override;
+    bool MayDeal(const Table& table) const override;
+    void HandClosed(Table& table) override;
+
+    std::function<void()> changed; // for the lobby's rows
+
+private:
+    void Schedule();
+    void SeatEveryone();
+    void Start();
+    void PromptToEnter() const;
+    void BeginLevel();
+    void EndLevel();
+    void EndBreak();
+    void CloseRebuys();
+    void Tick();
+    void SeatEntrant(Entrant& entrant);
+    int TableWithRoom() const;
+    std::vector<int> TableNumbers() const;
+    Table& Realize(int tableNo);
+    void Eliminate(Entrant& entrant);
+    void Finish();
+    void Balance();
+    void MoveEntrant(Entrant& entrant, int tableNo);
+    void SyncFromTable(Table& table);
+    void SendState(Tunnel& tunnel) const;
+    void SendLevel(Tunnel& tunnel) const;
+    void SendToReal(MessageView message) const;
+    void SendPlayers() const;
+    void SendReward(const Entrant& entrant) const;
+    void FillSitAndGo();
+    void Reset();
+    Tunnel* TunnelOf(const Entrant& entrant) const;
+    Entrant* AtSeat(int tableNo, int seat);
+    Persona NewHousePlayer();
+
+    World& _world;
+    Dealer& _dealer;
+    Random _random;
+    std::map<int, Table*> _real; // the tables that a client sits at or has sat at, by number
+    Timer _timer;                // the next start, level or break
+    Timer _tick;                 // house players dropping out
+    Timer _fill;                 // a sit-and-go's seats filling
+    Timer _rebuyEnd;
+    int64_t _levelEndsAt = 0; // the scheduler's milliseconds
+    int _housePlayersMade = 0;
+    std::vector<size_t> _castOrder;
+    int64_t _rebuysBought = 0; // gold added to the prize pool
+    std::set<int> _brokenTables;
+    std::optional<std::pair<const Account*, int>> _finishAt; // once the hand at the account's table is over
+    const Account* _moveAway = nullptr;                      // the same
+    QJsonObject _fixture;
+    int64_t _plannedStart;
+};
+
+} // namespace sandbox

@@ -1,0 +1,329 @@
+#include "sandbox/tournament/TournamentPlay.h"
+
+#include "net/zq_network/LinkMessages.h"
+#include "protocol/lobby/LoginMessages.h"
+#include "protocol/table/ConnectMessages.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
+#include "protocol/tournament/TournamentTableMessages.h"
+#include "sandbox/login/TournamentLobby.h"
+#include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/Tickets.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kGameServerPort = 8000;
+
+_e_si_no KindOf(const Tournament& tournament) {
+    return tournament.game == Game::Omaha ? _e_si_no::OM_TOURNEY : _e_si_no::HO_TOURNEY;
+}
+
+_e_tour_type TypeOf(const Tournament& tournament) {
+    return tournament.sitAndGo ? _e_tour_type::sng_game : _e_tour_type::mtt_game;
+}
+
+} // namespace
+
+TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer, Tickets& tickets)
+    : _world(world), _lobby(lobby), _dealer(dealer), _tickets(tickets) {
+    for (const TournamentLobby::Listing& listing : lobby.Listings()) {
+        auto& tournament = _tournaments.emplace_back(
+            std::make_unique<Tournament>(world, dealer, listing.planned, listing.sitAndGo, listing.fixture));
+        tournament->changed = [&lobby] { lobby.Refresh(); };
+    }
+    lobby.follow = std::bind_front(&TournamentPlay::Follow, this);
+    dealer.admitToTournament = std::bind_front(&TournamentPlay::Admit, this);
+
+    Router& router = world.router;
+    router.On(this, &TournamentPlay::Register);
+    router.On(this, &TournamentPlay::Unregister);
+    router.On(this, &TournamentPlay::Watch);
+    router.On(this, &TournamentPlay::RegisterAtTable);
+    router.On<Link, P_Prize_AutoPayOut_REQ>([](Link& link, const P_Prize_AutoPayOut_REQ& request) {
+        link.Send(P_Prize_AutoPayOut_RES{.autopayout_no = request.autopayout_no});
+    });
+    router.On<Tunnel, P_TGM_Rebuy_REQ>([this](Tunnel& tunnel, const P_TGM_Rebuy_REQ& request) {
+        if (Tournament* tournament = AtTable(tunnel))
+            tournament->OnRebuy(tunnel, request.rebuy_ty);
+        else
+            tunnel.Send(P_TGM_Rebuy_RES{.errCd = _e_gcs_err_t::common_invalid_request, .rebuy_ty = request.rebuy_ty});
+    });
+    router.On<Tunnel, P_TGM_AddonCheck_REQ>([this](Tunnel& tunnel, const P_TGM_AddonCheck_REQ& request) {
+        if (Tournament* tournament = AtTable(tunnel))
+            tournament->OnAddOnCheck(tunnel, request.type);
+        else
+            tunnel.Send(P_TGM_AddonCheck_RES{.type = request.type});
+    });
+    router.On<Tunnel, P_TGM_Addon_REQ>([this](Tunnel& tunnel, const P_TGM_Addon_REQ& request) {
+        if (Tournament* tournament = AtTable(tunnel))
+            tournament->OnAddOn(tunnel, request._type);
+        else
+            tunnel.Send(P_TGM_Addon_RES{._errCd = _e_gcs_err_t::common_invalid_request});
+    });
+    lobby.registrations = std::bind_front(&TournamentPlay::Registrations, this);
+
+    const auto withTournament = [this](auto action) {
+        return [this, action](const QStringList& words) -> Reply {
+            Tournament* tournament = Find(words[0].toInt());
+            return tournament ? action(*tournament, words.mid(1)) : Failure("no such tournament: " + words[0]);
+        };
+    };
+    world.switches.Add("tour-start NUMBER SECONDS",
+                       withTournament([](Tournament& tournament, const QStringList& words) {
+                           tournament.StartIn(words[0].toInt());
+                           return Reply{};
+                       }));
+    world.switches.Add("tour-thin NUMBER REMAINING",
+                       withTournament([](Tournament& tournament, const QStringList& words) {
+                           tournament.ThinTo(words[0].toInt());
+                           return Reply{};
+                       }));
+    world.switches.Add("tour-level NUMBER", withTournament([](Tournament& tournament, const QStringList&) {
+                           tournament.NextLevel();
+                           return Reply{};
+                       }));
+    world.switches.Add("tour-state NUMBER [FIELD] [EXPECTED]", std::bind_front(&TournamentPlay::Describe, this));
+    world.switches.Add("tour-register NUMBER [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(1));
+        if (!tournament || !account)
+            return Failure("no such tournament or account");
+        if (const auto refused = tournament->Register(*account, 1))
+            return Failure(QString("refused: %1").arg(int(*refused)));
+        const Entrant& entrant = *tournament->Find(*account);
+        if (Link* link = _world.LinkOf(*account))
+            link->Send(
+                P_CONN_Tour_Update_INFO{.data = {.tour_no = tournament->number,
+                                                 .table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : 0,
+                                                 .last_entry_no = int8_t(entrant.entries),
+                                                 .re_entry_cnt = int8_t(tournament->reEntries)}});
+        return {};
+    });
+    world.switches.Add("tour-move NUMBER [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(1));
+        if (!tournament || !account || !tournament->MoveAway(*account))
+            return Failure("no such tournament or player, or no other table with room");
+        return {};
+    });
+    world.switches.Add("tour-finish NUMBER PLACE [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(2));
+        const std::optional<int> place = ToCount(words[1]);
+        if (!tournament || !account || !place || *place < 1)
+            return Failure("no such tournament, place or account");
+        return tournament->FinishAt(*account, *place) ? Reply{} : Failure("the player is not in, or not that far");
+    });
+}
+
+Tournament* TournamentPlay::Find(int number) {
+    const auto found =
+        std::ranges::find(_tournaments, number, [](const auto& tournament) { return tournament->number; });
+    return found == _tournaments.end() ? nullptr : found->get();
+}
+
+Tournament* TournamentPlay::AtTable(const Tunnel& tunnel) {
+    for (const auto& tournament : _tournaments)
+        if (tournament->IsAt(tunnel))
+            return tournament.get();
+    return nullptr;
+}
+
+void TournamentPlay::Follow(_s_list_info& row) {
+    const Tournament* tournament = Find(row.tournament_id);
+    if (!tournament)
+        return;
+    if (tournament->sitAndGo) {
+        row.remain_players = tournament->Registered();
+        row.table_no = tournament->SitAndGoTable();
+        row.is_sng_play = tournament->phase != Tournament::Phase::Registering;
+        return;
+    }
+    using enum Tournament::Phase;
+    const int clients = int(std::ranges::count_if(tournament->entrants, [](const Entrant& e) { return e.account; }));
+    switch (tournament->phase) {
+    case Registering:
+    case Seated: row.reg_players = std::max(row.reg_players + clients, tournament->Registered()); break;
+    case Playing:
+        row.reg_players = tournament->Registered();
+        row.remain_players = tournament->Remaining();
+        row.state = _e_state::play;
+        row.is_start = true;
+        row.prize_pool = tournament->PrizePool();
+        break;
+    case Finished:
+        if (tournament->entrants.empty())
+            break;
+        row.state = _e_state::end;
+        row.reg_players = tournament->Registered();
+        row.remain_players = 1;
+        for (const Entrant* winner : tournament->Ranking()) {
+            row.win_nick = winner->who.nickname;
+            row.win_img = winner->who.avatar;
+            break;
+        }
+        break;
+    }
+}
+
+P_CONN_TourList_INFO TournamentPlay::Registrations(const Account& account) const {
+    P_CONN_TourList_INFO list;
+    for (const auto& tournament : _tournaments)
+        if (const Entrant* entrant = tournament->Find(account);
+            entrant && tournament->phase != Tournament::Phase::Finished)
+            list.lists.push_back({.tour_no = tournament->number,
+                                  .table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : 0,
+                                  .last_entry_no = int8_t(entrant->entries),
+                                  .re_entry_cnt = int8_t(tournament->reEntries),
+                                  .is_bust_out = entrant->IsOut()});
+    return list;
+}
+
+void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request) {
+    Account& account = *link.account;
+    Tournament* tournament = Find(request.tournament_id);
+    P_MTT_Registration_RES answer{.tour_no = request.tournament_id,
+                                  .table_no = request.table_no,
+                                  .currency = int32_t(_e_currency::gold),
+                                  .relay_start_time = request.relay_start_time,
+                                  .relay_gc_key = request.relay_gc_key};
+    if (!tournament) {
+        answer.errCd = _e_lcs_err_t::invalid_tour_no;
+        return link.Send(answer);
+    }
+    answer.tour_type = TypeOf(*tournament);
+    answer.tour_name = tournament->name;
+    answer.si_no = KindOf(*tournament);
+    if (request._ticket != 0 && _tickets.CountFor(account, tournament->number) == 0) {
+        answer.errCd = _e_lcs_err_t::can_not_buyin_ticket;
+        return link.Send(answer);
+    }
+    const int64_t before = account.gold.Amount();
+    // A ticket pays the buy-in and the fee: the gold is lent for the check and given back.
+    if (request._ticket != 0)
+        account.gold.Add(tournament->buyIn + tournament->fee);
+    if (const auto refused = tournament->Register(account, request._cnt == 2 ? 2 : 1)) {
+        if (request._ticket != 0)
+            account.gold.Set(before);
+        answer.errCd = *refused;
+        return link.Send(answer);
+    }
+    if (request._ticket != 0) {
+        account.gold.Set(before);
+        _tickets.Use(account, tournament->number);
+    }
+    const Entrant& entrant = *tournament->Find(account);
+    answer.changeCurreny = account.gold.Amount() - before;
+    answer.balance = account.gold.Amount();
+    answer.balance_seq = account.gold.Sequence();
+    answer.table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : entrant.tableNo;
+    answer.entry_no = int8_t(entrant.entries);
+    answer.re_entry_cnt = int8_t(tournament->reEntries);
+    // A tournament that has seated its players is entered at once.
+    if (!tournament->sitAndGo && tournament->phase != Tournament::Phase::Registering)
+        answer.quick_enter_gs_no = 1;
+    link.Send(answer);
+    link.Send(P_CONN_Tour_Update_INFO{.data = {.tour_no = tournament->number,
+                                               .table_no = tournament->sitAndGo ? answer.table_no : 0,
+                                               .last_entry_no = answer.entry_no,
+                                               .re_entry_cnt = answer.re_entry_cnt}});
+}
+
+void TournamentPlay::Unregister(Link& link, const P_MTT_Registration_Cancel_REQ& request) {
+    Tournament* tournament = Find(request._tournament_id);
+    P_MTT_Registration_Cancel_RES answer{
+        .tour_no = request._tournament_id, .table_no = request._table_no, .currency = int32_t(_e_currency::gold)};
+    if (!tournament) {
+        answer.errCd = _e_lcs_err_t::invalid_tour_no;
+        return link.Send(answer);
+    }
+    answer.tour_type = TypeOf(*tournament);
+    answer.tour_name = tournament->name;
+    const int64_t before = link.account->gold.Amount();
+    if (const auto refused = tournament->Unregister(*link.account))
+        answer.errCd = *refused;
+    answer.changeCurreny = link.account->gold.Amount() - before;
+    answer.balance = link.account->gold.Amount();
+    answer.balance_seq = link.account->gold.Sequence();
+    link.Send(answer);
+}
+
+void TournamentPlay::Watch(Link& link, const P_MTT_Tour_Enter_REQ& request) {
+    P_MTT_Tour_Enter_RES answer{.tour_no = request._tour_no, .relay_client_key = request.relay_client_key};
+    const Tournament* tournament = Find(request._tour_no);
+    if (!tournament || tournament->phase != Tournament::Phase::Playing) {
+        answer.errCd = tournament ? _e_lcs_err_t::tour_no_not_gs_info : _e_lcs_err_t::invalid_tour_no;
+        return link.Send(answer);
+    }
+    // An address reserved for documentation: it only names a tunnel, and nobody dials it.
+    answer.ip = "192.0.2.1";
+    answer.port = kGameServerPort;
+    link.issuedAddresses.insert(make_key(answer.ip, answer.port).value());
+    link.Send(answer);
+}
+
+void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& request) {
+    Tournament* tournament = AtTable(tunnel);
+    P_Registration_RES answer{.tour_no = request.tournament_id, .table_no = request.table_no};
+    if (!tournament || tournament->number != request.tournament_id) {
+        answer.errCd = _e_gcs_err_t::common_invalid_request;
+        return tunnel.Send(answer);
+    }
+    answer.tour_type = TypeOf(*tournament);
+    answer.currency = _e_currency::gold;
+    const int64_t before = tunnel.account.gold.Amount();
+    if (tournament->Register(tunnel.account, request._cnt == 2 ? 2 : 1)) {
+        answer.errCd = _e_gcs_err_t::common_invalid_request;
+        return tunnel.Send(answer);
+    }
+    answer.table_no = tournament->Find(tunnel.account)->tableNo;
+    answer.changeCurreny = tunnel.account.gold.Amount() - before;
+    tunnel.Send(answer);
+}
+
+Table* TournamentPlay::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
+    for (const auto& tournament : _tournaments) {
+        // Entering without a table number is entering where one plays, as a re-entry does.
+        if (request.tableNo == 0) {
+            if (const Entrant* entrant = tournament->Find(tunnel.account);
+                entrant && !entrant->IsOut() && entrant->tableNo != 0)
+                return tournament->TableOf(tunnel.account);
+        } else if (tournament->HasTable(request.tableNo)) {
+            return &tournament->Open(request.tableNo);
+        }
+    }
+    return nullptr;
+}
+
+Reply TournamentPlay::Describe(const QStringList& words) {
+    const Tournament* tournament = Find(words[0].toInt());
+    if (!tournament)
+        return Failure("no such tournament: " + words[0]);
+    constexpr const char* phases[] = {"registering", "seated", "playing", "finished"};
+    QJsonArray tables;
+    for (const TableSummary& table : tournament->Tables())
+        tables << QString("%1:%2").arg(table.tableNo).arg(table.players);
+    const QJsonObject state{{"phase", phases[int(tournament->phase)]},
+                            {"level", tournament->CurrentLevel().number},
+                            {"remaining", tournament->Remaining()},
+                            {"registered", tournament->Registered()},
+                            {"tables", tables},
+                            {"break", tournament->onBreak},
+                            {"final", tournament->finalTable}};
+    if (words.size() < 2)
+        return {true, QJsonDocument(state).toJson(QJsonDocument::Compact)};
+    if (!state.contains(words[1]))
+        return Failure("the fields are: " + state.keys().join(' '));
+    const QJsonValue value = state[words[1]];
+    QString text = value.isString()  ? value.toString()
+                   : value.isBool()  ? (value.toBool() ? "true" : "false")
+                   : value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                     : QString::number(value.toInt());
+    const QString expected = words.mid(2).join(' ');
+    if (!expected.isEmpty() && text != expected)
+        return Failure(QString("%1 is \"%2\", not \"%3\"").arg(words[1], text, expected));
+    return {true, text};
+}
+
+} // namespace sandbox

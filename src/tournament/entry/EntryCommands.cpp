@@ -1,0 +1,306 @@
+#include "tournament/entry/EntryCommands.h"
+
+#include "boot/GameConfig.h"
+#include "boot/views/SceneManager.h"
+#include "club/core/ClubManager.h"
+#include "engine/services/Format.h"
+#include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableCommonFuction.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
+#include "tournament/TournamentManager.h"
+#include "tournament/entry/TournamentTables.h"
+#include "tournament/info/TournamentInformationPopup.h"
+
+namespace {
+
+Tournament_InformationPopup* InformationPopup() {
+    return PopupManager::Instance().GetInstantiatePopup<Tournament_InformationPopup>(
+        PopupType::Tournament_MTT_Information);
+}
+
+// The panels of the lobby's confirm popup that these answers open.
+constexpr int32_t kPanelRegistered = 1;
+constexpr int32_t kPanelAwaitingApproval = 2;
+constexpr int32_t kPanelUnregistered = 4;
+constexpr int32_t kPanelUnregisterRefused = 5;
+
+// After a registration or its cancellation. A club that the player does not belong to ends the answer here.
+bool RefreshBalance(int32_t clubNo) {
+    NetworkManager& network = NetworkManager::Instance();
+    if (clubNo == 0) {
+        network.lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
+        return true;
+    }
+    if (!ClubManager::Instance().GetClub(clubNo))
+        return false;
+    network.lcs_club_P_Club_Get_Balance_UserChip_REQ(clubNo);
+    return true;
+}
+
+// The slot of the table that a re-entry was asked from, if that is still the tournament's table.
+bool IsTableOf(int64_t gcKey, int32_t tourNo) {
+    const auto table = gcKey > 0 ? TableInfoManager::Instance().GetTableInfoByGCKey(gcKey) : nullptr;
+    return table && table->tournamentIndex == tourNo;
+}
+
+TournamentTable QuickEntry(const P_MTT_Registration_RES& answer) {
+    return {answer.quick_enter_gs_no, answer.si_no, answer.table_no, answer.tour_no, answer.club_no};
+}
+
+struct Cmd_P_MTT_Registration_RES {
+    static void Run(const P_MTT_Registration_RES& info) {
+        using enum _e_lcs_err_t;
+        JQDebug::Log("Cmd_P_MTT_Registration_RES", "[{0}] tour [{1}] entry [{2}] slot [{3}]", int(info.errCd),
+                     info.tour_no, int{info.entry_no}, info.relay_gc_key);
+        // Only a registration acts; the codes that are only logged record nothing.
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Registration_RES"))
+            return;
+        if (info.errCd != no_error && info.errCd != no_error_value_1 && info.errCd != no_error_value_2)
+            return;
+        const bool awaitsApproval = info.errCd == no_error_value_1;
+        TournamentManager& tournaments = TournamentManager::Instance();
+        if (awaitsApproval) {
+            if (auto* popup = InformationPopup())
+                popup->SetNotice(Terms::Get("clubgame_ingame_player_accept"));
+            tournaments.AddRegistList(info.tour_no, info.table_no, 1, 0, 0);
+        } else
+            tournaments.AddRegistList(info.tour_no, info.table_no, 0, info.entry_no, info.re_entry_cnt);
+        if (!RefreshBalance(info.club_no))
+            return;
+
+        if (info.tour_type == _e_tour_type::mtt_game)
+            return EnterMultiTable(info, awaitsApproval);
+        if (info.tour_type != _e_tour_type::sng_game)
+            return;
+        // The register panel stored the table's entry data before it asked.
+        const int slot = TableCommonFuction::GetEmptyTableIndex(false);
+        NetworkManager& network = NetworkManager::Instance();
+        if (const TableDataInfo* pending = slot < 0 ? nullptr : network.GetTableDataInfo(slot)) {
+            network.lcs_P_GS_Info_REQ(pending->gsNo, slot);
+            PopupManager::Instance().CloseClubLobbyPopup(0);
+        }
+    }
+
+    static void EnterMultiTable(P_MTT_Registration_RES info, bool awaitsApproval) {
+        TournamentManager& tournaments = TournamentManager::Instance();
+        PopupManager& popups = PopupManager::Instance();
+        // A slot that is not this tournament's table is no place to re-enter.
+        if (!IsTableOf(info.relay_gc_key, info.tour_no))
+            info.relay_gc_key = 0;
+        if (info.quick_enter_gs_no != 0)
+            tournaments.registTournamentInfo = info;
+        if (awaitsApproval)
+            return popups.ShowTournamentConfirmPopup(kPanelAwaitingApproval, info.tour_no, info.tour_name,
+                                                     info.relay_start_time);
+        if (info.entry_no <= 1)
+            return popups.ShowTournamentConfirmPopup(kPanelRegistered, info.tour_no, info.tour_name,
+                                                     info.relay_start_time);
+        // A re-entry at the busted table closes its tunnel, and the closing opens the new entry in the same view.
+        if (info.relay_gc_key != 0 && info.quick_enter_gs_no != 0)
+            return NetworkManager::Instance().req_relay_disconnect(info.relay_gc_key);
+        if (info.quick_enter_gs_no != 0)
+            OpenTournamentTable(QuickEntry(info));
+        tournaments.registTournamentInfo.reset();
+    }
+};
+
+struct Cmd_P_MTT_Registration_Cancel_RES {
+    static void Run(const P_MTT_Registration_Cancel_RES& info) {
+        using enum _e_lcs_err_t;
+        JQDebug::Log("Cmd_P_MTT_Registration_Cancel_RES", "[{0}] tour [{1}]", int(info.errCd), info.tour_no);
+        PopupManager& popups = PopupManager::Instance();
+        if (info.errCd == tour_start_1minute)
+            return popups.ShowTournamentConfirmPopup(kPanelUnregisterRefused, info.tour_no, info.tour_name, 0);
+        if (info.errCd != no_error && info.errCd != no_error_value_1) {
+            GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Registration_Cancel_RES");
+            return;
+        }
+        TournamentManager::Instance().RemoveRegistList(info.tour_no);
+        if (info.tour_type == _e_tour_type::mtt_game)
+            popups.ShowTournamentConfirmPopup(kPanelUnregistered, info.tour_no, info.tour_name, 0);
+        else if (info.tour_type == _e_tour_type::sng_game)
+            popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("tournament_reg_cancel"));
+        RefreshBalance(info.club_no);
+    }
+};
+
+// The server's prompt that a tournament the player registered for starts.
+struct Cmd_P_MTT_Tour_Enter_CMD {
+    static void Run(const P_MTT_Tour_Enter_CMD& info) {
+        JQDebug::Log("Cmd_P_MTT_Tour_Enter_CMD", "tour [{0}] table [{1}] at once [{2}]", info.tour_no, info.table_no,
+                     info.is_baro_enter);
+        TournamentManager& tournaments = TournamentManager::Instance();
+        const TableInfoManager& tables = TableInfoManager::Instance();
+        if (info.tour_type == _e_tour_type::sng_game || !tournaments.IsRegistTournament(info.tour_no) ||
+            tables.IsEnterTournamentTable(info.tour_no))
+            return;
+        PopupManager& popups = PopupManager::Instance();
+        if (tables.IsExistTableFull())
+            return popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("mtt_start_fulltable"));
+        if (!info.is_baro_enter) {
+            tournaments.enterTournamentInfo = info;
+            return popups.ShowTournamentEnterPopup(info.tour_name, 0);
+        }
+        OpenTournamentTable({info.gs_no, info.si_no, info.table_no, info.tour_no, 0});
+    }
+};
+
+// The address of a tournament's table that the player asked to watch.
+struct Cmd_P_MTT_Tour_Enter_RES {
+    static void Run(const P_MTT_Tour_Enter_RES& info) {
+        JQDebug::Log("Cmd_P_MTT_Tour_Enter_RES", "[{0}] slot [{1}]", int(info.errCd), info.relay_client_key);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Tour_Enter_RES"))
+            return;
+        GameConfig::mtt_gsIp = info.ip;
+        GameConfig::mtt_gs_Port = info.port;
+        NetworkManager::Instance().RelayConnect(info.ip, info.port, info.relay_client_key);
+        PopupManager::Instance().CloseAllPopup(PopupType::Unknown);
+    }
+};
+
+struct Cmd_P_MTT_Crash_INFO {
+    static void Run(const P_MTT_Crash_INFO& info) {
+        JQDebug::Log("Cmd_P_MTT_Crash_INFO", "tour [{0}]", info.tour_no);
+        const int32_t tourNo = info.tour_no;
+        const auto closeTable = [tourNo](E_BUTTON_TYPE answer) {
+            if (answer != E_BUTTON_TYPE::Ok || SceneManager::Instance().GetCurrentSceneType() != E_SCENE_TYPE::GameRoom)
+                return;
+            if (const int64_t gcKey = TableInfoManager::Instance().GetGCKeyByTourNumber(tourNo); gcKey != 0)
+                NetworkManager::Instance().req_relay_disconnect(gcKey);
+        };
+        PopupManager::Instance().ShowMessageBox(
+            E_MESSAGEBOX_TYPE::OK, closeTable,
+            Format("{0}\n\n{1}", info.tour_name, Terms::Get("mtt_minplayer_cancel")));
+    }
+};
+
+struct Cmd_P_Prize_AutoPayOut_RES {
+    static void Run(const P_Prize_AutoPayOut_RES& info) {
+        GlobalFunction::ShowError(info.errCd, "Cmd_P_Prize_AutoPayOut_RES");
+    }
+};
+
+struct Cmd_P_Result_Rank_RES {
+    static void Run(const P_Result_Rank_RES& info) {
+        JQDebug::Log("Cmd_P_Result_Rank_RES", "rank [{0}] of [{1}] rows", info.my_rank, info.rankChangeList.size());
+    }
+};
+
+// The club host's answer to a registration that waited for it, or its cancellation.
+struct Cmd_P_Tour_Apply_INFO {
+    static void Run(const P_Tour_Apply_INFO& info) {
+        JQDebug::Log("Cmd_P_Tour_Apply_INFO", "type [{0}] tour [{1}] table [{2}]", int(info.type), info.tour_no,
+                     info.table_no);
+        TournamentManager& tournaments = TournamentManager::Instance();
+        Tournament_InformationPopup* popup = InformationPopup();
+        const char* term = nullptr;
+        switch (info.type) {
+        case _e_apply::approve:
+            term = "clubgame_ingame_host_accept";
+            if (auto* registration = tournaments.GetRegistInfo(info.tour_no))
+                registration->author = 0;
+            if (popup)
+                popup->HideNotice();
+            break;
+        case _e_apply::reject:
+        case _e_apply::calcel:
+            term = info.type == _e_apply::reject ? "clubgame_ingame_host_reject" : "clubgame_mtt_cancel_host";
+            // A cancellation carries the refunded balance; a refusal's is asked for. Either needs a known club.
+            if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no)) {
+                if (info.type == _e_apply::calcel)
+                    club->SetMyChips(info.balance, info.balance_seq);
+                else
+                    NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(info.club_no);
+            }
+            tournaments.RemoveRegistList(info.tour_no);
+            if (popup) {
+                popup->UpdateInfo();
+                popup->HideNotice();
+            }
+            break;
+        default: return;
+        }
+        if (info.table_no == 0)
+            return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
+        ShowAtTable(info.table_no, Terms::Get(term), info.type != _e_apply::approve);
+    }
+
+    // A box at the table, whose OK leaves the table once the host has answered otherwise than with an approval; an
+    // approval keeps the player there.
+    static void ShowAtTable(int32_t tableNo, const QString& text, bool leaves) {
+        const auto table = TableInfoManager::Instance().GetTableInfoByTableNumber(static_cast<uint32_t>(tableNo));
+        NHPLOGameTable* view = table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
+        TablePopupController* popups = view ? view->GetTablePopupController() : nullptr;
+        if (!popups)
+            return;
+        popups->ClosePopup(PopupType::NoticeMessage);
+        const auto leave = [leaves](E_BUTTON_TYPE answer, int64_t gcKey) {
+            if (GameTable* left = leaves && answer == E_BUTTON_TYPE::Ok ? FindOpenTable(gcKey).view : nullptr)
+                left->CloseTable();
+        };
+        popups->ShowMessageBox(E_MESSAGEBOX_TYPE::OK, leave, text, table->gcKey);
+    }
+};
+
+struct Cmd_P_Tour_Stop_INFO {
+    static void Run(const P_Tour_Stop_INFO& info) {
+        JQDebug::Log("Cmd_P_Tour_Stop_INFO", "tour [{0}] table [{1}]", info.tour_no, info.table_no);
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_mtt_cancel_noti"));
+    }
+};
+
+// A re-entry closed the tunnel of the table the player busted at; the new entry takes over that slot and its view.
+// Any other tunnel's closing leaves the kept answer alone.
+bool ContinueReEntry(int64_t gcKey) {
+    auto& kept = TournamentManager::Instance().registTournamentInfo;
+    if (!kept || kept->quick_enter_gs_no == 0 || kept->relay_gc_key == 0 || kept->relay_gc_key != gcKey)
+        return false;
+    const P_MTT_Registration_RES answer = *std::exchange(kept, std::nullopt);
+    NetworkManager& network = NetworkManager::Instance();
+    network.SetTableDataInfo(gcKey, {.connectGameType = answer.si_no,
+                                     .tournamentNumber = answer.tour_no,
+                                     .clubNumber = answer.club_no,
+                                     .gsNo = answer.quick_enter_gs_no});
+    network.lcs_P_GS_Info_REQ(answer.quick_enter_gs_no, static_cast<int32_t>(gcKey));
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(gcKey);
+    return true;
+}
+
+} // namespace
+
+bool OpenTournamentTable(const TournamentTable& table) {
+    const int slot = TableCommonFuction::GetEmptyTableIndex(true);
+    if (slot < 0)
+        return false;
+    NetworkManager& network = NetworkManager::Instance();
+    network.SetTableDataInfo(slot, {.connectGameType = table.siNo,
+                                    .tournamentNumber = table.tourNo,
+                                    .tableNumber = table.tableNo,
+                                    .clubNumber = table.clubNo,
+                                    .gsNo = table.gsNo});
+    network.lcs_P_GS_Info_REQ(table.gsNo, slot);
+    return true;
+}
+
+void RegisterEntryRows(Veltrane_PacketProcess& rows) {
+    using enum OverlayRule;
+    rows.Add(Cmd_P_MTT_Registration_RES::Run, Hide);
+    rows.Add(Cmd_P_MTT_Registration_Cancel_RES::Run, Hide);
+    rows.Add(Cmd_P_MTT_Tour_Enter_CMD::Run, Keep);
+    rows.Add(Cmd_P_MTT_Tour_Enter_RES::Run, Hide);
+    rows.Add(Cmd_P_MTT_Crash_INFO::Run, Hide);
+    rows.Add(Cmd_P_Prize_AutoPayOut_RES::Run, Hide);
+    rows.Add(Cmd_P_Result_Rank_RES::Run, Hide);
+    rows.Add(Cmd_P_Tour_Apply_INFO::Run, Hide);
+    rows.Add(Cmd_P_Tour_Stop_INFO::Run, Hide);
+    NetworkManager::Instance().hooks.tournaments.continueReEntry = ContinueReEntry;
+}

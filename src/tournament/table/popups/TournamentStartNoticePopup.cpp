@@ -1,0 +1,78 @@
+#include "boot/device/SoundManager.h"
+#include "engine/Clock.h"
+#include "engine/Widgets.h"
+#include "framework/JQDebug.h"
+#include "framework/text/TimeText.h"
+#include "net/DesktopLink.h"
+#include "table/actions/popups/TablePopup.h"
+#include "tournament/table/popups/DigitImages.h"
+
+// The countdown to a multi-table tournament's start, in the result's digit pictures. Time spent in the background
+// counts, though the frame clock stands still then.
+class TournamentStartNoticePopup final : public TablePopup {
+public:
+    bool ShowPopup() override;
+
+private:
+    void OnApplicationPause(bool paused) override;
+    Routine DoUpdateTime();
+
+    UI_FIELDS(Image, _imageRemainTimeSec);
+    UI_FIELD(Label, _textRemainTime);
+
+    int64_t _gcKey = 0;
+    int _remainTime = 0;
+    double _startTime = 0;
+    double _timeGap = 0;
+    QDateTime _gapTime;
+};
+
+REGISTER_BEHAVIOUR(TournamentStartNoticePopup);
+
+namespace {
+constexpr double kFirstTick = 0.01;
+constexpr double kTick = 0.1;
+} // namespace
+
+bool TournamentStartNoticePopup::ShowPopup() {
+    const JQVariant& bag = GetParam();
+    if (bag.Count() == 0) {
+        JQDebug::LogErr("TournamentStartNoticePopup", "ShowPopup - no bag");
+        return false;
+    }
+    if (!TablePopup::ShowPopup())
+        return false;
+    _gcKey = bag.Get<int64_t>("gcKey");
+    _remainTime = bag.Get<int>("RemainTime");
+    if (const DesktopLink* desktop = DesktopLink::Current())
+        _remainTime -= static_cast<int>(desktop->GetTableOpenDelay());
+    _startTime = Clock::Time();
+    NoUseOnAosBack();
+    DigitImages::Show(_imageRemainTimeSec, std::max(_remainTime, 0));
+    StartRoutine(DoUpdateTime());
+    return true;
+}
+
+Routine TournamentStartNoticePopup::DoUpdateTime() {
+    co_await Seconds(kFirstTick);
+    while (true) {
+        const double elapsed = Clock::Time() - _startTime + _timeGap;
+        if (elapsed <= 0 || elapsed > _remainTime) {
+            ClosePopup();
+            co_return;
+        }
+        const int left = _remainTime - static_cast<int>(elapsed);
+        DigitImages::Show(_imageRemainTimeSec, left);
+        _textRemainTime.SetTerm("mtt_start_countdown", GlobalFunction::GetTimeStringSecond(left, false));
+        co_await Seconds(kTick);
+    }
+}
+
+void TournamentStartNoticePopup::OnApplicationPause(bool paused) {
+    if (paused) {
+        _gapTime = GlobalFunction::GetCurrentTime();
+    } else if (_gapTime.isValid()) {
+        _timeGap += static_cast<double>(_gapTime.msecsTo(GlobalFunction::GetCurrentTime())) / 1000;
+        _gapTime = {};
+    }
+}

@@ -1,0 +1,134 @@
+#include "protocol/tournament/TournamentEntryMessages.h"
+#include "protocol/tournament/TournamentTableMessages.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/core/World.h"
+#include "tests/sandbox/TableClient.h"
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A login link that keeps what it is sent.
+class InboxLink final : public Link {
+public:
+    void Send(MessageView message) override {
+        QByteArray bytes;
+        EXPECT_TRUE(pk_encoder::write(message, bytes));
+        inbox.emplace_back(message.header->message_id(), bytes);
+    }
+    void Dismiss() override {}
+
+    template <class T>
+    std::optional<T> Last() const {
+        for (auto entry = inbox.rbegin(); entry != inbox.rend(); ++entry)
+            if (T message; entry->first == T::kId && pk_encoder::read(message, entry->second))
+                return message;
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<uint32_t, QByteArray>> inbox;
+};
+
+class TournamentPlayTest : public testing::Test {
+protected:
+    TournamentPlayTest() {
+        account.userNo = 900001;
+        account.nickname = account.sessionKey = "Me";
+        account.gold.Set(1'000'000'00);
+        link.account = &account;
+        world.links.push_back(&link);
+    }
+    ~TournamentPlayTest() override { std::erase(world.links, &link); }
+
+    template <class Request>
+    void Ask(const Request& request) {
+        world.router.Routes<Link>().at(Request::kId).handle(link, request);
+    }
+    std::string Switch(const QString& line) {
+        const Reply reply = server.Command(line.split(' '));
+        EXPECT_TRUE(reply.ok) << reply.text.toStdString();
+        return reply.text.toStdString();
+    }
+    TableClient& Enter(int tableNo) {
+        TableClient& client = clients.emplace_back(world, account);
+        client.Ask(P_Connect_REQ{.si_no = _e_si_no::HO_TOURNEY,
+                                 .tableNo = tableNo,
+                                 .userNo = account.userNo,
+                                 .loginSessionKey = account.sessionKey});
+        // Every turn goes all in, so that a tournament is soon decided.
+        client.onTurn = [&client](const P_Select_CMD&) { client.Move(CO_BTN_ALLIN); };
+        return client;
+    }
+    void Wait(Duration time) {
+        for (; time > 0s; time -= 200ms) {
+            server.Advance(200ms);
+            for (TableClient& client : clients)
+                client.React();
+        }
+    }
+
+    Sandbox server{{.startTime = QDateTime(QDate(2031, 5, 6), QTime(12, 0), Qt::UTC)}};
+    World& world = server.GetWorld();
+    Account& account = world.accounts.Add();
+    InboxLink link;
+    std::deque<TableClient> clients;
+};
+
+TEST_F(TournamentPlayTest, ASitAndGoFillsStartsAndEndsWithTheClientsPlace) {
+    Ask(P_MTT_Registration_REQ{.tournament_id = 8002, .table_no = 8002, ._cnt = 1});
+    const auto answer = link.Last<P_MTT_Registration_RES>().value();
+    ASSERT_EQ(answer.errCd, _e_lcs_err_t::no_error);
+    EXPECT_EQ(answer.tour_type, _e_tour_type::sng_game);
+    EXPECT_EQ(account.gold.Amount(), 1'000'000'00 - 110'00);
+
+    TableClient& me = Enter(answer.table_no);
+    EXPECT_EQ(Switch("tour-state 8002 phase"), "registering");
+    Wait(30s);
+    EXPECT_EQ(Switch("tour-state 8002 registered"), "6");
+    EXPECT_EQ(Switch("tour-state 8002 phase"), "playing");
+    EXPECT_GE(me.Count<P_TGM_Level_NOTI>(), 1u);
+    EXPECT_TRUE(me.Last<P_TGM_GameStart_NOTI>().isStart);
+
+    for (int minute = 0; minute < 60 && me.Count<P_TGM_Reward_NOTI>() == 0; ++minute)
+        Wait(1min);
+    const auto reward = me.Last<P_TGM_Reward_NOTI>();
+    EXPECT_GE(reward.rank, 1);
+    EXPECT_EQ(reward.first_amount > 0, reward.rank <= 2);
+    EXPECT_EQ(reward.tournament_name, "Quick Six");
+}
+
+TEST_F(TournamentPlayTest, AMultiTableTournamentSeatsMovesAndReachesItsFinalTable) {
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7015, ._cnt = 1, .relay_start_time = 1234, .relay_gc_key = 3});
+    const auto answer = link.Last<P_MTT_Registration_RES>().value();
+    ASSERT_EQ(answer.errCd, _e_lcs_err_t::no_error);
+    EXPECT_EQ(std::tuple(answer.relay_start_time, answer.relay_gc_key, answer.quick_enter_gs_no),
+              std::tuple(1234, int64_t{3}, 0));
+    // A second registration is refused; unregistering and registering again is not.
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7015, ._cnt = 1});
+    EXPECT_EQ(link.Last<P_MTT_Registration_RES>()->errCd, _e_lcs_err_t::already_buyin);
+    Ask(P_MTT_Registration_Cancel_REQ{._tournament_id = 7015});
+    EXPECT_EQ(link.Last<P_MTT_Registration_Cancel_RES>()->errCd, _e_lcs_err_t::no_error);
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7015, ._cnt = 1});
+
+    Switch("tour-start 7015 50");
+    const auto prompt = link.Last<P_MTT_Tour_Enter_CMD>().value();
+    EXPECT_EQ(prompt.tour_no, 7015);
+    Ask(P_MTT_Registration_Cancel_REQ{._tournament_id = 7015});
+    EXPECT_EQ(link.Last<P_MTT_Registration_Cancel_RES>()->errCd, _e_lcs_err_t::tour_start_1minute);
+
+    TableClient& me = Enter(prompt.table_no);
+    EXPECT_FALSE(me.Last<P_TGM_GameStart_NOTI>().isStart);
+    EXPECT_EQ(Switch("tour-state 7015 tables"), QString("[\"701501:6\",\"701502:6\"]").toStdString());
+    Wait(60s);
+    EXPECT_EQ(Switch("tour-state 7015 phase"), "playing");
+
+    // Down to six, the other table is broken and its players join the client's: the final table.
+    Switch("tour-thin 7015 6");
+    Wait(30s);
+    EXPECT_EQ(Switch("tour-state 7015 final"), "true");
+    EXPECT_EQ(me.Count<P_TGM_Enter_Final_Table_INFO>(), 1u);
+}
+
+} // namespace
+} // namespace sandbox
