@@ -40,6 +40,11 @@ void ShowGuide(GuidePopupType type, const QString& body) {
     PopupManager::Instance().ShowGuidePopup(type, Terms::Get("common_notice"), body);
 }
 
+// The value of a choice; none chosen reads as the first.
+int At(std::span<const int> values, int index) {
+    return values[size_t(std::clamp(index, 0, int(values.size()) - 1))];
+}
+
 template <class Values>
 int IndexOf(const Values& values, int value) {
     const auto found = std::ranges::find(values, value);
@@ -305,14 +310,14 @@ Form ClubRingGameTab::Read() const {
     form.tableName = TableName();
     form.limit = Limit();
     form.stakePosition = StakePosition();
-    form.seats = _kind.seats[size_t(std::max(0, _togglePlayerCount.Selected()))];
-    form.actionTime = _kind.actionTime[size_t(std::max(0, _toggleActiontime.Selected()))];
+    form.seats = At(_kind.seats, _togglePlayerCount.Selected());
+    form.actionTime = At(_kind.actionTime, _toggleActiontime.Selected());
     form.minBuyinBB = MinimumBuyinBB();
     form.maxBuyinBB = ring_game::BuyinAt(_sliderMaxBuyIn.Step());
     form.rakePercent = std::max(0, _dropdownRake.Selected());
     form.capBB = std::max(0, _dropdownCap.Selected());
     const int entry = _toggleAutoStartEntry.Selected();
-    form.autoStart = _toggleAutoStart.IsOn() && entry >= 0 ? uint8_t(_kind.autoStart[size_t(entry)]) : 0;
+    form.autoStart = _toggleAutoStart.IsOn() && entry >= 0 ? uint8_t(At(_kind.autoStart, entry)) : 0;
     form.runningTime = ring_game::RunningTimeAt(_sliderRunningTime.Step());
     form.autoExtension = _toggleAutoExtension.IsOn() ? uint8_t(_sliderAutoExtensionTime.Step() + 1) : 0;
     form.autoTables = _toggleAutoTableGeneration.IsOn() ? uint8_t(_sliderAutoTableGenerationTime.Step() + 1) : 0;
@@ -397,7 +402,7 @@ void ClubRingGameTab::RefreshGroups() {
 // Two seats start no game by themselves; more seats switch automatic start on with the entry chosen before.
 void ClubRingGameTab::OnSeatsChanged() {
     const int index = _togglePlayerCount.Selected();
-    _toggleAutoStart.SetOn(index >= 0 && _kind.seats[size_t(index)] != 2);
+    _toggleAutoStart.SetOn(index >= 0 && At(_kind.seats, index) != 2);
 }
 
 void ClubRingGameTab::SavePreset(int slot) {
