@@ -22,6 +22,7 @@ private:
     void InstallUnions();
     void InstallSwitches();
     void InstallGameCreation();
+    void PushList(Link& link, const Club& club);
 
     struct CreditRecord {
         int64_t agent = 0;

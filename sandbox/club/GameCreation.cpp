@@ -2,6 +2,8 @@
 
 #include "sandbox/club/Clubs.h"
 
+#include "protocol/tournament/TournamentEnums.h"
+
 #include <algorithm>
 
 namespace sandbox {
@@ -46,6 +48,23 @@ bool MayCreateForUnion(ClubState& state, const Club& club) {
     return joined && (joined->masterClub == club.number || joined->mayCreateTables.contains(club.number));
 }
 
+bool IsSoundTournament(const _s_club_mtt_option& tournament) {
+    const _s_club_sng_option& common = tournament.data;
+    const auto price = [](int32_t hundredths) {
+        return hundredths >= 1000 && hundredths <= 1000000 && hundredths % 1000 == 0;
+    };
+    const int nameLength = int(QString(common.table_name).trimmed().size());
+    return (common.game_type == int32_t(_e_si_no::HO_TOURNEY) || common.game_type == int32_t(_e_si_no::OM_TOURNEY)) &&
+           nameLength >= kShortestTableName && nameLength <= kLongestTableName &&
+           (common.player == 6 || common.player == 9) && price(common.buy_in) && common.fee >= 0 &&
+           common.fee <= common.buy_in / 5 && common.start_chip >= 1000 && common.start_chip <= 20000 &&
+           common.blindup_sec >= 60 && common.blindup_sec <= 1800 && tournament.player_min >= 5 &&
+           tournament.player_min <= tournament.player_max && tournament.player_max <= 500 &&
+           (tournament.num_rebuyin == 0 || price(tournament.rebuyin_Amount)) &&
+           (tournament.multiple_addon == 0 || price(tournament.addon_Amount)) && tournament.guaranteed >= 0 &&
+           tournament.start_dt > 0;
+}
+
 Stake StakeOf(const _s_club_ringgame_option& game, int32_t optionNo) {
     const bool openFace = _e_si_no(game.game_type) == _e_si_no::OFC_NORMAL;
     const int64_t big = openFace ? game.sb : game.bb;
@@ -62,6 +81,16 @@ Stake StakeOf(const _s_club_ringgame_option& game, int32_t optionNo) {
 }
 
 } // namespace
+
+// The host who created a game sees it in the list at once.
+void Clubs::PushList(Link& link, const Club& club) {
+    const auto listed = ringGames.ListedFor(club.number, club.unionNumber);
+    link.Send(P_Club_Game_List_Change_INFO{.club_no = club.number,
+                                           .s_idx = 0,
+                                           .e_idx = int32_t(listed.size()),
+                                           .total_cnt = int32_t(listed.size()),
+                                           .datas = listed});
+}
 
 std::vector<_s_club_list_info> ClubRingGames::ListedFor(int32_t clubNo, int32_t unionNo) const {
     std::vector<_s_club_list_info> listed;
@@ -110,13 +139,64 @@ void Clubs::InstallGameCreation() {
                                                  .is_call_time = game.call_time_minutes != 0});
         ++club->openGames;
         link.Send(P_Club_New_RingGmae_RES{.option_no = optionNo});
-        // Every member who watches the list sees the new game at once.
-        const auto listed = ringGames.ListedFor(club->number, club->unionNumber);
-        link.Send(P_Club_Game_List_Change_INFO{.club_no = club->number,
-                                               .s_idx = 0,
-                                               .e_idx = int32_t(listed.size()),
-                                               .total_cnt = int32_t(listed.size()),
-                                               .datas = listed});
+        PushList(link, *club);
+    });
+
+    router.On<Link, P_Club_New_MTT_REQ>([this](Link& link, const P_Club_New_MTT_REQ& request) {
+        const _s_club_mtt_option& tournament = request.data;
+        Club* club = state.Find(tournament.data.club_no);
+        P_Club_New_MTT_RES answer{.club_no = tournament.data.club_no};
+        if (!club || !IsHost(club->Member(link.account->userNo)))
+            answer.errCd = club_not_master;
+        else if (!IsSoundTournament(tournament) || (tournament.data.union_all && !MayCreateForUnion(state, *club)))
+            answer.errCd = common_unknown;
+        // The guarantee is paid from the club's pool.
+        else if (tournament.guaranteed > club->pool.Amount())
+            answer.errCd = common_unknown;
+        if (answer.errCd != no_error)
+            return link.Send(answer);
+        answer.mtt_no = ringGames.nextTournament++;
+        ringGames.games[club->number].push_back({.union_no = tournament.data.union_all ? club->unionNumber : 0,
+                                                 .si_no = _e_si_no(tournament.data.game_type),
+                                                 .tour_type = _e_tour_type::mtt_game,
+                                                 .tour_no = answer.mtt_no,
+                                                 .name = QString(tournament.data.table_name).trimmed(),
+                                                 .time = int32_t(tournament.start_dt),
+                                                 .max = tournament.player_max,
+                                                 .buyin = tournament.data.buy_in,
+                                                 .fee = tournament.data.fee,
+                                                 .startchip = tournament.data.start_chip,
+                                                 .state = _e_state::reg,
+                                                 .d_buyin_yn = tournament.data.double_buyin != 0,
+                                                 .authorized = tournament.data.authorized_buyin != 0,
+                                                 .restrict_ip = tournament.data.restrict_ip != 0,
+                                                 .restrict_gps = tournament.data.restrict_gps != 0});
+        ++club->openGames;
+        link.Send(answer);
+        PushList(link, *club);
+    });
+
+    router.On<Link, P_Club_MTT_PresetList_REQ>([this](Link& link, const P_Club_MTT_PresetList_REQ& request) {
+        const Club* club = state.Find(request.club_no);
+        P_Club_MTT_PresetList_RES answer{.club_no = request.club_no, .si_no = request.si_no};
+        if (club && IsHost(club->Member(link.account->userNo)))
+            answer.listdata = ringGames.tournamentPresets[{request.club_no, request.si_no}];
+        link.Send(answer);
+    });
+
+    router.On<Link, P_Club_MTT_PresetWrite_REQ>([this](Link& link, const P_Club_MTT_PresetWrite_REQ& request) {
+        const Club* club = state.Find(request.club_no);
+        P_Club_MTT_PresetWrite_RES answer{.club_no = request.club_no, .si_no = request.si_no};
+        if (!club || !IsHost(club->Member(link.account->userNo)))
+            answer.result = club_not_master;
+        else if (request.si_no != _e_si_no::HO_TOURNEY || request.mtt_data.data.preset_no >= kPresetSlots)
+            answer.result = common_unknown;
+        if (answer.result == no_error) {
+            auto& slots = ringGames.tournamentPresets[{request.club_no, request.si_no}];
+            std::erase_if(slots, [&](const auto& one) { return one.data.preset_no == request.mtt_data.data.preset_no; });
+            slots.push_back(request.mtt_data);
+        }
+        link.Send(answer);
     });
 
     router.On<Link, P_Club_RG_PresetList_REQ>([this](Link& link, const P_Club_RG_PresetList_REQ& request) {

@@ -36,10 +36,37 @@ struct Cmd_P_Club_RG_PresetWrite_RES {
     }
 };
 
+// Without an error the club home is read again, with the new tournament.
+struct Cmd_P_Club_New_MTT_RES {
+    static void Run(const P_Club_New_MTT_RES& info) {
+        JQDebug::Log("Cmd_P_Club_New_MTT_RES", "Club Number [{0}] / MTT Number[{1}]", info.club_no, info.mtt_no);
+        if (!GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_New_MTT_RES"))
+            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(info.club_no);
+    }
+};
+
+struct Cmd_P_Club_MTT_PresetList_RES {
+    static void Run(const P_Club_MTT_PresetList_RES& info) {
+        JQDebug::Log("Cmd_P_Club_MTT_PresetList_RES", "Club Number [{0}]", info.club_no);
+        SignalManager::Emit(stringSignalGetClubMTTPresetListInfo, {{"info_res", info}});
+    }
+};
+
+struct Cmd_P_Club_MTT_PresetWrite_RES {
+    static void Run(const P_Club_MTT_PresetWrite_RES& info) {
+        if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_MTT_PresetWrite_RES"))
+            return;
+        NetworkManager::Instance().lcs_club_P_Club_MTT_PresetList_REQ(info.club_no, info.si_no);
+    }
+};
+
 } // namespace
 
 void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_New_RingGame_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_RG_PresetList_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_RG_PresetWrite_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_New_MTT_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_MTT_PresetList_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_MTT_PresetWrite_RES::Run, OverlayRule::Hide);
 }

@@ -2,5 +2,5 @@
 
 class Veltrane_PacketProcess;
 
-// The answers to creating a club ring game and to its presets.
+// The answers to creating club ring games and tournaments, and to their presets.
 void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows);

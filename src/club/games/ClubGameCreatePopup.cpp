@@ -1,6 +1,8 @@
 // The host's popup for a new club ring game: a tab for Hold'em and Omaha and one for Open-face, each with three saved
 // settings. Nothing is made here: Start sends the request and closes, and the game reaches the club's list by its push.
 
+#include "club/games/ClubGameCreatePopup.h"
+
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
@@ -52,47 +54,6 @@ int IndexOf(const Values& values, int value) {
 }
 
 } // namespace
-
-class ClubHomeGameCreatePopup final : public InstantiatePopup {
-public:
-    bool ShowPopup() override {
-        const JQVariant& bag = GetParam();
-        _createType = bag.Get("CreateType", ClubGameCreateType::ClubOnly);
-        _clubNumber = bag.Get<int32_t>("ClubNumber");
-        if (const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber)) {
-            _unionNumber = club->unionNumber;
-            _totalClubChips = club->GetClubChips();
-        }
-        _textTitle.SetTerm(_createType == ClubGameCreateType::ClubOnly ? "create_clubgame" : "create_unoingame");
-        SoundManager::Instance().PlaySound(Sound::Popup);
-        return InstantiatePopup::ShowPopup();
-    }
-
-    ClubGameCreateType GetCreateType() const { return _createType; }
-    int32_t GetClubNumber() const { return _clubNumber; }
-    int32_t GetUnionNumber() const { return _unionNumber; }
-    int64_t GetTotalClubChips() const { return _totalClubChips; }
-
-    static ClubHomeGameCreatePopup* Open() {
-        return PopupManager::Instance().GetInstantiatePopup<ClubHomeGameCreatePopup>(PopupType::ClubHomeGameCreate);
-    }
-
-private:
-    void Awake() override {
-        _buttonClose.OnClick(this, [this] {
-            Click();
-            ClosePopup();
-        });
-    }
-
-    UI_FIELD(Label, _textTitle);
-    UI_FIELD(Button, _buttonClose);
-
-    ClubGameCreateType _createType = ClubGameCreateType::ClubOnly;
-    int32_t _clubNumber = 0;
-    int32_t _unionNumber = 0;
-    int64_t _totalClubChips = 0;
-};
 
 REGISTER_BEHAVIOUR(ClubHomeGameCreatePopup);
 

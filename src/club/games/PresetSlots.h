@@ -5,11 +5,26 @@
 #include "engine/services/Format.h"
 #include "engine/services/Terms.h"
 #include "protocol/WireEnums.h"
+#include "protocol/club/ClubHostingMessages.h"
 
 #include <QString>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+// Where each kind of preset keeps its slot and its name.
+inline int PresetSlotOf(const _s_club_rg_preset& preset) {
+    return preset.preset_no;
+}
+inline QString PresetNameOf(const _s_club_rg_preset& preset) {
+    return preset.preset_name;
+}
+inline int PresetSlotOf(const _s_club_mtt_preset& preset) {
+    return preset.data.preset_no;
+}
+inline QString PresetNameOf(const _s_club_mtt_preset& preset) {
+    return preset.data.preset_name;
+}
 
 template <class Record>
 class PresetSlots {
@@ -35,17 +50,17 @@ public:
     const Record* Get(int slot) const {
         if (!_list)
             return nullptr;
-        const auto found = std::ranges::find_if(*_list, [slot](const Record& one) { return one.preset_no == slot; });
+        const auto found = std::ranges::find_if(*_list, [slot](const Record& one) { return PresetSlotOf(one) == slot; });
         return found == _list->end() ? nullptr : &*found;
     }
     QString Label(int slot) const {
         const Record* preset = Get(slot);
-        return preset ? QString(preset->preset_name) : Format("{0} {1}", Terms::Get("common_set"), slot + 1);
+        return preset ? PresetNameOf(*preset) : Format("{0} {1}", Terms::Get("common_set"), slot + 1);
     }
     QString SuggestedName(int slot) const {
         const Record* preset = Get(slot);
-        return preset && !QString(preset->preset_name).isEmpty()
-                   ? QString(preset->preset_name)
+        return preset && !PresetNameOf(*preset).isEmpty()
+                   ? PresetNameOf(*preset)
                    : Format("{0} {1}", Terms::Get("clubgame_my_preset"), slot + 1);
     }
     // An empty typed name keeps the name that the slot has.
@@ -53,7 +68,7 @@ public:
         if (!typed.isEmpty())
             return typed;
         const Record* preset = Get(slot);
-        return preset ? QString(preset->preset_name) : QString();
+        return preset ? PresetNameOf(*preset) : QString();
     }
 
 private:

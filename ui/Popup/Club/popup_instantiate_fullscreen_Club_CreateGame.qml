@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// The host's new club game: one tab for each kind of ring game.
+// The host's new club game: a tab for each kind of ring game and one for tournaments.
 Page {
     behaviour: "ClubHomeGameCreatePopup"
 
@@ -11,11 +11,13 @@ Page {
 
         Tab { id: holdem; objectName: "_tabHoldemOmaha"; term: "clubgame_tab_holdem_omaha"; checked: true }
         Tab { id: openFace; objectName: "_tabOpenFace"; term: "clubgame_tab_ofc" }
+        Tab { id: tournament; objectName: "_tabTournament"; term: "clubgame_tab_tournament" }
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
 
         ClubCreateRingTab { objectName: "_holdemOmahaTab"; behaviour: "ClubHomeGameNLHPLOPopupRingGameTab"; anchors.fill: parent; visible: holdem.checked }
         ClubCreateRingTab { objectName: "_openFaceTab"; behaviour: "ClubHomeGamePopupOFCTab"; openFace: true; anchors.fill: parent; visible: openFace.checked }
+        ClubCreateTournamentTab { objectName: "_tournamentTab"; behaviour: "ClubHomeGameNLHPLOPopupMTTTab"; anchors.fill: parent; visible: tournament.checked }
     }
 }
