@@ -193,7 +193,8 @@ void Clubs::InstallGameCreation() {
             answer.result = common_unknown;
         if (answer.result == no_error) {
             auto& slots = ringGames.tournamentPresets[{request.club_no, request.si_no}];
-            std::erase_if(slots, [&](const auto& one) { return one.data.preset_no == request.mtt_data.data.preset_no; });
+            std::erase_if(slots,
+                          [&](const auto& one) { return one.data.preset_no == request.mtt_data.data.preset_no; });
             slots.push_back(request.mtt_data);
         }
         link.Send(answer);

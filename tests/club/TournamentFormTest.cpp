@@ -1,5 +1,5 @@
-#include "club/games/PresetSlots.h"
 #include "club/games/TournamentForm.h"
+#include "club/games/PresetSlots.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -9,13 +9,12 @@ namespace {
 using namespace tournament_form;
 
 bool operator==(const Form& a, const Form& b) {
-    return a.tableName == b.tableName && a.players == b.players && a.actionTime == b.actionTime &&
-           a.buyin == b.buyin && a.feeRate == b.feeRate && a.doubleBuyin == b.doubleBuyin &&
-           a.startingChips == b.startingChips && a.blindsUp == b.blindsUp && a.speed == b.speed &&
-           a.rebuys == b.rebuys && a.addOn == b.addOn && a.rebuyPrice == b.rebuyPrice &&
-           a.addOnPrice == b.addOnPrice && a.lateLevel == b.lateLevel && a.minEntrants == b.minEntrants &&
-           a.maxEntrants == b.maxEntrants && a.payoutPercent == b.payoutPercent && a.guaranteed == b.guaranteed &&
-           a.breaks == b.breaks && a.authorizedBuyin == b.authorizedBuyin;
+    return a.tableName == b.tableName && a.players == b.players && a.actionTime == b.actionTime && a.buyin == b.buyin &&
+           a.feeRate == b.feeRate && a.doubleBuyin == b.doubleBuyin && a.startingChips == b.startingChips &&
+           a.blindsUp == b.blindsUp && a.speed == b.speed && a.rebuys == b.rebuys && a.addOn == b.addOn &&
+           a.rebuyPrice == b.rebuyPrice && a.addOnPrice == b.addOnPrice && a.lateLevel == b.lateLevel &&
+           a.minEntrants == b.minEntrants && a.maxEntrants == b.maxEntrants && a.payoutPercent == b.payoutPercent &&
+           a.guaranteed == b.guaranteed && a.breaks == b.breaks && a.authorizedBuyin == b.authorizedBuyin;
 }
 
 } // namespace

@@ -47,4 +47,3 @@ private:
     int32_t _unionNumber = 0;
     int64_t _totalClubChips = 0;
 };
-

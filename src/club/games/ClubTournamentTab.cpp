@@ -71,9 +71,7 @@ class ClubHomeGameNLHPLOPopupMTTTab final : public Behaviour {
     _e_game_limit Limit() const {
         return _toggleLimit.Selected() == 1 ? _e_game_limit::pot_limit : _e_game_limit::no_limit;
     }
-    int FeeRate() const {
-        return tournament_form::kFeeRates[size_t(std::clamp(_dropdownEntryFee.Selected(), 0, 4))];
-    }
+    int FeeRate() const { return tournament_form::kFeeRates[size_t(std::clamp(_dropdownEntryFee.Selected(), 0, 4))]; }
 
     UI_FIELD(ScrollView, _scrollRect);
     UI_FIELD(Toggle, _togglePreset);
@@ -150,8 +148,8 @@ void ClubHomeGameNLHPLOPopupMTTTab::Awake() {
         fees << Format("{0}%", rate);
     _dropdownEntryFee.SetOptions(fees);
     _dropdownRebuy.SetOptions({Terms::Get("common_no"), Format(Terms::Get("clubgame_rebuy_times"), 1),
-                               Format(Terms::Get("clubgame_rebuy_times"), 2), Format(Terms::Get("clubgame_rebuy_times"), 3),
-                               Terms::Get("clubgame_rebuy_unlimited")});
+                               Format(Terms::Get("clubgame_rebuy_times"), 2),
+                               Format(Terms::Get("clubgame_rebuy_times"), 3), Terms::Get("clubgame_rebuy_unlimited")});
     QStringList addOns{Terms::Get("common_no")};
     for (int multiple = 1; multiple <= kLastAddOn; ++multiple)
         addOns << Format("x{0}", multiple);
@@ -165,11 +163,10 @@ void ClubHomeGameNLHPLOPopupMTTTab::Awake() {
                 price.SetText(Price(tournament_form::RoundPrice(price.Text())));
         });
     }
-    _sliderStartingChips.OnChanged(this, [this] {
-        _textStartingChips.SetText(Format("{0:N0}", (_sliderStartingChips.Step() + 1) * 1000));
-    });
-    _sliderBlindsUp.OnChanged(
-        this, [this] { _textBlindsUp.SetTerm("commom_time_min_short", _sliderBlindsUp.Step() + 1); });
+    _sliderStartingChips.OnChanged(
+        this, [this] { _textStartingChips.SetText(Format("{0:N0}", (_sliderStartingChips.Step() + 1) * 1000)); });
+    _sliderBlindsUp.OnChanged(this,
+                              [this] { _textBlindsUp.SetTerm("commom_time_min_short", _sliderBlindsUp.Step() + 1); });
     _sliderLateRegistration.OnChanged(this, [this] {
         _textLateRegistration.SetText(
             Format("{0} {1}", Terms::Get("mtt_blinds_level"), _sliderLateRegistration.Step() + 1));
@@ -275,8 +272,8 @@ void ClubHomeGameNLHPLOPopupMTTTab::Show(const Form& form) {
     _tableName.SetText(form.tableName);
     _togglePlayerCount.Select(form.players == 6 ? 0 : 1);
     _toggleActiontime.Select(form.actionTime == 15 ? 0 : form.actionTime == 30 ? 2 : 1);
-    _dropdownEntryFee.Select(int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) -
-                                 std::begin(tournament_form::kFeeRates)));
+    _dropdownEntryFee.Select(
+        int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) - std::begin(tournament_form::kFeeRates)));
     _inputBuyIn.SetText(Price(form.buyin));
     RefreshBuyin(false);
     _inputRebuy.SetText(Price(form.rebuyPrice));
@@ -298,7 +295,8 @@ void ClubHomeGameNLHPLOPopupMTTTab::Show(const Form& form) {
     _toggleAuthorizedToBuyIn.SetOn(form.authorizedBuyin);
     _toggleGPSRestriction.SetOn(form.gpsRestriction);
     _toggleIPRestriction.SetOn(form.ipRestriction);
-    _textStartTime.SetText(_start.isValid() ? GlobalFunction::GetTimeString(_start, true) : Terms::Get("clubgame_time_set"));
+    _textStartTime.SetText(_start.isValid() ? GlobalFunction::GetTimeString(_start, true)
+                                            : Terms::Get("clubgame_time_set"));
     _showing = false;
     RefreshDependents();
 }
@@ -381,11 +379,12 @@ void ClubHomeGameNLHPLOPopupMTTTab::LoadPreset(int slot) {
 
 void ClubHomeGameNLHPLOPopupMTTTab::ChooseStart() {
     Click();
-    PopupManager::Instance().ShowTimeSelectPopup(Guarded([this](const QDateTime& chosen) {
-                                                     _start = chosen;
-                                                     _textStartTime.SetText(GlobalFunction::GetTimeString(_start, true));
-                                                 }),
-                                                 GlobalFunction::GetCurrentTime(), TimeSelectPopupType::SetTournamentStartTime);
+    PopupManager::Instance().ShowTimeSelectPopup(
+        Guarded([this](const QDateTime& chosen) {
+            _start = chosen;
+            _textStartTime.SetText(GlobalFunction::GetTimeString(_start, true));
+        }),
+        GlobalFunction::GetCurrentTime(), TimeSelectPopupType::SetTournamentStartTime);
 }
 
 bool ClubHomeGameNLHPLOPopupMTTTab::CheckStart() const {

@@ -50,7 +50,8 @@ public:
     const Record* Get(int slot) const {
         if (!_list)
             return nullptr;
-        const auto found = std::ranges::find_if(*_list, [slot](const Record& one) { return PresetSlotOf(one) == slot; });
+        const auto found =
+            std::ranges::find_if(*_list, [slot](const Record& one) { return PresetSlotOf(one) == slot; });
         return found == _list->end() ? nullptr : &*found;
     }
     QString Label(int slot) const {

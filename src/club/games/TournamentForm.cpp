@@ -39,8 +39,8 @@ int64_t StartSeconds(const QDateTime& local) {
 
 _s_club_mtt_option CreationRecord(const Form& form, const QString& bannedWordsReplaced, int32_t clubNumber,
                                   int32_t unionNumber, bool wholeUnion) {
-    const int32_t kind = form.limit == _e_game_limit::pot_limit ? int32_t(_e_si_no::OM_TOURNEY)
-                                                                 : int32_t(_e_si_no::HO_TOURNEY);
+    const int32_t kind =
+        form.limit == _e_game_limit::pot_limit ? int32_t(_e_si_no::OM_TOURNEY) : int32_t(_e_si_no::HO_TOURNEY);
     return {.data = {.club_no = clubNumber,
                      .game_type = kind,
                      .table_name = bannedWordsReplaced,

@@ -36,7 +36,7 @@ struct Form {
     int feeRate = 10;
     bool doubleBuyin = false;
     int startingChips = 3000;
-    int blindsUp = 5; // minutes
+    int blindsUp = 5;  // minutes
     uint8_t speed = 1; // 1 standard, 2 turbo
     int rebuys = 2;    // 0 none, 1 to 3, -1 unlimited
     int addOn = 2;     // 0 none
