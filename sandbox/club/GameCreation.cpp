@@ -48,17 +48,22 @@ bool MayCreateForUnion(ClubState& state, const Club& club) {
     return joined && (joined->masterClub == club.number || joined->mayCreateTables.contains(club.number));
 }
 
-bool IsSoundTournament(const _s_club_mtt_option& tournament) {
-    const _s_club_sng_option& common = tournament.data;
-    const auto price = [](int32_t hundredths) {
-        return hundredths >= 1000 && hundredths <= 1000000 && hundredths % 1000 == 0;
-    };
+bool IsPrice(int32_t hundredths) {
+    return hundredths >= 1000 && hundredths <= 1000000 && hundredths % 1000 == 0;
+}
+
+bool IsSoundSitAndGo(const _s_club_sng_option& common) {
     const int nameLength = int(QString(common.table_name).trimmed().size());
     return (common.game_type == int32_t(_e_si_no::HO_TOURNEY) || common.game_type == int32_t(_e_si_no::OM_TOURNEY)) &&
            nameLength >= kShortestTableName && nameLength <= kLongestTableName &&
-           (common.player == 6 || common.player == 9) && price(common.buy_in) && common.fee >= 0 &&
+           (common.player == 6 || common.player == 9) && IsPrice(common.buy_in) && common.fee >= 0 &&
            common.fee <= common.buy_in / 5 && common.start_chip >= 1000 && common.start_chip <= 20000 &&
-           common.blindup_sec >= 60 && common.blindup_sec <= 1800 && tournament.player_min >= 5 &&
+           common.blindup_sec >= 60 && common.blindup_sec <= 1800;
+}
+
+bool IsSoundTournament(const _s_club_mtt_option& tournament) {
+    const auto price = IsPrice;
+    return IsSoundSitAndGo(tournament.data) && tournament.player_min >= 5 &&
            tournament.player_min <= tournament.player_max && tournament.player_max <= 500 &&
            (tournament.num_rebuyin == 0 || price(tournament.rebuyin_Amount)) &&
            (tournament.multiple_addon == 0 || price(tournament.addon_Amount)) && tournament.guaranteed >= 0 &&
@@ -174,6 +179,60 @@ void Clubs::InstallGameCreation() {
         ++club->openGames;
         link.Send(answer);
         PushList(link, *club);
+    });
+
+    router.On<Link, P_Club_New_SNG_REQ>([this](Link& link, const P_Club_New_SNG_REQ& request) {
+        const _s_club_sng_option& game = request.data;
+        Club* club = state.Find(game.club_no);
+        P_Club_New_SNG_RES answer{.club_no = game.club_no};
+        if (!club || !IsHost(club->Member(link.account->userNo)))
+            answer.errCd = club_not_master;
+        else if (!IsSoundSitAndGo(game) || (game.union_all && !MayCreateForUnion(state, *club)))
+            answer.errCd = common_unknown;
+        if (answer.errCd != no_error)
+            return link.Send(answer);
+        answer.option_no = ringGames.nextOption++;
+        ringGames.games[club->number].push_back({.union_no = game.union_all ? club->unionNumber : 0,
+                                                 .si_no = _e_si_no(game.game_type),
+                                                 .tour_type = _e_tour_type::sng_game,
+                                                 .tour_no = answer.option_no,
+                                                 .name = QString(game.table_name).trimmed(),
+                                                 .max = game.player,
+                                                 .buyin = game.buy_in,
+                                                 .fee = game.fee,
+                                                 .startchip = game.start_chip,
+                                                 .state = _e_state::reg,
+                                                 .d_buyin_yn = game.double_buyin != 0,
+                                                 .authorized = game.authorized_buyin != 0,
+                                                 .restrict_ip = game.restrict_ip != 0,
+                                                 .restrict_gps = game.restrict_gps != 0});
+        ++club->openGames;
+        link.Send(answer);
+        PushList(link, *club);
+    });
+
+    router.On<Link, P_Club_Sng_PresetList_REQ>([this](Link& link, const P_Club_Sng_PresetList_REQ& request) {
+        const Club* club = state.Find(request.club_no);
+        P_Club_Sng_PresetList_RES answer{.club_no = request.club_no, .si_no = request.si_no};
+        if (club && IsHost(club->Member(link.account->userNo)))
+            answer.listdata = ringGames.sitAndGoPresets[{request.club_no, request.si_no}];
+        link.Send(answer);
+    });
+
+    router.On<Link, P_Club_Sng_PresetWrite_REQ>([this](Link& link, const P_Club_Sng_PresetWrite_REQ& request) {
+        const Club* club = state.Find(request.club_no);
+        P_Club_Sng_PresetWrite_RES answer{.club_no = request.club_no, .si_no = request.si_no};
+        if (!club || !IsHost(club->Member(link.account->userNo)))
+            answer.result = club_not_master;
+        else if (request.si_no != _e_si_no::HO_TOURNEY || request.sng_data.data.preset_no >= kPresetSlots)
+            answer.result = common_unknown;
+        if (answer.result == no_error) {
+            auto& slots = ringGames.sitAndGoPresets[{request.club_no, request.si_no}];
+            std::erase_if(slots,
+                          [&](const auto& one) { return one.data.preset_no == request.sng_data.data.preset_no; });
+            slots.push_back(request.sng_data);
+        }
+        link.Send(answer);
     });
 
     router.On<Link, P_Club_MTT_PresetList_REQ>([this](Link& link, const P_Club_MTT_PresetList_REQ& request) {

@@ -13,6 +13,7 @@ namespace sandbox {
 struct ClubRingGames {
     std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_rg_preset>> presets; // by club and kind
     std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_mtt_preset>> tournamentPresets;
+    std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_sng_preset>> sitAndGoPresets;
     std::map<int32_t, std::vector<_s_club_list_info>> games; // by club, newest last
     int32_t nextOption = 9001;
     int32_t nextTable = 900001;

@@ -99,3 +99,25 @@ TEST(TournamentForm, APresetComesBackAsItWasSaved) {
     EXPECT_EQ(slots.Label(2), "Mine");
     EXPECT_EQ(slots.Get(0), nullptr);
 }
+
+TEST(TournamentForm, ASitAndGoPresetKeepsItsRestrictions) {
+    Form form;
+    form.tableName = "Quick Six";
+    form.buyin = 200;
+    form.doubleBuyin = true;
+    form.gpsRestriction = true;
+    const _s_club_sng_preset saved = SitAndGoPresetRecord(form, 0, "", form.tableName);
+    EXPECT_EQ(saved.restrict_gps, 1);
+    EXPECT_EQ(saved.data.double_buyin, 1) << "a sit-and-go keeps it in the common part";
+    const Form loaded = FormOf(saved, Form{});
+    EXPECT_TRUE(loaded.gpsRestriction);
+    EXPECT_FALSE(loaded.ipRestriction);
+    EXPECT_TRUE(loaded.doubleBuyin);
+    EXPECT_EQ(loaded.buyin, 200);
+    EXPECT_EQ(CreationRecord(loaded, "Quick Six", 1, 0, false).data.fee, 2000);
+
+    // A tournament preset carries no restrictions: loading one keeps the switches as they are.
+    Form restricted;
+    restricted.ipRestriction = true;
+    EXPECT_TRUE(FormOf(PresetRecord(Form{}, 0, "", ""), restricted).ipRestriction);
+}

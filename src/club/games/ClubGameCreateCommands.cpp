@@ -60,6 +60,29 @@ struct Cmd_P_Club_MTT_PresetWrite_RES {
     }
 };
 
+struct Cmd_P_Club_New_SNG_RES {
+    static void Run(const P_Club_New_SNG_RES& info) {
+        if (!GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_New_SNG_RES"))
+            JQDebug::Log("Cmd_P_Club_New_SNG_RES", "Club Number [{0}] / Option Number[{1}]", info.club_no,
+                         info.option_no);
+    }
+};
+
+struct Cmd_P_Club_Sng_PresetList_RES {
+    static void Run(const P_Club_Sng_PresetList_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Sng_PresetList_RES", "Club Number [{0}]", info.club_no);
+        SignalManager::Emit(stringSignalGetClubSNGPresetListInfo, {{"info_res", info}});
+    }
+};
+
+struct Cmd_P_Club_Sng_PresetWrite_RES {
+    static void Run(const P_Club_Sng_PresetWrite_RES& info) {
+        if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Sng_PresetWrite_RES"))
+            return;
+        NetworkManager::Instance().lcs_club_P_Club_Sng_PresetList_REQ(info.club_no, info.si_no);
+    }
+};
+
 } // namespace
 
 void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
@@ -69,4 +92,7 @@ void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_New_MTT_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_MTT_PresetList_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_MTT_PresetWrite_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_New_SNG_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Sng_PresetList_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Sng_PresetWrite_RES::Run, OverlayRule::Hide);
 }

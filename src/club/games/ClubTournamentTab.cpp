@@ -1,5 +1,6 @@
-// The tournament tab of the club game creation popup: a multi-table tournament for the club or its union, with three
-// saved settings. Prices follow the buy-in until the host edits them; loading a preset shows exactly what was saved.
+// The tournament tabs of the club game creation popup: a multi-table tournament or a sit-and-go for the club or its
+// union, each with three saved settings. Prices follow the buy-in until the host edits them; loading a preset shows
+// exactly what was saved.
 
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
@@ -51,7 +52,13 @@ QString Price(int whole) {
 
 } // namespace
 
-class ClubHomeGameNLHPLOPopupMTTTab final : public Behaviour {
+// A multi-table tournament, or a sit-and-go: the same settings without the entrants, start, late registration,
+// rebuys, add-ons, guarantee, payout and breaks.
+class ClubTournamentTab : public Behaviour {
+protected:
+    explicit ClubTournamentTab(bool sitAndGo) : _sitAndGo(sitAndGo) {}
+
+private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -63,6 +70,9 @@ class ClubHomeGameNLHPLOPopupMTTTab final : public Behaviour {
     void RefreshPresets();
     void AskPresets();
     void OnPresetList(const JQVariant& bag);
+    void OnSitAndGoPresetList(const JQVariant& bag);
+    template <class Record>
+    void ShowSlots(const PresetSlots<Record>& slots);
     void SavePreset(int slot);
     void LoadPreset(int slot);
     void ChooseStart();
@@ -122,15 +132,28 @@ class ClubHomeGameNLHPLOPopupMTTTab final : public Behaviour {
     UI_FIELD(Toggle, _toggleIPRestriction);
     UI_FIELD(Button, _buttonStart);
 
+    const bool _sitAndGo;
     PresetSlots<_s_club_mtt_preset> _presets;
+    PresetSlots<_s_club_sng_preset> _sitAndGoPresets;
     QDateTime _start;
     bool _listening = false;
     bool _showing = false; // a form is being shown: the controls do not move each other
 };
 
-REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupMTTTab);
+class ClubHomeGameNLHPLOPopupMTTTab final : public ClubTournamentTab {
+public:
+    ClubHomeGameNLHPLOPopupMTTTab() : ClubTournamentTab(false) {}
+};
 
-void ClubHomeGameNLHPLOPopupMTTTab::Awake() {
+class ClubHomeGameNLHPLOPopupSNGTab final : public ClubTournamentTab {
+public:
+    ClubHomeGameNLHPLOPopupSNGTab() : ClubTournamentTab(true) {}
+};
+
+REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupMTTTab);
+REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupSNGTab);
+
+void ClubTournamentTab::Awake() {
     _tableName.SetLimit(kLongestTableName);
     for (const InputField& price : {_inputBuyIn, _inputRebuy, _inputAddOn}) {
         price.SetContent(InputField::Content::Integer);
@@ -171,8 +194,8 @@ void ClubHomeGameNLHPLOPopupMTTTab::Awake() {
         _textLateRegistration.SetText(
             Format("{0} {1}", Terms::Get("mtt_blinds_level"), _sliderLateRegistration.Step() + 1));
     });
-    _toggleLateRegistration.OnChanged(this, &ClubHomeGameNLHPLOPopupMTTTab::RefreshDependents);
-    _toggleBreak.OnChanged(this, &ClubHomeGameNLHPLOPopupMTTTab::RefreshDependents);
+    _toggleLateRegistration.OnChanged(this, &ClubTournamentTab::RefreshDependents);
+    _toggleBreak.OnChanged(this, &ClubTournamentTab::RefreshDependents);
     const auto entrants = [this] {
         if (_sliderMinPlayer.Step() > _sliderMaxPlayer.Step())
             return _sliderMinPlayer.SetStep(_sliderMaxPlayer.Step());
@@ -208,11 +231,11 @@ void ClubHomeGameNLHPLOPopupMTTTab::Awake() {
         opens[size_t(slot)].OnClick(this, [this, slot] { LoadPreset(slot); });
         sets[size_t(slot)].OnClick(this, [this, slot] { SavePreset(slot); });
     }
-    _buttonStartTime.OnClick(this, &ClubHomeGameNLHPLOPopupMTTTab::ChooseStart);
-    _buttonStart.OnClick(this, &ClubHomeGameNLHPLOPopupMTTTab::OnStart);
+    _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
+    _buttonStart.OnClick(this, &ClubTournamentTab::OnStart);
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::OnEnable() {
+void ClubTournamentTab::OnEnable() {
     _scrollRect.SetScrollPosition(0);
     _togglePreset.SetOn(false);
     _goPresetOn.SetActive(false);
@@ -222,21 +245,23 @@ void ClubHomeGameNLHPLOPopupMTTTab::OnEnable() {
     _inputRebuy.Placeholder().SetTerm("clubgame_chip_info");
     _inputAddOn.Placeholder().SetTerm("clubgame_chip_info");
     _inputGuaranteedSize.Placeholder().SetTerm("clubgame_gtd_input");
-    if (!_listening)
-        SignalManager::Connect(stringSignalGetClubMTTPresetListInfo, this,
-                               &ClubHomeGameNLHPLOPopupMTTTab::OnPresetList);
+    if (!_listening && _sitAndGo)
+        SignalManager::Connect(stringSignalGetClubSNGPresetListInfo, this, &ClubTournamentTab::OnSitAndGoPresetList);
+    else if (!_listening)
+        SignalManager::Connect(stringSignalGetClubMTTPresetListInfo, this, &ClubTournamentTab::OnPresetList);
     _listening = true;
     After(kPresetDelay, [this] { AskPresets(); });
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::OnDisable() {
-    if (_listening)
-        SignalManager::Disconnect(stringSignalGetClubMTTPresetListInfo, this,
-                                  &ClubHomeGameNLHPLOPopupMTTTab::OnPresetList);
+void ClubTournamentTab::OnDisable() {
+    if (_listening && _sitAndGo)
+        SignalManager::Disconnect(stringSignalGetClubSNGPresetListInfo, this, &ClubTournamentTab::OnSitAndGoPresetList);
+    else if (_listening)
+        SignalManager::Disconnect(stringSignalGetClubMTTPresetListInfo, this, &ClubTournamentTab::OnPresetList);
     _listening = false;
 }
 
-Form ClubHomeGameNLHPLOPopupMTTTab::Read() const {
+Form ClubTournamentTab::Read() const {
     Form form;
     form.tableName = _tableName.Text().trimmed();
     form.limit = Limit();
@@ -267,7 +292,7 @@ Form ClubHomeGameNLHPLOPopupMTTTab::Read() const {
 
 // The prices come after the buy-in, whose refresh would set them to it, and the counts after each other's rules are
 // held back, so that what was saved is what shows.
-void ClubHomeGameNLHPLOPopupMTTTab::Show(const Form& form) {
+void ClubTournamentTab::Show(const Form& form) {
     _showing = true;
     _tableName.SetText(form.tableName);
     _togglePlayerCount.Select(form.players == 6 ? 0 : 1);
@@ -302,7 +327,7 @@ void ClubHomeGameNLHPLOPopupMTTTab::Show(const Form& form) {
 }
 
 // The buy-in is rounded to the allowed prices and shown with its fee. Edited by the host, it also becomes both prices.
-void ClubHomeGameNLHPLOPopupMTTTab::RefreshBuyin(bool pricesFollow) {
+void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
     if (_inputBuyIn.Text().isEmpty()) {
         _textBuyIn.SetText({});
         return;
@@ -316,7 +341,7 @@ void ClubHomeGameNLHPLOPopupMTTTab::RefreshBuyin(bool pricesFollow) {
     }
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::RefreshDependents() {
+void ClubTournamentTab::RefreshDependents() {
     _inputRebuy.SetInteractable(_dropdownRebuy.Selected() != 0);
     _inputAddOn.SetInteractable(_dropdownAddOn.Selected() != 0);
     _dropdownAddOn.SetActive(_toggleBreak.IsOn());
@@ -325,45 +350,72 @@ void ClubHomeGameNLHPLOPopupMTTTab::RefreshDependents() {
     _sliderLateRegistration.Set("opacity", late ? 1.0 : 0.5);
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::AskPresets() {
+void ClubTournamentTab::AskPresets() {
     const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
     if (!popup)
         return;
     _presets.Ask(popup->GetClubNumber(), kPresetKind);
+    _sitAndGoPresets.Ask(popup->GetClubNumber(), kPresetKind);
     RefreshPresets();
-    NetworkManager::Instance().lcs_club_P_Club_MTT_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
+    if (_sitAndGo)
+        NetworkManager::Instance().lcs_club_P_Club_Sng_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
+    else
+        NetworkManager::Instance().lcs_club_P_Club_MTT_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::OnPresetList(const JQVariant& bag) {
+void ClubTournamentTab::OnPresetList(const JQVariant& bag) {
     const auto* answer = bag.GetObject<P_Club_MTT_PresetList_RES>("info_res");
     if (answer && _presets.Update(answer->club_no, answer->si_no, answer->listdata))
         RefreshPresets();
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::RefreshPresets() {
+void ClubTournamentTab::OnSitAndGoPresetList(const JQVariant& bag) {
+    const auto* answer = bag.GetObject<P_Club_Sng_PresetList_RES>("info_res");
+    if (answer && _sitAndGoPresets.Update(answer->club_no, answer->si_no, answer->listdata))
+        RefreshPresets();
+}
+
+void ClubTournamentTab::RefreshPresets() {
+    if (_sitAndGo)
+        ShowSlots(_sitAndGoPresets);
+    else
+        ShowSlots(_presets);
+}
+
+template <class Record>
+void ClubTournamentTab::ShowSlots(const PresetSlots<Record>& slots) {
     const std::array labels{_textPresetName0, _textPresetName1, _textPresetName2};
     const std::array backs{_imagePresetBackground0, _imagePresetBackground1, _imagePresetBackground2};
     const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
-    for (int slot = 0; slot < PresetSlots<_s_club_mtt_preset>::kSlots; ++slot) {
-        const bool filled = _presets.Get(slot) != nullptr;
-        labels[size_t(slot)].SetText(_presets.Label(slot));
+    for (int slot = 0; slot < PresetSlots<Record>::kSlots; ++slot) {
+        const bool filled = slots.Get(slot) != nullptr;
+        labels[size_t(slot)].SetText(slots.Label(slot));
         labels[size_t(slot)].SetColor(filled ? "text" : "secondary");
         backs[size_t(slot)].Set("highlighted", filled);
         opens[size_t(slot)].SetDisable(!filled);
     }
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::SavePreset(int slot) {
+void ClubTournamentTab::SavePreset(int slot) {
     Click();
     PopupManager::Instance().ShowInputDescriptionPopup(
-        Terms::Get("common_set"), Terms::Get("clubgame_preset_main"), _presets.SuggestedName(slot), {}, {},
+        Terms::Get("common_set"), Terms::Get("clubgame_preset_main"),
+        _sitAndGo ? _sitAndGoPresets.SuggestedName(slot) : _presets.SuggestedName(slot), {}, {},
         Guarded([this, slot](const QString& typed) {
             Click();
             const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
             if (!popup)
                 return;
             const Form form = Read();
-            const QString name = GlobalFunction::Utf16ToUtf8(_presets.NameToSend(slot, typed.trimmed()));
+            const QString name =
+                GlobalFunction::Utf16ToUtf8(_sitAndGo ? _sitAndGoPresets.NameToSend(slot, typed.trimmed())
+                                                      : _presets.NameToSend(slot, typed.trimmed()));
+            // A sit-and-go keeps the name as typed; a tournament's as others will see it.
+            if (_sitAndGo)
+                return NetworkManager::Instance().lcs_club_P_Club_Sng_PresetWrite_REQ(
+                    popup->GetClubNumber(), kPresetKind,
+                    tournament_form::SitAndGoPresetRecord(form, uint8_t(slot), name,
+                                                          GlobalFunction::Utf16ToUtf8(form.tableName)));
             const QString table = DataManager::Instance().ReplaceBanString(GlobalFunction::Utf16ToUtf8(form.tableName));
             NetworkManager::Instance().lcs_club_P_Club_MTT_PresetWrite_REQ(
                 popup->GetClubNumber(), kPresetKind, tournament_form::PresetRecord(form, uint8_t(slot), name, table));
@@ -371,13 +423,15 @@ void ClubHomeGameNLHPLOPopupMTTTab::SavePreset(int slot) {
         InputContentType::Standard, InputEnableCondition::None, 0);
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::LoadPreset(int slot) {
+void ClubTournamentTab::LoadPreset(int slot) {
     Click();
-    if (const _s_club_mtt_preset* preset = _presets.Get(slot))
+    if (const _s_club_sng_preset* preset = _sitAndGo ? _sitAndGoPresets.Get(slot) : nullptr)
         Show(tournament_form::FormOf(*preset, Read()));
+    else if (const _s_club_mtt_preset* mtt = _sitAndGo ? nullptr : _presets.Get(slot))
+        Show(tournament_form::FormOf(*mtt, Read()));
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::ChooseStart() {
+void ClubTournamentTab::ChooseStart() {
     Click();
     PopupManager::Instance().ShowTimeSelectPopup(
         Guarded([this](const QDateTime& chosen) {
@@ -387,13 +441,15 @@ void ClubHomeGameNLHPLOPopupMTTTab::ChooseStart() {
         GlobalFunction::GetCurrentTime(), TimeSelectPopupType::SetTournamentStartTime);
 }
 
-bool ClubHomeGameNLHPLOPopupMTTTab::CheckStart() const {
+bool ClubTournamentTab::CheckStart() const {
     const Form form = Read();
     const char* refusal = nullptr;
     if (_tableName.Text().size() < kShortestTableName)
         refusal = "clubgame_table_name";
     else if (form.buyin == 0)
         refusal = "clubgame_buyin_error";
+    else if (_sitAndGo)
+        refusal = nullptr;
     else if (form.addOn != 0 && form.addOnPrice == 0)
         refusal = "clubgame_addon_error";
     else if (form.rebuys != 0 && form.rebuyPrice == 0)
@@ -405,7 +461,7 @@ bool ClubHomeGameNLHPLOPopupMTTTab::CheckStart() const {
     return !refusal;
 }
 
-void ClubHomeGameNLHPLOPopupMTTTab::OnStart() {
+void ClubTournamentTab::OnStart() {
     Click();
     if (!CheckStart())
         return;
@@ -417,7 +473,11 @@ void ClubHomeGameNLHPLOPopupMTTTab::OnStart() {
     const _s_club_mtt_option tournament =
         tournament_form::CreationRecord(form, shown, popup->GetClubNumber(), popup->GetUnionNumber(),
                                         popup->GetCreateType() == ClubGameCreateType::UnionAll);
-    JQDebug::Log("ClubTournamentTab", "{0} / {1}", int(form.limit), tournament.data.game_type);
-    NetworkManager::Instance().lcs_club_P_Club_New_MTT_REQ(tournament);
+    if (_sitAndGo) {
+        NetworkManager::Instance().lcs_club_P_Club_New_SNG_REQ(tournament.data);
+    } else {
+        JQDebug::Log("ClubTournamentTab", "{0} / {1}", int(form.limit), tournament.data.game_type);
+        NetworkManager::Instance().lcs_club_P_Club_New_MTT_REQ(tournament);
+    }
     popup->ClosePopup();
 }

@@ -19,6 +19,12 @@ inline int PresetSlotOf(const _s_club_rg_preset& preset) {
 inline QString PresetNameOf(const _s_club_rg_preset& preset) {
     return preset.preset_name;
 }
+inline int PresetSlotOf(const _s_club_sng_preset& preset) {
+    return preset.data.preset_no;
+}
+inline QString PresetNameOf(const _s_club_sng_preset& preset) {
+    return preset.data.preset_name;
+}
 inline int PresetSlotOf(const _s_club_mtt_preset& preset) {
     return preset.data.preset_no;
 }

@@ -96,8 +96,9 @@ _s_club_mtt_preset PresetRecord(const Form& form, uint8_t slot, const QString& n
             .break_ON = uint8_t(form.breaks)};
 }
 
-Form FormOf(const _s_club_mtt_preset& preset, const Form& current) {
-    const _s_club_preset_public& common = preset.data;
+namespace {
+
+Form CommonOf(const _s_club_preset_public& common, const Form& current) {
     Form form = current;
     form.tableName = common.name;
     if (common.players == 6 || common.players == 9)
@@ -115,6 +116,30 @@ Form FormOf(const _s_club_mtt_preset& preset, const Form& current) {
     if (common.gamespeed == 1 || common.gamespeed == 2)
         form.speed = common.gamespeed;
     form.authorizedBuyin = common.authorized_buyin == 1;
+    form.doubleBuyin = common.double_buyin == 1;
+    return form;
+}
+
+} // namespace
+
+_s_club_sng_preset SitAndGoPresetRecord(const Form& form, uint8_t slot, const QString& name, const QString& tableName) {
+    _s_club_sng_preset preset{.data = PresetRecord(form, slot, name, tableName).data,
+                              .restrict_gps = uint8_t(form.gpsRestriction),
+                              .restrict_ip = uint8_t(form.ipRestriction)};
+    preset.data.double_buyin = uint8_t(form.doubleBuyin);
+    preset.data.rebuyin_Amount = preset.data.addon_Amount = 0;
+    return preset;
+}
+
+Form FormOf(const _s_club_sng_preset& preset, const Form& current) {
+    Form form = CommonOf(preset.data, current);
+    form.gpsRestriction = preset.restrict_gps == 1;
+    form.ipRestriction = preset.restrict_ip == 1;
+    return form;
+}
+
+Form FormOf(const _s_club_mtt_preset& preset, const Form& current) {
+    Form form = CommonOf(preset.data, current);
     form.doubleBuyin = preset.double_buyin == 1;
     if (preset.prize_pool == 10 || preset.prize_pool == 15)
         form.payoutPercent = preset.prize_pool;

@@ -60,6 +60,9 @@ int64_t StartSeconds(const QDateTime& local);
 _s_club_mtt_option CreationRecord(const Form& form, const QString& bannedWordsReplaced, int32_t clubNumber,
                                   int32_t unionNumber, bool wholeUnion);
 _s_club_mtt_preset PresetRecord(const Form& form, uint8_t slot, const QString& name, const QString& tableName);
+// A sit-and-go has the common settings only; its preset also keeps the location and network restriction.
+_s_club_sng_preset SitAndGoPresetRecord(const Form& form, uint8_t slot, const QString& name, const QString& tableName);
+Form FormOf(const _s_club_sng_preset& preset, const Form& current);
 // Every saved value as it was saved: neither the fee nor the add-on touches the saved prices or rebuys. Location and
 // network restriction and the start are not saved and keep `current`'s.
 Form FormOf(const _s_club_mtt_preset& preset, const Form& current);

@@ -2,8 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// The tournament tab of the creation popup: a multi-table tournament with its prices, structure and start.
+// A tournament tab of the creation popup: a multi-table tournament with its prices, structure and start, or a
+// sit-and-go.
 Node {
+    id: tab
+
+    // A sit-and-go has none of the multi-table settings.
+    property bool sitAndGo: false
+
     ScrollView {
         objectName: "_scrollRect"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: start.top }
@@ -70,6 +76,11 @@ Node {
                 Dropdown { objectName: "_dropdownEntryFee"; implicitWidth: 150; implicitHeight: Theme.touchSize }
             }
             Switch { objectName: "_toggleDubleBuyin"; term: "clubgame_double_buyin" }
+            VStack {
+                visible: !tab.sitAndGo
+                spacing: 6
+                Layout.bottomMargin: Theme.gap
+
             HStack {
                 Label { term: "clubgame_rebuy"; Layout.fillWidth: true }
                 Dropdown { objectName: "_dropdownRebuy"; implicitWidth: 220; implicitHeight: Theme.touchSize }
@@ -81,7 +92,8 @@ Node {
             }
             InputField { objectName: "_inputAddOn" }
             Label { term: "clubgame_guaranteed"; Layout.fillWidth: true; Layout.topMargin: 6 }
-            InputField { objectName: "_inputGuaranteedSize"; Layout.bottomMargin: Theme.gap }
+            InputField { objectName: "_inputGuaranteedSize" }
+            }
         }
         ClubCreateSection {
             term: "clubgame_structure"
@@ -95,6 +107,11 @@ Node {
                 Segment { term: "clubgame_speed_standard"; checked: true }
                 Segment { term: "clubgame_speed_turbo" }
             }
+            Item { visible: tab.sitAndGo; implicitHeight: Theme.gap / 2 }
+            VStack {
+                visible: !tab.sitAndGo
+                spacing: 6
+
             Switch { objectName: "_toggleLateRegistration"; term: "clubgame_late_registration" }
             ClubCreateSlider { term: "clubgame_late_until"; valueName: "_textLateRegistration"; sliderName: "_sliderLateRegistration" }
             ClubCreateSlider { term: "clubgame_min_entrants"; valueName: "_textMinPlayer"; sliderName: "_sliderMinPlayer" }
@@ -113,6 +130,7 @@ Node {
 
                 LabelledValue { term: "clubgame_start_time"; valueName: "_textStartTime" }
                 Button { objectName: "_buttonStartTime"; icon: "event"; term: "clubgame_choose"; kind: Theme.Outline; compact: true }
+            }
             }
         }
         ClubCreateSection {

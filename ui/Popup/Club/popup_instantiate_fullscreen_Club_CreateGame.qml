@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// The host's new club game: a tab for each kind of ring game and one for tournaments.
+// The host's new club game: a tab for each kind of ring game, one for tournaments and one for sit-and-go games.
 Page {
     behaviour: "ClubHomeGameCreatePopup"
 
@@ -12,6 +12,7 @@ Page {
         Tab { id: holdem; objectName: "_tabHoldemOmaha"; term: "clubgame_tab_holdem_omaha"; checked: true }
         Tab { id: openFace; objectName: "_tabOpenFace"; term: "clubgame_tab_ofc" }
         Tab { id: tournament; objectName: "_tabTournament"; term: "clubgame_tab_tournament" }
+        Tab { id: sitAndGo; objectName: "_tabSitAndGo"; term: "clubgame_tab_sng" }
     }
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
@@ -19,5 +20,6 @@ Page {
         ClubCreateRingTab { objectName: "_holdemOmahaTab"; behaviour: "ClubHomeGameNLHPLOPopupRingGameTab"; anchors.fill: parent; visible: holdem.checked }
         ClubCreateRingTab { objectName: "_openFaceTab"; behaviour: "ClubHomeGamePopupOFCTab"; openFace: true; anchors.fill: parent; visible: openFace.checked }
         ClubCreateTournamentTab { objectName: "_tournamentTab"; behaviour: "ClubHomeGameNLHPLOPopupMTTTab"; anchors.fill: parent; visible: tournament.checked }
+        ClubCreateTournamentTab { objectName: "_sitAndGoTab"; behaviour: "ClubHomeGameNLHPLOPopupSNGTab"; sitAndGo: true; anchors.fill: parent; visible: sitAndGo.checked }
     }
 }
