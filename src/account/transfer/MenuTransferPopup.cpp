@@ -42,6 +42,11 @@ void TransferFollowerList::Awake() {
     _scroll.OnFillRow(this, &TransferFollowerList::FillRow);
     _buttonSearch.OnClick(this, &TransferFollowerList::OnClickSearch);
     _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
+    // Empties the word only: the list stays until the next search.
+    _buttonErase.OnClick(this, [this] {
+        Click();
+        _inputSearchUser.SetText({});
+    });
     _goOKBtn.OnClick(this, &TransferFollowerList::OnClickConfirm);
     _buttonPickerClose.OnClick(this, [this] {
         Click();
