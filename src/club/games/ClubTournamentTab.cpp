@@ -224,7 +224,6 @@ void ClubTournamentTab::Awake() {
             _inputGuaranteedSize.SetText(QString::number(popup->GetTotalClubChips() / 100));
     });
     _togglePreset.OnChanged(this, [this](bool on) { _goPresetOn.SetActive(on); });
-    _toggleLimit.OnChanged(this, [this] { JQDebug::Log("ClubTournamentTab", "Limit [{0}]", int(Limit())); });
     const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
     const std::array sets{_buttonSetPreset0, _buttonSetPreset1, _buttonSetPreset2};
     for (int slot = 0; slot < PresetSlots<_s_club_mtt_preset>::kSlots; ++slot) {
