@@ -15,10 +15,10 @@
 #include "sandbox/shop/DailyBonus.h"
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
-#include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
+#include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/web/Configuration.h"
 #include "sandbox/web/Profiles.h"
 #include "sandbox/web/WebShop.h"
@@ -59,12 +59,12 @@ struct Sandbox::Parts {
         world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
-        world.Install<InfoStreams>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         Dealer& dealer = world.Install<Dealer>();
-        world.Install<TournamentPlay>(tournaments, dealer, tickets);
+        TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
+        world.Install<InfoStreams>(feeds, tournaments, play);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

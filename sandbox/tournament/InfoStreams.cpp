@@ -1,6 +1,8 @@
 #include "sandbox/tournament/InfoStreams.h"
 
 #include "sandbox/login/TournamentLobby.h"
+#include "sandbox/tournament/Tournament.h"
+#include "sandbox/tournament/TournamentPlay.h"
 
 namespace sandbox {
 namespace {
@@ -55,8 +57,8 @@ int64_t Weight(int index) {
 
 } // namespace
 
-InfoStreams::InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby)
-    : _world(world), _feeds(feeds), _lobby(lobby) {
+InfoStreams::InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby, TournamentPlay& play)
+    : _world(world), _feeds(feeds), _lobby(lobby), _play(play) {
     Router& router = world.router;
     router.On(this, &InfoStreams::StartDetails);
     router.On(this, &InfoStreams::SendLevels);
@@ -97,6 +99,32 @@ std::optional<_s_list_info> InfoStreams::Row(int number) {
     return row;
 }
 
+std::vector<_s_blind> InfoStreams::LevelsOf(int number) const {
+    const Tournament* played = Played(number);
+    if (!played)
+        return Levels();
+    std::vector<_s_blind> levels;
+    for (const Level& level : played->levels) {
+        levels.push_back({.dp_index = int32_t(levels.size()),
+                          .level = level.number,
+                          .sb = int32_t(level.smallBlind),
+                          .bb = int32_t(level.bigBlind),
+                          .ante = int32_t(level.ante),
+                          .interval = level.seconds});
+        if (level.breakAfter)
+            levels.push_back({.dp_index = int32_t(levels.size()),
+                              .level = level.number,
+                              .interval = kBreakMinutes * 60,
+                              .break_time = true});
+    }
+    return levels;
+}
+
+const Tournament* InfoStreams::Played(int number) const {
+    const Tournament* tournament = _play.Find(number);
+    return tournament && !tournament->sitAndGo ? tournament : nullptr;
+}
+
 std::vector<_s_blind> InfoStreams::Levels() const {
     std::vector<_s_blind> levels;
     for (size_t i = 0; i < kBlinds.size(); ++i) {
@@ -122,11 +150,12 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
     const bool rebuy = row.icon >> 1 & 1;
     const bool addOn = row.icon & 1;
     const Flight* flight = FlightOf(row.tournament_id);
+    const Tournament* played = Played(row.tournament_id);
     return {.tour_no = row.tournament_id,
             .tournament_name = row.name,
             .time_start = row.time_start,
             .time_start_reg = row.time_start_reg,
-            .starting_chips = kStartingChips,
+            .starting_chips = played ? played->startingChips : kStartingChips,
             .game_type = int32_t(row.si_no),
             .buyin = row.buyin,
             .buyin_fee = row.fee,
@@ -144,7 +173,9 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .addon_gold = int32_t(row.buyin),
             .break_time_start_minute = kBreakMinute,
             .break_time_interval_minute = kBreakMinutes,
-            .re_entry_cnt = rebuy ? 0 : 2,
+            .re_entry_cnt = played  ? played->reEntries
+                            : rebuy ? 0
+                                    : 2,
             .is_bubble_protection = row.is_bubble_protection,
             .is_multi_day_tour = flight != nullptr,
             .step_no = flight ? kDaysStructure : 0,
@@ -154,6 +185,20 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
 }
 
 P_MTT_Lobby_Detail_Update_Data InfoStreams::Figures(const _s_list_info& row) const {
+    if (const Tournament* played = Played(row.tournament_id)) {
+        const Level& level = played->CurrentLevel();
+        // The counts are the lobby row's, which follows the play.
+        return {.remain_user_cnt = row.remain_players,
+                .join_user_cnt = row.reg_players,
+                .Current_Level = level.number,
+                .Blinds_up = level.seconds,
+                .state = row.state,
+                .cur_blind_SB = int32_t(level.smallBlind),
+                .cur_blind_BB = int32_t(level.bigBlind),
+                .cur_blind_ANTE = int32_t(level.ante),
+                .prize_pool = played->PrizePool(),
+                .end_time = row.time_end};
+    }
     const int level = LevelAt(row, _world.scheduler.UnixSeconds());
     const auto [small, big] = kBlinds[level - 1];
     return {.remain_user_cnt = row.remain_players,
@@ -192,6 +237,20 @@ std::vector<_s_prize_info> InfoStreams::Payouts(const _s_list_info& row) {
                              .curreny_1_name = ticket});
         return bands;
     }
+    // Before the start the field, and so the payouts, are the lobby row's.
+    if (const Tournament* played = Played(row.tournament_id);
+        played && played->phase != Tournament::Phase::Registering) {
+        // Places that win the same are one band.
+        for (int place = 1; place <= played->PaidPlaces(); ++place) {
+            const int64_t prize = played->PrizeFor(place);
+            if (!bands.empty() && bands.back().curreny_1_Cnt == prize)
+                bands.back().ranking_end = place;
+            else
+                bands.push_back(
+                    {.ranking = place, .ranking_end = place, .curreny_1 = _e_currency::gold, .curreny_1_Cnt = prize});
+        }
+        return bands;
+    }
     const int paid = std::max(3, entries * 15 / 100);
     const int64_t pool = row.prize_pool;
     const auto gold = [](int first, int last, int64_t amount) {
@@ -212,6 +271,28 @@ std::vector<_s_prize_info> InfoStreams::Payouts(const _s_list_info& row) {
 }
 
 std::vector<InfoStreams::Entry> InfoStreams::Ranking(const _s_list_info& row) {
+    // Before its start a played tournament lists only the clients who registered; the row counts the house too.
+    const Tournament* played = Played(row.tournament_id);
+    if (played && played->phase != Tournament::Phase::Registering) {
+        std::vector<Entry> ranking;
+        const bool started = true;
+        for (const Entrant* entrant : played->Ranking()) {
+            Entry entry{.row = {.user_name = entrant->who.nickname,
+                                .flag = entrant->who.country,
+                                .ranking = started ? played->PlaceOf(*entrant) : 0,
+                                .stack = entrant->IsOut() ? 0 : entrant->chips,
+                                .entry_no = uint8_t(std::clamp(entrant->entries, 0, 255))},
+                        .tableNo = entrant->IsOut() ? 0 : entrant->tableNo,
+                        .seat = entrant->seat};
+            if (entrant->IsOut() && entrant->prize > 0)
+                entry.row.prize_data = {.ranking = entrant->rank,
+                                        .ranking_end = entrant->rank,
+                                        .curreny_1 = _e_currency::gold,
+                                        .curreny_1_Cnt = entrant->prize};
+            ranking.push_back(entry);
+        }
+        return ranking;
+    }
     const std::vector<Persona>& cast = _world.tables.personas;
     const int entries = row.reg_players;
     const bool started = row.state >= _e_state::play;
@@ -257,6 +338,15 @@ std::vector<InfoStreams::Entry> InfoStreams::Ranking(const _s_list_info& row) {
 }
 
 std::vector<P_MTT_Table_Change> InfoStreams::Tables(const _s_list_info& row) {
+    if (const Tournament* played = Played(row.tournament_id)) {
+        std::vector<P_MTT_Table_Change> list;
+        for (const TableSummary& table : played->Tables())
+            list.push_back({.table_no = table.tableNo,
+                            .min_stack = int32_t(table.smallestStack),
+                            .max_stack = int32_t(table.largestStack),
+                            .user_cnt = table.players});
+        return list;
+    }
     std::map<int, P_MTT_Table_Change> tables;
     for (const Entry& entry : Ranking(row)) {
         if (entry.tableNo == 0)
@@ -299,7 +389,7 @@ void InfoStreams::SendLevels(Link& link, const P_MTT_Blinds_Start_REQ& request) 
     link.Send(P_MTT_Blinds_Start_RES{.tour_no = request.tour_no,
                                      .pause_blind_level = flight && flight->depth != 0 ? kPauseLevel : 0,
                                      .step_depth = flight ? flight->depth : 0,
-                                     .lists = Levels()});
+                                     .lists = LevelsOf(request.tour_no)});
 }
 
 void InfoStreams::StartRanking(Link& link, const P_MTT_InGame_Ranking_REQ& request) {
@@ -391,9 +481,17 @@ void InfoStreams::StartPayouts(Link& link, const P_MTT_Prize_Start_REQ& request)
 }
 
 P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, int8_t entryNo) {
-    const int level = LevelAt(row, _world.scheduler.UnixSeconds());
-    const auto [small, big] = kBlinds[level - 1];
-    const auto [nextSmall, nextBig] = kBlinds[std::min<size_t>(level, kBlinds.size() - 1)];
+    int level = LevelAt(row, _world.scheduler.UnixSeconds());
+    auto [small, big] = kBlinds[level - 1];
+    auto [nextSmall, nextBig] = kBlinds[std::min<size_t>(level, kBlinds.size() - 1)];
+    if (const Tournament* played = Played(row.tournament_id)) {
+        const size_t index = std::min<size_t>(played->levelIndex, played->levels.size() - 1);
+        const Level& now = played->levels[index];
+        const Level& next = played->levels[std::min(index + 1, played->levels.size() - 1)];
+        level = now.number;
+        std::tie(small, big) = std::pair{int32_t(now.smallBlind), int32_t(now.bigBlind)};
+        std::tie(nextSmall, nextBig) = std::pair{int32_t(next.smallBlind), int32_t(next.bigBlind)};
+    }
     P_MTT_InGame_Detail_Update_Data update{.remain_user_cnt = row.remain_players,
                                            .join_user_cnt = row.reg_players,
                                            .Current_Level = level,

@@ -8,11 +8,13 @@
 
 namespace sandbox {
 
+class Tournament;
 class TournamentLobby;
+class TournamentPlay;
 
 class InfoStreams {
 public:
-    InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby);
+    InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby, TournamentPlay& play);
 
     struct Entry {
         P_MTT_InGame_Rank_Change row;
@@ -26,8 +28,11 @@ public:
     std::vector<Entry> Ranking(const _s_list_info& row);
     std::vector<_s_prize_info> Payouts(const _s_list_info& row);
     std::vector<_s_blind> Levels() const;
+    std::vector<_s_blind> LevelsOf(int number) const;
 
 private:
+    // The tournament as it is played, when it is one that is played: the flights of the multi-day one are not.
+    const Tournament* Played(int number) const;
     P_MTT_Lobby_Detail_Data Details(const _s_list_info& row) const;
     P_MTT_Lobby_Detail_Update_Data Figures(const _s_list_info& row) const;
     std::vector<P_MTT_Table_Change> Tables(const _s_list_info& row);
@@ -46,6 +51,7 @@ private:
     World& _world;
     Feeds& _feeds;
     TournamentLobby& _lobby;
+    TournamentPlay& _play;
 };
 
 } // namespace sandbox

@@ -264,6 +264,12 @@ void Tournament::Schedule() {
 }
 
 void Tournament::StartIn(int seconds) {
+    // Seated already: the start moves, and whoever is not at a table yet is told again.
+    if (phase == Phase::Seated && !sitAndGo) {
+        const_cast<int64_t&>(startTime) = _world.scheduler.UnixSeconds() + seconds;
+        _timer = _world.scheduler.After(Duration(seconds * 1000), [this] { Start(); });
+        return PromptToEnter();
+    }
     if (phase != Phase::Registering)
         return;
     const_cast<int64_t&>(startTime) = _world.scheduler.UnixSeconds() + seconds;
@@ -291,8 +297,14 @@ void Tournament::SeatEveryone() {
     _random.Shuffle(entrants);
     for (Entrant& entrant : entrants)
         SeatEntrant(entrant);
+    PromptToEnter();
+    if (changed)
+        changed();
+}
+
+void Tournament::PromptToEnter() const {
     for (const Entrant& entrant : entrants) {
-        if (!entrant.account)
+        if (!entrant.account || entrant.IsOut() || TunnelOf(entrant))
             continue;
         if (Link* link = _world.LinkOf(*entrant.account))
             link->Send(P_MTT_Tour_Enter_CMD{.tour_type = _e_tour_type::mtt_game,
@@ -302,8 +314,6 @@ void Tournament::SeatEveryone() {
                                             .gs_no = 1,
                                             .tour_name = name});
     }
-    if (changed)
-        changed();
 }
 
 void Tournament::Start() {
@@ -441,6 +451,35 @@ void Tournament::ThinTo(int remaining) {
     SendPlayers();
     if (changed)
         changed();
+}
+
+bool Tournament::FinishAt(const Account& account, int place) {
+    Entrant* mine = Find(account);
+    if (!mine || mine->IsOut() || phase != Phase::Playing || place > Remaining())
+        return false;
+    // Nobody leaves a hand that is being dealt: it waits for the hand's end.
+    if (const Table* table = RealTable(mine->tableNo); table && table->GetPhase() != Table::Phase::Idle) {
+        _finishAt = {&account, place};
+        return true;
+    }
+    for (Entrant& entrant : entrants) {
+        if (Remaining() <= std::max(place, 2) || phase == Phase::Finished)
+            break;
+        if (!entrant.IsOut() && &entrant != mine && !entrant.account)
+            Eliminate(entrant);
+    }
+    if (place == 1) {
+        for (Entrant& entrant : entrants)
+            if (!entrant.IsOut() && &entrant != mine && phase != Phase::Finished)
+                Eliminate(entrant);
+    } else if (Remaining() == place) {
+        Eliminate(*mine);
+    }
+    Balance();
+    SendPlayers();
+    if (changed)
+        changed();
+    return true;
 }
 
 // --- Seats and tables
@@ -646,13 +685,19 @@ void Tournament::FillSitAndGo() {
     });
 }
 
+// Faces come in a shuffled order, so that a table does not seat the same one twice while the cast lasts.
 Persona Tournament::NewHousePlayer() {
     const std::vector<Persona>& cast = _world.tables.personas;
-    Persona who = cast[size_t(_random.Between(0, std::ssize(cast) - 1))];
-    const int made = ++_housePlayersMade;
+    if (_castOrder.empty()) {
+        for (size_t i = 0; i < cast.size(); ++i)
+            _castOrder.push_back(i);
+        _random.Shuffle(_castOrder);
+    }
+    const int made = _housePlayersMade++;
+    Persona who = cast[_castOrder[size_t(made) % _castOrder.size()]];
     // The cast is smaller than a field, so a name may come again, with a number.
-    if (made > std::ssize(cast))
-        who.nickname += QString::number(made / std::ssize(cast) + 1);
+    if (const int round = made / int(_castOrder.size()); round > 0)
+        who.nickname += QString::number(round + 1);
     who.userNo = who.userNo * 1000 + made;
     return who;
 }
@@ -720,6 +765,10 @@ void Tournament::SyncFromTable(Table& table) {
 
 void Tournament::HandClosed(Table& table) {
     SyncFromTable(table);
+    if (const auto finish = std::exchange(_finishAt, std::nullopt))
+        FinishAt(*finish->first, finish->second);
+    if (phase == Phase::Finished)
+        return;
     std::vector<Entrant*> busted;
     for (Entrant& entrant : entrants) {
         if (entrant.IsOut() || entrant.tableNo != table.number)

@@ -122,6 +122,8 @@ public:
     // Drops house players that are not at a client's table, down to this many still in.
     void ThinTo(int remaining);
     void NextLevel();
+    // Drops house players, then the account's entry, so that it ends at that place; 1 wins. False if it cannot.
+    bool FinishAt(const Account& account, int place);
 
     // TableHost
     void Entered(Table& table, Tunnel& tunnel) override;
@@ -134,6 +136,7 @@ private:
     void Schedule();
     void SeatEveryone();
     void Start();
+    void PromptToEnter() const;
     void BeginLevel();
     void EndLevel();
     void EndBreak();
@@ -169,8 +172,10 @@ private:
     Timer _rebuyEnd;
     int64_t _levelEndsAt = 0; // the scheduler's milliseconds
     int _housePlayersMade = 0;
+    std::vector<size_t> _castOrder;
     int64_t _rebuysBought = 0; // gold added to the prize pool
     std::set<int> _brokenTables;
+    std::optional<std::pair<const Account*, int>> _finishAt; // once the hand at the account's table is over
     QJsonObject _fixture;
     int64_t _plannedStart;
 };

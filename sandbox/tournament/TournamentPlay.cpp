@@ -84,6 +84,30 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
                            return Reply{};
                        }));
     world.switches.Add("tour-state NUMBER [FIELD] [EXPECTED]", std::bind_front(&TournamentPlay::Describe, this));
+    world.switches.Add("tour-register NUMBER [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(1));
+        if (!tournament || !account)
+            return Failure("no such tournament or account");
+        if (const auto refused = tournament->Register(*account, 1))
+            return Failure(QString("refused: %1").arg(int(*refused)));
+        const Entrant& entrant = *tournament->Find(*account);
+        if (Link* link = _world.LinkOf(*account))
+            link->Send(
+                P_CONN_Tour_Update_INFO{.data = {.tour_no = tournament->number,
+                                                 .table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : 0,
+                                                 .last_entry_no = int8_t(entrant.entries),
+                                                 .re_entry_cnt = int8_t(tournament->reEntries)}});
+        return {};
+    });
+    world.switches.Add("tour-finish NUMBER PLACE [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(2));
+        const std::optional<int> place = ToCount(words[1]);
+        if (!tournament || !account || !place || *place < 1)
+            return Failure("no such tournament, place or account");
+        return tournament->FinishAt(*account, *place) ? Reply{} : Failure("the player is not in, or not that far");
+    });
 }
 
 Tournament* TournamentPlay::Find(int number) {

@@ -87,6 +87,26 @@ TEST_F(ShopAnswers, OnlyZeroOneAndTwoCredit) {
     driver.Run("expect _textMsg \"Your coupon has been redeemed.\"");
 }
 
+// The gold answer knows no other success than 0, and a refusal leaves the balances.
+TEST_F(ShopAnswers, GoldIsBoughtOnlyOnZero) {
+    driver.Run("sandbox balance jewels 1000\n wait 1\n sandbox refuse Gold_Shop_REQ 1 1");
+    PopupManager::Instance().ShowAskGoldPurchasePopup(2, 1, 20, 5'000'000);
+    driver.Run("tap _askGoldPurchase/_buttonOK\n until _purchaseFail\n"
+               " expect _textPurchaseFail \"*(Error Code:1)\"\n tap _purchaseFail/_buttonOK\n gone _purchaseFail");
+    EXPECT_EQ(Jewels(), 1000);
+}
+
+// No screen asks it, but a ticket bought with reward points is a reward item, whatever view asks for it.
+TEST_F(ShopAnswers, TheTicketQuestionBuysWithRewardPoints) {
+    driver.Run("sandbox balance points 1000\n wait 1");
+    PopupManager::Instance().ShowAskTicketPurchasePopup(9, 4, 80'000, "1^Sunday Main Event ticket", 1);
+    driver.Run("expect _askTicketPurchase/_textPurchaseString "
+               "\"Exchange 800 reward points for Sunday Main Event ticket?\"\n"
+               " tap _askTicketPurchase/_buttonOK\n until _ticketPurchaseSuccess\n"
+               " expect _ticketPurchaseSuccess/_textTicket \"Sunday Main Event ticket\"\n"
+               " sandbox last RP_Shop_REQ product_num=4 email=\"\"\n sandbox received Gold_Shop_REQ 0");
+}
+
 TEST_F(ShopAnswers, TheShopShowsNoPointsLeftOnlyFromAnAnswerAboutPoints) {
     driver.Run("sandbox balance points 123.45\n tap _buttonShop\n expect _textRP 123");
     Push("Get_Balance_RES currency=11 data.reward_point=0");

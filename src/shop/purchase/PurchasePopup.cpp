@@ -264,8 +264,10 @@ public:
     void UpdateInfo(int32_t itemNum, int32_t points, const QString& name, int32_t /*quantity*/) {
         _itemNum = itemNum;
         ShowPicture(_imageTicket, ItemPicture());
-        _textTicket.SetText(name);
-        _textPurchaseString.SetTerm("shop_email_msg0", GlobalFunction::GroupDigits(points), name);
+        // The catalogue's names hold every language; the raw text is never shown.
+        const QString localName = ShopCatalogue::GetLocalizeItemName(name);
+        _textTicket.SetText(localName);
+        _textPurchaseString.SetTerm("shop_email_msg0", GlobalFunction::GroupDigits(points), localName);
     }
 
 private:
