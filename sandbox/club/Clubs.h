@@ -19,6 +19,7 @@ private:
     void InstallAdministration();
     void InstallUnions();
     void InstallSwitches();
+    void InstallMemberSwitches();
 
     struct CreditRecord {
         int64_t agent = 0;

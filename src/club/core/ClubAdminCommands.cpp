@@ -110,7 +110,9 @@ struct Cmd_P_Club_Agent_GrantCredit_RES {
 struct Cmd_P_Club_Agent_Members_RES {
     static void Run(const P_Club_Agent_Members_RES& info) {
         LogClub("Cmd_P_Club_Agent_Members_RES", info.club_no);
-        if (Failed(info.errCd, "Cmd_P_Club_Agent_Members_RES"))
+        // A refused page is told to the list too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Agent_Members_RES") &&
+            !PopupManager::Instance().GetInstantiatePopup(PopupType::ClubMemberListAgent))
             return;
         EmitAnswer(stringSignalGetClubMemberAgentDownlineListInfo, info);
     }
@@ -169,11 +171,13 @@ struct Cmd_P_Club_Memo_RES {
 // One request serves the member lists and the counter's trade tab; a member list in front takes it.
 struct Cmd_P_Club_Counter_Main_RES {
     static void Run(const P_Club_Counter_Main_RES& info) {
-        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES"))
-            return;
         PopupManager& popups = PopupManager::Instance();
-        if (popups.GetInstantiatePopup(PopupType::ClubMemberListAdmin) ||
-            popups.GetInstantiatePopup(PopupType::ClubMemberListAgent)) {
+        const bool isListOpen = popups.GetInstantiatePopup(PopupType::ClubMemberListAdmin) ||
+                                popups.GetInstantiatePopup(PopupType::ClubMemberListAgent);
+        // A refused page is told to an open member list too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES") && !isListOpen)
+            return;
+        if (isListOpen) {
             LogClub("Club_Member", info.club_no);
             EmitAnswer(stringSignalGetClubMemberListInfo, info);
         } else if (popups.GetInstantiatePopup(PopupType::ClubCounter)) {
