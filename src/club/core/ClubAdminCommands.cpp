@@ -144,6 +144,8 @@ struct Cmd_P_Club_Del_Member_RES {
             return;
         PopupManager::Instance().ClosePopup(PopupType::ClubMemberProfileForMaster);
         PopupManager::Instance().ClosePopup(PopupType::ClubAgentProfileForMaster);
+        // The profile of a member with an agent shows a member who is gone too.
+        PopupManager::Instance().ClosePopup(PopupType::ClubDownlineMemberProfileForAdmin);
         Reload(PopupType::ClubMemberListAdmin);
     }
 };
