@@ -282,9 +282,8 @@ void Clubs::InstallAdministration() {
         auto [club, me] = Seat(link, request.club_no);
         ClubMember* member = club ? club->Member(request.target_no) : nullptr;
         _e_lcs_err_t code = no_error;
-        if (!IsHost(me) || !member || member == me || member->role == Role::Master)
-            code = club_not_del;
-        else if (member->role == Role::Manager && me->role != Role::Master)
+        // Only the master removes members.
+        if (!me || me->role != Role::Master || !member || member == me)
             code = club_not_del;
         if (code == no_error) {
             const QString name = member->who.nickname;
