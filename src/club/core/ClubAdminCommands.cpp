@@ -121,7 +121,9 @@ struct Cmd_P_Club_Agent_Members_RES {
 struct Cmd_P_Club_Manage_Agent_DownLine_RES {
     static void Run(const P_Club_Manage_Agent_DownLine_RES& info) {
         LogClub("Cmd_P_Club_Manage_Agent_DownLine_RES", info.club_no);
-        if (Failed(info.errCd, "Cmd_P_Club_Manage_Agent_DownLine_RES"))
+        // A refused page is told to an open agent management too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Manage_Agent_DownLine_RES") &&
+            !PopupManager::Instance().GetInstantiatePopup(PopupType::ClubManageAgent))
             return;
         EmitAnswer(stringSignalGetClubAgentDownlineListInfo, info);
     }

@@ -57,9 +57,13 @@ QString ClubFlagSprite(const QString& countryCode) {
 }
 
 void gridItem_ClubMember::Awake() {
+    _toggleCheck.OnChanged(this, [this](bool ticked) { Tick(ticked); });
     Root().As<Button>().OnClick(this, [this] {
         SoundManager::Instance().PlaySound(Sound::Click);
-        if (_showProfile)
+        if (_onTick) {
+            _toggleCheck.SetOn(!_toggleCheck.IsOn());
+            Tick(_toggleCheck.IsOn());
+        } else if (_showProfile)
             NetworkManager::Instance().lcs_club_P_Club_Profile_REQ(_clubNumber, _userNumber);
     });
 }
@@ -68,6 +72,10 @@ void gridItem_ClubMember::Set(int32_t clubNumber, const Shown& member, int measu
     _clubNumber = clubNumber;
     _userNumber = member.userNumber;
     _showProfile = showProfile;
+    _onTick = nullptr;
+    Root().Set("highlighted", false);
+    _toggleCheck.SetActive(false);
+    _textChips.SetActive(false);
     _playerPortrait->SetAvatar(member.image);
     _textNickname.SetText(member.nickname);
     _textUID.SetText(QString("(UID: %1)").arg(member.uid));
@@ -83,6 +91,28 @@ void gridItem_ClubMember::Set(int32_t clubNumber, const Shown& member, int measu
         _imageMemberType.Set("color", QString("#33") + QString(role->color).mid(1));
     }
     _textFilteredInfomation.SetText(ClubMemberMeasureText(measureIndex, member.orderValue, member.orderDate));
+}
+
+void gridItem_ClubMember::SetTicked(bool ticked, OnTick onTick) {
+    _onTick = std::move(onTick);
+    _ticked = ticked;
+    _toggleCheck.SetOn(ticked);
+    Root().Set("highlighted", ticked);
+    _toggleCheck.SetActive(true);
+}
+
+void gridItem_ClubMember::SetChips(int64_t hundredths) {
+    _textChips.SetText(Chips(hundredths));
+    _textChips.SetActive(true);
+}
+
+// Said once for each change, whether the box or the row was tapped.
+void gridItem_ClubMember::Tick(bool ticked) {
+    if (_onTick && _ticked != ticked) {
+        _ticked = ticked;
+        Root().Set("highlighted", ticked);
+        _onTick(_userNumber, ticked);
+    }
 }
 
 void gridItem_ClubApplicants::Awake() {

@@ -31,8 +31,14 @@ public:
         int64_t orderDate = 0;
     };
 
+    using OnTick = std::function<void(int64_t userNumber, bool ticked)>;
+
     // A tap asks for the member's club profile when `showProfile` holds; otherwise it only clicks.
     void Set(int32_t clubNumber, const Shown& member, int measureIndex, bool showProfile);
+    // The row of a choice of members: its box shows the tick, and a tap on the row or the box turns it.
+    void SetTicked(bool ticked, OnTick onTick);
+    // The member's chips, in the lists that move them.
+    void SetChips(int64_t hundredths);
 
 private:
     void Awake() override;
@@ -44,8 +50,14 @@ private:
     UI_FIELD(Label, _textMemberType);
     UI_FIELD(Node, _imageMemberType);
     UI_FIELD(Label, _textFilteredInfomation);
+    UI_FIELD(Toggle, _toggleCheck);
+    UI_FIELD(Label, _textChips);
+
+    void Tick(bool ticked);
 
     int32_t _clubNumber = 0;
+    OnTick _onTick;
+    bool _ticked = false;
     int64_t _userNumber = 0;
     bool _showProfile = true;
 };
