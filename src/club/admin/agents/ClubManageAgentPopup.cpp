@@ -3,6 +3,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "club/admin/ClubRequestFit.h"
+#include "club/admin/agents/DownlineSelection.h"
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
@@ -29,7 +30,6 @@ void Click() {
 
 } // namespace
 
-// Every member that the list has loaded, as "user,1" for the downline and "user,0" otherwise, joined by "|".
 QString DownlineSelection(const std::vector<_s_club_agent_downline_members>& rows,
                           const std::map<int64_t, bool>& inDownline) {
     QStringList entries;
