@@ -16,6 +16,7 @@
 #include "sandbox/shop/Shop.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/tournament/InfoStreams.h"
+#include "sandbox/tournament/Leaderboard.h"
 #include "sandbox/tournament/LiveEvents.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/tournament/TournamentPlay.h"
@@ -60,6 +61,7 @@ struct Sandbox::Parts {
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
+        world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         world.Install<Clubs>();
         Dealer& dealer = world.Install<Dealer>();

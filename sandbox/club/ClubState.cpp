@@ -144,6 +144,8 @@ Club& ClubState::Create(const Persona& master) {
     club.number = nextClub++;
     club.id = QString::number(100000 + club.number * 7 % 900000);
     club.name = master.nickname + "'s Club";
+    for (int more = 2; FindByNameOrId(club.name) != &club; ++more)
+        club.name = QString("%1's Club %2").arg(master.nickname).arg(more);
     club.country = master.country;
     club.image1 = QString("club_mark_%1").arg(club.number % 12 + 1, 2, 10, QChar('0'));
     AddMember(club, master, Role::Master);

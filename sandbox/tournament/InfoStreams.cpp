@@ -7,7 +7,12 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kStartingChips = 10000; // whole tournament chips
+// Tournament chips, when the lobby row names none.
+constexpr int64_t kStartingChips = 10000;
+
+int64_t StartingChips(const _s_list_info& row) {
+    return row.startchip > 0 ? row.startchip : kStartingChips;
+}
 constexpr int kLevelSeconds = 600;
 constexpr int kSeatsPerTable = 9;
 constexpr int kBreakMinute = 55;
@@ -155,7 +160,7 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .tournament_name = row.name,
             .time_start = row.time_start,
             .time_start_reg = row.time_start_reg,
-            .starting_chips = played ? played->startingChips : kStartingChips,
+            .starting_chips = played ? played->startingChips : StartingChips(row),
             .game_type = int32_t(row.si_no),
             .buyin = row.buyin,
             .buyin_fee = row.fee,
@@ -167,9 +172,9 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .addon_enable = addOn,
             .rebuyin_cnt = rebuy ? 3 : 0,
             .addon_cnt = addOn ? 1 : 0,
-            .rebuy_chips = int32_t(kStartingChips),
+            .rebuy_chips = int32_t(StartingChips(row)),
             .rebuyin_gold = int32_t(row.buyin),
-            .addon_chips = int32_t(kStartingChips * 3 / 2),
+            .addon_chips = int32_t(StartingChips(row) * 3 / 2),
             .addon_gold = int32_t(row.buyin),
             .break_time_start_minute = kBreakMinute,
             .break_time_interval_minute = kBreakMinutes,
@@ -312,7 +317,7 @@ std::vector<InfoStreams::Entry> InfoStreams::Ranking(const _s_list_info& row) {
         entry.row.flag = who.country;
         if (i < in) {
             entry.row.stack =
-                started ? kStartingChips * entries * Weight(i) / std::max<int64_t>(weights, 1) : kStartingChips;
+                started ? StartingChips(row) * entries * Weight(i) / std::max<int64_t>(weights, 1) : StartingChips(row);
             entry.row.ranking = started ? i + 1 : 0;
             entry.tableNo = started ? i % tables + 1 : 0;
             entry.seat = i / tables;

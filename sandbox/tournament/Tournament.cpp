@@ -482,6 +482,24 @@ bool Tournament::FinishAt(const Account& account, int place) {
     return true;
 }
 
+bool Tournament::MoveAway(const Account& account) {
+    Entrant* mine = Find(account);
+    if (!mine || mine->IsOut() || phase != Phase::Playing)
+        return false;
+    // A player leaves a table between hands.
+    if (const Table* table = RealTable(mine->tableNo); table && table->GetPhase() != Table::Phase::Idle) {
+        _moveAway = &account;
+        return true;
+    }
+    for (const TableSummary& table : Tables())
+        if (table.tableNo != mine->tableNo && table.players < seatsPerTable) {
+            MoveEntrant(*mine, table.tableNo);
+            SendPlayers();
+            return true;
+        }
+    return false;
+}
+
 // --- Seats and tables
 
 std::vector<int> Tournament::TableNumbers() const {
@@ -767,6 +785,8 @@ void Tournament::HandClosed(Table& table) {
     SyncFromTable(table);
     if (const auto finish = std::exchange(_finishAt, std::nullopt))
         FinishAt(*finish->first, finish->second);
+    if (const Account* moving = std::exchange(_moveAway, nullptr))
+        MoveAway(*moving);
     if (phase == Phase::Finished)
         return;
     std::vector<Entrant*> busted;

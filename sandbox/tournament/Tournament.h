@@ -124,6 +124,8 @@ public:
     void NextLevel();
     // Drops house players, then the account's entry, so that it ends at that place; 1 wins. False if it cannot.
     bool FinishAt(const Account& account, int place);
+    // Moves the account's player to another table that has room, as balancing would. False if none has.
+    bool MoveAway(const Account& account);
 
     // TableHost
     void Entered(Table& table, Tunnel& tunnel) override;
@@ -176,6 +178,7 @@ private:
     int64_t _rebuysBought = 0; // gold added to the prize pool
     std::set<int> _brokenTables;
     std::optional<std::pair<const Account*, int>> _finishAt; // once the hand at the account's table is over
+    const Account* _moveAway = nullptr;                      // the same
     QJsonObject _fixture;
     int64_t _plannedStart;
 };

@@ -100,6 +100,13 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
                                                  .re_entry_cnt = int8_t(tournament->reEntries)}});
         return {};
     });
+    world.switches.Add("tour-move NUMBER [USER]", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        Account* account = _world.accounts.ForSwitch(words.value(1));
+        if (!tournament || !account || !tournament->MoveAway(*account))
+            return Failure("no such tournament or player, or no other table with room");
+        return {};
+    });
     world.switches.Add("tour-finish NUMBER PLACE [USER]", [this](const QStringList& words) -> Reply {
         Tournament* tournament = Find(words[0].toInt());
         Account* account = _world.accounts.ForSwitch(words.value(2));

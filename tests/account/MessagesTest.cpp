@@ -3,6 +3,7 @@
 #include "account/messages/UserMessageRow.h"
 #include "account/social/ChatTime.h"
 #include "framework/text/TimeText.h"
+#include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ TEST(MessageRecords, NumbersReadAs64Bits) {
     EXPECT_EQ(ReadDecimal("3000000000"), 3'000'000'000);
     EXPECT_EQ(ReadDecimal("abc"), 0);
     EXPECT_EQ(ReadDecimal(""), 0);
+}
+
+// A notice of a refused send stays where it was said when the partner writes on.
+TEST(Conversation, ANoticeKeepsItsPlaceAmongNewerMessages) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox message friend Please stop writing to me\n sandbox message-block friend on\n"
+               "tap _buttonMenu\n tap btn_Message\n tap _scrollMessage/item_UserMessage\n"
+               "expect _listViewChat \"Please stop writing to me\"\n type _inputField Are you sure?\n tap _buttonSend\n"
+               "until \"This player has blocked you. Your message was not sent.\"\n"
+               "sandbox message friend I mean it\n until \"I mean it\"\n wait 1");
+    const ListView list(driver.Until("_listViewChat"));
+    QStringList shown;
+    for (int index = 0; index < 3; ++index)
+        shown << list.ShownRow(index).Find("_textMessage").As<Label>().Text();
+    EXPECT_EQ(shown, QStringList({"Please stop writing to me",
+                                  "This player has blocked you. Your message was not sent.", "I mean it"}));
 }
 
 } // namespace

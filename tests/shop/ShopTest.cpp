@@ -1,6 +1,7 @@
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
+#include "engine/Widgets.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
@@ -218,6 +219,34 @@ TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
         driver.Shot("shots/shop_minigame_" + language.toLower() + ".png");
     }
     driver.Run("tap popup_instantiate_fullscreen_minigame/_buttonClose\n gone _buttonSpin");
+}
+
+} // namespace
+
+namespace {
+
+class TableShop : public testing::Test {
+protected:
+    int Rows(const QString& list) { return ListView(driver.Until(list)).Count(); }
+
+    Driver driver;
+};
+
+// The lists follow the stored catalogues each time a tab is shown; the web shop's row stays when nothing else is sold.
+TEST_F(TableShop, ListsFollowTheCatalogueAsTheyAreShown) {
+    driver.Run("set system android\n include sign_in");
+    Preferences::SetString(GameConfig::KEY_DIASHOP_INFO, "[]");
+    PopupManager::Instance().ShowIngameShopPopup();
+    EXPECT_EQ(Rows("_goDiamondPanel/_list"), 1);
+    driver.Run("expect _goDiamondPanel/_list/Dia1/_goXsolla/_buttonWebShop \"Web shop\"\n tap _tabGold");
+    EXPECT_EQ(Rows("_goGoldPanel/_list"), 5);
+
+    Preferences::SetString(GameConfig::KEY_GOLDSHOP_INFO, R"([{"num":9,"i_idx":1,"vt":0,"price":5,"qt":100}])");
+    Preferences::SetString(GameConfig::KEY_DIASHOP_INFO, "no JSON");
+    driver.Run("tap _tabDiamond\n until _goDiamondPanel/_list");
+    EXPECT_EQ(Rows("_goDiamondPanel/_list"), 0);
+    driver.Run("tap _tabGold\n expect _goGoldPanel/_list/Gold1/_textGoldCount 1");
+    EXPECT_EQ(Rows("_goGoldPanel/_list"), 1);
 }
 
 } // namespace

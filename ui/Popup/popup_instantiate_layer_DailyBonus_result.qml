@@ -8,6 +8,14 @@ Dialog {
     titleTerm: "dailybonus_result_title"
     actionType: Theme.Scale
 
+    // Holds the result for a while, then lets it go: the end of the clip closes the popup.
+    Node {
+        objectName: "_aniPopupHide"
+        behaviour: "AnimationController"
+        Layout.preferredHeight: 0
+
+        PauseAnimation { objectName: "DailyBonus_Result_1"; duration: 4000 }
+    }
     Picture { objectName: "_imageCurrency"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 180; implicitHeight: 180; sprite: "shop/dbonus_1" }
     Row {
         Layout.alignment: Qt.AlignHCenter

@@ -16,12 +16,11 @@ Popup {
         width: parent.width
         height: bar.y
     }
-    EmptyState {
+    ClubGamesPanel {
         objectName: "_goClub"
-        anchors.centerIn: parent
+        width: parent.width
+        height: bar.y
         visible: false
-        icon: "groups"
-        term: "list_no_tables"
     }
     Panel {
         id: bar

@@ -204,11 +204,11 @@ void UserMessageDetailPopup::ShowRelationPanel(bool shown) {
 
 void UserMessageDetailPopup::OnClickSend() {
     // The field is emptied here only: what the player types while the send is on its way stays.
+    Click();
     const QString text = _inputField.Text();
     _inputField.SetText({});
     if (text.isEmpty())
         return;
-    Click();
     StartRoutine(DoSendUserMessage(DataManager::Instance().ReplaceBanString(text)));
 }
 
@@ -247,7 +247,7 @@ const ChatMessage* UserMessageDetailPopup::OldestReceived() const {
     return found == _messageList.end() ? nullptr : &*found;
 }
 
-int UserMessageDetailPopup::Merge(const std::vector<ChatMessage>& received) {
+int UserMessageDetailPopup::Merge(const std::vector<ChatMessage>& received, bool isOlder) {
     int added = 0;
     for (const ChatMessage& message : received) {
         if (std::ranges::any_of(_messageList, [&](const ChatMessage& held) { return held.seq == message.seq; }))
@@ -255,7 +255,10 @@ int UserMessageDetailPopup::Merge(const std::vector<ChatMessage>& received) {
         _messageList.push_back(message);
         ++added;
     }
-    std::ranges::stable_sort(_messageList, {}, &ChatMessage::seq);
+    // Newer messages follow whatever is held, the client's own notices included, so that a notice stays where it
+    // was said; older ones go before the rest.
+    if (isOlder)
+        std::ranges::stable_sort(_messageList, {}, &ChatMessage::seq);
     for (const ChatMessage& message : _messageList)
         _seq = std::max(_seq, message.seq);
     return added;
@@ -298,7 +301,7 @@ Routine UserMessageDetailPopup::DoLoadMessages(Load load) {
         _playerPortrait->SetAvatar(_imagePic);
         _isLoaded = true;
     }
-    const int added = Merge(received);
+    const int added = Merge(received, load == Load::Older);
     // A newer or older load keeps the newest messages; the first load keeps all that it brought.
     if (load != Load::First && std::ssize(_messageList) > kMessagesKept)
         _messageList.erase(_messageList.begin(), _messageList.end() - kMessagesKept);

@@ -45,8 +45,8 @@ private:
     Routine DoChangeRelation(Relations::Action action, int32_t relation);
     // Takes what every answer of the messages tells of the partner.
     void ReadPartner(const JsonReader& answer);
-    // Appends the messages whose sequence number is not held yet, and keeps the newest kMessagesKept.
-    int Merge(const std::vector<ChatMessage>& received);
+    // Appends the messages whose sequence number is not held yet; older ones are then sorted in before the rest.
+    int Merge(const std::vector<ChatMessage>& received, bool isOlder);
     // The oldest message that the server sent, not a notice of the client's.
     const ChatMessage* OldestReceived() const;
 

@@ -177,12 +177,14 @@ Routine UserMessagePopup::DoDeleteUserMessage() {
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())
         co_return;
+    // The rows shown lose them too, also while a reload that has not answered yet holds no entries.
     for (const int32_t chatNo : deleted) {
-        while (_messageList.RemoveFirst([&](const ConversationInfo& row) { return row.chatNo == chatNo; })) {
+        const auto isDeleted = [&](const ConversationInfo& row) { return row.chatNo == chatNo; };
+        while (_messageList.RemoveFirst(isDeleted)) {
         }
+        std::erase_if(_rows, isDeleted);
         _marked.erase(chatNo);
     }
-    _rows = _messageList.Entries();
     UpdateMessageList();
     CheckDeleteList();
 }

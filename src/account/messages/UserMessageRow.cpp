@@ -55,7 +55,7 @@ void UserMessageRow::UpdateInfo(const ConversationInfo& info, bool isMarked, boo
     _goAmbassador.SetActive(info.label == static_cast<int32_t>(_e_client_label::_e_client_labelAmbassador));
     _textMessage.SetText(info.lastChat);
     _textRecvTime.SetText(GetTimeString(info.lastRecvTime));
-    UIUtil::ShowCountBadge(_textMessageCount, isNormal ? info.newCount : 0);
+    UIUtil::ShowCountBadge(_textMessageCount, info.newCount);
 }
 
 void UserMessageRow::OnClickShowMessage() {

@@ -357,6 +357,7 @@ struct Cmd_P_Club_Get_Balance_UserChip_RES {
         if (club && info.errCd == kDone) {
             club->SetMyChips(info.club_chip, info.club_chip_seq);
             RefreshHome(info.club_no);
+            RefreshClubPages();
         }
         if (DataManager::isMultiClient)
             NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::vt_chip, info.club_no, true);

@@ -14,6 +14,9 @@ class Dropdown;
 class Image;
 struct _s_club_lobby_data;
 
+// The club home asks for this many games; a push replaces them all.
+inline constexpr int32_t kClubHomeGameRows = 100;
+
 class ClubManager final : public JQMonoSingleton<ClubManager> {
 public:
     using MemberType = ClubMemberType;

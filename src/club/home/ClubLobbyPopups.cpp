@@ -17,8 +17,6 @@
 
 namespace {
 
-// The home asks for more rows than a screen holds; a push replaces them all.
-constexpr int32_t kGameListRows = 100;
 constexpr double kNotificationDelay = 0.01;
 
 QString ClubChips(int64_t hundredths) {
@@ -104,7 +102,7 @@ protected:
 
 private:
     void StartGameList(const ClubInfo& club) {
-        ClubManager::Instance().ApplyFilterSetting(_clubNumber, club.unionNumber, kGameListRows);
+        ClubManager::Instance().ApplyFilterSetting(_clubNumber, club.unionNumber, kClubHomeGameRows);
         if (!_isListening)
             SignalManager::Connect(stringSignalGetClubGameListInfo, this, &ClubLobbyPopupBase::OnGameList);
         _isListening = true;

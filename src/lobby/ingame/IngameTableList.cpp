@@ -55,7 +55,6 @@ bool IngameTableList::ShowPopup() {
 void IngameTableList::ShowTab(bool isPublic) {
     _ingameController->isInFront = isPublic;
     _ingameController->SetActive(isPublic);
-    // TODO(club): the club tab's own game list.
     _goClub.SetActive(!isPublic);
     if (isPublic)
         _ingameController->StartUpdateList();

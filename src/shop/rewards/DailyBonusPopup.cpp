@@ -8,6 +8,7 @@
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "framework/popups/InstantiatePopup.h"
+#include "framework/widgets/AnimationController.h"
 #include "net/NetworkManager.h"
 #include "shop/ShopResults.h"
 #include "shop/catalogue/ShopCatalogue.h"
@@ -129,6 +130,8 @@ public:
             _imageCurrency.SetSprite(picture);
         SoundManager::Instance().PlaySound(Sound::DailyBonus);
         SoundManager::Instance().PlaySound(Sound::Popup);
+        if (_aniPopupHide)
+            _aniPopupHide->PlayForward("DailyBonus_Result_1", [this] { ClosePopup(); });
         return InstantiatePopup::ShowPopup();
     }
 
@@ -160,6 +163,7 @@ private:
         }
     }
 
+    UI_OPTIONAL(AnimationController, _aniPopupHide);
     UI_FIELD(Label, _textCount);
     UI_FIELD(Label, _textTicketCount);
     UI_FIELD(Image, _imageCurrency);

@@ -11,12 +11,21 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
+#include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
 #include "tournament/TournamentManager.h"
 #include "tournament/entry/TournamentTables.h"
+#include "tournament/info/TournamentInformationPopup.h"
 
 namespace {
+
+Tournament_InformationPopup* InformationPopup() {
+    return PopupManager::Instance().GetInstantiatePopup<Tournament_InformationPopup>(
+        PopupType::Tournament_MTT_Information);
+}
 
 // The panels of the lobby's confirm popup that these answers open.
 constexpr int32_t kPanelRegistered = 1;
@@ -59,9 +68,11 @@ struct Cmd_P_MTT_Registration_RES {
             return;
         const bool awaitsApproval = info.errCd == no_error_value_1;
         TournamentManager& tournaments = TournamentManager::Instance();
-        if (awaitsApproval)
+        if (awaitsApproval) {
+            if (auto* popup = InformationPopup())
+                popup->SetNotice(Terms::Get("clubgame_ingame_player_accept"));
             tournaments.AddRegistList(info.tour_no, info.table_no, 1, 0, 0);
-        else
+        } else
             tournaments.AddRegistList(info.tour_no, info.table_no, 0, info.entry_no, info.re_entry_cnt);
         if (!RefreshBalance(info.club_no))
             return;
@@ -184,6 +195,69 @@ struct Cmd_P_Result_Rank_RES {
     }
 };
 
+// The club host's answer to a registration that waited for it, or its cancellation.
+struct Cmd_P_Tour_Apply_INFO {
+    static void Run(const P_Tour_Apply_INFO& info) {
+        JQDebug::Log("Cmd_P_Tour_Apply_INFO", "type [{0}] tour [{1}] table [{2}]", int(info.type), info.tour_no,
+                     info.table_no);
+        TournamentManager& tournaments = TournamentManager::Instance();
+        Tournament_InformationPopup* popup = InformationPopup();
+        const char* term = nullptr;
+        switch (info.type) {
+        case _e_apply::approve:
+            term = "clubgame_ingame_host_accept";
+            if (auto* registration = tournaments.GetRegistInfo(info.tour_no))
+                registration->author = 0;
+            if (popup)
+                popup->HideNotice();
+            break;
+        case _e_apply::reject:
+        case _e_apply::calcel:
+            term = info.type == _e_apply::reject ? "clubgame_ingame_host_reject" : "clubgame_mtt_cancel_host";
+            // A cancellation carries the refunded balance; a refusal's is asked for. Either needs a known club.
+            if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no)) {
+                if (info.type == _e_apply::calcel)
+                    club->SetMyChips(info.balance, info.balance_seq);
+                else
+                    NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(info.club_no);
+            }
+            tournaments.RemoveRegistList(info.tour_no);
+            if (popup) {
+                popup->UpdateInfo();
+                popup->HideNotice();
+            }
+            break;
+        default: return;
+        }
+        if (info.table_no == 0)
+            return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
+        ShowAtTable(info.table_no, Terms::Get(term), info.type != _e_apply::approve);
+    }
+
+    // A box at the table, whose OK leaves the table once the host has answered otherwise than with an approval; an
+    // approval keeps the player there.
+    static void ShowAtTable(int32_t tableNo, const QString& text, bool leaves) {
+        const auto table = TableInfoManager::Instance().GetTableInfoByTableNumber(static_cast<uint32_t>(tableNo));
+        NHPLOGameTable* view = table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
+        TablePopupController* popups = view ? view->GetTablePopupController() : nullptr;
+        if (!popups)
+            return;
+        popups->ClosePopup(PopupType::NoticeMessage);
+        const auto leave = [leaves](E_BUTTON_TYPE answer, int64_t gcKey) {
+            if (GameTable* left = leaves && answer == E_BUTTON_TYPE::Ok ? FindOpenTable(gcKey).view : nullptr)
+                left->CloseTable();
+        };
+        popups->ShowMessageBox(E_MESSAGEBOX_TYPE::OK, leave, text, table->gcKey);
+    }
+};
+
+struct Cmd_P_Tour_Stop_INFO {
+    static void Run(const P_Tour_Stop_INFO& info) {
+        JQDebug::Log("Cmd_P_Tour_Stop_INFO", "tour [{0}] table [{1}]", info.tour_no, info.table_no);
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_mtt_cancel_noti"));
+    }
+};
+
 // A re-entry closed the tunnel of the table the player busted at; the new entry takes over that slot and its view.
 // Any other tunnel's closing leaves the kept answer alone.
 bool ContinueReEntry(int64_t gcKey) {
@@ -226,5 +300,7 @@ void RegisterEntryRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_MTT_Crash_INFO::Run, Hide);
     rows.Add(Cmd_P_Prize_AutoPayOut_RES::Run, Hide);
     rows.Add(Cmd_P_Result_Rank_RES::Run, Hide);
+    rows.Add(Cmd_P_Tour_Apply_INFO::Run, Hide);
+    rows.Add(Cmd_P_Tour_Stop_INFO::Run, Hide);
     NetworkManager::Instance().hooks.tournaments.continueReEntry = ContinueReEntry;
 }

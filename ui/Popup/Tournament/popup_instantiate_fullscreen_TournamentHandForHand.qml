@@ -1,14 +1,14 @@
 import QtQuick
 import Kit
 
-// A banner at the top of the table, which plays on under it.
+// A banner between the pot and the board; the table plays on under it.
 Node {
     behaviour: "TournamentHandForHandPopup"
     anchors.fill: parent
 
     Pill {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
+        y: 466
         icon: "hourglass_top"
         term: "mtt_hand_for_hand"
         role: Theme.Strong

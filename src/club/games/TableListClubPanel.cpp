@@ -1,0 +1,111 @@
+// The club tab of the in-table list: the games of one of the player's clubs, chosen from a drop-down, with no
+// filter. The chosen club is kept from one opening to the next; when it is gone, the first club is taken.
+
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "club/games/ClubGameRow.h"
+#include "framework/GlobalFunction.h"
+#include "framework/SignalManager.h"
+#include "lobby/rows/SelectorRows.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+constexpr int32_t kGameListRows = 30;
+
+class TableList_ClubPanel final : public Behaviour {
+    void Awake() override {
+        _scroll.OnFillRow(this, [this](int index) -> Node {
+            if (index < 0 || index >= int(_listClubGameInfo.size()))
+                return {};
+            return gridItem_Club_Game_Table::Build(_scroll, _selectClubNumber, _listClubGameInfo[index]);
+        });
+        _buttonArrow.OnClick(this, [this] {
+            SoundManager::Instance().PlaySound(Sound::Click);
+            _goDropDown.SetActive(!_goDropDown.IsActiveSelf());
+        });
+    }
+
+    void OnEnable() override {
+        _listClubGameInfo.clear();
+        _scroll.SetCount(0);
+        _textClubName.SetTerm("club_select");
+        _textClubChip.SetText({});
+        const auto& clubs = ClubManager::Instance().GetClubList();
+        if (!clubs.contains(_selectClubNumber))
+            _selectClubNumber = clubs.empty() ? -1 : clubs.begin()->first;
+        size_t row = 0;
+        for (const auto& [number, club] : clubs) {
+            if (row >= _clubSelect.size())
+                break;
+            _clubSelect[row++]->UpdateInfo(club, [this](int32_t clubNumber, const QString&) { Select(clubNumber); });
+        }
+        for (; row < _clubSelect.size(); ++row)
+            _clubSelect[row]->SetActive(false);
+        _goDropDown.SetActive(false);
+        SignalManager::Connect(stringSignalGetClubGameListInfo, this, &TableList_ClubPanel::OnGameList);
+        SignalManager::Connect(stringSignalUpdateClubList, this, &TableList_ClubPanel::ShowChips);
+        if (_selectClubNumber >= 0)
+            Start();
+    }
+
+    void OnDisable() override {
+        SignalManager::Disconnect(stringSignalGetClubGameListInfo, this, &TableList_ClubPanel::OnGameList);
+        SignalManager::Disconnect(stringSignalUpdateClubList, this, &TableList_ClubPanel::ShowChips);
+        if (_selectClubNumber >= 0)
+            NetworkManager::Instance().lcs_club_P_Club_Game_List_End_REQ(_selectClubNumber);
+        _goDropDown.SetActive(false);
+    }
+
+    void Select(int32_t clubNumber) {
+        if (_selectClubNumber >= 0 && _selectClubNumber != clubNumber)
+            NetworkManager::Instance().lcs_club_P_Club_Game_List_End_REQ(_selectClubNumber);
+        _selectClubNumber = clubNumber;
+        _goDropDown.SetActive(false);
+        Start();
+    }
+
+    // The in-table list shows a club's games unfiltered.
+    void Start() {
+        ClubManager& clubs = ClubManager::Instance();
+        const ClubInfo* club = clubs.GetClub(_selectClubNumber);
+        if (!club)
+            return;
+        clubs.myClubNumber = _selectClubNumber;
+        _textClubName.SetText(club->name);
+        ShowChips({});
+        // The registry may not know the chips yet, when the club's home has not been opened.
+        NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(_selectClubNumber);
+        NetworkManager::Instance().lcs_club_P_Club_Game_List_Start_REQ(
+            _selectClubNumber, club->unionNumber, 0, kGameListRows, _e_filter_hide{}, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+
+    void ShowChips(const JQVariant&) {
+        if (const ClubInfo* club = ClubManager::Instance().GetClub(_selectClubNumber))
+            _textClubChip.SetText(
+                GlobalFunction::DisplayChipText(club->GetMyChips(), DataManager::MoneyType::Club_Chip));
+    }
+
+    // Another club's list, pushed late, is not this panel's.
+    void OnGameList(const JQVariant& bag) {
+        const auto* change = bag.GetObject<P_Club_Game_List_Change_INFO>("change_Info");
+        if (!change || change->club_no != _selectClubNumber)
+            return;
+        _listClubGameInfo = change->datas;
+        _scroll.SetCount(int(_listClubGameInfo.size()));
+    }
+
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Label, _textClubName);
+    UI_FIELD(Label, _textClubChip);
+    UI_FIELD(Node, _goDropDown);
+    UI_FIELD(Button, _buttonArrow);
+    UI_FIELDS(gridItem_TableList_clubSelectItem, _clubSelect);
+
+    std::vector<_s_club_list_info> _listClubGameInfo;
+    int32_t _selectClubNumber = -1;
+};
+
+} // namespace
+
+REGISTER_BEHAVIOUR(TableList_ClubPanel);

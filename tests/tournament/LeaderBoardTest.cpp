@@ -1,0 +1,57 @@
+#include "tournament/live/LeaderBoard.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+using Look = gridItem_LeaderBoardListItem::PrizeLook;
+
+TEST(LeaderBoard, PrizeByKind) {
+    struct Case {
+        int32_t kind;
+        const char* value;
+        Look look;
+        QString text;
+    };
+    const Case cases[] = {
+        {16, "12345", Look::RewardPoint, "123.45"},
+        {16, "12300", Look::RewardPoint, "123"},
+        {15, "1500", Look::Jewel, "1,500"},
+        {11, "1500", Look::Gold, "15"},
+        {0, "250000", Look::Amount, "2,500"},
+        {13, "Main Event Seat", Look::Ticket, "Main Event Seat"},
+        {15, "lots", Look::Jewel, "0"},
+        {2, "", Look::TeamPro, ""},
+        {3, "", Look::Ambassador, ""},
+        {99, "5", Look::None, ""},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(gridItem_LeaderBoardListItem::LookOf(one.kind), one.look) << one.kind;
+        EXPECT_EQ(gridItem_LeaderBoardListItem::ValueText(one.look, one.value), one.text) << one.kind;
+    }
+}
+
+TEST(LeaderBoard, PeriodBeforeDuringAndAfter) {
+    const LeaderBoardPeriod period = ReadLeaderBoardPeriod("2026-03-10 00:00:00", "2026-03-20 00:00:00");
+    const auto at = [](int day) { return QDateTime(QDate(2026, 3, day), QTime(12, 0), Qt::UTC); };
+    EXPECT_FALSE(period.IsRunning(at(9)));
+    EXPECT_FALSE(period.HasEnded(at(9)));
+    EXPECT_TRUE(period.IsRunning(at(15)));
+    EXPECT_FALSE(period.IsRunning(at(21)));
+    EXPECT_TRUE(period.HasEnded(at(21)));
+    const LeaderBoardPeriod unreadable = ReadLeaderBoardPeriod("soon", "2026-03-20 00:00:00");
+    EXPECT_FALSE(unreadable.IsRunning(at(15)));
+    EXPECT_FALSE(unreadable.HasEnded(at(21)));
+}
+
+// A row with a key missing, or of another type, is not shown as if it were zero.
+TEST(LeaderBoard, RowsOfAnotherShapeAreRefused) {
+    const auto read = [](const char* json) {
+        return ReadLeaderBoardRow(JsonReader(QJsonDocument::fromJson(json).object()));
+    };
+    EXPECT_TRUE(read(R"({"r":1,"n":"Ann","cc":"GB","p":"750","c":11,"v":"100"})"));
+    EXPECT_FALSE(read(R"({"r":"1","n":"Ann","cc":"GB","p":"750","c":11,"v":"100"})"));
+    EXPECT_FALSE(read(R"({"r":1,"n":"Ann","cc":"GB","p":"750","c":11})"));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Kit
+
+// Paying into a tournament from its table; the same face as the lobby's registration.
+Dialog {
+    behaviour: "TournamentConfirmInGamePopup"
+    closable: false
+    titleName: "_textDialogTitle"
+    spacing: 16
+
+    HStack {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 64
+
+        Label { objectName: "_textTitle"; role: Theme.Title; Layout.fillWidth: true }
+        Pill {
+            objectName: "_goBubbleProtection"
+            icon: "shield"
+            term: "treg_bubble"
+            role: Theme.Caption
+
+            TouchArea { objectName: "_goBubbleBtn"; anchors.fill: parent }
+        }
+    }
+    Label { objectName: "_textBuyinFee"; Layout.fillWidth: true; color: Theme.secondary; centered: true }
+    Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 16
+
+        Mark { objectName: "_imageBuyinCurrency"; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48 }
+        Label { objectName: "_textBuyinChip"; role: Theme.Display; size: text.length > 14 ? 44 : 60; height: 80; color: Theme.gold }
+    }
+    Rectangle {
+        objectName: "_goBubbleTootip"
+        Layout.fillWidth: true
+        implicitHeight: tip.implicitHeight + 32
+        radius: Theme.smallRadius
+        color: Theme.raised
+        Paragraph { id: tip; x: 16; y: 16; width: parent.width - 32; term: "treg_bubble_tip"; role: Theme.Caption }
+    }
+    LabelledValue {
+        term: "treg_start_chips"
+        valueName: "_textStartChip"
+        boxed: true
+        Mark { objectName: "_imageStartChip"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - parent.inset - 300; width: 30; height: 30 }
+    }
+    LabelledValue {
+        label.objectName: "_textBalanceTitle"
+        valueName: "_textAvailabelChip"
+        boxed: true
+        Mark { objectName: "_imageCurrency"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - parent.inset - 300; width: 30; height: 30 }
+    }
+    LabelledValue { objectName: "_goReEntryCount"; term: "treg_reentries"; valueName: "_textReEntryBuyin"; boxed: true }
+    Node {
+        objectName: "_goDoubleBuyin"
+        Layout.fillWidth: true
+        implicitHeight: Theme.touchSize
+        Switch { objectName: "_toggleDoubleRebuy"; width: parent.width; term: "treg_double" }
+    }
+    Label { objectName: "_textDoubleBuyin"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary }
+    Node {
+        objectName: "_goTicket"
+        Layout.fillWidth: true
+        implicitHeight: Theme.touchSize
+        Switch { objectName: "_toggleUseTicket"; width: parent.width; term: "treg_use_ticket" }
+        Label { term: "treg_use_ticket"; width: parent.width - noTicket.width - Theme.gap; height: parent.height; visible: noTicket.visible }
+        Label { id: noTicket; objectName: "_textNoTicket"; x: parent.width - width; height: parent.height; color: Theme.secondary }
+    }
+    EqualRow {
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        Layout.preferredHeight: Theme.buttonHeight
+
+        Button { objectName: "_buttonCancel"; term: "common_cancel" }
+        Button { objectName: "_goOKButton"; term: "common_confirm"; kind: Theme.Primary }
+    }
+}
