@@ -43,6 +43,27 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     router.On<Link, P_Prize_AutoPayOut_REQ>([](Link& link, const P_Prize_AutoPayOut_REQ& request) {
         link.Send(P_Prize_AutoPayOut_RES{.autopayout_no = request.autopayout_no});
     });
+    router.On<Link, P_Result_Rank_REQ>([this](Link& link, const P_Result_Rank_REQ& request) {
+        P_Result_Rank_RES answer{.s_idx = request.s_idx, .e_idx = request.e_idx};
+        if (const Tournament* tournament = Find(request.tour_no)) {
+            const std::vector<const Entrant*> ranking = tournament->Ranking();
+            const int first = std::clamp(request.s_idx, 0, int(ranking.size()));
+            const int end = std::clamp(request.e_idx, first, std::min(first + 50, int(ranking.size())));
+            for (int i = first; i < end; ++i) {
+                const Entrant& entrant = *ranking[size_t(i)];
+                answer.rankChangeList.push_back({.user_name = entrant.who.nickname,
+                                                 .flag = entrant.who.country,
+                                                 .ranking = tournament->PlaceOf(entrant),
+                                                 .stack = entrant.IsOut() ? 0 : entrant.chips,
+                                                 .entry_no = uint8_t(entrant.entries)});
+            }
+            if (const Entrant* mine = tournament->Find(*link.account)) {
+                answer.my_rank = tournament->PlaceOf(*mine);
+                answer.my_stack = mine->IsOut() ? 0 : mine->chips;
+            }
+        }
+        link.Send(answer);
+    });
     router.On<Tunnel, P_TGM_Rebuy_REQ>([this](Tunnel& tunnel, const P_TGM_Rebuy_REQ& request) {
         if (Tournament* tournament = AtTable(tunnel))
             tournament->OnRebuy(tunnel, request.rebuy_ty);

@@ -122,6 +122,11 @@ TEST_F(TournamentPlayTest, AMultiTableTournamentSeatsMovesAndReachesItsFinalTabl
     EXPECT_EQ(Switch("tour-state 7015 tables"), QString("[\"701501:6\",\"701502:6\"]").toStdString());
     Wait(60s);
     EXPECT_EQ(Switch("tour-state 7015 phase"), "playing");
+    Ask(P_Result_Rank_REQ{.tour_no = 7015, .s_idx = 0, .e_idx = 5});
+    const auto ranking = link.Last<P_Result_Rank_RES>().value();
+    EXPECT_EQ(ranking.rankChangeList.size(), 5u);
+    EXPECT_GE(ranking.my_rank, 1);
+    EXPECT_EQ(ranking.rankChangeList.at(0).ranking, 1);
 
     // Down to six, the other table is broken and its players join the client's: the final table.
     Switch("tour-thin 7015 6");
