@@ -10,7 +10,7 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: Theme.gap
 
-    LabelledValue { term: "clubprofile_upline"; valueName: "_textUplineAgent"; boxed: true; visible: controls.showsUpline }
+    LabelledValue { term: "clubprofile_upline"; valueName: "_textUplineAgent"; visible: controls.showsUpline }
     Card {
         Layout.fillWidth: true
         implicitHeight: 110

@@ -14,8 +14,8 @@ Page {
         spacing: Theme.gap
 
         Label { objectName: "_textNickname"; Layout.fillWidth: true; role: Theme.Title }
-        LabelledValue { term: "clubprofile_agent_rate"; valueName: "_textRakebackRate"; boxed: true }
-        LabelledValue { term: "clubprofile_members"; valueName: "_textMemberCount"; boxed: true }
+        LabelledValue { term: "clubprofile_agent_rate"; valueName: "_textRakebackRate" }
+        LabelledValue { term: "clubprofile_members"; valueName: "_textMemberCount" }
         Label { term: "common_fee"; role: Theme.Strong; Layout.topMargin: Theme.gap }
         LabelledValue { term: "clubprofile_total"; valueName: "_textTotalFee" }
         LabelledValue { term: "clubprofile_last_week"; valueName: "_textLastWeekFee" }
