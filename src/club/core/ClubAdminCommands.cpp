@@ -178,8 +178,9 @@ struct Cmd_P_Club_Counter_Main_RES {
         PopupManager& popups = PopupManager::Instance();
         const bool isListOpen = popups.GetInstantiatePopup(PopupType::ClubMemberListAdmin) ||
                                 popups.GetInstantiatePopup(PopupType::ClubMemberListAgent);
-        // A refused page is told to an open member list too, so that it asks that page again rather than skip it.
-        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES") && !isListOpen)
+        // A refused page is told to an open list too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES") && !isListOpen &&
+            !popups.GetInstantiatePopup(PopupType::ClubCounter))
             return;
         if (isListOpen) {
             LogClub("Club_Member", info.club_no);

@@ -79,7 +79,9 @@ void gridItem_ClubMember::Set(int32_t clubNumber, const Shown& member, int measu
     _playerPortrait->SetAvatar(member.image);
     _textNickname.SetText(member.nickname);
     _textUID.SetText(QString("(UID: %1)").arg(member.uid));
-    _imageNationalFlag.SetSprite(ClubFlagSprite(member.countryCode));
+    const QString flag = ClubFlagSprite(member.countryCode);
+    _imageNationalFlag.SetSprite(flag);
+    _imageNationalFlag.SetActive(!flag.isEmpty());
 
     const auto role =
         std::ranges::find_if(kRoles, [&](const RoleLook& look) { return member.roleLetter == look.letter; });
