@@ -836,8 +836,11 @@ void Tournament::SendReward(const Entrant& entrant) const {
     Tunnel* tunnel = TunnelOf(entrant);
     if (!tunnel)
         return;
+    // Whoever goes out without a prize and may still re-enter has no final place yet.
+    const bool mayReEnter =
+        entrant.prize == 0 && entrant.rank > 1 && entrant.entries <= reEntries && IsLateRegistrationOpen();
     tunnel->Send(P_TGM_Reward_NOTI{.tournament_name = name,
-                                   .rank = entrant.rank,
+                                   .rank = mayReEnter ? 0 : entrant.rank,
                                    .first_type = _e_currency::gold,
                                    .first_amount = entrant.prize,
                                    .re_entry_cnt = int8_t(reEntries),

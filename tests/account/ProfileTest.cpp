@@ -246,3 +246,43 @@ TEST(ProfileScreens, TheOwnProfileShowsThePlayersBadge) {
     driver.Run(
         "until _goTeamPro\n gone _goAmbassador 0\n expect _textExp *%\n wait 0.5\n shot shots/profile_badge.png");
 }
+
+// Opened again for a second player while the first one's answer is still on its way: only the second one is shown,
+// and the relation buttons act on the second one.
+TEST(ProfileScreens, AShortProfileReopenedForAnotherPlayerIgnoresTheFirstAnswer) {
+    Driver driver;
+    driver.Run("sandbox player 3000000011 Slowpoke avata_02.png\n"
+               "sandbox player 3000000012 Newcomer avata_03.png\n"
+               "include sign_in\n"
+               "sandbox delay msg/1 2 1");
+    PopupManager::Instance().ShowMiniProfilePopup(3000000011, "avata_02.png", 0);
+    driver.Run("until popup_instantiate_layer_UserMiniProfile");
+    PopupManager::Instance().ShowMiniProfilePopup(3000000012, "avata_03.png", 0);
+    driver.Run("expect _textNickName Newcomer\n"
+               "wait 2.5\n"
+               "expect _textNickName Newcomer\n"
+               "expect _textUID \"(UID: 3000000012)\"\n"
+               "tap _buttonFollow\n"
+               "until _buttonUnFollow\n"
+               "sandbox last msg/2 uno=3000000012");
+}
+
+// A second picture picked while the first one's upload waits: the late first answer is dropped, so the picture shown
+// is never paired with another upload's name.
+TEST(PlatformManager, ALateAnswerOfAnEarlierUploadDeliversNothing) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox delay blob/2 2 1");
+    std::vector<PlatformManager::Uploaded> delivered;
+    const auto keep = [&](const PlatformManager::Uploaded& uploaded) { delivered.push_back(uploaded); };
+    for (int pick = 0; pick < 2; ++pick) {
+        ASSERT_TRUE(PlatformManager::Instance().UploadUserImage(keep));
+        driver.Run("type _inputPath ../tests/journeys/files/profile_wide_picture.png\n"
+                   "tap _buttonOpen\n"
+                   "gone PictureDialog");
+    }
+    driver.Run("wait 3\n sandbox received blob/2 2");
+    // The server numbers pictures in the order it stores them: the second pick, answered first, is number 1.
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].version, 1);
+    EXPECT_EQ(delivered[0].name, "1001_up_1.jpg");
+}

@@ -5,6 +5,7 @@
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
@@ -162,11 +163,13 @@ Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(change.operation));
     if (opening != _opening)
         co_return; // the popup shows someone else now, or shows the player afresh
-    if (answer.Succeeded()) {
+    if (!answer.Arrived()) {
+        JQDebug::Log("MiniProfilePopup", "Response error {0}", answer.error);
+    } else if (answer.Succeeded()) {
         ShowButton(change.result);
         if (change.result == Relation::None)
             ClosePopup();
-    } else if (answer.Arrived() && answer.result == change.refusal) {
+    } else if (answer.result == change.refusal) {
         change.refusalMark.SetActive(true);
         co_await Seconds(kErrorTime);
         change.refusalMark.SetActive(false);

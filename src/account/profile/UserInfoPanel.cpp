@@ -145,6 +145,7 @@ Routine UserInfo_Panel::DoChangeRelation(int action, Relation result, int32_t re
     Click();
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(action));
     if (!answer.Arrived()) {
+        JQDebug::Log(kLog, "Response error {0}", answer.error);
         PopupManager::Instance().HideLoadingUI();
         co_return;
     }
