@@ -1,5 +1,6 @@
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/agents/DownlineSelection.h"
+#include "club/admin/chips/ClubChipAmounts.h"
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/admin/profiles/ClubLastWeek.h"
 #include "framework/text/MoneyText.h"
@@ -92,4 +93,30 @@ TEST(ClubAdmin, LastWeekEndsAtTheLatestSundayMidnight) {
             << one.today.toString().toStdString();
         EXPECT_EQ(week.from, utc(from.year(), from.month(), from.day())) << one.today.toString().toStdString();
     }
+}
+
+TEST(ClubAdmin, ChipAmountsAreWholeAndCountedWithoutOverflow) {
+    using namespace ClubChipAmounts;
+    struct Typed {
+        const char* text;
+        std::optional<int64_t> whole;
+    };
+    // 0 or nothing would claim everything, so neither is an amount.
+    const Typed typed[] = {{"10", 10},
+                           {" 7 ", 7},
+                           {"0", {}},
+                           {"", {}},
+                           {"-3", {}},
+                           {"1.5", {}},
+                           {"abc", {}},
+                           {"92233720368547759", {}},
+                           {"92233720368547758", 92233720368547758}};
+    for (const Typed& one : typed)
+        EXPECT_EQ(WholeChips(one.text), one.whole) << one.text;
+
+    EXPECT_EQ(SendOutTotal(10, 3, 5), 3150) << "10 chips to 3 members at 5 %";
+    EXPECT_EQ(SendOutTotal(10, 3, 0), 3000);
+    EXPECT_EQ(SendOutTotal(92233720368547758, 2, 0), std::nullopt);
+    EXPECT_EQ(MemberList({7, 2, 3000000000}), "7,2,3000000000");
+    EXPECT_EQ(MemberList({}), "");
 }

@@ -65,7 +65,21 @@ Page {
         anchors { left: parent.left; right: parent.right; top: rate.bottom; bottom: parent.bottom; topMargin: Theme.gap }
         visible: false
 
-        RecyclingList { objectName: "_scrollCredit"; anchors.fill: parent; sidePadding: Theme.margin; padding: 4; rowSize: 112 }
+        VStack {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            RecyclingList { objectName: "_scrollCredit"; Layout.fillHeight: true; sidePadding: Theme.margin; padding: 4; rowSize: 112 }
+            HStack {
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.margin
+                spacing: Theme.gap
+
+                Button { objectName: "_buttonClaimBack"; term: "common_claim"; Layout.fillWidth: true }
+                Button { objectName: "_buttonSendOut"; term: "common_send"; kind: Theme.Primary; Layout.fillWidth: true }
+            }
+        }
         EmptyState { objectName: "_goNoDataCredit"; anchors.centerIn: parent; icon: "toll"; term: "manageagent_no_credit"; visible: false }
     }
 }

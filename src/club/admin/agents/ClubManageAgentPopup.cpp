@@ -126,6 +126,17 @@ private:
         });
         _toggleShowOnlyCurrentDownline.OnChanged(this, [this](bool) { SendDownlineReq(); });
         _buttonSave.OnClick(this, [this] { Save(); });
+        _buttonSendOut.OnClick(this, [this] {
+            Click();
+            if (const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber))
+                PopupManager::Instance().ShowClubSendOutAndClaimBackToAgentPopup(
+                    _clubNumber, _userNumber, club->GetClubChips(), ClubChipTransfer::SendOut);
+        });
+        // The answer opens the same popup with the agent's chips.
+        _buttonClaimBack.OnClick(this, [this] {
+            Click();
+            NetworkManager::Instance().lcs_club_P_Club_Get_AgentChip_REQ(_clubNumber, _userNumber);
+        });
     }
 
     void OnDisable() override {
@@ -283,6 +294,8 @@ private:
     UI_FIELD(Button, _buttonSave);
     UI_FIELD(ListView, _scrollCredit);
     UI_FIELD(Node, _goNoDataCredit);
+    UI_FIELD(Button, _buttonSendOut);
+    UI_FIELD(Button, _buttonClaimBack);
 
     int32_t _clubNumber = 0;
     int64_t _userNumber = 0;
