@@ -18,6 +18,7 @@
 #include "sandbox/tournament/InfoStreams.h"
 #include "sandbox/tournament/Leaderboard.h"
 #include "sandbox/tournament/LiveEvents.h"
+#include "sandbox/tournament/SitAndGoInfo.h"
 #include "sandbox/tournament/Tickets.h"
 #include "sandbox/tournament/TournamentPlay.h"
 #include "sandbox/web/Configuration.h"
@@ -67,6 +68,7 @@ struct Sandbox::Parts {
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
+        world.Install<SitAndGoInfo>(feeds, play);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

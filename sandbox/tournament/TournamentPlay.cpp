@@ -301,6 +301,7 @@ void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& r
     answer.table_no = tournament->Find(tunnel.account)->tableNo;
     answer.changeCurreny = tunnel.account.gold.Amount() - before;
     tunnel.Send(answer);
+    tunnel.Send(P_Registration_CMD{.show_btn = false});
 }
 
 Table* TournamentPlay::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {

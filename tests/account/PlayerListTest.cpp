@@ -1,5 +1,6 @@
 #include "account/social/Relations.h"
 #include "account/social/UserListPopup.h"
+#include "account/transfer/TransferTarget.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,21 @@ TEST_F(PlayerList, AnUnfollowElsewhereDropsThePlayerFromTheFollowedTab) {
 
     const Pending<WebAnswer> release = Relations::Change(900001, Relations::Action::Release);
     driver.Run("wait 1\n expect _textCount \"Following 29 · up to 200\"");
+}
+
+TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
+    driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
+    const ListView list(driver.Until("_scroll"));
+    EXPECT_EQ(list.Count(), 10) << "the first page of 30";
+    driver.Run("wheel _scroll -60\n wait 1\n gone _loadingPopup\n wheel _scroll -60\n wait 1\n"
+               "sandbox last msg/1008 page=2");
+    ASSERT_EQ(list.Count(), 11);
+    list.ScrollToEnd();
+    driver.Run("wait 1");
+    int shown = 0;
+    for (const UserListItem* cell : list.ShownRow(10).GetBehavioursInChildren<UserListItem>())
+        shown += cell->Root().IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
@@ -60,6 +76,35 @@ TEST(TransferPicker, EveryPageOfASearchCarriesTheSearchWord) {
     for (int i = 0; i < 6; ++i)
         driver.Run("wheel _goFollowerList/_scroll -30\n wait 0.5");
     driver.Run("gone _loadingPopup\n sandbox last msg/1008 search=Abc page=2 page_rows=40");
+}
+
+// The chosen player scrolled away and back is still chosen, and a second tap on it clears the choice.
+TEST(TransferPicker, TheChoiceSurvivesScrolling) {
+    Driver driver;
+    QStringList rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QString(R"({"uno":"%1","nick":"Abc%2","c":"KR","i":"avata_01.png","uid":"%1","st":0})")
+                    .arg(5'000'000'000LL + i)
+                    .arg(i);
+    driver.Run("include sign_in\n tap _buttonMenu\n tap btn_Transfer\n gone _loadingPopup\n"
+               "sandbox answer msg/1008 max=40 list=[" +
+               rows.join(',') + "]\n tap _buttonFollowerList\n gone _loadingPopup\n tap \"Abc0\"\n until _goOKBtn");
+    const ListView list(driver.Until("_goFollowerList/_scroll"));
+    list.ScrollToEnd();
+    driver.Run("wait 1");
+    list.ScrollToRow(0);
+    driver.Run("wait 1\n until \"Abc0\"");
+    const auto firstRow = [&] {
+        for (const Node& row : list.ShownRows())
+            if (auto* target = row.GetBehaviour<gridItem_FollowerMember>();
+                target && target->UserNumber() == 5'000'000'000LL)
+                return row;
+        return Node();
+    };
+    ASSERT_TRUE(firstRow());
+    EXPECT_TRUE(firstRow().Find("_goCheckMark").IsActiveSelf());
+    driver.Run("tap \"Abc0\"\n gone _goOKBtn");
+    EXPECT_FALSE(firstRow().Find("_goCheckMark").IsActiveSelf());
 }
 
 } // namespace

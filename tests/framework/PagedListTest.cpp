@@ -5,7 +5,9 @@
 namespace {
 
 struct RecordedList {
-    explicit RecordedList(int pageSize = 3) : list(pageSize, [this](PageAsk ask) { asks.push_back(ask); }) {}
+    explicit RecordedList(int pageSize = 3, AfterRemoval afterRemoval = AfterRemoval::EndsPaging)
+        : list(
+              pageSize, [this](PageAsk ask) { asks.push_back(ask); }, afterRemoval) {}
 
     std::vector<int> Pages() const {
         std::vector<int> pages;
@@ -106,6 +108,45 @@ TEST(PagedList, RemovesAndSortsInPlace) {
     EXPECT_EQ(paged.list.Entries(), (std::vector<int>{2, 3}));
     EXPECT_EQ(paged.list.Find(1), &paged.list.Entries()[1]);
     EXPECT_EQ(paged.list.Find(2), nullptr);
+}
+
+// The server's list below holds 1..10 in pages of 3, and loses what the list removes.
+TEST(PagedList, AListThatGoesOnAfterARemovalMissesNoEntry) {
+    std::vector<int> server{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    RecordedList paged(3, AfterRemoval::GoesOn);
+    const auto answer = [&] {
+        const PageAsk ask = paged.Last();
+        const auto from = std::min<size_t>(server.size(), (ask.page - 1) * 3);
+        const auto to = std::min<size_t>(server.size(), from + 3);
+        return paged.list.Append(ask, std::vector<int>(server.begin() + from, server.begin() + to));
+    };
+    const auto remove = [&](int entry) {
+        std::erase(server, entry);
+        return paged.list.RemoveFirst([&](int held) { return held == entry; });
+    };
+    paged.list.Reload();
+    ASSERT_TRUE(answer());
+    paged.list.Next();
+    ASSERT_TRUE(answer());
+    ASSERT_TRUE(remove(2));
+    EXPECT_FALSE(paged.list.IsEnded());
+    paged.list.Next();
+    EXPECT_EQ(paged.Last().page, 2) << "entry 7 has moved up into page 2";
+    ASSERT_TRUE(answer());
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+    ASSERT_TRUE(remove(1));
+    ASSERT_TRUE(remove(3));
+    ASSERT_TRUE(remove(4));
+    ASSERT_TRUE(remove(5));
+    paged.list.Next();
+    ASSERT_TRUE(answer());
+    paged.list.Next();
+    ASSERT_TRUE(answer());
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_TRUE(paged.list.IsEnded());
+    paged.list.Reload();
+    EXPECT_EQ(paged.Last().skip, 0);
+    EXPECT_EQ(paged.Last().page, 1);
 }
 
 } // namespace

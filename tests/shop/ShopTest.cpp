@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
+#include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
 #include "shop/rewards/WheelMotion.h"
@@ -247,6 +248,42 @@ TEST_F(TableShop, ListsFollowTheCatalogueAsTheyAreShown) {
     EXPECT_EQ(Rows("_goDiamondPanel/_list"), 0);
     driver.Run("tap _tabGold\n expect _goGoldPanel/_list/Gold1/_textGoldCount 1");
     EXPECT_EQ(Rows("_goGoldPanel/_list"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class LobbyDiamonds : public testing::Test {
+protected:
+    Driver driver;
+};
+
+// On a phone the web shop takes every item into the list unless the store is in review; its button shows when either
+// the web shop is offered or the store is not in review. Six items, one of them featured.
+TEST_F(LobbyDiamonds, TheWebShopAndTheStoreReviewShareOutTheCatalogue) {
+    driver.Run("set system android\n include sign_in");
+    const struct {
+        bool useWebShop;
+        bool inReview;
+        bool featured;
+        bool webButton;
+    } cases[] = {
+        {true, false, false, true}, {false, true, true, false}, {false, false, true, true}, {true, true, true, true}};
+    for (const auto& [useWebShop, inReview, featured, webButton] : cases) {
+        GameConfig::isUseXsolla = useWebShop;
+        GlobalFunction::isBlock = inReview;
+        driver.Run("tap _buttonShop\n until _diaShop/_scroll");
+        // Six items or five in the list make three rows of two.
+        EXPECT_EQ(ListView(driver.Until("_diaShop/_scroll")).Count(), 3) << useWebShop << inReview;
+        EXPECT_EQ(driver.Sees("_diaShop/_bestItem"), featured) << useWebShop << inReview;
+        EXPECT_EQ(driver.Sees("_diaShop/_goXsollaPurchase"), webButton) << useWebShop << inReview;
+        if (featured)
+            driver.Run("expect _diaShop/_bestItem/_textJewelCount 1,450");
+        driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _diaShop");
+    }
+    GameConfig::isUseXsolla = true;
+    GlobalFunction::isBlock = false;
 }
 
 } // namespace

@@ -201,6 +201,8 @@ Seat& Table::Place(int index, const Persona& who, Account* account, int64_t chip
                                   .boldness = static_cast<int>(random.Between(25, 90))};
     if (account)
         seat.tunnel = TunnelOf(*account);
+    // A viewer who is given the seat is told, as if they had taken it.
+    Confirm(seat, SD_SITDOWN, true);
     Announce(seat, SD_SITDOWN, true);
     Wake();
     return seat;

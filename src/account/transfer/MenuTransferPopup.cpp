@@ -42,6 +42,11 @@ void TransferFollowerList::Awake() {
     _scroll.OnFillRow(this, &TransferFollowerList::FillRow);
     _buttonSearch.OnClick(this, &TransferFollowerList::OnClickSearch);
     _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
+    // Empties the word only: the list stays until the next search.
+    _buttonErase.OnClick(this, [this] {
+        Click();
+        _inputSearchUser.SetText({});
+    });
     _goOKBtn.OnClick(this, &TransferFollowerList::OnClickConfirm);
     _buttonPickerClose.OnClick(this, [this] {
         Click();
@@ -97,8 +102,11 @@ Node TransferFollowerList::FillRow(int index) {
     if (!info)
         return {};
     const Node row = _scroll.NewRow("Popup/Social/rows/TransferTarget");
+    // A row filled again, after scrolling away, still shows the choice.
+    TransferUserInfo shown = *info;
+    shown.isCheck = _selectInfo && _selectInfo->user_no_ == info->user_no_;
     if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())
-        target->Set(index, *info,
+        target->Set(index, shown,
                     [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
     _userList.OnShown(index);
     return row;

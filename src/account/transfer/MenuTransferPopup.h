@@ -28,6 +28,7 @@ private:
     UI_FIELD(ListView, _scroll);
     UI_FIELD(InputField, _inputSearchUser);
     UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _buttonErase);
     UI_FIELD(Button, _goOKBtn);
     UI_FIELD(Button, _buttonPickerClose);
     UI_FIELD(Node, _goNoData);

@@ -38,6 +38,10 @@ void TransferPopup::Awake() {
         Click();
         _inputGold.SetText({});
     });
+    _buttonDeleteMessage.OnClick(this, [this] {
+        Click();
+        _inputMessage.SetText({});
+    });
     _buttonGotoShop.OnClick(this, [this] {
         Click();
         PopupManager::Instance().ShowLobbyShopPopup(LobbyShopTab::GOLD);

@@ -28,6 +28,7 @@ private:
     UI_FIELD(Label, _textMyMinMax);
     UI_FIELD(Label, _textTodayLeftGold);
     UI_FIELD(InputField, _inputMessage);
+    UI_FIELD(Button, _buttonDeleteMessage);
     UI_FIELD(InputField, _inputGold);
     UI_FIELD(Button, _buttonDeleteGold);
     UI_FIELD(Button, _buttonGotoShop);

@@ -19,7 +19,11 @@
 //     }
 //
 // The page only advances when a reply has been appended. Paging ends with a page shorter than the page size, or when
-// the count has reached the total that a reply gave, or with a removal. Entries may be sorted in place between pages.
+// the count has reached the total that a reply gave. Entries may be sorted in place between pages.
+//
+// A removal (the entry was also taken off the server's list) moves the server's later pages up by one entry. A list
+// made with `AfterRemoval::EndsPaging` stops paging until it is reloaded; one made with `AfterRemoval::GoesOn` asks
+// next for the page that holds the first entry it does not have yet and keeps only what follows the entries it has.
 
 #include <algorithm>
 #include <cstdint>
@@ -31,20 +35,25 @@
 struct PageAsk {
     int page = 1;
     uint64_t generation = 0;
+    int skip = 0; // leading entries of the reply that the list already holds
 };
+
+enum class AfterRemoval { EndsPaging, GoesOn };
 
 template <class Entry>
 class PagedList {
 public:
     using Requester = std::function<void(PageAsk)>;
 
-    PagedList(int pageSize, Requester request) : _pageSize(std::max(1, pageSize)), _request(std::move(request)) {}
+    PagedList(int pageSize, Requester request, AfterRemoval afterRemoval = AfterRemoval::EndsPaging)
+        : _pageSize(std::max(1, pageSize)), _request(std::move(request)), _afterRemoval(afterRemoval) {}
 
     // Empties the list and asks for page 1, which replaces whatever was being asked.
     void Reload() {
         ++_generation;
         _entries.clear();
         _page = 0;
+        _isShifted = false;
         _isEnded = false;
         Ask();
     }
@@ -68,7 +77,8 @@ public:
         _isLoading = false;
         _page = ask.page;
         _isEnded = static_cast<int>(page.size()) < _pageSize;
-        std::ranges::move(page, std::back_inserter(_entries));
+        const auto fresh = std::min<std::ptrdiff_t>(ask.skip, static_cast<std::ptrdiff_t>(page.size()));
+        std::move(page.begin() + fresh, page.end(), std::back_inserter(_entries));
         if (total && Count() >= *total)
             _isEnded = true;
         return true;
@@ -80,15 +90,18 @@ public:
             _isLoading = false;
     }
 
-    // Removes the first entry that `match` accepts; false when there is none. The server's pages have moved up by one
-    // entry then, so the next page would miss one: paging ends until the list is reloaded.
+    // Removes the first entry that `match` accepts; false when there is none. What paging does next is the list's
+    // `AfterRemoval`.
     template <class Match>
     bool RemoveFirst(Match match) {
         const auto found = std::ranges::find_if(_entries, match);
         if (found == _entries.end())
             return false;
         _entries.erase(found);
-        _isEnded = true;
+        if (_afterRemoval == AfterRemoval::EndsPaging)
+            _isEnded = true;
+        else
+            _isShifted = true;
         return true;
     }
 
@@ -107,18 +120,28 @@ public:
 
 private:
     bool IsAwaited(const PageAsk& ask) const {
-        return _isLoading && ask.generation == _generation && ask.page == _page + 1;
+        return _isLoading && ask.generation == _generation && ask.page == _asked;
     }
 
     void Ask() {
         _isLoading = true;
-        _request({_page + 1, _generation});
+        PageAsk ask{_page + 1, _generation, 0};
+        if (_isShifted) {
+            // Every page so far was whole, so the server's next entry is at the index of the count held.
+            ask.page = Count() / _pageSize + 1;
+            ask.skip = Count() % _pageSize;
+        }
+        _asked = ask.page;
+        _request(ask);
     }
 
     int _pageSize;
     Requester _request;
     std::vector<Entry> _entries;
+    AfterRemoval _afterRemoval;
     int _page = 0;
+    int _asked = 0;
+    bool _isShifted = false; // an entry was removed since the list was loaded
     uint64_t _generation = 0;
     bool _isLoading = false;
     bool _isEnded = false;

@@ -35,7 +35,15 @@ Page {
             Button { objectName: "_buttonGotoShop"; term: "transfer_btn_add_gold"; icon: "add"; compact: true }
         }
         Label { objectName: "_textMyMinMax"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary }
-        InputField { objectName: "_inputMessage"; placeholderTerm: "transfer_message_hint"; icon: "chat"; Layout.topMargin: Theme.gap }
+        InputField {
+            objectName: "_inputMessage"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
+            placeholderTerm: "transfer_message_hint"
+            icon: "chat"
+
+            IconButton { objectName: "_buttonDeleteMessage"; icon: "close" }
+        }
     }
     Button {
         objectName: "_goSendButton"

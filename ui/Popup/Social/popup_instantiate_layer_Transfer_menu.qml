@@ -85,7 +85,15 @@ Dialog {
         HStack {
             spacing: Theme.gap
 
-            InputField { objectName: "_inputSearchUser"; Layout.fillWidth: true; icon: "search"; placeholderTerm: "playerlist_search_hint"; limit: 12 }
+            InputField {
+                objectName: "_inputSearchUser"
+                Layout.fillWidth: true
+                icon: "search"
+                placeholderTerm: "playerlist_search_hint"
+                limit: 12
+
+                IconButton { objectName: "_buttonErase"; icon: "close" }
+            }
             Button { objectName: "_buttonSearch"; term: "common_search"; compact: true }
         }
         Item {

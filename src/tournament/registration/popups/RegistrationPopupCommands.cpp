@@ -2,6 +2,7 @@
 
 #include "lobby/lists/PlainCommands.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 
 using namespace PlainCommand;
@@ -41,4 +42,12 @@ void RegisterRegistrationPopupRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Buyin_Ticket_Check_RES::Run, Hide);
     rows.Add(Cmd_P_TicketBox_RES::Run, Hide);
     rows.Add(Cmd_P_Ticket_Tourneys_RES::Run, Hide);
+
+    // TODO(desktop): the changes go to the table process that shows table_no too.
+    rows.Add(Check<P_SNG_Prize_Start_RES>, Hide);
+    rows.Add(Change<P_SNG_Prize_Change_INFO, stringSignalGetTournamentPrizeUpdate>, Keep);
+    rows.Add(Log<P_SNG_Prize_End_RES>, Hide);
+    rows.Add(Check<P_SNG_Ranking_Start_RES>, Hide);
+    rows.Add(Change<P_SNG_Ranking_Change_INFO, stringSignalGetTournamentEntryUpdate>, Keep);
+    rows.Add(Log<P_SNG_Ranking_End_RES>, Hide);
 }
