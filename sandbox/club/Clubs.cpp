@@ -49,6 +49,7 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallUnions();
     InstallSwitches();
     InstallMemberSwitches();
+    InstallGameCreation();
 }
 
 void Clubs::InstallDirectory() {
@@ -300,10 +301,15 @@ void Clubs::InstallDirectory() {
         link.Send(answer);
     });
 
-    router.On<Link, P_Club_Game_List_Start_REQ>([](Link& link, const P_Club_Game_List_Start_REQ& request) {
+    router.On<Link, P_Club_Game_List_Start_REQ>([this](Link& link, const P_Club_Game_List_Start_REQ& request) {
         link.Send(P_Club_Game_List_Start_RES{.club_no = request.club_no});
-        link.Send(P_Club_Game_List_Change_INFO{
-            .club_no = request.club_no, .s_idx = request.s_idx, .e_idx = request.e_idx, .total_cnt = 0});
+        const Club* club = state.Find(request.club_no);
+        const auto listed = ringGames.ListedFor(request.club_no, club ? club->unionNumber : 0);
+        link.Send(P_Club_Game_List_Change_INFO{.club_no = request.club_no,
+                                               .s_idx = request.s_idx,
+                                               .e_idx = request.e_idx,
+                                               .total_cnt = int32_t(listed.size()),
+                                               .datas = listed});
     });
     router.On<Link, P_Club_Game_List_End_REQ>([](Link& link, const P_Club_Game_List_End_REQ& request) {
         link.Send(P_Club_Game_List_End_RES{.club_no = request.club_no});

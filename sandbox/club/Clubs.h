@@ -5,6 +5,7 @@
 
 #include "protocol/club/ClubMemberMessages.h"
 #include "sandbox/club/ClubState.h"
+#include "sandbox/club/GameCreation.h"
 
 namespace sandbox {
 
@@ -13,6 +14,7 @@ public:
     explicit Clubs(World& world);
 
     ClubState state;
+    ClubRingGames ringGames;
 
 private:
     void InstallDirectory();
@@ -20,6 +22,8 @@ private:
     void InstallUnions();
     void InstallSwitches();
     void InstallMemberSwitches();
+    void InstallGameCreation();
+    void PushList(Link& link, const Club& club);
 
     struct CreditRecord {
         int64_t agent = 0;

@@ -9,6 +9,7 @@
 #include "boot/startup/StartUpArea.h"
 #include "club/core/ClubAdminCommands.h"
 #include "club/core/ClubListCommands.h"
+#include "club/games/ClubGameCreateCommands.h"
 #include "club/games/ClubGameListCommands.h"
 #include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
@@ -61,4 +62,5 @@ void RegisterAreas() {
     RegisterClubAdminRows(rows);
     RegisterUnionRows(rows);
     RegisterClubGameListRows(rows);
+    RegisterClubGameCreateRows(rows);
 }

@@ -1,0 +1,26 @@
+// The club games that hosts create, ring games and tournaments, and the three presets that each club keeps for each
+// kind of game.
+#pragma once
+
+#include "protocol/club/ClubGameMessages.h"
+#include "protocol/club/ClubHostingMessages.h"
+
+#include <map>
+#include <vector>
+
+namespace sandbox {
+
+struct ClubRingGames {
+    std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_rg_preset>> presets; // by club and kind
+    std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_mtt_preset>> tournamentPresets;
+    std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_sng_preset>> sitAndGoPresets;
+    std::map<int32_t, std::vector<_s_club_list_info>> games; // by club, newest last
+    int32_t nextOption = 9001;
+    int32_t nextTable = 900001;
+    int32_t nextTournament = 7001;
+
+    // The games that a club's list shows: its own and its union's.
+    std::vector<_s_club_list_info> ListedFor(int32_t clubNo, int32_t unionNo) const;
+};
+
+} // namespace sandbox

@@ -1,0 +1,482 @@
+// The tournament tabs of the club game creation popup: a multi-table tournament or a sit-and-go for the club or its
+// union, each with three saved settings. Prices follow the buy-in until the host edits them; loading a preset shows
+// exactly what was saved.
+
+#include "boot/DataManager.h"
+#include "boot/device/SoundManager.h"
+#include "club/games/ClubGameCreatePopup.h"
+#include "club/games/PresetSlots.h"
+#include "club/games/TournamentForm.h"
+#include "engine/Widgets.h"
+#include "engine/services/Format.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "framework/text/TextChecks.h"
+#include "framework/text/TimeText.h"
+#include "net/NetworkManager.h"
+
+#include <array>
+
+namespace {
+
+using tournament_form::Form;
+
+constexpr int kShortestTableName = 4;
+constexpr int kLongestTableName = 20;
+constexpr double kPresetDelay = 0.01;
+constexpr int kPriceDigits = 5;
+constexpr int kGuaranteedDigits = 12;
+constexpr std::array kRebuyValues{0, 1, 2, 3, tournament_form::kUnlimitedRebuys};
+constexpr int kLastAddOn = 4;
+// Both tournament kinds keep their presets under Hold'em's number.
+constexpr _e_si_no kPresetKind = _e_si_no::HO_TOURNEY;
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+void Refuse(const char* term) {
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
+}
+
+int RebuyPosition(int rebuys) {
+    const auto found = std::ranges::find(kRebuyValues, rebuys);
+    return found == kRebuyValues.end() ? 0 : int(found - kRebuyValues.begin());
+}
+
+QString Price(int whole) {
+    return whole > 0 ? QString::number(whole) : QString();
+}
+
+} // namespace
+
+// A multi-table tournament, or a sit-and-go: the same settings without the entrants, start, late registration,
+// rebuys, add-ons, guarantee, payout and breaks.
+class ClubTournamentTab : public Behaviour {
+protected:
+    explicit ClubTournamentTab(bool sitAndGo) : _sitAndGo(sitAndGo) {}
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Form Read() const;
+    void Show(const Form& form);
+    void RefreshBuyin(bool pricesFollow);
+    void RefreshDependents();
+    void RefreshPresets();
+    void AskPresets();
+    void OnPresetList(const JQVariant& bag);
+    void OnSitAndGoPresetList(const JQVariant& bag);
+    template <class Record>
+    void ShowSlots(const PresetSlots<Record>& slots);
+    void SavePreset(int slot);
+    void LoadPreset(int slot);
+    void ChooseStart();
+    bool CheckStart() const;
+    void OnStart();
+    _e_game_limit Limit() const {
+        return _toggleLimit.Selected() == 1 ? _e_game_limit::pot_limit : _e_game_limit::no_limit;
+    }
+    int FeeRate() const { return tournament_form::kFeeRates[size_t(std::clamp(_dropdownEntryFee.Selected(), 0, 4))]; }
+
+    UI_FIELD(ScrollView, _scrollRect);
+    UI_FIELD(Toggle, _togglePreset);
+    UI_FIELD(Node, _goPresetOn);
+    UI_FIELD(Label, _textPresetName0);
+    UI_FIELD(Label, _textPresetName1);
+    UI_FIELD(Label, _textPresetName2);
+    UI_FIELD(Panel, _imagePresetBackground0);
+    UI_FIELD(Panel, _imagePresetBackground1);
+    UI_FIELD(Panel, _imagePresetBackground2);
+    UI_FIELD(Button, _buttonOpenPreset0);
+    UI_FIELD(Button, _buttonOpenPreset1);
+    UI_FIELD(Button, _buttonOpenPreset2);
+    UI_FIELD(Button, _buttonSetPreset0);
+    UI_FIELD(Button, _buttonSetPreset1);
+    UI_FIELD(Button, _buttonSetPreset2);
+    UI_FIELD(InputField, _tableName);
+    UI_FIELD(ToggleGroup, _toggleLimit);
+    UI_FIELD(ToggleGroup, _togglePlayerCount);
+    UI_FIELD(ToggleGroup, _toggleActiontime);
+    UI_FIELD(InputField, _inputBuyIn);
+    UI_FIELD(Label, _textBuyIn);
+    UI_FIELD(Dropdown, _dropdownEntryFee);
+    UI_FIELD(Toggle, _toggleDubleBuyin);
+    UI_FIELD(Label, _textStartingChips);
+    UI_FIELD(Slider, _sliderStartingChips);
+    UI_FIELD(Label, _textBlindsUp);
+    UI_FIELD(Slider, _sliderBlindsUp);
+    UI_FIELD(ToggleGroup, _toggleSpeed);
+    UI_FIELD(Dropdown, _dropdownRebuy);
+    UI_FIELD(InputField, _inputRebuy);
+    UI_FIELD(Dropdown, _dropdownAddOn);
+    UI_FIELD(InputField, _inputAddOn);
+    UI_FIELD(Toggle, _toggleLateRegistration);
+    UI_FIELD(Slider, _sliderLateRegistration);
+    UI_FIELD(Label, _textLateRegistration);
+    UI_FIELD(Slider, _sliderMinPlayer);
+    UI_FIELD(Label, _textMinPlayer);
+    UI_FIELD(Slider, _sliderMaxPlayer);
+    UI_FIELD(Label, _textMaxPlayer);
+    UI_FIELD(ToggleGroup, _togglePrizePool);
+    UI_FIELD(InputField, _inputGuaranteedSize);
+    UI_FIELD(Toggle, _toggleBreak);
+    UI_FIELD(Label, _textStartTime);
+    UI_FIELD(Button, _buttonStartTime);
+    UI_FIELD(Toggle, _toggleAuthorizedToBuyIn);
+    UI_FIELD(Toggle, _toggleGPSRestriction);
+    UI_FIELD(Toggle, _toggleIPRestriction);
+    UI_FIELD(Button, _buttonStart);
+
+    const bool _sitAndGo;
+    PresetSlots<_s_club_mtt_preset> _presets;
+    PresetSlots<_s_club_sng_preset> _sitAndGoPresets;
+    QDateTime _start;
+    bool _listening = false;
+    bool _showing = false; // a form is being shown: the controls do not move each other
+};
+
+class ClubHomeGameNLHPLOPopupMTTTab final : public ClubTournamentTab {
+public:
+    ClubHomeGameNLHPLOPopupMTTTab() : ClubTournamentTab(false) {}
+};
+
+class ClubHomeGameNLHPLOPopupSNGTab final : public ClubTournamentTab {
+public:
+    ClubHomeGameNLHPLOPopupSNGTab() : ClubTournamentTab(true) {}
+};
+
+REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupMTTTab);
+REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupSNGTab);
+
+void ClubTournamentTab::Awake() {
+    _tableName.SetLimit(kLongestTableName);
+    for (const InputField& price : {_inputBuyIn, _inputRebuy, _inputAddOn}) {
+        price.SetContent(InputField::Content::Integer);
+        price.SetLimit(kPriceDigits);
+    }
+    _inputGuaranteedSize.SetContent(InputField::Content::Integer);
+    _inputGuaranteedSize.SetLimit(kGuaranteedDigits);
+    _sliderStartingChips.SetSteps(tournament_form::kLastStartingChipsPosition);
+    _sliderBlindsUp.SetSteps(tournament_form::kLastBlindsUpPosition);
+    _sliderLateRegistration.SetSteps(tournament_form::kLastLateLevelPosition);
+    _sliderMinPlayer.SetSteps(tournament_form::kLastEntrantsPosition);
+    _sliderMaxPlayer.SetSteps(tournament_form::kLastEntrantsPosition);
+    QStringList fees;
+    for (int rate : tournament_form::kFeeRates)
+        fees << Format("{0}%", rate);
+    _dropdownEntryFee.SetOptions(fees);
+    _dropdownRebuy.SetOptions({Terms::Get("common_no"), Format(Terms::Get("clubgame_rebuy_times"), 1),
+                               Format(Terms::Get("clubgame_rebuy_times"), 2),
+                               Format(Terms::Get("clubgame_rebuy_times"), 3), Terms::Get("clubgame_rebuy_unlimited")});
+    QStringList addOns{Terms::Get("common_no")};
+    for (int multiple = 1; multiple <= kLastAddOn; ++multiple)
+        addOns << Format("x{0}", multiple);
+    _dropdownAddOn.SetOptions(addOns);
+
+    _inputBuyIn.OnEndEdit(this, [this] { RefreshBuyin(true); });
+    _dropdownEntryFee.OnChanged(this, [this] { RefreshBuyin(false); });
+    for (const InputField& price : {_inputRebuy, _inputAddOn}) {
+        price.OnEndEdit(this, [price] {
+            if (!price.Text().isEmpty())
+                price.SetText(Price(tournament_form::RoundPrice(price.Text())));
+        });
+    }
+    _sliderStartingChips.OnChanged(
+        this, [this] { _textStartingChips.SetText(Format("{0:N0}", (_sliderStartingChips.Step() + 1) * 1000)); });
+    _sliderBlindsUp.OnChanged(this,
+                              [this] { _textBlindsUp.SetTerm("commom_time_min_short", _sliderBlindsUp.Step() + 1); });
+    _sliderLateRegistration.OnChanged(this, [this] {
+        _textLateRegistration.SetText(
+            Format("{0} {1}", Terms::Get("mtt_blinds_level"), _sliderLateRegistration.Step() + 1));
+    });
+    _toggleLateRegistration.OnChanged(this, &ClubTournamentTab::RefreshDependents);
+    _toggleBreak.OnChanged(this, &ClubTournamentTab::RefreshDependents);
+    const auto entrants = [this] {
+        if (_sliderMinPlayer.Step() > _sliderMaxPlayer.Step())
+            return _sliderMinPlayer.SetStep(_sliderMaxPlayer.Step());
+        _textMinPlayer.SetText(Format("{0:N0}", (_sliderMinPlayer.Step() + 1) * 5));
+        _textMaxPlayer.SetText(Format("{0:N0}", (_sliderMaxPlayer.Step() + 1) * 5));
+    };
+    _sliderMinPlayer.OnChanged(this, entrants);
+    _sliderMaxPlayer.OnChanged(this, entrants);
+    // No rebuys allow no add-on; an add-on needs a rebuy.
+    _dropdownRebuy.OnChanged(this, [this](int position) {
+        if (!_showing && position == 0)
+            _dropdownAddOn.Select(0);
+        RefreshDependents();
+    });
+    _dropdownAddOn.OnChanged(this, [this](int position) {
+        if (!_showing && position != 0 && _dropdownRebuy.Selected() == 0)
+            _dropdownRebuy.Select(1);
+        RefreshDependents();
+    });
+    // A guarantee is paid from the club's pool, so it cannot exceed it.
+    _inputGuaranteedSize.OnEndEdit(this, [this](const QString& text) {
+        const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
+        if (text.isEmpty() || !popup)
+            return;
+        if (text.toLongLong() * 100 > popup->GetTotalClubChips())
+            _inputGuaranteedSize.SetText(QString::number(popup->GetTotalClubChips() / 100));
+    });
+    _togglePreset.OnChanged(this, [this](bool on) { _goPresetOn.SetActive(on); });
+    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
+    const std::array sets{_buttonSetPreset0, _buttonSetPreset1, _buttonSetPreset2};
+    for (int slot = 0; slot < PresetSlots<_s_club_mtt_preset>::kSlots; ++slot) {
+        opens[size_t(slot)].OnClick(this, [this, slot] { LoadPreset(slot); });
+        sets[size_t(slot)].OnClick(this, [this, slot] { SavePreset(slot); });
+    }
+    _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
+    _buttonStart.OnClick(this, &ClubTournamentTab::OnStart);
+}
+
+void ClubTournamentTab::OnEnable() {
+    _scrollRect.SetScrollPosition(0);
+    _togglePreset.SetOn(false);
+    _goPresetOn.SetActive(false);
+    _start = {};
+    Show(Form{});
+    _inputBuyIn.Placeholder().SetTerm("clubgame_chip_info");
+    _inputRebuy.Placeholder().SetTerm("clubgame_chip_info");
+    _inputAddOn.Placeholder().SetTerm("clubgame_chip_info");
+    _inputGuaranteedSize.Placeholder().SetTerm("clubgame_gtd_input");
+    if (!_listening && _sitAndGo)
+        SignalManager::Connect(stringSignalGetClubSNGPresetListInfo, this, &ClubTournamentTab::OnSitAndGoPresetList);
+    else if (!_listening)
+        SignalManager::Connect(stringSignalGetClubMTTPresetListInfo, this, &ClubTournamentTab::OnPresetList);
+    _listening = true;
+    After(kPresetDelay, [this] { AskPresets(); });
+}
+
+void ClubTournamentTab::OnDisable() {
+    if (_listening && _sitAndGo)
+        SignalManager::Disconnect(stringSignalGetClubSNGPresetListInfo, this, &ClubTournamentTab::OnSitAndGoPresetList);
+    else if (_listening)
+        SignalManager::Disconnect(stringSignalGetClubMTTPresetListInfo, this, &ClubTournamentTab::OnPresetList);
+    _listening = false;
+}
+
+Form ClubTournamentTab::Read() const {
+    Form form;
+    form.tableName = _tableName.Text().trimmed();
+    form.limit = Limit();
+    form.players = _togglePlayerCount.Selected() == 0 ? 6 : 9;
+    form.actionTime = std::array{15, 20, 30}[size_t(std::clamp(_toggleActiontime.Selected(), 0, 2))];
+    form.buyin = tournament_form::RoundPrice(_inputBuyIn.Text());
+    form.feeRate = FeeRate();
+    form.doubleBuyin = _toggleDubleBuyin.IsOn();
+    form.startingChips = int(_sliderStartingChips.Step() + 1) * 1000;
+    form.blindsUp = int(_sliderBlindsUp.Step() + 1);
+    form.speed = _toggleSpeed.Selected() == 1 ? 2 : 1;
+    form.rebuys = kRebuyValues[size_t(std::clamp(_dropdownRebuy.Selected(), 0, 4))];
+    form.addOn = std::clamp(_dropdownAddOn.Selected(), 0, kLastAddOn);
+    form.rebuyPrice = tournament_form::RoundPrice(_inputRebuy.Text());
+    form.addOnPrice = tournament_form::RoundPrice(_inputAddOn.Text());
+    form.lateLevel = _toggleLateRegistration.IsOn() ? int(_sliderLateRegistration.Step() + 1) : 0;
+    form.minEntrants = int(_sliderMinPlayer.Step() + 1) * 5;
+    form.maxEntrants = int(_sliderMaxPlayer.Step() + 1) * 5;
+    form.payoutPercent = _togglePrizePool.Selected() == 1 ? 15 : 10;
+    form.guaranteed = std::max<qlonglong>(_inputGuaranteedSize.Text().toLongLong(), 0);
+    form.breaks = _toggleBreak.IsOn();
+    form.authorizedBuyin = _toggleAuthorizedToBuyIn.IsOn();
+    form.gpsRestriction = _toggleGPSRestriction.IsOn();
+    form.ipRestriction = _toggleIPRestriction.IsOn();
+    form.start = _start;
+    return form;
+}
+
+// The prices come after the buy-in, whose refresh would set them to it, and the counts after each other's rules are
+// held back, so that what was saved is what shows.
+void ClubTournamentTab::Show(const Form& form) {
+    _showing = true;
+    _tableName.SetText(form.tableName);
+    _togglePlayerCount.Select(form.players == 6 ? 0 : 1);
+    _toggleActiontime.Select(form.actionTime == 15 ? 0 : form.actionTime == 30 ? 2 : 1);
+    _dropdownEntryFee.Select(
+        int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) - std::begin(tournament_form::kFeeRates)));
+    _inputBuyIn.SetText(Price(form.buyin));
+    RefreshBuyin(false);
+    _inputRebuy.SetText(Price(form.rebuyPrice));
+    _inputAddOn.SetText(Price(form.addOnPrice));
+    _toggleDubleBuyin.SetOn(form.doubleBuyin);
+    _sliderStartingChips.SetStep(form.startingChips / 1000 - 1);
+    _sliderBlindsUp.SetStep(form.blindsUp - 1);
+    _toggleSpeed.Select(form.speed == 2 ? 1 : 0);
+    _dropdownRebuy.Select(RebuyPosition(form.rebuys));
+    _dropdownAddOn.Select(form.addOn);
+    _toggleLateRegistration.SetOn(form.lateLevel != 0);
+    if (form.lateLevel != 0)
+        _sliderLateRegistration.SetStep(form.lateLevel - 1);
+    _sliderMaxPlayer.SetStep(form.maxEntrants / 5 - 1);
+    _sliderMinPlayer.SetStep(form.minEntrants / 5 - 1);
+    _togglePrizePool.Select(form.payoutPercent == 15 ? 1 : 0);
+    _inputGuaranteedSize.SetText(form.guaranteed > 0 ? QString::number(form.guaranteed) : QString());
+    _toggleBreak.SetOn(form.breaks);
+    _toggleAuthorizedToBuyIn.SetOn(form.authorizedBuyin);
+    _toggleGPSRestriction.SetOn(form.gpsRestriction);
+    _toggleIPRestriction.SetOn(form.ipRestriction);
+    _textStartTime.SetText(_start.isValid() ? GlobalFunction::GetTimeString(_start, true)
+                                            : Terms::Get("clubgame_time_set"));
+    _showing = false;
+    RefreshDependents();
+}
+
+// The buy-in is rounded to the allowed prices and shown with its fee. Edited by the host, it also becomes both prices.
+void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
+    if (_inputBuyIn.Text().isEmpty()) {
+        _textBuyIn.SetText({});
+        return;
+    }
+    const int buyin = tournament_form::RoundPrice(_inputBuyIn.Text());
+    _inputBuyIn.SetText(Price(buyin));
+    _textBuyIn.SetText(tournament_form::BuyinLabel(buyin, FeeRate()));
+    if (pricesFollow && !_showing) {
+        _inputRebuy.SetText(Price(buyin));
+        _inputAddOn.SetText(Price(buyin));
+    }
+}
+
+void ClubTournamentTab::RefreshDependents() {
+    _inputRebuy.SetInteractable(_dropdownRebuy.Selected() != 0);
+    _inputAddOn.SetInteractable(_dropdownAddOn.Selected() != 0);
+    _dropdownAddOn.SetActive(_toggleBreak.IsOn());
+    const bool late = _toggleLateRegistration.IsOn();
+    _sliderLateRegistration.Set("enabled", late);
+    _sliderLateRegistration.Set("opacity", late ? 1.0 : 0.5);
+}
+
+void ClubTournamentTab::AskPresets() {
+    const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
+    if (!popup)
+        return;
+    _presets.Ask(popup->GetClubNumber(), kPresetKind);
+    _sitAndGoPresets.Ask(popup->GetClubNumber(), kPresetKind);
+    RefreshPresets();
+    if (_sitAndGo)
+        NetworkManager::Instance().lcs_club_P_Club_Sng_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
+    else
+        NetworkManager::Instance().lcs_club_P_Club_MTT_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
+}
+
+void ClubTournamentTab::OnPresetList(const JQVariant& bag) {
+    const auto* answer = bag.GetObject<P_Club_MTT_PresetList_RES>("info_res");
+    if (answer && _presets.Update(answer->club_no, answer->si_no, answer->listdata))
+        RefreshPresets();
+}
+
+void ClubTournamentTab::OnSitAndGoPresetList(const JQVariant& bag) {
+    const auto* answer = bag.GetObject<P_Club_Sng_PresetList_RES>("info_res");
+    if (answer && _sitAndGoPresets.Update(answer->club_no, answer->si_no, answer->listdata))
+        RefreshPresets();
+}
+
+void ClubTournamentTab::RefreshPresets() {
+    if (_sitAndGo)
+        ShowSlots(_sitAndGoPresets);
+    else
+        ShowSlots(_presets);
+}
+
+template <class Record>
+void ClubTournamentTab::ShowSlots(const PresetSlots<Record>& slots) {
+    const std::array labels{_textPresetName0, _textPresetName1, _textPresetName2};
+    const std::array backs{_imagePresetBackground0, _imagePresetBackground1, _imagePresetBackground2};
+    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
+    for (int slot = 0; slot < PresetSlots<Record>::kSlots; ++slot) {
+        const bool filled = slots.Get(slot) != nullptr;
+        labels[size_t(slot)].SetText(slots.Label(slot));
+        labels[size_t(slot)].SetColor(filled ? "text" : "secondary");
+        backs[size_t(slot)].Set("highlighted", filled);
+        opens[size_t(slot)].SetDisable(!filled);
+    }
+}
+
+void ClubTournamentTab::SavePreset(int slot) {
+    Click();
+    PopupManager::Instance().ShowInputDescriptionPopup(
+        Terms::Get("common_set"), Terms::Get("clubgame_preset_main"),
+        _sitAndGo ? _sitAndGoPresets.SuggestedName(slot) : _presets.SuggestedName(slot), {}, {},
+        Guarded([this, slot](const QString& typed) {
+            Click();
+            const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
+            if (!popup)
+                return;
+            const Form form = Read();
+            const QString name =
+                GlobalFunction::Utf16ToUtf8(_sitAndGo ? _sitAndGoPresets.NameToSend(slot, typed.trimmed())
+                                                      : _presets.NameToSend(slot, typed.trimmed()));
+            // A sit-and-go keeps the name as typed; a tournament's as others will see it.
+            if (_sitAndGo)
+                return NetworkManager::Instance().lcs_club_P_Club_Sng_PresetWrite_REQ(
+                    popup->GetClubNumber(), kPresetKind,
+                    tournament_form::SitAndGoPresetRecord(form, uint8_t(slot), name,
+                                                          GlobalFunction::Utf16ToUtf8(form.tableName)));
+            const QString table = DataManager::Instance().ReplaceBanString(GlobalFunction::Utf16ToUtf8(form.tableName));
+            NetworkManager::Instance().lcs_club_P_Club_MTT_PresetWrite_REQ(
+                popup->GetClubNumber(), kPresetKind, tournament_form::PresetRecord(form, uint8_t(slot), name, table));
+        }),
+        InputContentType::Standard, InputEnableCondition::None, 0);
+}
+
+void ClubTournamentTab::LoadPreset(int slot) {
+    Click();
+    if (const _s_club_sng_preset* preset = _sitAndGo ? _sitAndGoPresets.Get(slot) : nullptr)
+        Show(tournament_form::FormOf(*preset, Read()));
+    else if (const _s_club_mtt_preset* mtt = _sitAndGo ? nullptr : _presets.Get(slot))
+        Show(tournament_form::FormOf(*mtt, Read()));
+}
+
+void ClubTournamentTab::ChooseStart() {
+    Click();
+    PopupManager::Instance().ShowTimeSelectPopup(
+        Guarded([this](const QDateTime& chosen) {
+            _start = chosen;
+            _textStartTime.SetText(GlobalFunction::GetTimeString(_start, true));
+        }),
+        GlobalFunction::GetCurrentTime(), TimeSelectPopupType::SetTournamentStartTime);
+}
+
+bool ClubTournamentTab::CheckStart() const {
+    const Form form = Read();
+    const char* refusal = nullptr;
+    if (_tableName.Text().size() < kShortestTableName)
+        refusal = "clubgame_table_name";
+    else if (form.buyin == 0)
+        refusal = "clubgame_buyin_error";
+    else if (_sitAndGo)
+        refusal = nullptr;
+    else if (form.addOn != 0 && form.addOnPrice == 0)
+        refusal = "clubgame_addon_error";
+    else if (form.rebuys != 0 && form.rebuyPrice == 0)
+        refusal = "clubgame_rebuy_error";
+    else if (!_start.isValid())
+        refusal = "clubgame_time_enter";
+    if (refusal)
+        Refuse(refusal);
+    return !refusal;
+}
+
+void ClubTournamentTab::OnStart() {
+    Click();
+    if (!CheckStart())
+        return;
+    ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
+    if (!popup)
+        return;
+    const Form form = Read();
+    const QString shown = DataManager::Instance().ReplaceBanString(GlobalFunction::Utf16ToUtf8(form.tableName));
+    const _s_club_mtt_option tournament =
+        tournament_form::CreationRecord(form, shown, popup->GetClubNumber(), popup->GetUnionNumber(),
+                                        popup->GetCreateType() == ClubGameCreateType::UnionAll);
+    if (_sitAndGo) {
+        NetworkManager::Instance().lcs_club_P_Club_New_SNG_REQ(tournament.data);
+    } else {
+        JQDebug::Log("ClubTournamentTab", "{0} / {1}", int(form.limit), tournament.data.game_type);
+        NetworkManager::Instance().lcs_club_P_Club_New_MTT_REQ(tournament);
+    }
+    popup->ClosePopup();
+}
