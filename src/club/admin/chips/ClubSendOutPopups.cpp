@@ -49,6 +49,7 @@ public:
         SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _type = GetParam().Get<ClubChipTransfer>("Type", ClubChipTransfer::SendOut);
+        _textTitle.SetTerm(_type == ClubChipTransfer::SendOut ? "sendout_title" : "claimback_title");
         _goSendOut.SetActive(_type == ClubChipTransfer::SendOut);
         _goClaimBack.SetActive(_type == ClubChipTransfer::ClaimBack);
         const auto* members = GetParam().GetObject<std::vector<_s_club_member_sel>>("SelectedMembers");
@@ -205,6 +206,7 @@ private:
     }
 
     UI_FIELD(Button, _buttonClose);
+    UI_FIELD(Label, _textTitle);
     UI_FIELD(InputField, _inputSendChips);
     UI_FIELD(Label, _textSelectedUserCount);
     UI_FIELD(Label, _textResultTotal);
