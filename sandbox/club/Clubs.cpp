@@ -49,6 +49,7 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallUnions();
     InstallSwitches();
     InstallGameCreation();
+    InstallBlindStructures();
 }
 
 void Clubs::InstallDirectory() {

@@ -22,6 +22,7 @@ private:
     void InstallUnions();
     void InstallSwitches();
     void InstallGameCreation();
+    void InstallBlindStructures();
     void PushList(Link& link, const Club& club);
 
     struct CreditRecord {
