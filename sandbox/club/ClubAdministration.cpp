@@ -243,7 +243,7 @@ void Clubs::InstallAdministration() {
     router.On<Link, P_Club_Role_Edit_REQ>([this, Seat](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.club_no);
         ClubMember* member = club ? club->Member(request.target_no) : nullptr;
-        P_Club_Role_Edit_RES answer{.club_no = request.club_no, .rake_back_min = 0, .rake_back_max = 30};
+        P_Club_Role_Edit_RES answer{.club_no = request.club_no, .rake_back_min = 0, .rake_back_max = 80};
         const bool toManager = request.level == "M";
         const bool toAgent = request.level == "A";
         const bool toMember = request.level == "R";
@@ -254,7 +254,7 @@ void Clubs::InstallAdministration() {
             answer.errCd = club_not_master;
         else if (!toManager && !toAgent && !toMember)
             answer.errCd = common_unknown;
-        else if (toAgent && (request.per < 0 || request.per > 30))
+        else if (toAgent && (request.per < 0 || request.per > 80))
             answer.errCd = club_agent_lowlevel_rakeback;
         else if (toAgent && member->agent != 0)
             answer.errCd = club_master_agent;
@@ -282,9 +282,8 @@ void Clubs::InstallAdministration() {
         auto [club, me] = Seat(link, request.club_no);
         ClubMember* member = club ? club->Member(request.target_no) : nullptr;
         _e_lcs_err_t code = no_error;
-        if (!IsHost(me) || !member || member == me || member->role == Role::Master)
-            code = club_not_del;
-        else if (member->role == Role::Manager && me->role != Role::Master)
+        // Only the master removes members.
+        if (!me || me->role != Role::Master || !member || member == me)
             code = club_not_del;
         if (code == no_error) {
             const QString name = member->who.nickname;
@@ -638,7 +637,7 @@ void Clubs::InstallAdministration() {
         auto [club, me] = Seat(link, request.club_no);
         ClubMember* agent = club ? club->Member(request.target_no) : nullptr;
         P_Club_RakeBackPer_Agent_Edit_RES answer{
-            .club_no = request.club_no, .target_no = request.target_no, .rake_back_min = 0, .rake_back_max = 30};
+            .club_no = request.club_no, .target_no = request.target_no, .rake_back_min = 0, .rake_back_max = 80};
         if (!IsHost(me) || !agent || agent->role != Role::Agent)
             answer.errCd = club_counter_no_power;
         else if (request.rake_back_per < 0 || request.rake_back_per > 30)

@@ -48,6 +48,7 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallAdministration();
     InstallUnions();
     InstallSwitches();
+    InstallMemberSwitches();
     InstallGameCreation();
     InstallBlindStructures();
 }

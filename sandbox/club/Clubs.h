@@ -21,6 +21,7 @@ private:
     void InstallAdministration();
     void InstallUnions();
     void InstallSwitches();
+    void InstallMemberSwitches();
     void InstallGameCreation();
     void InstallBlindStructures();
     void PushList(Link& link, const Club& club);

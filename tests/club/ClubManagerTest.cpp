@@ -1,8 +1,11 @@
 #include "club/core/ClubManager.h"
+#include "club/core/ClubAdminCommands.h"
 #include "engine/services/Terms.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubMessages.h"
+#include "protocol/table/PlayMessages.h"
+#include "table/core/records/TableInfo.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +77,52 @@ TEST(ClubManager, ThePushesFillItAndALogoutEmptiesIt) {
     driver.Until("_buttonLogin");
     EXPECT_EQ(clubs.GetClubCount(), 0);
     EXPECT_EQ(clubs.myClubNumber, 0);
+}
+
+// A club table's settings: every flag is taken, and the end of the game only once it has started and has one.
+TEST(ClubTableData, SetsTheRulesAndTheEndOnlyOfAStartedGame) {
+    struct Case {
+        const char* what;
+        bool started;
+        int32_t expireTime;
+        int32_t tournament;
+        bool hasEnd;
+        DataManager::MoneyType money;
+    };
+    const Case cases[] = {
+        {"started with an end", true, 1'900'000'000, 0, true, DataManager::MoneyType::Club_Chip},
+        {"started without an end", true, 0, 0, false, DataManager::MoneyType::Club_Chip},
+        {"waiting to start", false, 1'900'000'000, 0, false, DataManager::MoneyType::Club_Chip},
+        {"a club tournament's table", true, 0, 7001, false, DataManager::MoneyType::Tournament},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TableInfo table;
+        table.tournamentIndex = each.tournament;
+        ApplyClubTableData(table, {.union_no = 4,
+                                   .clubNo = 3,
+                                   .my_club_no = 2,
+                                   .autoStartPlayerCount = 5,
+                                   .isStarted = each.started,
+                                   .expireTime = each.expireTime,
+                                   .autoExtensionRemainCnt = 6,
+                                   .isAuthorizedBuyin = true,
+                                   .autoCopyRemainCnt = 7,
+                                   .ratholingTime = 1800,
+                                   .isGPSRestriction = true,
+                                   .isIPRestriction = true,
+                                   .callTime = 120});
+        EXPECT_EQ(std::tuple(table.unionNumber, table.clubNumber, table.myClubNumber, table.autoStartPlayerCount),
+                  std::tuple(4, 3, 2, 5));
+        EXPECT_EQ(std::tuple(table.ratholingTime, table.callTime, int(table.autoExtensionRemainCnt),
+                             int(table.autoCopyRemainCnt)),
+                  std::tuple(1800, 120, 6, 7));
+        EXPECT_TRUE(table.isAuthorizedBuyin && table.isGPSRestriction && table.isIPRestriction);
+        EXPECT_EQ(table.isClubGameStarted, each.started);
+        EXPECT_EQ(table.clubGameExpireTime.isValid(), each.hasEnd);
+        if (each.hasEnd) {
+            EXPECT_EQ(table.clubGameExpireTime.toSecsSinceEpoch(), each.expireTime);
+        }
+        EXPECT_EQ(table.moneyType, each.money);
+    }
 }

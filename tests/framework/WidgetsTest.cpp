@@ -82,12 +82,14 @@ TEST_F(Widgets, ComboBoxRowsKeepTheirOwnDirection) {
     driver.Run("tap combo\n tap Option_0");
     EXPECT_EQ(combo.GetSortOrder(), SortOrder::DescendingPower);
     driver.Run("tap combo\n shot shots/combo_box.png\n tap Option_1\n expect combo Total");
-    EXPECT_EQ(combo.GetSortOrder(), SortOrder::DescendingPower);
+    EXPECT_EQ(combo.GetSortOrder(), SortOrder::AscendingOrder) << "the row picked brings its own direction";
+    driver.Run("tap combo\n tap Option_0");
+    EXPECT_EQ(combo.GetSortOrder(), SortOrder::DescendingPower) << "the first row kept the direction it was flipped to";
     driver.Run("tap combo\n tap Option_1\n tap combo\n tap Option_1");
-    EXPECT_EQ(combo.GetSortOrder(), SortOrder::AscendingOrder);
+    EXPECT_EQ(combo.GetSortOrder(), SortOrder::DescendingPower) << "picked with its own direction, then flipped";
     combo.SetItem({"common_min", "2.5"});
     driver.Expect("combo", "Min");
-    EXPECT_EQ(picks, 4);
+    EXPECT_EQ(picks, 5);
 }
 
 TEST_F(Widgets, MarqueeScrollsOnlyWhatIsTooWide) {

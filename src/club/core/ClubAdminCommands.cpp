@@ -110,7 +110,9 @@ struct Cmd_P_Club_Agent_GrantCredit_RES {
 struct Cmd_P_Club_Agent_Members_RES {
     static void Run(const P_Club_Agent_Members_RES& info) {
         LogClub("Cmd_P_Club_Agent_Members_RES", info.club_no);
-        if (Failed(info.errCd, "Cmd_P_Club_Agent_Members_RES"))
+        // A refused page is told to the list too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Agent_Members_RES") &&
+            !PopupManager::Instance().GetInstantiatePopup(PopupType::ClubMemberListAgent))
             return;
         EmitAnswer(stringSignalGetClubMemberAgentDownlineListInfo, info);
     }
@@ -119,7 +121,9 @@ struct Cmd_P_Club_Agent_Members_RES {
 struct Cmd_P_Club_Manage_Agent_DownLine_RES {
     static void Run(const P_Club_Manage_Agent_DownLine_RES& info) {
         LogClub("Cmd_P_Club_Manage_Agent_DownLine_RES", info.club_no);
-        if (Failed(info.errCd, "Cmd_P_Club_Manage_Agent_DownLine_RES"))
+        // A refused page is told to an open agent management too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Manage_Agent_DownLine_RES") &&
+            !PopupManager::Instance().GetInstantiatePopup(PopupType::ClubManageAgent))
             return;
         EmitAnswer(stringSignalGetClubAgentDownlineListInfo, info);
     }
@@ -142,6 +146,8 @@ struct Cmd_P_Club_Del_Member_RES {
             return;
         PopupManager::Instance().ClosePopup(PopupType::ClubMemberProfileForMaster);
         PopupManager::Instance().ClosePopup(PopupType::ClubAgentProfileForMaster);
+        // The profile of a member with an agent shows a member who is gone too.
+        PopupManager::Instance().ClosePopup(PopupType::ClubDownlineMemberProfileForAdmin);
         Reload(PopupType::ClubMemberListAdmin);
     }
 };
@@ -169,11 +175,14 @@ struct Cmd_P_Club_Memo_RES {
 // One request serves the member lists and the counter's trade tab; a member list in front takes it.
 struct Cmd_P_Club_Counter_Main_RES {
     static void Run(const P_Club_Counter_Main_RES& info) {
-        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES"))
-            return;
         PopupManager& popups = PopupManager::Instance();
-        if (popups.GetInstantiatePopup(PopupType::ClubMemberListAdmin) ||
-            popups.GetInstantiatePopup(PopupType::ClubMemberListAgent)) {
+        const bool isListOpen = popups.GetInstantiatePopup(PopupType::ClubMemberListAdmin) ||
+                                popups.GetInstantiatePopup(PopupType::ClubMemberListAgent);
+        // A refused page is told to an open list too, so that it asks that page again rather than skip it.
+        if (Failed(info.errCd, "Cmd_P_Club_Counter_Main_RES") && !isListOpen &&
+            !popups.GetInstantiatePopup(PopupType::ClubCounter))
+            return;
+        if (isListOpen) {
             LogClub("Club_Member", info.club_no);
             EmitAnswer(stringSignalGetClubMemberListInfo, info);
         } else if (popups.GetInstantiatePopup(PopupType::ClubCounter)) {

@@ -56,6 +56,9 @@ void ComboBox::OnSelectItem(int index) {
     if (index == _selectIndex)
         ChangeSortOrder();
     SetSelect(index);
+    // The row picked brings its own direction.
+    if (index >= 0 && index < std::ssize(_rowOrders))
+        _sortOrder = _rowOrders[index];
     if (const auto handler = _OnChangeValue)
         handler();
 }

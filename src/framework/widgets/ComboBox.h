@@ -16,7 +16,7 @@ public:
     int GetSelectIndex() const { return Box().Selected(); }
     QString GetSelectText() const { return Box().Text(); }
 
-    // The direction that was last set or flipped; selecting another row does not change it.
+    // The direction of the selected row: picking a row brings its own direction, picking it again flips it.
     SortOrder GetSortOrder() const { return _sortOrder; }
     void SetDefaultSortOrder(SortOrder order);
     void ChangeSortOrder();

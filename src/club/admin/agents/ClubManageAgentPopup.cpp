@@ -1,0 +1,314 @@
+// One agent as the club's hosts manage him: which members are in his downline, and the chips granted to him and
+// claimed back from him.
+
+#include "boot/device/SoundManager.h"
+#include "club/admin/ClubRequestFit.h"
+#include "club/admin/agents/DownlineSelection.h"
+#include "club/admin/members/ClubMemberRow.h"
+#include "club/core/ClubManager.h"
+#include "club/core/ClubScreens.h"
+#include "engine/services/Terms.h"
+#include "framework/SignalManager.h"
+#include "framework/lists/PagedList.h"
+#include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
+#include "protocol/club/ClubMemberMessages.h"
+
+#include <map>
+
+namespace {
+
+constexpr int kPageRows = 40;
+constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
+constexpr auto kCreditRow = "Popup/Club/rows/ClubAdminGrantCreditRow";
+constexpr int32_t kSentToAgent = 10407;
+constexpr int32_t kClaimedFromAgent = 10409;
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+} // namespace
+
+QString DownlineSelection(const std::vector<_s_club_agent_downline_members>& rows,
+                          const std::map<int64_t, bool>& inDownline) {
+    QStringList entries;
+    for (const _s_club_agent_downline_members& row : rows) {
+        const auto mark = inDownline.find(row.user_no);
+        entries += QString::number(row.user_no) + ',' + (mark != inDownline.end() && mark->second ? '1' : '0');
+    }
+    return entries.join('|');
+}
+
+// One grant to the agent, or one claim from him.
+class gridItem_GrantCredit final : public Behaviour {
+public:
+    void Set(int index, const _s_club_agent_grantcredit& record) {
+        Root().Set("alternate", index % 2 == 1);
+        _textNickname.SetText(record.name);
+        if (record.type == kSentToAgent)
+            _textType.SetTerm("common_send");
+        else if (record.type == kClaimedFromAgent)
+            _textType.SetTerm("common_claim");
+        _textChips.SetText(GlobalFunction::DisplayChipText(record.chip, DataManager::MoneyType::Club_Chip));
+        _textDate.SetText(record.date);
+    }
+
+private:
+    UI_FIELD(Label, _textNickname);
+    UI_FIELD(Label, _textType);
+    UI_FIELD(Label, _textChips);
+    UI_FIELD(Label, _textDate);
+};
+
+REGISTER_BEHAVIOUR(gridItem_GrantCredit);
+
+class ClubManageAgentPopup final : public InstantiatePopup, public ClubReloadableScreen {
+public:
+    ClubManageAgentPopup()
+        : _downline(kPageRows, [this](PageAsk ask) { AskDownline(ask); }),
+          _credit(kPageRows, [this](PageAsk ask) { AskCredit(ask); }) {}
+
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        SoundManager::Instance().PlaySound(Sound::Popup);
+        _clubNumber = GetParam().GetInt("ClubNumber");
+        _userNumber = GetParam().GetLong("UserNumber");
+        _agentRakebackPer = GetParam().GetInt("AgentRakebackPer");
+        _textRakebackRate.SetText(QString::number(_agentRakebackPer));
+        const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
+        _buttonRakebackRateEdit.SetActive(club && club->memberType == ClubMemberType::Master);
+        if (_tab < 0) {
+            _inputMemberNickname.SetText({});
+            _goSearchCancelButton.SetActive(false);
+        }
+        ShowTab(_tabs.Selected() == 1 ? 1 : 0);
+        return true;
+    }
+
+    // Reloads the page in front.
+    void SendInfoReq() override {
+        if (_tab == 0)
+            SendDownlineReq();
+        else if (_tab == 1)
+            SendCreditReq();
+    }
+
+private:
+    void Awake() override {
+        _scroll.OnFillRow(this, &ClubManageAgentPopup::FillMember);
+        _scrollCredit.OnFillRow(this, &ClubManageAgentPopup::FillCredit);
+        _tabs.OnChanged(this, [this](int index) {
+            Click();
+            ShowTab(index);
+        });
+        _buttonClose.OnClick(this, [this] {
+            Click();
+            ClosePopup();
+        });
+        _buttonRakebackRateEdit.OnClick(this, [this] {
+            Click();
+            PopupManager::Instance().ShowClubRakebackEditPopup(RakebackType::Agent, _clubNumber, _agentRakebackPer,
+                                                               ClubManager::MIN_RAKE_RATE, ClubManager::MAX_RAKE_RATE,
+                                                               _userNumber, {});
+        });
+        _buttonSearch.OnClick(this, [this] {
+            Click();
+            SendDownlineReq();
+        });
+        _inputMemberNickname.OnSubmit(this, [this](const QString&) { SendDownlineReq(); });
+        _inputMemberNickname.OnChanged(
+            this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
+        _goSearchCancelButton.OnClick(this, [this] {
+            Click();
+            _inputMemberNickname.SetText({});
+            SendDownlineReq();
+        });
+        _toggleShowOnlyCurrentDownline.OnChanged(this, [this](bool) { SendDownlineReq(); });
+        _buttonSave.OnClick(this, [this] { Save(); });
+        _buttonSendOut.OnClick(this, [this] {
+            Click();
+            if (const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber))
+                PopupManager::Instance().ShowClubSendOutAndClaimBackToAgentPopup(
+                    _clubNumber, _userNumber, club->GetClubChips(), ClubChipTransfer::SendOut);
+        });
+        // The answer opens the same popup with the agent's chips.
+        _buttonClaimBack.OnClick(this, [this] {
+            Click();
+            NetworkManager::Instance().lcs_club_P_Club_Get_AgentChip_REQ(_clubNumber, _userNumber);
+        });
+    }
+
+    void OnDisable() override {
+        SignalManager::Disconnect(stringSignalGetClubAgentDownlineListInfo, this, &ClubManageAgentPopup::OnDownline);
+        SignalManager::Disconnect(stringSignalGetClubAgentGrantCreaditListInfo, this, &ClubManageAgentPopup::OnCredit);
+    }
+
+    void ShowTab(int index) {
+        _tab = index;
+        _goDownlineTab.SetActive(index == 0);
+        _goGrantCreditTab.SetActive(index == 1);
+        if (index == 0) {
+            SignalManager::Disconnect(stringSignalGetClubAgentGrantCreaditListInfo, this,
+                                      &ClubManageAgentPopup::OnCredit);
+            SendDownlineReq();
+        } else {
+            SignalManager::Disconnect(stringSignalGetClubAgentDownlineListInfo, this,
+                                      &ClubManageAgentPopup::OnDownline);
+            SendCreditReq();
+        }
+    }
+
+    // --- Downline
+
+    // Every first page carries what the screen shows: the toggle and the search field. Later pages ask the same.
+    void SendDownlineReq() {
+        SignalManager::Connect(stringSignalGetClubAgentDownlineListInfo, this, &ClubManageAgentPopup::OnDownline);
+        _onlyCurrent = _toggleShowOnlyCurrentDownline.IsOn() ? 1 : 0;
+        _search = _inputMemberNickname.Text().trimmed();
+        _downlineAsk.reset();
+        _marks.clear();
+        _downline.Reload();
+        ShowDownline();
+    }
+
+    void AskDownline(PageAsk ask) {
+        _downlineAsk = ask;
+        NetworkManager::Instance().lcs_club_P_Club_Manage_Agent_DownLine_REQ(_clubNumber, _userNumber, kPageRows,
+                                                                             ask.page, _onlyCurrent, _search);
+    }
+
+    void OnDownline(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Manage_Agent_DownLine_RES>("info_res");
+        if (!info || info->club_no != _clubNumber || !_downlineAsk)
+            return;
+        const PageAsk ask = *_downlineAsk;
+        _downlineAsk.reset();
+        if (info->errCd != _e_lcs_err_t::no_error)
+            return _downline.Fail(ask);
+        // The server's marks count only for members not yet shown: a tick made on an earlier page stays.
+        if (!_downline.Append(ask, info->listdata))
+            return;
+        for (const _s_club_agent_downline_members& row : info->listdata)
+            _marks.try_emplace(row.user_no, row.check == 1);
+        _downlineCount = info->downline_cnt;
+        if (ask.page == 1)
+            _scroll.ScrollToRow(0);
+        ShowDownline();
+    }
+
+    void ShowDownline() {
+        _textMembersCount.SetText(Terms::Get("manageagent_downline_count") + " : " +
+                                  GlobalFunction::GroupDigits(_downlineCount));
+        _scroll.SetCount(_downline.Count());
+        _goNoData.SetActive(_downline.Count() == 0 && !_downline.IsLoading());
+    }
+
+    Node FillMember(int index) {
+        const _s_club_agent_downline_members* member = _downline.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>()) {
+            item->Set(_clubNumber,
+                      {member->user_no, member->name, member->uid, member->countrycode, "R", member->member_img}, -1,
+                      false);
+            item->SetTicked(_marks[member->user_no],
+                            [this](int64_t userNumber, bool ticked) { _marks[userNumber] = ticked; });
+        }
+        _downline.OnShown(index);
+        return row;
+    }
+
+    void Save() {
+        Click();
+        if (_downline.Count() == 0) {
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("counter_selectmember"));
+            return;
+        }
+        P_Club_Edit_Agent_DownLine_REQ request;
+        request.club_no = _clubNumber;
+        request.target_no = _userNumber;
+        request.sel = DownlineSelection(_downline.Entries(), _marks);
+        if (!FitsOneFrame(request)) {
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("manageagent_too_many"));
+            return;
+        }
+        NetworkManager::Instance().lcs_club_P_Club_Edit_Agent_DownLine_REQ(_clubNumber, _userNumber, request.sel);
+    }
+
+    // --- Chips granted and claimed back
+
+    void SendCreditReq() {
+        SignalManager::Connect(stringSignalGetClubAgentGrantCreaditListInfo, this, &ClubManageAgentPopup::OnCredit);
+        _creditAsk.reset();
+        _credit.Reload();
+        ShowCredit();
+    }
+
+    void AskCredit(PageAsk ask) {
+        _creditAsk = ask;
+        NetworkManager::Instance().lcs_club_P_Club_Agent_GrantCredit_REQ(_clubNumber, _userNumber, kPageRows, ask.page);
+    }
+
+    void OnCredit(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Agent_GrantCredit_RES>("info_res");
+        if (!info || info->club_no != _clubNumber || !_creditAsk)
+            return;
+        const PageAsk ask = *_creditAsk;
+        _creditAsk.reset();
+        if (_credit.Append(ask, info->listdata) && ask.page == 1)
+            _scrollCredit.ScrollToRow(0);
+        ShowCredit();
+    }
+
+    void ShowCredit() {
+        _scrollCredit.SetCount(_credit.Count());
+        _goNoDataCredit.SetActive(_credit.Count() == 0 && !_credit.IsLoading());
+    }
+
+    Node FillCredit(int index) {
+        const _s_club_agent_grantcredit* record = _credit.Find(index);
+        if (!record)
+            return {};
+        const Node row = _scrollCredit.NewRow(kCreditRow);
+        if (auto* item = row.GetBehaviour<gridItem_GrantCredit>())
+            item->Set(index, *record);
+        _credit.OnShown(index);
+        return row;
+    }
+
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Label, _textRakebackRate);
+    UI_FIELD(Button, _buttonRakebackRateEdit);
+    UI_FIELD(Node, _goDownlineTab);
+    UI_FIELD(Node, _goGrantCreditTab);
+    UI_FIELD(InputField, _inputMemberNickname);
+    UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _goSearchCancelButton);
+    UI_FIELD(Toggle, _toggleShowOnlyCurrentDownline);
+    UI_FIELD(Label, _textMembersCount);
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Node, _goNoData);
+    UI_FIELD(Button, _buttonSave);
+    UI_FIELD(ListView, _scrollCredit);
+    UI_FIELD(Node, _goNoDataCredit);
+    UI_FIELD(Button, _buttonSendOut);
+    UI_FIELD(Button, _buttonClaimBack);
+
+    int32_t _clubNumber = 0;
+    int64_t _userNumber = 0;
+    int32_t _agentRakebackPer = 0;
+    int _tab = -1;
+    uint8_t _onlyCurrent = 0;
+    QString _search;
+    int32_t _downlineCount = 0;
+    PagedList<_s_club_agent_downline_members> _downline;
+    std::optional<PageAsk> _downlineAsk;
+    std::map<int64_t, bool> _marks; // by user number: in the agent's downline
+    PagedList<_s_club_agent_grantcredit> _credit;
+    std::optional<PageAsk> _creditAsk;
+};
+
+REGISTER_BEHAVIOUR(ClubManageAgentPopup);

@@ -1,0 +1,202 @@
+// The club's cash desk: its members by chip balance, ticked to send chips out or claim them back.
+
+#include "boot/device/SoundManager.h"
+#include "club/admin/ClubRequestFit.h"
+#include "club/admin/chips/ClubChipAmounts.h"
+#include "club/admin/members/ClubMemberRow.h"
+#include "club/core/ClubManager.h"
+#include "club/core/ClubScreens.h"
+#include "engine/services/Terms.h"
+#include "framework/SignalManager.h"
+#include "framework/lists/PagedList.h"
+#include "framework/text/MoneyText.h"
+#include "framework/widgets/ComboBox.h"
+#include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
+#include "protocol/ids/lcs_club.h"
+
+namespace {
+
+constexpr int kPageRows = 40;
+constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+QString Chips(int64_t hundredths) {
+    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
+}
+
+} // namespace
+
+class ClubCounterPopup final : public InstantiatePopup, public ClubReloadableScreen {
+public:
+    ClubCounterPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+
+    // Opened again while open, it only shows itself.
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        if (_clubNumber != 0)
+            return true;
+        SoundManager::Instance().PlaySound(Sound::Popup);
+        _clubNumber = GetParam().GetInt("ClubNumber");
+        _inputSearchMember.SetText({});
+        _goSearchCancelButton.SetActive(false);
+        SendInfoReq();
+        return true;
+    }
+
+    void SendInfoReq() override {
+        SignalManager::Connect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
+        _search = _inputSearchMember.Text().trimmed();
+        _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());
+        _asked.reset();
+        _total = 0;
+        _members.Reload();
+        ShowMembers();
+    }
+
+private:
+    void Awake() override {
+        _scroll.OnFillRow(this, &ClubCounterPopup::FillMember);
+        _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
+        _comboBoxFilter->OnChangeValue(this, [this] { SendInfoReq(); });
+        _buttonSearch.OnClick(this, [this] {
+            Click();
+            SendInfoReq();
+        });
+        _inputSearchMember.OnSubmit(this, [this](const QString&) { SendInfoReq(); });
+        _inputSearchMember.OnChanged(this,
+                                     [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
+        _goSearchCancelButton.OnClick(this, [this] {
+            Click();
+            _inputSearchMember.SetText({});
+            SendInfoReq();
+        });
+        _buttonSendOut.OnClick(this, [this] { Start(lcs_club::Club_Counter_Send_Out_REQ); });
+        _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
+        _buttonClose.OnClick(this, [this] {
+            Click();
+            ClosePopup();
+            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+        });
+    }
+
+    void OnDisable() override {
+        SignalManager::Disconnect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
+    }
+
+    void AskMembers(PageAsk ask) {
+        const int lastPage = (_total + kPageRows - 1) / kPageRows;
+        const int rows = ask.page > 1 && ask.page == lastPage ? _total - kPageRows * (ask.page - 1) : kPageRows;
+        _asked = ask;
+        NetworkManager::Instance().lcs_club_P_Club_Counter_Main_REQ(_clubNumber, "chip", _order, rows, ask.page,
+                                                                    _search);
+    }
+
+    void OnMemberList(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Counter_Main_RES>("info_res");
+        if (!info || info->club_no != _clubNumber || !_asked)
+            return;
+        const PageAsk ask = *_asked;
+        _asked.reset();
+        if (info->errCd != _e_lcs_err_t::no_error)
+            return _members.Fail(ask);
+        const _s_club_counter& counter = info->counter_data;
+        ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
+        if (!club)
+            return _members.Fail(ask);
+        club->SetClubChips(counter.club_chip, counter.seq);
+        club->SetAgentChips(counter.club_agent_chip, counter.club_agent_chip_seq);
+        club->commission = counter.comm;
+        const bool isAgent = club->memberType == ClubMemberType::Agent;
+        _textClubOrAgentChips.SetText(Chips(isAgent ? counter.club_agent_chip : counter.club_chip));
+        _textAllMembersChips.SetText(Chips(counter.member_chip));
+        _total = counter.member_cnt;
+        if (_members.Append(ask, info->member_data_list, std::optional<int64_t>(_total)) && ask.page == 1)
+            _scroll.ScrollToRow(0);
+        ShowMembers();
+    }
+
+    void ShowMembers() {
+        // Under a search, what has been found so far.
+        const int shown = _search.isEmpty() ? _total : _members.Count();
+        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
+        _textSelected.SetTerm("counter_selected", _ticked.size());
+        _scroll.SetCount(_members.Count());
+        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+    }
+
+    Node FillMember(int index) {
+        const _s_club_member* member = _members.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>()) {
+            item->Set(_clubNumber,
+                      {member->user_no, member->user_name, member->uid, member->country_code, member->level,
+                       member->user_image},
+                      -1, false);
+            item->SetChips(member->order_value);
+            item->SetTicked(std::ranges::find(_ticked, member->user_no) != _ticked.end(),
+                            [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
+        }
+        _members.OnShown(index);
+        return row;
+    }
+
+    // Ticks belong to members, in the order they were ticked, whatever the sort or the search.
+    void Tick(int64_t userNumber, bool ticked) {
+        const auto found = std::ranges::find(_ticked, userNumber);
+        if (ticked && found == _ticked.end())
+            _ticked.push_back(userNumber);
+        else if (!ticked && found != _ticked.end())
+            _ticked.erase(found);
+        _textSelected.SetTerm("counter_selected", _ticked.size());
+    }
+
+    void Start(uint32_t message) {
+        Click();
+        const QString list = ClubChipAmounts::MemberList(_ticked);
+        if (list.isEmpty()) {
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("counter_selectmember"));
+            return;
+        }
+        P_Club_Counter_Send_Out_REQ request;
+        request.club_no = _clubNumber;
+        request.usernamelist = list;
+        if (!FitsOneFrame(request)) {
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("counter_too_many"));
+            return;
+        }
+        _ticked.clear();
+        _inputSearchMember.SetText({});
+        SendInfoReq();
+        NetworkManager::Instance().lcs_club_P_Club_Counter_Send_Out_REQ(_clubNumber, list, message);
+    }
+
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(Label, _textClubOrAgentChips);
+    UI_FIELD(Label, _textAllMembersChips);
+    UI_FIELD(InputField, _inputSearchMember);
+    UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _goSearchCancelButton);
+    UI_FIELD(ComboBox, _comboBoxFilter);
+    UI_FIELD(Label, _textMemberCount);
+    UI_FIELD(Label, _textSelected);
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Node, _goNoData);
+    UI_FIELD(Button, _buttonSendOut);
+    UI_FIELD(Button, _buttonClaimBack);
+
+    int32_t _clubNumber = 0;
+    QString _search;
+    uint8_t _order = static_cast<uint8_t>(SortOrder::DescendingPower);
+    int32_t _total = 0;
+    PagedList<_s_club_member> _members;
+    std::optional<PageAsk> _asked;
+    std::vector<int64_t> _ticked;
+};
+
+REGISTER_BEHAVIOUR(ClubCounterPopup);

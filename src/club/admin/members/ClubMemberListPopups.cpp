@@ -1,0 +1,363 @@
+// The club's member register: the hosts' list of every member with the applications to join, and an agent's list of
+// his own downline. Both page through the server 40 members at a time, sorted by one of six measures.
+
+#include "boot/device/SoundManager.h"
+#include "club/admin/members/ClubMemberRow.h"
+#include "club/core/ClubScreens.h"
+#include "engine/services/Terms.h"
+#include "framework/SignalManager.h"
+#include "framework/lists/PagedList.h"
+#include "framework/text/MoneyText.h"
+#include "framework/widgets/ComboBox.h"
+#include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
+#include "protocol/club/ClubMemberMessages.h"
+#include "protocol/ids/lcs_club.h"
+
+namespace {
+
+constexpr int kPageRows = 40;
+constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
+constexpr auto kApplicantRow = "Popup/Club/rows/ClubAdminApplicantRow";
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+gridItem_ClubMember::Shown ShownOf(const _s_club_member& row) {
+    return {row.user_no, row.user_name,  row.uid,         row.country_code,
+            row.level,   row.user_image, row.order_value, row.order_value_date};
+}
+
+gridItem_ClubMember::Shown ShownOf(const _s_club_agent_members& row) {
+    return {row.user_no,          row.name,     row.uid, row.countrycode, row.level, row.member_img,
+            row.orderfield_value, row.last_date};
+}
+
+// The search field, its clear button and the sort box over a member list; any change reloads the list.
+class MemberListControls {
+public:
+    template <class Owner>
+    void Wire(Owner* owner, InputField input, Button search, Button cancel, ComboBox* sort,
+              std::function<void()> reload) {
+        _input = input;
+        _cancel = cancel;
+        _sort = sort;
+        _sort->SetDefaultSortOrder(SortOrder::DescendingPower);
+        _sort->OnChangeValue(owner, [reload] { reload(); });
+        search.OnClick(owner, [reload] {
+            Click();
+            reload();
+        });
+        input.OnSubmit(owner, [reload](const QString&) { reload(); });
+        input.OnChanged(owner, [this](const QString& text) { _cancel.SetActive(!text.isEmpty()); });
+        cancel.OnClick(owner, [this, reload] {
+            Click();
+            _input.SetText({});
+            reload();
+        });
+    }
+
+    // Empties the field, as on showing the list.
+    void Clear() {
+        _input.SetText({});
+        _cancel.SetActive(false);
+    }
+
+    // What the next first page asks; the later pages of that list ask the same.
+    void Take() {
+        _search = _input.Text().trimmed();
+        _measure = std::max(0, _sort->GetSelectIndex());
+        _order = static_cast<uint8_t>(_sort->GetSortOrder());
+    }
+
+    const QString& Search() const { return _search; }
+    int Measure() const { return _measure; }
+    QString OrderField() const { return ClubMemberOrderField(_measure); }
+    uint8_t Order() const { return _order; }
+
+private:
+    InputField _input;
+    Button _cancel;
+    ComboBox* _sort = nullptr;
+    QString _search;
+    int _measure = 0;
+    uint8_t _order = static_cast<uint8_t>(SortOrder::DescendingPower);
+};
+
+// The page being waited for. Club answers come in the order they were asked, and the overlay holds the screen until
+// they do, so the one answer awaited is the latest ask's.
+struct Awaited {
+    std::optional<PageAsk> ask;
+
+    // True when the answer began a new list, which then shows from its top.
+    template <class Entry>
+    bool Take(PagedList<Entry>& list, std::vector<Entry> rows, std::optional<int64_t> total, bool refused) {
+        if (!ask)
+            return false;
+        const PageAsk answered = *ask;
+        ask.reset();
+        if (refused) {
+            list.Fail(answered);
+            return false;
+        }
+        return list.Append(answered, std::move(rows), total) && answered.page == 1;
+    }
+};
+
+} // namespace
+
+// --- The hosts' list (members and applicants)
+
+class ClubMemberListAdminPopup final : public InstantiatePopup, public ClubMemberListScreen {
+public:
+    ClubMemberListAdminPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        SoundManager::Instance().PlaySound(Sound::Popup);
+        _clubNumber = GetParam().GetInt("ClubNumber");
+        ShowTab(_tabs.Selected() == 1 ? 1 : 0);
+        return true;
+    }
+
+    void SendInfoReq() override {
+        if (_tab == 0)
+            SendMembersReq();
+        else
+            SendApplicantsReq();
+    }
+
+    void SendMembersReq() override {
+        if (_tab != 0)
+            return;
+        SignalManager::Connect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
+        _controls.Take();
+        _awaited.ask.reset();
+        _total = 0;
+        _members.Reload();
+        ShowMembers();
+    }
+
+private:
+    void Awake() override {
+        _scroll.OnFillRow(this, &ClubMemberListAdminPopup::FillMember);
+        _scrollApplicants.OnFillRow(this, &ClubMemberListAdminPopup::FillApplicant);
+        _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
+                       [this] { SendMembersReq(); });
+        _tabs.OnChanged(this, [this](int index) {
+            Click();
+            ShowTab(index);
+        });
+        _buttonClose.OnClick(this, [this] {
+            Click();
+            ClosePopup();
+            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+        });
+    }
+
+    void OnDisable() override {
+        SignalManager::Disconnect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
+        SignalManager::Disconnect(stringSignalGetClubApplicantsListInfo, this,
+                                  &ClubMemberListAdminPopup::OnApplicantList);
+    }
+
+    void ShowTab(int index) {
+        _tab = index;
+        _goMembersTab.SetActive(index == 0);
+        _goApplicantsTab.SetActive(index == 1);
+        if (index == 0) {
+            SignalManager::Disconnect(stringSignalGetClubApplicantsListInfo, this,
+                                      &ClubMemberListAdminPopup::OnApplicantList);
+            _controls.Clear();
+            SendMembersReq();
+        } else {
+            SignalManager::Disconnect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
+            SendApplicantsReq();
+        }
+    }
+
+    // The last page asks only for the members that remain.
+    void AskMembers(PageAsk ask) {
+        const int lastPage = (_total + kPageRows - 1) / kPageRows;
+        const int rows = ask.page > 1 && ask.page == lastPage ? _total - kPageRows * (ask.page - 1) : kPageRows;
+        _awaited.ask = ask;
+        NetworkManager::Instance().lcs_club_P_Club_Counter_Main_REQ(
+            _clubNumber, _controls.OrderField(), _controls.Order(), rows, ask.page, _controls.Search());
+    }
+
+    void OnMemberList(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Counter_Main_RES>("info_res");
+        if (!info || info->club_no != _clubNumber)
+            return;
+        const bool refused = info->errCd != _e_lcs_err_t::no_error;
+        if (!refused)
+            _total = info->counter_data.member_cnt;
+        if (_awaited.Take(_members, info->member_data_list, std::optional<int64_t>(_total), refused))
+            _scroll.ScrollToRow(0);
+        ShowMembers();
+    }
+
+    void ShowMembers() {
+        // Under a search the club's total is not the number found: count what has been loaded.
+        const int shown = _controls.Search().isEmpty() ? _total : _members.Count();
+        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
+        _scroll.SetCount(_members.Count());
+        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+    }
+
+    Node FillMember(int index) {
+        const _s_club_member* member = _members.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>())
+            item->Set(_clubNumber, ShownOf(*member), _controls.Measure(), true);
+        _members.OnShown(index);
+        return row;
+    }
+
+    void SendApplicantsReq() {
+        SignalManager::Connect(stringSignalGetClubApplicantsListInfo, this, &ClubMemberListAdminPopup::OnApplicantList);
+        NetworkManager::Instance().lcs_club_P_Club_Applicants_REQ(_clubNumber);
+    }
+
+    void OnApplicantList(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Applicants_RES>("info_res");
+        if (!info || info->club_no != _clubNumber)
+            return;
+        _applicants = info->listdata;
+        _scrollApplicants.SetCount(int(_applicants.size()));
+        _goNoDataApplicants.SetActive(_applicants.empty());
+    }
+
+    Node FillApplicant(int index) {
+        if (index < 0 || index >= std::ssize(_applicants))
+            return {};
+        const Node row = _scrollApplicants.NewRow(kApplicantRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubApplicants>())
+            item->Set(_clubNumber, _applicants[index]);
+        return row;
+    }
+
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Node, _goMembersTab);
+    UI_FIELD(Node, _goApplicantsTab);
+    UI_FIELD(InputField, _inputMemberNickname);
+    UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _goSearchCancelButton);
+    UI_FIELD(ComboBox, _comboBoxFilter);
+    UI_FIELD(Label, _textMemberCount);
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Node, _goNoData);
+    UI_FIELD(ListView, _scrollApplicants);
+    UI_FIELD(Node, _goNoDataApplicants);
+
+    int32_t _clubNumber = 0;
+    int _tab = -1;
+    int32_t _total = 0;
+    MemberListControls _controls;
+    PagedList<_s_club_member> _members;
+    Awaited _awaited;
+    std::vector<_s_club_applicants> _applicants;
+};
+
+REGISTER_BEHAVIOUR(ClubMemberListAdminPopup);
+
+// --- An agent's downline
+
+class ClubMemberListAgentPopup final : public InstantiatePopup, public ClubReloadableScreen {
+public:
+    ClubMemberListAgentPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        SoundManager::Instance().PlaySound(Sound::Popup);
+        _clubNumber = GetParam().GetInt("ClubNumber");
+        _userNumber = GetParam().GetLong("UserNumber");
+        const bool* showProfile = GetParam().GetObject<bool>("showProfile");
+        _showProfile = !showProfile || *showProfile;
+        _controls.Clear();
+        SendInfoReq();
+        return true;
+    }
+
+    void SendInfoReq() override {
+        SignalManager::Connect(stringSignalGetClubMemberAgentDownlineListInfo, this,
+                               &ClubMemberListAgentPopup::OnMemberList);
+        _controls.Take();
+        _awaited.ask.reset();
+        _members.Reload();
+        ShowMembers();
+    }
+
+private:
+    void Awake() override {
+        _scroll.OnFillRow(this, &ClubMemberListAgentPopup::FillMember);
+        _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
+                       [this] { SendInfoReq(); });
+        _buttonClose.OnClick(this, [this] {
+            Click();
+            ClosePopup();
+            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+        });
+    }
+
+    void OnDisable() override {
+        SignalManager::Disconnect(stringSignalGetClubMemberAgentDownlineListInfo, this,
+                                  &ClubMemberListAgentPopup::OnMemberList);
+    }
+
+    void AskMembers(PageAsk ask) {
+        _awaited.ask = ask;
+        NetworkManager::Instance().lcs_club_P_Club_Agent_Members_REQ(_clubNumber, _userNumber, _controls.OrderField(),
+                                                                     _controls.Order(), kPageRows, ask.page,
+                                                                     _controls.Search());
+    }
+
+    void OnMemberList(const JQVariant& bag) {
+        const auto* info = bag.GetObject<P_Club_Agent_Members_RES>("info_res");
+        if (!info || info->club_no != _clubNumber)
+            return;
+        // There is no total: a page shorter than asked, or an empty one, ends the list.
+        if (_awaited.Take(_members, info->data, std::nullopt, info->errCd != _e_lcs_err_t::no_error))
+            _scroll.ScrollToRow(0);
+        ShowMembers();
+    }
+
+    void ShowMembers() {
+        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(_members.Count()));
+        _scroll.SetCount(_members.Count());
+        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+    }
+
+    Node FillMember(int index) {
+        const _s_club_agent_members* member = _members.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>())
+            item->Set(_clubNumber, ShownOf(*member), _controls.Measure(), _showProfile);
+        _members.OnShown(index);
+        return row;
+    }
+
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(InputField, _inputMemberNickname);
+    UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _goSearchCancelButton);
+    UI_FIELD(ComboBox, _comboBoxFilter);
+    UI_FIELD(Label, _textMemberCount);
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Node, _goNoData);
+
+    int32_t _clubNumber = 0;
+    int64_t _userNumber = 0;
+    bool _showProfile = true;
+    MemberListControls _controls;
+    PagedList<_s_club_agent_members> _members;
+    Awaited _awaited;
+};
+
+REGISTER_BEHAVIOUR(ClubMemberListAgentPopup);
