@@ -50,6 +50,7 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallSwitches();
     InstallMemberSwitches();
     InstallGameCreation();
+    InstallBlindStructures();
 }
 
 void Clubs::InstallDirectory() {

@@ -23,6 +23,7 @@ private:
     void InstallSwitches();
     void InstallMemberSwitches();
     void InstallGameCreation();
+    void InstallBlindStructures();
     void PushList(Link& link, const Club& club);
 
     struct CreditRecord {

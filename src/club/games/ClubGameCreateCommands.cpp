@@ -83,6 +83,14 @@ struct Cmd_P_Club_Sng_PresetWrite_RES {
     }
 };
 
+// Passed on as it comes; the blind-structure viewer takes only the tournament answer of its own speed.
+struct Cmd_P_Club_Blind_Struct_RES {
+    static void Run(const P_Club_Blind_Struct_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Blind_Struct_RES", "");
+        SignalManager::Emit(stringSignalGetMTTBlindInfo, {{"info_res", info}});
+    }
+};
+
 } // namespace
 
 void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
@@ -95,4 +103,5 @@ void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_New_SNG_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Sng_PresetList_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Sng_PresetWrite_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Blind_Struct_RES::Run, OverlayRule::Hide);
 }

@@ -16,6 +16,7 @@
 #include "framework/text/TextChecks.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
+#include "protocol/tournament/TournamentEnums.h"
 
 #include <array>
 
@@ -111,6 +112,7 @@ private:
     UI_FIELD(Label, _textBlindsUp);
     UI_FIELD(Slider, _sliderBlindsUp);
     UI_FIELD(ToggleGroup, _toggleSpeed);
+    UI_FIELD(Button, _buttonBlindStructure);
     UI_FIELD(Dropdown, _dropdownRebuy);
     UI_FIELD(InputField, _inputRebuy);
     UI_FIELD(Dropdown, _dropdownAddOn);
@@ -231,6 +233,11 @@ void ClubTournamentTab::Awake() {
         sets[size_t(slot)].OnClick(this, [this, slot] { SavePreset(slot); });
     }
     _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
+    _buttonBlindStructure.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowClubBlindStructurePopup(
+            _toggleSpeed.Selected() == 1 ? _e_bliend_up_speed::turbo : _e_bliend_up_speed::normal, kPresetKind);
+    });
     _buttonStart.OnClick(this, &ClubTournamentTab::OnStart);
 }
 

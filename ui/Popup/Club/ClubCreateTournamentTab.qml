@@ -100,12 +100,15 @@ Node {
 
             ClubCreateSlider { term: "clubgame_starting_chips"; valueName: "_textStartingChips"; sliderName: "_sliderStartingChips" }
             ClubCreateSlider { term: "clubgame_blinds_up"; valueName: "_textBlindsUp"; sliderName: "_sliderBlindsUp" }
-            Segments {
-                objectName: "_toggleSpeed"
-                Layout.fillWidth: true
+            HStack {
+                Segments {
+                    objectName: "_toggleSpeed"
+                    Layout.fillWidth: true
 
-                Segment { term: "clubgame_speed_standard"; checked: true }
-                Segment { term: "clubgame_speed_turbo" }
+                    Segment { term: "clubgame_speed_standard"; checked: true }
+                    Segment { term: "clubgame_speed_turbo" }
+                }
+                IconButton { objectName: "_buttonBlindStructure"; icon: "stairs" }
             }
             Item { visible: tab.sitAndGo; implicitHeight: Theme.gap / 2 }
             VStack {
