@@ -88,8 +88,16 @@ std::optional<_s_list_info> InfoStreams::Row(int number) {
     std::optional<_s_list_info> row = _lobby.Row(flight ? kMainEvent : number);
     if (!row || row->si_no == _e_si_no::none)
         return std::nullopt;
-    if (!flight)
+    if (!flight) {
+        // A tournament started early by a switch keeps its planned start in the lobby; its clock and late
+        // registration count from the start it was played at.
+        if (const Tournament* played = Played(number)) {
+            row->time_start = int32_t(played->startTime);
+            row->time_start_reg = std::min(row->time_start_reg, row->time_start);
+            row->lr_time = played->lateRegistrationSeconds;
+        }
         return row;
+    }
     row->tournament_id = flight->number;
     row->name = flight->name;
     row->is_multi_day_tour = true;
