@@ -88,8 +88,16 @@ std::optional<_s_list_info> InfoStreams::Row(int number) {
     std::optional<_s_list_info> row = _lobby.Row(flight ? kMainEvent : number);
     if (!row || row->si_no == _e_si_no::none)
         return std::nullopt;
-    if (!flight)
+    if (!flight) {
+        // A tournament started early by a switch keeps its planned start in the lobby; its clock and late
+        // registration count from the start it was played at.
+        if (const Tournament* played = Played(number)) {
+            row->time_start = int32_t(played->startTime);
+            row->time_start_reg = std::min(row->time_start_reg, row->time_start);
+            row->lr_time = played->lateRegistrationSeconds;
+        }
         return row;
+    }
     row->tournament_id = flight->number;
     row->name = flight->name;
     row->is_multi_day_tour = true;
@@ -485,7 +493,7 @@ void InfoStreams::StartPayouts(Link& link, const P_MTT_Prize_Start_REQ& request)
     });
 }
 
-P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, int8_t entryNo) {
+P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, int8_t entryNo, const Account* who) {
     int level = LevelAt(row, _world.scheduler.UnixSeconds());
     auto [small, big] = kBlinds[level - 1];
     auto [nextSmall, nextBig] = kBlinds[std::min<size_t>(level, kBlinds.size() - 1)];
@@ -517,8 +525,14 @@ P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, in
         update.smallest = in++ == 0 ? int32_t(entry.row.stack) : std::min(update.smallest, int32_t(entry.row.stack));
     }
     update.avgerage = in == 0 ? 0 : int32_t(total / in);
-    // Only a registered player has a place; the house's entries are all that this sandbox plays.
-    update.my_position = entryNo > 0 ? std::max(1, row.remain_players / 2) : 0;
+    // A played tournament knows the player's place: their stack's among those in, or where they finished. A watcher
+    // has none. Elsewhere only a registered player has a place, and the house's entries are all that is played.
+    if (const Tournament* played = Played(row.tournament_id)) {
+        const Entrant* me = who ? played->Find(*who) : nullptr;
+        update.my_position = me && played->phase != Tournament::Phase::Registering ? played->PlaceOf(*me) : 0;
+    } else {
+        update.my_position = entryNo > 0 ? std::max(1, row.remain_players / 2) : 0;
+    }
     return update;
 }
 
@@ -542,13 +556,14 @@ void InfoStreams::StartAtTable(Link& link, const P_MTT_InGame_Info_REQ& request)
                                                      .break_time_start_minute = detail.break_time_start_minute,
                                                      .break_time_interval_minute = detail.break_time_interval_minute,
                                                      .re_entry_cnt = detail.re_entry_cnt},
-                              .InGame_Detail_update_Info = AtTable(*row, request.entry_no)});
+                              .InGame_Detail_update_Info = AtTable(*row, request.entry_no, link.account)});
     const P_MTT_InGame_Info_REQ asked = request;
-    _feeds.Start(link, [this, asked] {
+    const Account* who = link.account;
+    _feeds.Start(link, [this, asked, who] {
         const std::optional<_s_list_info> now = Row(asked.tour_no);
         return P_MTT_InGame_Change_INFO{.tour_no = asked.tour_no,
-                                        .InGame_Detail_update_Info =
-                                            now ? AtTable(*now, asked.entry_no) : P_MTT_InGame_Detail_Update_Data{}};
+                                        .InGame_Detail_update_Info = now ? AtTable(*now, asked.entry_no, who)
+                                                                         : P_MTT_InGame_Detail_Update_Data{}};
     });
 }
 

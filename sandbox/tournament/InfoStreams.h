@@ -45,7 +45,7 @@ private:
     void StartPayouts(Link& link, const P_MTT_Prize_Start_REQ& request);
     void SendDays(Link& link, const P_MTT_Tour_Struct_REQ& request);
     void SendRow(Link& link, const P_MTT_Tour_Struct_Info_REQ& request);
-    P_MTT_InGame_Detail_Update_Data AtTable(const _s_list_info& row, int8_t entryNo);
+    P_MTT_InGame_Detail_Update_Data AtTable(const _s_list_info& row, int8_t entryNo, const Account* who);
     void StartAtTable(Link& link, const P_MTT_InGame_Info_REQ& request);
 
     World& _world;

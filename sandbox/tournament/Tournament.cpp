@@ -658,6 +658,8 @@ void Tournament::Finish() {
         if (winner->account)
             winner->account->gold.Add(winner->prize);
         SendReward(*winner);
+        if (winner->account && won)
+            won(*winner->account);
     }
     phase = Phase::Finished;
     _timer.Cancel();

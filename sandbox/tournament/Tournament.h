@@ -132,7 +132,8 @@ public:
     bool MayDeal(const Table& table) const override;
     void HandClosed(Table& table) override;
 
-    std::function<void()> changed; // for the lobby's rows
+    std::function<void()> changed;     // for the lobby's rows
+    std::function<void(Account&)> won; // a client's player has won it
 
 private:
     void Schedule();

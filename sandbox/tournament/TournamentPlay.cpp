@@ -31,6 +31,8 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
         auto& tournament = _tournaments.emplace_back(
             std::make_unique<Tournament>(world, dealer, listing.planned, listing.sitAndGo, listing.fixture));
         tournament->changed = [&lobby] { lobby.Refresh(); };
+        // A satellite's winner gets the ticket that it awards.
+        tournament->won = [this, number = tournament->number](Account& winner) { _tickets.AwardFor(winner, number); };
     }
     lobby.follow = std::bind_front(&TournamentPlay::Follow, this);
     dealer.admitToTournament = std::bind_front(&TournamentPlay::Admit, this);
