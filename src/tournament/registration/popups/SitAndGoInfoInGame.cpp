@@ -193,7 +193,7 @@ Routine SitAndGoInfoInGamePopup::ShowRunningTime(QDateTime start) {
 
 void SitAndGoInfoInGamePopup::OnPrizes(const JQVariant& bag) {
     const auto* push = bag.GetObject<P_SNG_Prize_Change_INFO>("change_Info");
-    if (!push || push->table_no != _tableNo)
+    if (!push || push->table_no != _tableNo || !TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey))
         return;
     const auto money = _isClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
     for (size_t line = 0; line < _goPrize.size(); ++line) {
