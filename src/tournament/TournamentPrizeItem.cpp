@@ -10,8 +10,8 @@ namespace {
 // The mark of each kind that has one; goods show an icon instead.
 const char* MarkOf(_e_currency currency) {
     switch (currency) {
-    case _e_currency::gold:
-    case _e_currency::reword_point: return "gold";
+    case _e_currency::gold: return "gold";
+    case _e_currency::reword_point: return "reward_point";
     case _e_currency::vt_chip: return "club_chip";
     case _e_currency::jewel: return "jewel";
     case _e_currency::ticket: return "ticket";

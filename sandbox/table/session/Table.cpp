@@ -255,6 +255,8 @@ void Table::CloseHand() {
     _phase = Phase::Idle;
     _pause.Cancel();
     _showingResult.clear();
+    // A break or hand-for-hand play called during the hand shows from here.
+    Broadcast(P_Stage_Number_INFO{._byte_stageNoTy = StageNo::StageNo_HandEnd, ._long_stageNo = _handNumber});
     for (int index = 0; index < stake.seats; ++index) {
         Seat* seat = SeatAt(index);
         if (!seat)

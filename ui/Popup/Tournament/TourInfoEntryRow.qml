@@ -33,7 +33,7 @@ Panel {
         Column {
             id: prizes
             x: parent.width - width
-            y: 10
+            y: Math.round((row.height - height) / 2)
 
             TournamentPrize { objectName: "_prize1"; anchors.right: parent.right; visible: false }
             TournamentPrize { objectName: "_prize2"; anchors.right: parent.right; visible: false }

@@ -16,7 +16,7 @@ Panel {
     Column {
         id: prizes
         x: row.width - width - Theme.gap
-        y: 10
+        y: Math.round((row.height - height) / 2)
 
         TournamentPrize { objectName: "_prize1"; anchors.right: parent.right; visible: false }
         TournamentPrize { objectName: "_prize2"; anchors.right: parent.right; visible: false }

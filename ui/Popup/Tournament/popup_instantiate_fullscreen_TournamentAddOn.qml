@@ -12,13 +12,14 @@ Dialog {
         Layout.alignment: Qt.AlignHCenter
         spacing: 16
 
-        Mark { anchors.verticalCenter: parent.verticalCenter; width: 52; height: 52; sprite: "gold" }
-        Label { objectName: "_textPrice"; role: Theme.Display; size: text.length > 11 ? 54 : 72; height: 88; color: Theme.gold }
+        Mark { objectName: "_imageChips"; anchors.verticalCenter: parent.verticalCenter; width: 52; height: 52 }
+        Label { objectName: "_textBuyIn"; role: Theme.Display; size: text.length > 11 ? 54 : 72; height: 88; color: Theme.gold }
     }
     LabelledValue { term: "mtt_rebuy_chips"; valueName: "_textAddChips"; boxed: true }
-    LabelledValue { term: "mtt_addon_stack"; valueName: "_textCurrentChips" }
+    LabelledValue { term: "mtt_ingame_buyins"; valueName: "_textTotalBuyIns" }
+    LabelledValue { term: "mtt_addon_count"; valueName: "_textAddOns" }
     LabelledValue { term: "mtt_addon_average"; valueName: "_textAverageStack" }
-    LabelledValue { term: "mtt_rebuy_balance"; valueName: "_textBalance" }
+    LabelledValue { term: "mtt_rebuy_balance"; valueName: "_textCurrentChips" }
 
     buttons: [
         Button { objectName: "_buttonCancel"; term: "common_cancel" },

@@ -7,6 +7,8 @@ Node {
     anchors.fill: parent
 
     Panel {
+        id: plate
+
         anchors.centerIn: parent
         width: 420
         height: 300
@@ -28,6 +30,23 @@ Node {
                 }
             }
             Label { objectName: "_textRemainTime"; anchors.horizontalCenter: parent.horizontalCenter; role: Theme.Caption; color: Theme.secondary }
+        }
+    }
+
+    SequentialAnimation {
+        objectName: "TounamentStart"
+
+        ParallelAnimation {
+            NumberAnimation { target: plate; property: "opacity"; from: 0; to: 1; duration: 250 }
+            NumberAnimation { target: plate; property: "scale"; from: 0.8; to: 1; duration: 300; easing.type: Easing.OutBack }
+        }
+    }
+    SequentialAnimation {
+        objectName: "TounamentEnd"
+
+        ParallelAnimation {
+            NumberAnimation { target: plate; property: "opacity"; to: 0; duration: 300 }
+            NumberAnimation { target: plate; property: "scale"; to: 1.15; duration: 300; easing.type: Easing.InCubic }
         }
     }
 }

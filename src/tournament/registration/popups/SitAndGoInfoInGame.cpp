@@ -166,9 +166,13 @@ void SitAndGoInfoInGamePopup::OnDetail(const JQVariant& bag) {
     const P_SNG_Detail_Info& data = push->data;
     _textMyRank.SetText(push->rank < 1 ? QString("-") : QString::number(push->rank));
     _runningTime.Stop();
-    if (data.state == _e_state::play)
-        _runningTime = StartRoutine(ShowRunningTime(GlobalFunction::ToLocalTime(data.time_start)));
-    else
+    if (data.state == _e_state::play) {
+        const QDateTime start = GlobalFunction::ToLocalTime(data.time_start);
+        // The table learns when its sit-and-go began, unless it knows already.
+        if (!table->tounamentStartTime.isValid())
+            table->tounamentStartTime = start;
+        _runningTime = StartRoutine(ShowRunningTime(start));
+    } else
         _textPlayTime.SetText({});
     _textTitle.SetText(QString::number(table->tournamentIndex) + " - " + data.name);
     _blindsInfoPanel->Set(_gcKey, table->currentLevel, table->blindsTime, table->smallBlind, table->bigBlind,
@@ -189,7 +193,7 @@ Routine SitAndGoInfoInGamePopup::ShowRunningTime(QDateTime start) {
 
 void SitAndGoInfoInGamePopup::OnPrizes(const JQVariant& bag) {
     const auto* push = bag.GetObject<P_SNG_Prize_Change_INFO>("change_Info");
-    if (!push || push->table_no != _tableNo)
+    if (!push || push->table_no != _tableNo || !TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey))
         return;
     const auto money = _isClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
     for (size_t line = 0; line < _goPrize.size(); ++line) {

@@ -11,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubGameMessages.h"
 #include "protocol/tournament/SitAndGoMessages.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "tournament/info/InformationRows.h"
 
 // A sit-and-go in the lobby: its summary and prizes, its blind levels and its entries, in three tabs, and the way to
@@ -336,6 +337,10 @@ void Tournament_SNG_InformationPopup::Select(E_PANEL_TYPE panel) {
 void Tournament_SNG_InformationPopup::OnClickRegist() {
     Click();
     if (_info) {
+        // A table already open is brought forward, or no slot is free: the popup stays where it is.
+        if (TableCommonFuction::CheckOpenedTable(_info->si_no, _info->table_no, 0) ||
+            TableCommonFuction::GetEmptyTableIndex() < 0)
+            return;
         JoinTable::ByNumber({.connectGameType = _info->si_no,
                              .tournamentNumber = _info->tournament_id,
                              .tableNumber = _info->table_no,

@@ -229,15 +229,14 @@ void gridItem_TicketBox::Awake() {
         if (TournamentTicketBoxPopup* box = OpenBox())
             box->ClickChannel(TicketTabOf(_info._ticket_buyin).value_or(TicketKind::Normal), _info._ticket_no);
     });
-    _buttonInfo.OnClick(this, [this] {
+    // A live-event ticket is redeemed at the event itself: its button shows the serial to present there.
+    const auto showSerial = [this] {
         Click();
         if (TournamentTicketBoxPopup* box = OpenBox())
             box->ShowTicketInfo(_info._ticket_serial);
-    });
-    _goLiveEventButton.OnClick(this, [] {
-        Click();
-        PopupManager::Instance().ShowTournamentLiveEventPopup();
-    });
+    };
+    _buttonInfo.OnClick(this, showSerial);
+    _goLiveEventButton.OnClick(this, showSerial);
 }
 
 void gridItem_TicketBox::Set(int index, const P_Ticket_List& ticket) {

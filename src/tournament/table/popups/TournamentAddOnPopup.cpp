@@ -1,8 +1,10 @@
 #include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/Clock.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
+#include "framework/JQDebug.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -21,19 +23,21 @@ private:
     void OnClickConfirm();
 
     UI_FIELD(Label, _textCurrentChips);
-    UI_FIELD(Label, _textPrice);
+    UI_FIELDS(Image, _imageChips);
+    UI_FIELD(Label, _textBuyIn);
     UI_FIELD(Label, _textAddChips);
+    UI_FIELD(Label, _textTotalBuyIns);
+    UI_FIELD(Label, _textAddOns);
     UI_FIELD(Label, _textAverageStack);
-    UI_FIELD(Label, _textBalance);
     UI_FIELD(Label, _textRemainTime);
     UI_FIELD(Button, _buttonConfirm);
     UI_FIELD(Button, _buttonCancel);
     UI_FIELD(Button, _buttonClose);
 
     int64_t _gcKey = 0;
-    _e_mtt_addon_type _type{};
     int _remainTime = 0;
     double _startTime = 0;
+    _e_mtt_addon_type _addOnType{};
 };
 
 REGISTER_BEHAVIOUR(TournamentAddOnPopup);
@@ -48,38 +52,59 @@ void TournamentAddOnPopup::Awake() {
     _buttonClose.OnClick(this, cancel);
 }
 
+namespace {
+constexpr double kFirstTick = 0.01;
+constexpr double kTick = 0.1;
+} // namespace
+
 bool TournamentAddOnPopup::ShowPopup() {
     const JQVariant& bag = GetParam();
-    const P_TGM_AddonCheck_RES* terms = bag.GetObject<P_TGM_AddonCheck_RES>("addon_info");
-    if (!terms || !TablePopup::ShowPopup())
+    if (bag.Count() == 0) {
+        JQDebug::LogErr("TournamentAddOnPopup", "ShowPopup - _vParam is null");
         return false;
+    }
     _gcKey = bag.Get<int64_t>("gcKey");
-    _type = terms->type;
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
+    const P_TGM_AddonCheck_RES* terms = bag.GetObject<P_TGM_AddonCheck_RES>("addon_info");
+    if (!table || !terms || !TablePopup::ShowPopup())
+        return false;
     _remainTime = terms->remain_times;
     _startTime = Clock::Time();
-    const int64_t gold = AccountManager::Instance().GetCurrency(_e_currency::gold);
-    _textCurrentChips.SetText(Format("{0:#,0}", terms->current_chips));
-    _textPrice.SetText(GlobalFunction::DisplayChipText(terms->require_gold));
-    _textAddChips.SetText(Format("+ {0:#,0}", terms->add_chips));
+    _addOnType = terms->type;
+
+    // A club tournament is paid in the player's chips of that club, any other in gold.
+    const bool isClub = table->clubNumber != 0;
+    const auto moneyType = isClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
+    for (const Image& image : _imageChips)
+        image.SetSprite(isClub ? "club_chip" : "gold");
+    if (isClub) {
+        const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
+        _textCurrentChips.SetText(club ? GlobalFunction::DisplayChipText(club->GetMyChips(), moneyType) : QString());
+    } else {
+        _textCurrentChips.SetText(
+            GlobalFunction::DisplayChipText(AccountManager::Instance().GetCurrency(_e_currency::gold), moneyType));
+    }
+    _textBuyIn.SetText(GlobalFunction::DisplayChipText(terms->require_gold, moneyType));
+    _textAddChips.SetText(Format("{0:#,0}", terms->add_chips));
+    _textTotalBuyIns.SetText(Format("{0:#,0}", terms->buyins));
+    _textAddOns.SetText(Format("{0:#,0}", terms->addons));
     _textAverageStack.SetText(Format("{0:#,0}", terms->avg_stacks));
-    _textBalance.SetText(GlobalFunction::DisplayChipText(gold));
-    _buttonConfirm.SetActive(gold >= terms->require_gold);
-    _textRemainTime.SetActive(_remainTime > 0);
-    if (_remainTime > 0)
-        StartRoutine(DoUpdateTime());
-    SoundManager::Instance().PlaySound(Sound::Popup);
+    StartRoutine(DoUpdateTime());
     return true;
 }
 
+// The offer holds for its seconds and a second more, then goes without a word to the server.
 Routine TournamentAddOnPopup::DoUpdateTime() {
+    co_await Seconds(kFirstTick);
     while (true) {
-        const int64_t left = _remainTime - static_cast<int64_t>(Clock::Time() - _startTime);
-        if (left < 0) {
+        const double elapsed = Clock::Time() - _startTime;
+        if (elapsed > _remainTime + 1) {
             ClosePopup();
             co_return;
         }
+        const int64_t left = std::max<int64_t>(0, _remainTime - static_cast<int64_t>(elapsed));
         _textRemainTime.SetText(GlobalFunction::GetTimeStringSecond(left, true));
-        co_await Seconds(0.25);
+        co_await Seconds(kTick);
     }
 }
 
@@ -88,6 +113,6 @@ void TournamentAddOnPopup::OnClickConfirm() {
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;
-    NetworkManager::Instance().tgm_P_TGM_Addon_REQ(_gcKey, _type, table->myClubNumber);
+    NetworkManager::Instance().tgm_P_TGM_Addon_REQ(_gcKey, _addOnType, table->myClubNumber);
     ClosePopup();
 }

@@ -16,6 +16,7 @@ public:
 private:
     void OnApplicationPause(bool paused) override;
     Routine DoUpdateTime();
+    void OnAnimationEnd();
 
     UI_FIELDS(Image, _imageRemainTimeSec);
     UI_FIELD(Label, _textRemainTime);
@@ -25,6 +26,8 @@ private:
     double _startTime = 0;
     double _timeGap = 0;
     QDateTime _gapTime;
+    bool _isShow = false;
+    bool _isEnding = false;
 };
 
 REGISTER_BEHAVIOUR(TournamentStartNoticePopup);
@@ -32,6 +35,8 @@ REGISTER_BEHAVIOUR(TournamentStartNoticePopup);
 namespace {
 constexpr double kFirstTick = 0.01;
 constexpr double kTick = 0.1;
+constexpr const char* kOpenClip = "TounamentStart";
+constexpr const char* kCloseClip = "TounamentEnd";
 } // namespace
 
 bool TournamentStartNoticePopup::ShowPopup() {
@@ -47,9 +52,14 @@ bool TournamentStartNoticePopup::ShowPopup() {
     if (const DesktopLink* desktop = DesktopLink::Current())
         _remainTime -= static_cast<int>(desktop->GetTableOpenDelay());
     _startTime = Clock::Time();
+    _isEnding = false;
     NoUseOnAosBack();
     DigitImages::Show(_imageRemainTimeSec, std::max(_remainTime, 0));
     StartRoutine(DoUpdateTime());
+    if (!_isShow) {
+        _isShow = true;
+        Root().PlayClip(kOpenClip, this);
+    }
     return true;
 }
 
@@ -58,7 +68,12 @@ Routine TournamentStartNoticePopup::DoUpdateTime() {
     while (true) {
         const double elapsed = Clock::Time() - _startTime + _timeGap;
         if (elapsed <= 0 || elapsed > _remainTime) {
-            ClosePopup();
+            // The popup goes once its closing clip has played.
+            if (!_isEnding) {
+                _isEnding = true;
+                Root().StopClip(kOpenClip);
+                Root().PlayClip(kCloseClip, this, [this] { OnAnimationEnd(); });
+            }
             co_return;
         }
         const int left = _remainTime - static_cast<int>(elapsed);
@@ -66,6 +81,10 @@ Routine TournamentStartNoticePopup::DoUpdateTime() {
         _textRemainTime.SetTerm("mtt_start_countdown", GlobalFunction::GetTimeStringSecond(left, false));
         co_await Seconds(kTick);
     }
+}
+
+void TournamentStartNoticePopup::OnAnimationEnd() {
+    ClosePopup();
 }
 
 void TournamentStartNoticePopup::OnApplicationPause(bool paused) {

@@ -1,0 +1,119 @@
+#include "engine/Clock.h"
+#include "framework/PopupManager.h"
+#include "protocol/tournament/TournamentTableMessages.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int64_t kGcKey = 1;
+
+// The player at the sandbox's multi-table tournament, past its start countdown.
+NHPLOGameTable* SeatAtTournament(Driver& driver) {
+    driver.Run(R"(include sign_in
+                  sandbox tour-register 7015
+                  sandbox tour-start 7015 20
+                  tap _buttonEnter
+                  until Table_1
+                  until _imageRemainTimeSec
+                  gone _imageRemainTimeSec 40)");
+    return FindOpenTable<NHPLOGameTable>(kGcKey).view;
+}
+
+// The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.
+TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const struct {
+        double late;
+        int32_t seconds;
+        const char* reads;
+    } cases[] = {{0, 300, "05:00"}, {40, 300, "04:20"}, {0, 6000, "100:00"}};
+    for (const auto& [late, seconds, reads] : cases) {
+        SCOPED_TRACE(reads);
+        view->ShowBreakTimePopup(Clock::Time() - late, seconds);
+        driver.Expect("_breakPopup/_textRemainTime", reads, 0.5);
+    }
+    driver.Run("shot shots/tour_event_break.png");
+}
+
+// A 30 s offer counts to nought and goes a second later without buying; the club's chips are unknown here.
+TEST(TournamentEventPopups, AddOnOfferRunsOutWithoutBuying) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey);
+    table->clubNumber = 99;
+    table->myClubNumber = 99;
+    const double opened = Clock::Time();
+    view->GetTablePopupController()->ShowTournamentAddOnPopup(kGcKey,
+                                                              P_TGM_AddonCheck_RES{.type = _e_mtt_addon_type::s_addon,
+                                                                                   .require_gold = 10000,
+                                                                                   .add_chips = 1500000,
+                                                                                   .buyins = 1234,
+                                                                                   .addons = 56,
+                                                                                   .avg_stacks = 2500000,
+                                                                                   .remain_times = 30});
+    driver.Run(R"(expect _textRemainTime 00:30s
+                  expect _textTotalBuyIns 1,234
+                  expect _textAddOns 56
+                  expect _textAverageStack 2,500,000
+                  expect _textAddChips 1,500,000
+                  wait 1
+                  shot shots/tour_event_addon.png)");
+    EXPECT_EQ(driver.TextOf("_textCurrentChips"), "");
+    driver.Wait(30 - (Clock::Time() - opened) + 0.5);
+    driver.Expect("_textRemainTime", "00:00s", 0);
+    driver.Gone("_textRemainTime", 1);
+    EXPECT_LT(Clock::Time() - opened, 31.6);
+    table->clubNumber = table->myClubNumber = 0;
+    driver.Run("sandbox received TGM_Addon_REQ 0");
+}
+
+TEST(TournamentEventPopups, FinishOffersAReEntryWhileOneIsLeft) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const struct {
+        int8_t entry, allowed;
+        const char* count; // null: no re-entry
+    } cases[] = {{2, 2, "(1/2)"}, {1, 2, "(0/2)"}, {3, 2, nullptr}, {1, 0, nullptr}};
+    for (const auto& [entry, allowed, count] : cases) {
+        SCOPED_TRACE(entry);
+        view->GetTablePopupController()->ShowTournamentFinishPopup(
+            kGcKey, P_TGM_Reward_NOTI{.re_entry_cnt = allowed, .entry_no = entry, .buyin = 10000, .fee = 1000});
+        driver.Until("_buttonWatch");
+        if (count) {
+            driver.Expect("_textReEntryCount", count, 0);
+            driver.Expect("_textBuyInFee", "100+10", 0);
+        } else {
+            EXPECT_FALSE(driver.Sees("_buttonReEntry"));
+            driver.Until("_goDisableReEntry", 0);
+        }
+        driver.Tap("_buttonWatch");
+        driver.Gone("_buttonWatch");
+    }
+    EXPECT_TRUE(FindOpenTable<NHPLOGameTable>(kGcKey).view) << "watching keeps the table";
+}
+
+TEST(TournamentEventPopups, PayOutShowsTheFifteenPercentTableOnlyForFifteen) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    for (const auto& [percent, shown, hidden] :
+         {std::tuple{15, "_goPayOut15", "_goPayOut10"}, {20, "_goPayOut10", "_goPayOut15"}}) {
+        SCOPED_TRACE(percent);
+        PopupManager::Instance().ShowTournamentPayOutPopup(percent);
+        driver.Until(shown);
+        EXPECT_FALSE(driver.Sees(hidden));
+        driver.Tap("_buttonClose");
+        driver.Gone(shown);
+    }
+}
+
+} // namespace
