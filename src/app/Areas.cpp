@@ -29,8 +29,8 @@
 #include "tournament/RegistrationCommands.h"
 #include "tournament/TournamentListCommands.h"
 #include "tournament/entry/EntryCommands.h"
-#include "tournament/table/TournamentTableCommands.h"
 #include "tournament/registration/popups/RegistrationPopupCommands.h"
+#include "tournament/table/TournamentTableCommands.h"
 
 void RegisterAreas() {
     Veltrane_PacketProcess& rows = NetworkManager::Instance().PacketProcess();

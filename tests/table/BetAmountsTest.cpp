@@ -78,15 +78,9 @@ TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
         int digit;
         const char* result;
     } cases[] = {
-        {BigBlind, "", 0, ""},
-        {BigBlind, "10", 0, "100"},
-        {BigBlind, "10", 1, "10"},
-        {BigBlind, "10.", 5, "10.5"},
-        {BigBlind, "99.", 9, "99.9"},
-        {BigBlind, "10.5", 1, "10.5"},
-        {BigBlind, "9.9", 1, "9.9"},
-        {BigBlind, "100.", 5, "100."},
-        {PercentOfPot, "100", 0, "1000"},
+        {BigBlind, "", 0, ""},           {BigBlind, "10", 0, "100"},    {BigBlind, "10", 1, "10"},
+        {BigBlind, "10.", 5, "10.5"},    {BigBlind, "99.", 9, "99.9"},  {BigBlind, "10.5", 1, "10.5"},
+        {BigBlind, "9.9", 1, "9.9"},     {BigBlind, "100.", 5, "100."}, {PercentOfPot, "100", 0, "1000"},
         {PercentOfPot, "100", 1, "100"},
     };
     for (const auto& [type, text, digit, result] : cases)

@@ -21,10 +21,10 @@ struct OptionIcon {
 };
 
 // In the order their icons take the free slots.
-constexpr OptionIcon kRingOptions[] = {{1u << 0, "savings"}, {1u << 1, "add_circle"}, {1u << 2, "bolt"},
-                                       {1u << 3, "electric_bolt"}};
-constexpr OptionIcon kTournamentOptions[] = {{1u << 0, "add_circle"}, {1u << 1, "replay"}, {1u << 2, "target"},
-                                             {1u << 3, "bolt"}, {1u << 4, "electric_bolt"}};
+constexpr OptionIcon kRingOptions[] = {
+    {1u << 0, "savings"}, {1u << 1, "add_circle"}, {1u << 2, "bolt"}, {1u << 3, "electric_bolt"}};
+constexpr OptionIcon kTournamentOptions[] = {
+    {1u << 0, "add_circle"}, {1u << 1, "replay"}, {1u << 2, "target"}, {1u << 3, "bolt"}, {1u << 4, "electric_bolt"}};
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -115,8 +115,8 @@ void gridItem_Club_Game_Table::SetTournament() {
     _textBuyIn.SetTerm("club_game_buyin", Chips(int64_t(game.buyin) + game.fee));
     const TournamentManager& tournaments = TournamentManager::Instance();
     _goRegistered.SetActive(tournaments.IsRegistTournament(game.tour_no));
-    const bool playing = game.tour_type == _e_tour_type::sng_game ? game.is_sng_play
-                                                                  : tournaments.IsPlayingTournament(game.tour_no);
+    const bool playing =
+        game.tour_type == _e_tour_type::sng_game ? game.is_sng_play : tournaments.IsPlayingTournament(game.tour_no);
     _buttonEnter.Caption().SetTerm(playing ? "common_playing" : "mtt_list_enter");
     _instant = GlobalFunction::ToLocalTime(game.time);
 

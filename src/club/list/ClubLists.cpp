@@ -39,7 +39,9 @@ public:
     }
 
 private:
-    void Awake() override { SignalManager::Connect(stringSignalUpdateClubList, this, &LobbyClubListController::OnChanged); }
+    void Awake() override {
+        SignalManager::Connect(stringSignalUpdateClubList, this, &LobbyClubListController::OnChanged);
+    }
     void OnEnable() override { Refresh(); }
     void OnChanged(const JQVariant&) { Refresh(); }
 
@@ -67,9 +69,8 @@ private:
     void Awake() override {
         _scroll.OnFillRow(this, [this](int index) -> Node {
             // The registry may have lost the club since the list was counted.
-            const ClubInfo* club = index >= 0 && index < int(_clubs.size())
-                                       ? ClubManager::Instance().GetClub(_clubs[index])
-                                       : nullptr;
+            const ClubInfo* club =
+                index >= 0 && index < int(_clubs.size()) ? ClubManager::Instance().GetClub(_clubs[index]) : nullptr;
             if (!club)
                 return {};
             const Node row = _scroll.NewRow("Lobby/rows/ClubRow");

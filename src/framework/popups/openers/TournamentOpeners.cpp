@@ -3,7 +3,8 @@
 #include "protocol/club/ClubGameMessages.h"
 #include "protocol/tournament/TournamentRecords.h"
 
-// TODO(tournaments): the templates below ui/Popup/Tournament/ and the behaviours of these popups, and the rake race
+// The tournament filter has no screen of its own, and no scene places the tabs that offer it: its opener finds no
+// template and opens nothing.
 
 void PopupOpeners::ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel) {
     Open(PopupType::Tournament_MTT_Information, "Tournament/popup_instantiate_fullscreen_Tournament_MTT_Information",
