@@ -21,9 +21,8 @@ public:
     virtual bool IsTableProcess() const = 0;
 
     // Offered every play, game and tournament message of a table before its command runs. True if the message went
-    // to the table's process, or is kept for it; it is then not applied here.
-    // TODO(desktop): the lobby process must itself take from these what it needs: an entry's table and tournament
-    // numbers and the end of its loading overlay, and the count of tables at which the player sits.
+    // to the table's process, or is kept for it; it is then not applied here. What the lobby process itself takes
+    // from them (a table's numbers, the seats the player holds) its forward hooks take (desktop/relay/RelayHandlers.h).
     virtual bool Forward(int64_t gcKey, MessageView message) = 0;
 
     // The smallest slot without a table process, or -1.
