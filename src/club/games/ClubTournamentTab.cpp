@@ -113,6 +113,10 @@ private:
     UI_FIELD(ToggleGroup, _togglePrizePool);
     UI_FIELD(InputField, _inputGuaranteedSize);
     UI_FIELD(Toggle, _toggleBreak);
+    UI_FIELD(Button, _buttonRebuyGuide);
+    UI_FIELD(Button, _buttonAddOnGuide);
+    UI_FIELD(Button, _buttonBreakTimeGuide);
+    UI_FIELD(Button, _buttonPrizePool);
     UI_FIELD(Label, _textStartTime);
     UI_FIELD(Button, _buttonStartTime);
     UI_FIELD(Toggle, _toggleAuthorizedToBuyIn);
@@ -213,6 +217,24 @@ void ClubTournamentTab::Awake() {
     });
     _presetStrip->Bind([this](int slot) { LoadPreset(slot); }, [this](int slot) { SavePreset(slot); });
     _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
+    const auto guide = [](const QString& title, const QString& body) {
+        Click();
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, body, title);
+    };
+    _buttonRebuyGuide.OnClick(
+        this, [guide] { guide(Terms::Get("clubgame_rebuy_info"), Terms::Get("clubgame_rebuy_info_main")); });
+    _buttonAddOnGuide.OnClick(
+        this, [guide] { guide(Terms::Get("clubgame_addon_info"), Terms::Get("clubgame_addon_info_main")); });
+    _buttonBreakTimeGuide.OnClick(this, [guide] {
+        const ClubManager& clubs = ClubManager::Instance();
+        guide(Terms::Get("clubgame_break_info"),
+              Terms::Format("mtt_break_info", clubs.breakTimeInterval, clubs.breakTimeStart));
+    });
+    // The payout table of the chosen share of the field.
+    _buttonPrizePool.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowTournamentPayOutPopup(Read().payoutPercent);
+    });
     _buttonBlindStructure.OnClick(this, [this] {
         Click();
         PopupManager::Instance().ShowClubBlindStructurePopup(
