@@ -8,6 +8,7 @@ Node {
 
     Pill {
         id: banner
+        objectName: "_goBanner"
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: 466
