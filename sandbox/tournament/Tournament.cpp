@@ -553,8 +553,10 @@ void Tournament::SeatEntrant(Entrant& entrant) {
         return;
     // A player who registers while watching takes the seat with no buy-in to follow: the stack is told at once.
     if (entrant.account)
-        table->Broadcast(P_Buyin_INFO{
-            .buyinTy = _e_buyin_t::buyin, .seat = int8_t(seat), .userChip = entrant.chips, .changeChip = entrant.chips});
+        table->Broadcast(P_Buyin_INFO{.buyinTy = _e_buyin_t::buyin,
+                                      .seat = int8_t(seat),
+                                      .userChip = entrant.chips,
+                                      .changeChip = entrant.chips});
     // Every seat taken before the start changes the field that the table shows.
     SendPlayers();
 }

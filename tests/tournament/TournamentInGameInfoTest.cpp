@@ -72,8 +72,11 @@ TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
         int64_t stack;
         bool mine;
         const char* stackText;
-    } cases[] = {{3, 3, 1500, true, "1,500"}, {2, 3, 1500, false, "1,500"}, {0, 0, 1500, false, "1,500"},
-                 {4, 4, 0, true, "Finished"}, {5, 4, 0, false, "Finished"}};
+    } cases[] = {{3, 3, 1500, true, "1,500"},
+                 {2, 3, 1500, false, "1,500"},
+                 {0, 0, 1500, false, "1,500"},
+                 {4, 4, 0, true, "Finished"},
+                 {5, 4, 0, false, "Finished"}};
     for (const auto& [rank, myRanking, stack, mine, stackText] : cases) {
         SCOPED_TRACE(rank);
         row->Set(1, rank, "Demo", "GB", stack, myRanking, 0);

@@ -85,7 +85,7 @@ void SitAndGoInfoInGamePopup::Awake() {
         const Node row = _rankingList.NewRow("Popup/Tournament/TourRankingRow");
         row.SetName("TourRankingRow_" + QString::number(index));
         row.GetBehaviour<gridItem_TournamentRankingListItem>()->Set(index, entry.ranking, entry.user_name, entry.flag,
-                                                                     entry.stack, _myRanking, _isClub ? 1 : 0);
+                                                                    entry.stack, _myRanking, _isClub ? 1 : 0);
         return row;
     });
     _blindList.OnFillRow(this, [this](int index) -> Node {
