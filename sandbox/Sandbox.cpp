@@ -5,6 +5,7 @@
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
+#include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
@@ -64,7 +65,9 @@ struct Sandbox::Parts {
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
-        world.Install<Clubs>();
+        Clubs& clubs = world.Install<Clubs>();
+        ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
+        world.Install<UnionEarnings>(web, clubs, statistics);
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
