@@ -52,6 +52,8 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallMemberSwitches();
     InstallGameCreation();
     InstallBlindStructures();
+    InstallRakeback();
+    InstallRecords();
 }
 
 void Clubs::InstallDirectory() {
@@ -128,8 +130,11 @@ void Clubs::InstallDirectory() {
             answer.errCd = no_error_value_1;
         else if (mastered > 0 && !account.jewels.Take(state.createCost))
             answer.errCd = club_create_not_money;
-        else
-            answer.club_info = InfoOf(state.Create(account));
+        else {
+            Club& created = state.Create(account);
+            state.Notify(created, 2001, created.name);
+            answer.club_info = InfoOf(created);
+        }
         answer.jewel_balance = account.jewels.Amount();
         answer.jewel_balance_seq = account.jewels.Sequence();
         if (paid)
@@ -398,12 +403,13 @@ void Clubs::InstallSwitches() {
             link->Send(P_Club_Block_INFO{.club_no = club->number});
         return Reply{};
     });
-    // Fails unless the club's chips add up: pool, members and credit, with what commissions took.
+    // Fails unless the club's chips add up: pool, members and credit, with what commissions took, less what jewels
+    // bought.
     switches.Add("club-chips CLUB TOTAL", [this](const QStringList& words) {
         const Club* club = state.Find(words[0].toInt());
         if (!club)
             return Failure("no such club");
-        const int64_t total = club->ChipsInPlay() + club->commissionPaid;
+        const int64_t total = club->ChipsInPlay() + club->commissionPaid - club->chipsBought;
         if (QString::number(total) != words[1])
             return Failure(QString("the club's chips come to %1").arg(total));
         return Reply{};
