@@ -7,6 +7,7 @@
 #include "sandbox/account/Transfers.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/club/Hosting.h"
+#include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/LoginServer.h"
@@ -66,6 +67,7 @@ struct Sandbox::Parts {
         world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         Clubs& clubs = world.Install<Clubs>();
+        world.Install<ClubNoticeBoard>(web, clubs.state);
         Dealer& dealer = world.Install<Dealer>();
         world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);

@@ -39,6 +39,26 @@ int64_t Club::ChipsInPlay() const {
     return total;
 }
 
+int64_t ClubTrade::Total() const {
+    int64_t total = 0;
+    for (const Entry& entry : entries)
+        total += entry.amount;
+    return total;
+}
+
+void Club::RecordTrade(ClubTrade::Kind kind, bool isAgent, const ClubMember& by, int64_t time,
+                       std::vector<ClubTrade::Entry> entries) {
+    if (entries.empty())
+        return;
+    trades.push_back({.number = int32_t(trades.size()) + 1,
+                      .kind = kind,
+                      .isAgent = isAgent,
+                      .by = by.who.userNo,
+                      .byNickname = by.who.nickname,
+                      .time = time,
+                      .entries = std::move(entries)});
+}
+
 void ClubState::Load(const QJsonObject& fixture) {
     createCost = fixture["createCost"].toInteger(300);
     for (const QJsonValue entry : fixture["players"].toArray()) {
@@ -168,6 +188,11 @@ void ClubState::RemoveMember(Club& club, int64_t userNo) {
         return;
     // What the member held goes back to the pool, so no chip is lost.
     club.pool.Add(member->chips.Amount() + member->agentChips.Amount());
+    if (member->rakebackOwed > 0) {
+        ClubMember& leaver = club.leavers.emplace_back(*member);
+        leaver.chips.Set(0);
+        leaver.agentChips.Set(0);
+    }
     for (ClubMember& other : club.members)
         if (other.agent == userNo)
             other.agent = 0;

@@ -12,7 +12,8 @@ using enum _e_lcs_err_t;
 
 constexpr int kMostClubs = 5; // a player's clubs, as the lobby shows them
 constexpr int kShortestName = 3;
-constexpr int64_t kNameChangeCost = 100; // jewels, from the second change on
+constexpr int64_t kNameChangeCost = 300; // jewels, from the second change on
+constexpr int kBuiltInMarks = 12;
 
 QString Letter(Role role) {
     return QString(QChar(char(role)));
@@ -51,6 +52,8 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallMemberSwitches();
     InstallGameCreation();
     InstallBlindStructures();
+    InstallRakeback();
+    InstallRecords();
 }
 
 void Clubs::InstallDirectory() {
@@ -225,7 +228,10 @@ void Clubs::InstallDirectory() {
             club->country = edit.club_location;
             club->notice = edit.club_notice;
             club->applyToJoin = edit.applyjoinOnOff != 0;
-            if (!edit.change_img_name.isEmpty())
+            // A built-in mark by its number, or a picture uploaded for this club.
+            if (edit.auto_image > 0 && edit.auto_image <= kBuiltInMarks)
+                club->image1 = QString("club_mark_%1").arg(edit.auto_image, 2, 10, QChar('0'));
+            else if (edit.auto_image == 0 && edit.change_img_name.startsWith(QString("%1_mark_").arg(club->number)))
                 club->image1 = edit.change_img_name;
             answer.club_edit.club_name = club->name;
         }
@@ -394,12 +400,13 @@ void Clubs::InstallSwitches() {
             link->Send(P_Club_Block_INFO{.club_no = club->number});
         return Reply{};
     });
-    // Fails unless the club's chips add up: pool, members and credit, with what commissions took.
+    // Fails unless the club's chips add up: pool, members and credit, with what commissions took, less what jewels
+    // bought.
     switches.Add("club-chips CLUB TOTAL", [this](const QStringList& words) {
         const Club* club = state.Find(words[0].toInt());
         if (!club)
             return Failure("no such club");
-        const int64_t total = club->ChipsInPlay() + club->commissionPaid;
+        const int64_t total = club->ChipsInPlay() + club->commissionPaid - club->chipsBought;
         if (QString::number(total) != words[1])
             return Failure(QString("the club's chips come to %1").arg(total));
         return Reply{};

@@ -12,6 +12,7 @@
 #include "club/games/ClubGameCreateCommands.h"
 #include "club/games/ClubGameListCommands.h"
 #include "club/hosting/HostingCommands.h"
+#include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
@@ -65,4 +66,5 @@ void RegisterAreas() {
     RegisterClubGameListRows(rows);
     RegisterClubGameCreateRows(rows);
     RegisterClubHostingRows(rows);
+    RegisterClubNoticeRows(rows);
 }
