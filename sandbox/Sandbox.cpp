@@ -5,6 +5,7 @@
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
+#include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/club/Hosting.h"
 #include "sandbox/club/Notices.h"
@@ -68,6 +69,8 @@ struct Sandbox::Parts {
         world.Install<RingLobby>(feeds);
         Clubs& clubs = world.Install<Clubs>();
         world.Install<ClubNoticeBoard>(web, clubs.state);
+        ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
+        world.Install<UnionEarnings>(web, clubs, statistics);
         Dealer& dealer = world.Install<Dealer>();
         world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);

@@ -225,3 +225,19 @@ void ClubState::Notify(Club& club, int32_t type, const QString& s1, const QStrin
 }
 
 } // namespace sandbox
+
+namespace sandbox {
+
+Union& ClubState::CreateUnion(Club& master, const QString& name) {
+    Union& created = unions.emplace_back();
+    created.number = nextUnion++;
+    created.id = QString("U%1").arg(7000 + created.number);
+    created.name = name.trimmed();
+    created.masterClub = master.number;
+    created.clubs.push_back(master.number);
+    created.mayCreateTables.insert(master.number);
+    master.unionNumber = created.number;
+    return created;
+}
+
+} // namespace sandbox

@@ -139,6 +139,8 @@ public:
     Club& Create(const Persona& master);
     void AddMember(Club& club, const Persona& who, Role role);
     void RemoveMember(Club& club, int64_t userNo);
+    // A new union whose master club this is; its id is U and 7000 more than its number.
+    Union& CreateUnion(Club& master, const QString& name);
     std::vector<_s_club_lobby_data> ListFor(int64_t userNo);
     // Sends the account its club list again, if it is logged in.
     void PushList(int64_t userNo);
