@@ -14,6 +14,7 @@
 #include "club/hosting/HostingCommands.h"
 #include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
+#include "desktop/families/Families.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -67,4 +68,5 @@ void RegisterAreas() {
     RegisterClubGameCreateRows(rows);
     RegisterClubHostingRows(rows);
     RegisterClubNoticeRows(rows);
+    families::Register();
 }
