@@ -70,6 +70,7 @@ struct Sandbox::Parts {
         world.Install<ClubNoticeBoard>(web, clubs.state);
         ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
         world.Install<UnionEarnings>(web, clubs, statistics);
+        world.Install<ClubExports>(web, clubs);
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
