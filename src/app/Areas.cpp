@@ -13,6 +13,7 @@
 #include "club/games/ClubGameListCommands.h"
 #include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
+#include "desktop/families/Families.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -65,4 +66,5 @@ void RegisterAreas() {
     RegisterClubGameListRows(rows);
     RegisterClubGameCreateRows(rows);
     RegisterClubNoticeRows(rows);
+    families::Register();
 }
