@@ -7,6 +7,7 @@
 #include "sandbox/account/Transfers.h"
 #include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/club/Hosting.h"
 #include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
@@ -72,6 +73,7 @@ struct Sandbox::Parts {
         world.Install<UnionEarnings>(web, clubs, statistics);
         world.Install<ClubExports>(web, clubs);
         Dealer& dealer = world.Install<Dealer>();
+        world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);
