@@ -7,6 +7,7 @@
 #include "sandbox/account/Transfers.h"
 #include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/club/Hosting.h"
 #include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
@@ -71,6 +72,7 @@ struct Sandbox::Parts {
         ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
         world.Install<UnionEarnings>(web, clubs, statistics);
         Dealer& dealer = world.Install<Dealer>();
+        world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);

@@ -55,7 +55,10 @@ Table* Dealer::Open(int tableNo) {
     const TableRow* row = _world.tables.Find(tableNo);
     if (!row || !_factories.contains(row->stake.game))
         return nullptr;
-    return &_tables.try_emplace(tableNo, _world, *row, _factories.at(row->stake.game)).first->second;
+    const auto [entry, isNew] = _tables.try_emplace(tableNo, _world, *row, _factories.at(row->stake.game));
+    if (isNew && opened)
+        opened(entry->second);
+    return &entry->second;
 }
 
 void Dealer::Connect(Tunnel& tunnel, const P_Connect_REQ& request) {
