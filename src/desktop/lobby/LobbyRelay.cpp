@@ -105,6 +105,10 @@ void LobbyRelay::FixedUpdate() {
     }
 }
 
+void LobbyRelay::OnApplicationQuit() {
+    CloseAll();
+}
+
 bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
     // Whatever happens to it, a table's message is never applied in the lobby.
     if (!_tables.Find(gcKey))
@@ -189,7 +193,7 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     }
     // No window will ever show this table: give up its tunnel and key.
     JQDebug::LogErr(kLog, "Can't start process!!! GCKey[{0}]", gcKey);
-    Forget(gcKey);
+    Forget(gcKey, true);
     NetworkManager::Instance().req_relay_disconnect(gcKey);
 }
 
@@ -233,10 +237,11 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
 }
 
 void LobbyRelay::Handshake(int connection, QByteArrayView body) {
+    if (const LobbyTable* introduced = _tables.FindByConnection(connection))
+        return JQDebug::LogErr(kLog, "A second handshake from GCKey[{0}]", introduced->gcKey);
     const auto shown = relay::ReadHandshake(body);
     LobbyTable* table = shown ? _tables.Find(shown->gcKey) : nullptr;
-    const bool valid = table && table->processID != 0 && !table->connected && SameToken(table->token, shown->token) &&
-                       !_tables.FindByConnection(connection);
+    const bool valid = table && table->processID != 0 && !table->connected && SameToken(table->token, shown->token);
     if (!valid) {
         // Another program on this machine, or a second handshake: it gets nothing, and no table is disturbed.
         JQDebug::LogErr(kLog, "Process Info is Null !!!! GCKey[{0}]", shown ? shown->gcKey : 0);
@@ -287,7 +292,7 @@ void LobbyRelay::OnProcessExited(int64_t gcKey, int exitCode) {
     JQDebug::Log(kLog, "Table process ended GCKey[{0}] Code[{1}]", gcKey, exitCode);
     if (!_tables.Find(gcKey))
         return;
-    Forget(gcKey);
+    Forget(gcKey, true);
     SendCount();
     NetworkManager::Instance().req_relay_disconnect(gcKey);
 }
@@ -302,7 +307,7 @@ bool LobbyRelay::Remove(int64_t gcKey) {
     if (table->connected)
         _server.Send(table->connection, relay::kForceCloseId, relay::WriteKeyOnly(gcKey));
     _launcher.End(gcKey, kGraceMs);
-    Forget(gcKey);
+    Forget(gcKey, false);
     JQDebug::Log(kLog, "Remove Table!! GCKey [{0}] Count [{1}]", gcKey, _tables.Count());
     SendCount();
     return true;
@@ -320,14 +325,15 @@ void LobbyRelay::CloseAll() {
     for (const auto& [key, table] : _tables.All())
         keys.push_back(key);
     for (const int64_t key : keys)
-        Forget(key);
+        Forget(key, false);
 }
 
-void LobbyRelay::Forget(int64_t gcKey) {
+// A table told to quit keeps its connection until its process ends, so that it hears that.
+void LobbyRelay::Forget(int64_t gcKey, bool closeConnection) {
     LobbyTable* table = _tables.Find(gcKey);
     if (!table)
         return;
-    if (table->connection != 0)
+    if (closeConnection && table->connection != 0)
         _server.Close(table->connection);
     _tables.Remove(gcKey);
     relay::detail::RunGone(gcKey);

@@ -67,6 +67,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    void OnApplicationQuit() override;
 
     void OnMessage(int connection, int16_t id, const QByteArray& body);
     void OnConnectionLost(int connection);
@@ -77,7 +78,7 @@ private:
     void StartTable(int64_t gcKey, double delay);
     void StartHeldTables();
     void OnProcessExited(int64_t gcKey, int exitCode);
-    void Forget(int64_t gcKey);
+    void Forget(int64_t gcKey, bool closeConnection);
     void SendCount();
 
     LocalLink::Server _server;
