@@ -16,7 +16,7 @@ Dialog {
     }
     Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: 560
+        Layout.preferredHeight: 480
 
         RecyclingList { objectName: "_scroll"; anchors.fill: parent; rowSize: 124; spacing: 6; padding: 0; sidePadding: 0 }
         EmptyState { objectName: "_goEmpty"; anchors.centerIn: parent; icon: "how_to_reg"; term: "clubgame_authorized_empty" }

@@ -9,6 +9,7 @@ Card {
     width: parent ? parent.width : Theme.screenWidth
     height: 124
     radius: Theme.smallRadius
+    color: Theme.raised
 
     Flag { id: flag; objectName: "_imageFlag"; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 36 }
     Label { objectName: "_textNickname"; x: flag.x + flag.width + Theme.gap; y: 22; width: buttons.x - x - Theme.gap; role: Theme.Strong; elide: Text.ElideRight }
