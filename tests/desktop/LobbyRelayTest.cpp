@@ -252,9 +252,17 @@ TEST_F(Lobby, EveryTableAndEveryPendingOneTakesAKeyUpToEight) {
 }
 
 TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApart) {
-    lobby.SetTotalLockListCount(3);
+    TableInfoManager& slots = TableInfoManager::Instance();
+    lobby.SetTotalLockListCount(5);
+    for (const int key : {1, 2, 3, 4})
+        slots.AddReserveTableIndex(key);                // their tunnels open
+    NetworkManager::Instance().SetTableDataInfo(5, {}); // its server's address is asked for
     lobby.OnTableConnected(3, true);
     lobby.OnTableConnected(2, false); // refused: answered, and starts nothing
+    slots.RemoveReserveTableIndex(2);
+    slots.RemoveReserveTableIndex(4);                  // its tunnel failed: it will never be answered
+    NetworkManager::Instance().RemoveTableDataInfo(5); // its server is gone
+    driver.Step();
     EXPECT_EQ(lobby.Registry().Count(), 0);
     lobby.OnTableConnected(1, true);
     ASSERT_NE(lobby.Registry().Find(1), nullptr);

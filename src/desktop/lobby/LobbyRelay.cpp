@@ -96,6 +96,9 @@ void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
 }
 
 void LobbyRelay::FixedUpdate() {
+    // The held tables open together once each has its answer, or has been dropped.
+    if (_heldTotal > 0 && _heldAnswered > 0 && !IsOpeningATable())
+        StartHeldTables();
     for (auto& [key, table] : _tables.All()) {
         if (!table.connected || table.queue.empty())
             continue;
@@ -151,8 +154,21 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
     ++_heldAnswered;
     if (accepted && std::ranges::find(_heldAccepted, gcKey) == _heldAccepted.end())
         _heldAccepted.push_back(gcKey);
-    if (_heldAnswered >= _heldTotal)
+    if (!IsOpeningATable())
         StartHeldTables();
+}
+
+// A key whose address is asked for, or whose tunnel is open, and whose table has had no answer yet. A held table that
+// is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
+bool LobbyRelay::IsOpeningATable() const {
+    NetworkManager& network = NetworkManager::Instance();
+    const TableInfoManager& records = TableInfoManager::Instance();
+    for (int key = 1; key <= kMostTables; ++key) {
+        const bool opening = !records.IsFreeTableIndex(key) || network.GetTableDataInfo(key);
+        if (opening && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+            return true;
+    }
+    return false;
 }
 
 // The held tables open one after another, so that their windows and first messages do not all come at once.
