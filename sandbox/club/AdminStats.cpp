@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr auto kDateForm = "yyyy-MM-dd HH:mm:ss";
-constexpr int kMostPageRows = 100;
+constexpr int kPageRows = 40;
 constexpr int kRefused = 1;
 
 QDateTime ReadUtc(const QJsonObject& form, const char* key) {
@@ -78,11 +78,12 @@ std::vector<PlayerLine> PlayersOf(const ClubGame& game) {
     return lines;
 }
 
+// Pages are of 40 rows; the client asks its last page for only the rows that remain, which shortens it.
 QJsonArray Page(const QJsonArray& all, const QJsonObject& form) {
-    const int rows = std::clamp(FormInt(form, "page_rows"), 1, kMostPageRows);
+    const int rows = std::clamp(FormInt(form, "page_rows"), 1, kPageRows);
     const int page = std::max(1, FormInt(form, "page"));
     QJsonArray shown;
-    for (qsizetype index = qsizetype(page - 1) * rows; index < all.size() && shown.size() < rows; ++index)
+    for (qsizetype index = qsizetype(page - 1) * kPageRows; index < all.size() && shown.size() < rows; ++index)
         shown.append(all[index]);
     return shown;
 }

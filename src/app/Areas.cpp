@@ -11,6 +11,7 @@
 #include "club/core/ClubListCommands.h"
 #include "club/games/ClubGameCreateCommands.h"
 #include "club/games/ClubGameListCommands.h"
+#include "club/hosting/HostingCommands.h"
 #include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
 #include "desktop/families/Families.h"
@@ -65,6 +66,7 @@ void RegisterAreas() {
     RegisterUnionRows(rows);
     RegisterClubGameListRows(rows);
     RegisterClubGameCreateRows(rows);
+    RegisterClubHostingRows(rows);
     RegisterClubNoticeRows(rows);
     families::Register();
 }
