@@ -277,10 +277,12 @@ protected:
         _textDate.SetText(GlobalFunction::ConvertUTCToLocalTime(detail.date, true));
         // The game's kind comes first, a tournament's type after it.
         const _e_tour_type type = TournamentTypeOf(_tableNumber);
-        if (IsTournamentKind(_siNumber))
+        if (IsTournamentKind(_siNumber)) {
             GlobalFunction::SetGameTypeImage(_imageGameType2, _imageGameType1, _siNumber, type);
-        else
+            _imageGameType2.SetActive(true);
+        } else {
             GlobalFunction::SetGameTypeImage(_imageGameType1, _imageGameType2, _siNumber, type);
+        }
         _textBuyin.SetText(ClubChips(detail.buyin));
         _textDuration.SetText(detail.duration);
         _textTotalPlayers.SetText(GlobalFunction::GroupDigits(detail.players));
