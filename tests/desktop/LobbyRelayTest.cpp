@@ -3,6 +3,7 @@
 #include "desktop/link/LocalLink.h"
 #include "desktop/relay/RelayCodec.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "engine/services/Settings.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -308,4 +309,21 @@ TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
     EXPECT_EQ(third->heard.back().first, relay::kForceCloseId);
     EXPECT_EQ(relay::ReadKey(third->heard.back().second), 3);
     UntilReal([&] { return ::kill(static_cast<pid_t>(third_pid), 0) != 0; }, "the kill after the grace");
+}
+
+TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
+    lobby.OnTableConnected(1, true);
+    Forward(1, 6);
+    lobby.CloseAll();
+    lobby.OnTableConnected(1, true);
+    EXPECT_TRUE(lobby.Registry().Find(1)->queue.empty()) << "a new table under the key starts empty";
+
+    // A logout stops the relay; the next table, after the next login, finds it up again.
+    lobby.Disconnect();
+    EXPECT_EQ(lobby.Registry().Count(), 0);
+    FakeTable late(Settings::Get().relayPort);
+    Settle();
+    EXPECT_FALSE(late.connected);
+    const auto table = Connect(2);
+    EXPECT_TRUE(lobby.Registry().Find(2)->connected);
 }
