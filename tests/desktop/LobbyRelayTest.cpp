@@ -263,16 +263,22 @@ TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApa
     slots.RemoveReserveTableIndex(2);
     slots.RemoveReserveTableIndex(4);                  // its tunnel failed: it will never be answered
     NetworkManager::Instance().RemoveTableDataInfo(5); // its server is gone
+    Forward(3, 8);                                     // kept for its process, which does not run yet
     driver.Step();
-    EXPECT_EQ(lobby.Registry().Count(), 0);
+    const auto started = [&](int64_t gcKey) {
+        const desktop::LobbyTable* table = lobby.Registry().Find(gcKey);
+        return table && table->processID != 0;
+    };
+    EXPECT_FALSE(started(3));
+    EXPECT_EQ(lobby.Registry().Find(3)->queue.size(), 1u);
     lobby.OnTableConnected(1, true);
-    ASSERT_NE(lobby.Registry().Find(1), nullptr);
-    EXPECT_NE(lobby.Registry().Find(1)->processID, 0);
-    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    EXPECT_TRUE(started(1));
+    EXPECT_FALSE(started(3));
     driver.Wait(1.4);
-    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    EXPECT_FALSE(started(3));
     driver.Wait(0.2);
-    ASSERT_NE(lobby.Registry().Find(3), nullptr);
+    EXPECT_TRUE(started(3));
+    EXPECT_EQ(lobby.Registry().Find(3)->queue.size(), 1u);
     EXPECT_EQ(lobby.Registry().Find(2), nullptr);
 
     // The batch is over: the next table opens by itself.
