@@ -6,6 +6,7 @@
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/LoginServer.h"
@@ -64,7 +65,8 @@ struct Sandbox::Parts {
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
-        world.Install<Clubs>();
+        Clubs& clubs = world.Install<Clubs>();
+        world.Install<ClubNoticeBoard>(web, clubs.state);
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);

@@ -35,8 +35,6 @@ Inbox::Inbox(World& world, WebServer& web) : _world(world) {
     web.OnForm("inbox", 11, std::bind_front(&Inbox::ListNotices, this));
     web.OnForm("inbox", 12, std::bind_front(&Inbox::ReadNotice, this));
     web.OnForm("inbox", 13, std::bind_front(&Inbox::DeleteNotices, this));
-    // A club's notice in full: the club's service knows the same notices by their numbers.
-    web.OnForm("club", 12, std::bind_front(&Inbox::ReadNotice, this));
     world.router.On(this, &Inbox::ListGifts);
     world.router.On(this, &Inbox::Collect);
 

@@ -659,10 +659,14 @@ void Clubs::InstallAdministration() {
         P_Club_RakeBack_Member_Total_RES answer{.club_no = request.club_no};
         if (!me || (!IsHost(me) && me->role != Role::Agent))
             answer.errCd = club_counter_no_power;
-        else
+        else {
             for (const ClubMember& member : club->members)
                 if (owedTo(*me, member) && member.role != Role::Agent)
                     answer.total_rackback += member.rakebackOwed;
+            for (const ClubMember& leaver : club->leavers)
+                if (owedTo(*me, leaver))
+                    answer.total_rackback += leaver.rakebackOwed;
+        }
         if (me)
             answer.downline_maximun_rakeback = me->role == Role::Agent ? me->agentRakebackPercent : club->maxRakeback;
         link.Send(answer);
@@ -680,6 +684,15 @@ void Clubs::InstallAdministration() {
                                            .name = member->who.nickname,
                                            .level = Letter(member->role),
                                            .rake_back = int32_t(member->rakebackOwed)});
+            // Those who left come after the members, on the last page.
+            if (int(answer.listdata.size()) < request.page_rows)
+                for (const ClubMember& leaver : club->leavers)
+                    if (owedTo(*me, leaver))
+                        answer.listdata.push_back({.user_no = leaver.who.userNo,
+                                                   .name = leaver.who.nickname,
+                                                   .level = Letter(leaver.role),
+                                                   .rake_back = int32_t(leaver.rakebackOwed),
+                                                   .leave = 1});
         }
         link.Send(answer);
     });
@@ -716,7 +729,7 @@ void Clubs::InstallAdministration() {
         const auto pairs = Pairs(sel);
         if (!me || (!IsHost(me) && (toAgents || me->role != Role::Agent)) || !pairs || pairs->empty())
             return {club_counter_no_power, 0, 0};
-        Balance& from = IsHost(me) ? club->pool : me->chips;
+        Balance& from = IsHost(me) ? club->pool : me->agentChips;
         std::vector<std::pair<ClubMember*, int64_t>> payments;
         int64_t total = 0;
         for (const auto& [userNo, amount] : *pairs) {

@@ -168,6 +168,11 @@ void ClubState::RemoveMember(Club& club, int64_t userNo) {
         return;
     // What the member held goes back to the pool, so no chip is lost.
     club.pool.Add(member->chips.Amount() + member->agentChips.Amount());
+    if (member->rakebackOwed > 0) {
+        ClubMember& leaver = club.leavers.emplace_back(*member);
+        leaver.chips.Set(0);
+        leaver.agentChips.Set(0);
+    }
     for (ClubMember& other : club.members)
         if (other.agent == userNo)
             other.agent = 0;

@@ -75,6 +75,7 @@ struct Club {
     int32_t handsPlayed = 0;
     int32_t openGames = 0;
     std::deque<ClubMember> members;
+    std::vector<ClubMember> leavers; // who left while rakeback was owed to them; they hold no chips
     std::vector<ClubApplicant> applicants;
     std::vector<ClubNotice> notices;
     std::set<int64_t> blocked;

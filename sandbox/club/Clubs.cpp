@@ -12,7 +12,8 @@ using enum _e_lcs_err_t;
 
 constexpr int kMostClubs = 5; // a player's clubs, as the lobby shows them
 constexpr int kShortestName = 3;
-constexpr int64_t kNameChangeCost = 100; // jewels, from the second change on
+constexpr int64_t kNameChangeCost = 300; // jewels, from the second change on
+constexpr int kBuiltInMarks = 12;
 
 QString Letter(Role role) {
     return QString(QChar(char(role)));
@@ -225,7 +226,10 @@ void Clubs::InstallDirectory() {
             club->country = edit.club_location;
             club->notice = edit.club_notice;
             club->applyToJoin = edit.applyjoinOnOff != 0;
-            if (!edit.change_img_name.isEmpty())
+            // A built-in mark by its number, or a picture uploaded for this club.
+            if (edit.auto_image > 0 && edit.auto_image <= kBuiltInMarks)
+                club->image1 = QString("club_mark_%1").arg(edit.auto_image, 2, 10, QChar('0'));
+            else if (edit.auto_image == 0 && edit.change_img_name.startsWith(QString("%1_mark_").arg(club->number)))
                 club->image1 = edit.change_img_name;
             answer.club_edit.club_name = club->name;
         }

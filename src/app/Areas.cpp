@@ -11,6 +11,7 @@
 #include "club/core/ClubListCommands.h"
 #include "club/games/ClubGameCreateCommands.h"
 #include "club/games/ClubGameListCommands.h"
+#include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
@@ -63,4 +64,5 @@ void RegisterAreas() {
     RegisterUnionRows(rows);
     RegisterClubGameListRows(rows);
     RegisterClubGameCreateRows(rows);
+    RegisterClubNoticeRows(rows);
 }

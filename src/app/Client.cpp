@@ -1,9 +1,16 @@
 #include "app/Client.h"
 
+#include "desktop/DesktopEdition.h"
 #include "engine/Stage.h"
 #include "engine/services/Settings.h"
 
+#include <QCoreApplication>
+
 void OpenFirstScene() {
+    // A host that did not start the edition from its own command line is the lobby.
+    desktop::StartEdition({QCoreApplication::applicationFilePath()});
+    if (desktop::CurrentEdition() == desktop::Edition::Table)
+        return Scenes::Load(desktop::kTableScene);
     const auto& settings = Settings::Get();
     Scenes::Load(settings.developer && settings.fakeTable ? "Veltrane_FakeTable" : "Veltrane_Start");
 }

@@ -1,6 +1,9 @@
 #include "app/Client.h"
+#include "desktop/DesktopEdition.h"
 #include "engine/Application.h"
 #include "engine/services/Settings.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -12,6 +15,8 @@ int main(int argc, char** argv) {
     }
     Application application(argc, argv, Application::Mode::Window);
     RegisterAreas();
+    if (const auto exit = desktop::StartEdition(QCoreApplication::arguments()))
+        return *exit;
     OpenFirstScene();
     return application.Run();
 }

@@ -190,10 +190,7 @@ void PopupManager::ShowLoadingUI(bool lock) {
 
 void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner) {
     Controller().ShowLoadingUI(spinner);
-    // A table process has no connection of its own to give up on.
-    const DesktopLink* desktop = DesktopLink::Current();
-    if (!desktop || !desktop->IsTableProcess())
-        Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
+    Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
 }
 
 void PopupManager::ShowLoadingUIWithTimeOut(double seconds) {
@@ -230,7 +227,9 @@ void PopupManager::OnConfirmTimeout(E_BUTTON_TYPE answer) {
         return;
     JQDebug::Log("OnConfirmTimeout", "Ok");
     NetworkManager& network = NetworkManager::Instance();
-    if (network.IsLsConnected())
+    // A table process has no link of its own to restore: its lobby does that.
+    const DesktopLink* desktop = DesktopLink::Current();
+    if (network.IsLsConnected() || (desktop && desktop->IsTableProcess()))
         return;
     JQDebug::Log("OnConfirmTimeout", "Try Reconnect");
     if (!Instance().GetInstantiatePopup(PopupType::Reconnect)) {

@@ -1,6 +1,7 @@
 #include "desktop/relay/RelayCatalogue.h"
 #include "desktop/relay/RelayCodec.h"
 #include "protocol/table/GameMessages.h"
+#include "tests/desktop/RelayFiller.h"
 
 #include <gtest/gtest.h>
 
@@ -9,48 +10,8 @@
 
 namespace {
 
+using relay_test::Filler;
 using wire::Field;
-using wire::Kind;
-
-// Gives every field a value unlike its default and unlike its neighbours', two items to every list, and texts that
-// need more than ASCII where the field is UTF-8.
-class Filler final : public wire::FieldVisitor {
-public:
-    void Visit(const char*, std::initializer_list<Field> fields) override {
-        for (const Field& field : fields)
-            Fill(field);
-    }
-
-    void Fill(Field field) {
-        ++_next;
-        switch (field.type->kind) {
-        case Kind::Bool: *static_cast<bool*>(field.value) = true; break;
-        case Kind::Signed:
-        case Kind::Unsigned: {
-            // Every byte non-zero and the top one small, so that signed values stay positive.
-            uint64_t value = 0x0101010101010101ull * (_next % 0x3F + 1);
-            std::memcpy(field.value, &value, field.type->width);
-            break;
-        }
-        case Kind::Double: *static_cast<double*>(field.value) = _next + 0.25; break;
-        case Kind::Ascii: *static_cast<QString*>(field.value) = QString("relay %1").arg(_next); break;
-        case Kind::Utf8: *static_cast<QString*>(field.value) = QString("\uFEFF릴레이 %1 ✓").arg(_next); break;
-        case Kind::Record: field.type->visit(field.value, *this); break;
-        case Kind::List:
-            if (_depth < 3) {
-                ++_depth;
-                for (int item = 0; item < 2; ++item)
-                    Fill(field.type->append(field.value));
-                --_depth;
-            }
-            break;
-        }
-    }
-
-private:
-    int _next = 0;
-    int _depth = 0;
-};
 
 struct Sample {
     bool flag{};
@@ -58,12 +19,6 @@ struct Sample {
     WString name;
     WIRE_FIELDS(flag, numbers, name)
 };
-
-QByteArray ServerBytes(MessageView message) {
-    QByteArray bytes;
-    EXPECT_TRUE(pk_encoder::write(message, bytes));
-    return bytes;
-}
 
 } // namespace
 
@@ -83,27 +38,14 @@ TEST(RelayCatalogue, HoldsEachIdOnceInOrderAndAClassForAllButTheSixWithout) {
         EXPECT_EQ(relay::Find(missing), nullptr) << missing;
 }
 
-// Set, write, read and convert back: each copy gives its server message again, byte for byte in the server's form.
+// Set, write, read and convert back: each copy gives its server message again, byte for byte in the server's form, but
+// for the few fields that a body leaves out on purpose.
 TEST(RelayCatalogue, EveryCopyComesBackAsItsServerMessage) {
     int copies = 0;
     for (const relay::Entry& entry : relay::Entries()) {
         if (entry.kind != relay::Kind::Mirror && entry.kind != relay::Kind::KeyOnly)
             continue;
-        SCOPED_TRACE(entry.name);
-        AnyMessage original = entry.make();
-        Filler filler;
-        if (entry.kind == relay::Kind::Mirror)
-            filler.Fill(original.message.body);
-        const std::optional<QByteArray> body = relay::Encode(entry, 0x7'0000'0003, original.message);
-        ASSERT_TRUE(body);
-        std::optional<relay::Decoded> decoded = relay::Decode(entry.id, *body);
-        ASSERT_TRUE(decoded);
-        EXPECT_EQ(decoded->gcKey, 0x7'0000'0003);
-        EXPECT_STREQ(decoded->message.name, entry.name);
-        EXPECT_EQ(ServerBytes(decoded->message.message), ServerBytes(original.message));
-        if (entry.kind == relay::Kind::KeyOnly) {
-            EXPECT_EQ(body->size(), 8);
-        }
+        relay_test::ExpectRoundTrip(entry);
         ++copies;
     }
     EXPECT_EQ(copies, 197);

@@ -375,8 +375,15 @@ struct Cmd_P_Club_RakeBack_RES {
         ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
         if (!club)
             return;
-        if (IsSuccess(info.errCd))
+        // An agent pays from his agent chips: the answer's balance is those, and the club's balances are asked
+        // again so that every one of them is current.
+        const bool isAgent = club->memberType == ClubMemberType::Agent;
+        if (IsSuccess(info.errCd) && isAgent)
+            club->SetAgentChips(info.balance, info.balance_seq);
+        else if (IsSuccess(info.errCd))
             club->SetClubChips(info.balance, info.balance_seq);
+        if (isAgent)
+            NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::vt_chip, info.club_no, true);
         ReloadRakeback();
     }
 };
@@ -400,12 +407,13 @@ struct Cmd_P_Club_RakeBack_Agent_List_RES {
 struct Cmd_P_Club_RakeBack_Agent_RES {
     static void Run(const P_Club_RakeBack_Agent_RES& info) {
         LogClub("Cmd_P_Club_RakeBack_Agent_RES", info.club_no);
-        if (Failed(info.errCd, "Cmd_P_Club_RakeBack_Agent_RES"))
-            return;
+        // Refused or not, the settlement shows what is owed now.
+        const bool failed = Failed(info.errCd, "Cmd_P_Club_RakeBack_Agent_RES");
         ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
         if (!club)
             return;
-        club->SetClubChips(info.balance, info.balance_seq);
+        if (!failed)
+            club->SetClubChips(info.balance, info.balance_seq);
         ReloadRakeback();
     }
 };

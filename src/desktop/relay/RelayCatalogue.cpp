@@ -1,5 +1,6 @@
 #include "desktop/relay/RelayCatalogue.h"
 
+#include "desktop/relay/RelayBodies.h"
 #include "desktop/relay/RelayCodec.h"
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/club/ClubGameMessages.h"
@@ -31,6 +32,28 @@ template <class T>
 AnyMessage Make() {
     T* message = new T;
     return {"", *message, {message, [](void* owned) { delete static_cast<T*>(owned); }}};
+}
+
+template <class Body>
+constexpr Layout kLayout = {
+    [](int64_t gcKey, MessageView message, QByteArray& out) {
+        Body body = Body::Set(*static_cast<const typename Body::Server*>(message.body.value), gcKey);
+        wire::Field fields(body);
+        return relay::Write(gcKey, &fields, out);
+    },
+    [](QByteArrayView bytes, MessageRef message) -> std::optional<int64_t> {
+        Body body;
+        wire::Field fields(body);
+        const std::optional<int64_t> gcKey = relay::Read(bytes, &fields);
+        if (gcKey)
+            body.Convert(*static_cast<typename Body::Server*>(message.body.value), *gcKey);
+        return gcKey;
+    },
+};
+
+template <class Body>
+constexpr Entry Own(int16_t id, const char* name) {
+    return {id, name, Kind::Mirror, &Make<typename Body::Server>, &kLayout<Body>};
 }
 
 // In id order.
@@ -82,7 +105,7 @@ const Entry kEntries[] = {
     {2021, "P_Dealer_Seat_INFO", Kind::Mirror, &Make<P_Dealer_Seat_INFO>},
     {2022, "P_PCard_INFO", Kind::Mirror, &Make<P_PCard_INFO>},
     {2023, "P_PCard_Show_INFO", Kind::Mirror, &Make<P_PCard_Show_INFO>},
-    {2024, "P_Result_INFO", Kind::Mirror, &Make<P_Result_INFO>},
+    Own<P_Result_INFO_PC>(2024, "P_Result_INFO"),
     {2025, "P_RIT_Buy_Add_Time_RES", Kind::Mirror, &Make<P_RIT_Buy_Add_Time_RES>},
     {2026, "P_RIT_CONFIRM_CMD", Kind::Mirror, &Make<P_RIT_CONFIRM_CMD>},
     {2027, "P_RIT_CONFIRM_INFO", Kind::Mirror, &Make<P_RIT_CONFIRM_INFO>},
@@ -176,14 +199,14 @@ const Entry kEntries[] = {
     {5017, "P_TGM_Reward_NOTI", Kind::Mirror, &Make<P_TGM_Reward_NOTI>},
     {5018, "P_TGM_State_Info", Kind::Mirror, &Make<P_TGM_State_Info>},
     {5019, "P_TGM_Tour_Data_Info", Kind::Mirror, &Make<P_TGM_Tour_Data_Info>},
-    {6000, "P_Close_REQ", Kind::Mirror, &Make<P_Close_REQ>},
+    Own<P_Close_REQ_PC>(6000, "P_Close_REQ"),
     {6001, "P_Seat_REQ", Kind::Mirror, &Make<P_Seat_REQ>},
     {6002, "P_Buyin_REQ", Kind::Mirror, &Make<P_Buyin_REQ>},
     {6003, "P_Chat_REQ", Kind::Mirror, &Make<P_Chat_REQ>},
     {6004, "P_Emoji_REQ", Kind::Mirror, &Make<P_Emoji_REQ>},
     {6005, "P_Club_Game_Start_REQ", Kind::KeyOnly, &Make<P_Club_Game_Start_REQ>},
     {6006, "P_Club_Option_Change_REQ", Kind::Mirror, &Make<P_Club_Option_Change_REQ>},
-    {6007, "P_Registration_REQ", Kind::Mirror, &Make<P_Registration_REQ>},
+    Own<P_Registration_REQ_PC>(6007, "P_Registration_REQ"),
     {6008, "P_Call_Time_Start_REQ", Kind::KeyOnly, &Make<P_Call_Time_Start_REQ>},
     {6009, "P_Club_Auth_Buyin_List_REQ", Kind::KeyOnly, &Make<P_Club_Auth_Buyin_List_REQ>},
     {6010, "P_Club_Auth_Buyin_Process_REQ", Kind::Mirror, &Make<P_Club_Auth_Buyin_Process_REQ>},
@@ -192,9 +215,9 @@ const Entry kEntries[] = {
     {6013, "P_App_GS_Front_REQ", Kind::KeyOnly, &Make<P_App_GS_Front_REQ>},
     {6014, "P_Stage_End_Complete_REQ", Kind::Mirror, &Make<P_Stage_End_Complete_REQ>},
     {6015, "P_Change_User_Option_REQ", Kind::Mirror, &Make<P_Change_User_Option_REQ>},
-    {6016, "P_Blind_REQ", Kind::Mirror, &Make<P_Blind_REQ>},
+    Own<P_Blind_REQ_PC>(6016, "P_Blind_REQ"),
     {6017, "P_Select_REQ", Kind::Mirror, &Make<P_Select_REQ>},
-    {6018, "P_Timeout_REQ", Kind::Mirror, &Make<P_Timeout_REQ>},
+    {6018, "P_Timeout_REQ", Kind::KeyOnly, &Make<P_Timeout_REQ>},
     {6019, "P_Show_PCard_Open_REQ", Kind::Mirror, &Make<P_Show_PCard_Open_REQ>},
     {6020, "P_RIT_PROPOSE_REQ", Kind::Mirror, &Make<P_RIT_PROPOSE_REQ>},
     {6021, "P_RIT_CONFIRM_REQ", Kind::Mirror, &Make<P_RIT_CONFIRM_REQ>},
@@ -203,9 +226,9 @@ const Entry kEntries[] = {
     {6024, "P_Time_Bank_Use_REQ", Kind::Reserved},
     {6100, "P_Arrange_Card_Confirm_REQ", Kind::Mirror, &Make<gcs_gmOF::P_Arrange_Card_Confirm_REQ>},
     {6101, "P_Arrange_Card_Change_REQ", Kind::Mirror, &Make<gcs_gmOF::P_Arrange_Card_Change_REQ>},
-    {6199, "P_MTT_Registration_REQ", Kind::Mirror, &Make<P_MTT_Registration_REQ>},
+    Own<P_MTT_Registration_REQ_PC>(6199, "P_MTT_Registration_REQ"),
     {6200, "P_MTT_Registration_Cancel_REQ", Kind::Mirror, &Make<P_MTT_Registration_Cancel_REQ>},
-    {6201, "P_Live_Event_Info_REQ", Kind::Mirror, &Make<P_Live_Event_Info_REQ>},
+    {6201, "P_Live_Event_Info_REQ", Kind::KeyOnly, &Make<P_Live_Event_Info_REQ>},
     {6202, "P_Club_Get_Balance_UserChip_REQ", Kind::Mirror, &Make<P_Club_Get_Balance_UserChip_REQ>},
     {6203, "P_MTT_InGame_Info_REQ", Kind::Mirror, &Make<P_MTT_InGame_Info_REQ>},
     {6204, "P_MTT_InGame_Info_End_REQ", Kind::Mirror, &Make<P_MTT_InGame_Info_End_REQ>},
@@ -237,13 +260,13 @@ const Entry kEntries[] = {
     {6231, "P_SNG_Blinds_RES", Kind::Mirror, &Make<P_SNG_Blinds_RES>},
     {6232, "P_Buyin_Ticket_Check_REQ", Kind::Mirror, &Make<P_Buyin_Ticket_Check_REQ>},
     {6233, "P_Buyin_Ticket_Check_RES", Kind::Mirror, &Make<P_Buyin_Ticket_Check_RES>},
-    {6300, "P_TGM_Rebuy_REQ", Kind::Mirror, &Make<P_TGM_Rebuy_REQ>},
+    Own<P_TGM_Rebuy_REQ_PC>(6300, "P_TGM_Rebuy_REQ"),
     {6301, "P_TGM_Addon_REQ", Kind::Mirror, &Make<P_TGM_Addon_REQ>},
     {6302, "P_TGM_AddonCheck_REQ", Kind::Mirror, &Make<P_TGM_AddonCheck_REQ>},
     {8000, "P_Get_Balance_REQ", Kind::Mirror, &Make<P_Get_Balance_REQ>},
     {8001, "P_Get_Balance_RES", Kind::Mirror, &Make<P_Get_Balance_RES>},
     {8002, "P_Setting_Change_REQ", Kind::Mirror, &Make<P_Setting_Change_REQ>},
-    {8003, "P_Setting_Change_RES", Kind::Mirror, &Make<P_Setting_Change_RES>},
+    Own<P_Setting_Change_RES_PC>(8003, "P_Setting_Change_RES"),
     {8004, "P_Tour_Apply_INFO", Kind::Mirror, &Make<P_Tour_Apply_INFO>},
     {8005, "P_MTT_Tour_Struct_Info_REQ", Kind::Mirror, &Make<P_MTT_Tour_Struct_Info_REQ>},
     {8006, "P_MTT_Tour_Struct_Info_RES", Kind::Mirror, &Make<P_MTT_Tour_Struct_Info_RES>},
@@ -276,7 +299,9 @@ const Entry* Find(int16_t id) {
 
 std::optional<QByteArray> Encode(const Entry& entry, int64_t gcKey, MessageView message) {
     QByteArray body;
-    const bool written = relay::Write(gcKey, entry.kind == Kind::KeyOnly ? nullptr : &message.body, body);
+    const bool written = entry.layout
+                             ? entry.layout->write(gcKey, message, body)
+                             : relay::Write(gcKey, entry.kind == Kind::KeyOnly ? nullptr : &message.body, body);
     return written ? std::optional(body) : std::nullopt;
 }
 
@@ -287,7 +312,8 @@ std::optional<Decoded> Decode(int16_t id, QByteArrayView body) {
     AnyMessage message = entry->make();
     message.name = entry->name;
     const MessageView view = message.message;
-    const auto gcKey = relay::Read(body, entry->kind == Kind::KeyOnly ? nullptr : &view.body);
+    const auto gcKey = entry->layout ? entry->layout->read(body, message.message)
+                                     : relay::Read(body, entry->kind == Kind::KeyOnly ? nullptr : &view.body);
     if (!gcKey)
         return std::nullopt;
     return Decoded{*gcKey, std::move(message)};

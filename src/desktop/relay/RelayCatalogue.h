@@ -10,7 +10,11 @@
 //   35-55           local control messages of the two processes (but 43 and 45, which mirror server answers)
 //   2001-9012       copies of server messages (lobby to table) and of requests (table to lobby)
 //   36, 2048, 2049, 6024   reserved: nothing sends them, and a message under them is dropped
+//
+// A copy's body is its server message's field list, but for the few of RelayBodies.h, and for the requests that say
+// nothing but which table asks (KeyOnly), whose body is the key alone.
 
+#include "desktop/relay/RelayCodec.h"
 #include "protocol/Catalogue.h"
 
 #include <QByteArray>
@@ -30,11 +34,18 @@ enum class Kind : uint8_t {
     Reserved,
 };
 
+// A body of its own (RelayBodies.h) for a copy whose body is not its server message's field list.
+struct Layout {
+    bool (*write)(int64_t gcKey, MessageView message, QByteArray& out);
+    std::optional<int64_t> (*read)(QByteArrayView body, MessageRef message);
+};
+
 struct Entry {
     int16_t id;
     const char* name; // the relay constant's, which is the mirrored class's name for most
     Kind kind;
     AnyMessage (*make)() = nullptr; // the mirrored server message, with its own id and defaults
+    const Layout* layout = nullptr; // null: the server message's own fields
 };
 
 std::span<const Entry> Entries();
@@ -48,6 +59,32 @@ struct Decoded {
     int64_t gcKey;
     AnyMessage message; // the server message again
 };
+
+// The body of a record of RelayBodies.h, and the record again. Empty when a text is too long, or when the bytes are
+// not exactly such a body.
+template <class Body>
+std::optional<QByteArray> WriteBody(int64_t gcKey, Body& body) {
+    QByteArray out;
+    wire::Field fields(body);
+    return Write(gcKey, &fields, out) ? std::optional(out) : std::nullopt;
+}
+
+template <class Body>
+struct ReadBodyResult {
+    int64_t gcKey;
+    Body body;
+};
+
+template <class Body>
+std::optional<ReadBodyResult<Body>> ReadBody(QByteArrayView bytes) {
+    ReadBodyResult<Body> result{};
+    wire::Field fields(result.body);
+    const std::optional<int64_t> gcKey = Read(bytes, &fields);
+    if (!gcKey)
+        return std::nullopt;
+    result.gcKey = *gcKey;
+    return result;
+}
 
 // The server message that a relay body under `id` copies. Empty for an id that carries no copy (reserved, control,
 // connection, unknown) and for a body that does not read exactly.

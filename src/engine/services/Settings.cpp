@@ -138,6 +138,11 @@ Values Read(Reader& in) {
     out.system = ReadSystem(in);
     out.developer = in.Flag("developer");
     out.fakeTable = in.Flag("fakeTable");
+    out.desktop = in.Flag("desktop");
+    if (const auto port = in.Word("relayPort"); port && (*port == 0 || *port > UINT16_MAX))
+        in.Fail("relayPort", "takes port numbers from 1 to 65535");
+    else if (port)
+        out.relayPort = static_cast<uint16_t>(*port);
 
     const std::array zoneNames{"dev", "dev2", "test1", "test2", "qa", "check", "real"};
     for (size_t zone = 0; zone < zoneNames.size(); ++zone)

@@ -48,8 +48,10 @@ struct MailTemplates {
 struct Values {
     QString base;
     System system = System::Windows;
-    bool developer = false; // offers the zone panel and the debug tools
-    bool fakeTable = false; // with `developer`, starts at a table that needs no server
+    bool developer = false;    // offers the zone panel and the debug tools
+    bool fakeTable = false;    // with `developer`, starts at a table that needs no server
+    bool desktop = false;      // the desktop edition: a lobby process, and a process and window for each table
+    uint16_t relayPort = 8888; // where the desktop lobby process listens for its table processes
 
     std::array<Zone, 7> zones; // dev, dev2, test1, test2, qa, check, real
     std::array<ContentServer, 2> contentServers;

@@ -1,0 +1,92 @@
+#include "club/admin/rakeback/ClubRakebackRow.h"
+
+#include "boot/DataManager.h"
+#include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
+#include "framework/text/MoneyText.h"
+#include "net/NetworkManager.h"
+
+namespace {
+
+struct RoleLook {
+    const char* letter;
+    const char* term;
+    const char* color;
+};
+
+constexpr RoleLook kRoles[] = {
+    {"S", "clubmember_master", ClubManager::MASTER_COLOR},
+    {"M", "clubmember_manager", ClubManager::MANAGER_COLOR},
+    {"A", "clubmember_agent", ClubManager::AGENT_COLOR},
+};
+
+} // namespace
+
+void gridItem_ClubRakeback::Awake() {
+    _toggleCheck.OnChanged(this, [this](bool on) {
+        if (_binding)
+            return;
+        if (on && _isLeave) {
+            _binding = true;
+            _toggleCheck.SetOn(false);
+            _binding = false;
+            return;
+        }
+        if (_onSelect)
+            _onSelect(_index, on);
+    });
+    Root().As<Button>().OnClick(this, [this] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        if (!_isLeave)
+            _toggleCheck.SetOn(!_toggleCheck.IsOn());
+    });
+    _buttonName.OnClick(this, [this] {
+        SoundManager::Instance().PlaySound(Sound::Click);
+        NetworkManager::Instance().lcs_club_P_Club_Profile_REQ(_clubNumber, _userNumber);
+    });
+    _inputRakeback.OnChanged(this, [this](const QString& text) {
+        if (!_binding && _onInputRakeback)
+            _onInputRakeback(_index, text.isEmpty() ? QStringLiteral("0") : text);
+    });
+}
+
+void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const RakebackRow& row, int32_t amount, bool selected,
+                                OnSelect onSelect, OnInputRakeback onInput) {
+    _binding = true;
+    _index = position;
+    _clubNumber = clubNumber;
+    _userNumber = row.userNumber;
+    _isLeave = row.isLeave;
+    _textNickname.SetText(row.nickname);
+    _inputRakeback.SetText(GlobalFunction::DisplayChipText(amount, DataManager::MoneyType::Club_Chip).remove(','));
+    _onSelect = std::move(onSelect);
+    _onInputRakeback = std::move(onInput);
+    _toggleCheck.SetOn(selected && !row.isLeave);
+    SetMemberType(row.level);
+    SetLeave(row.isLeave);
+    _binding = false;
+}
+
+void gridItem_ClubRakeback::SetMemberType(const QString& letter) {
+    const auto role = std::ranges::find_if(kRoles, [&](const RoleLook& look) { return letter == look.letter; });
+    _imageMemberType.SetActive(role != std::end(kRoles));
+    if (role == std::end(kRoles))
+        return;
+    _textMemberType.SetTerm(role->term);
+    _textMemberType.SetColor(role->color);
+    _imageMemberType.Set("color", QString("#33") + QString(role->color).mid(1));
+}
+
+void gridItem_ClubRakeback::SetLeave(bool isLeave) {
+    _goDisable.SetActive(isLeave);
+    _toggleCheck.SetInteractable(!isLeave);
+    _inputRakeback.SetInteractable(!isLeave);
+    if (!isLeave)
+        return;
+    _imageMemberType.SetActive(true);
+    _textMemberType.SetTerm("rakeback_leave");
+    _textMemberType.SetColor("text");
+    _imageMemberType.Set("color", "#5A6577");
+}
+
+REGISTER_BEHAVIOUR(gridItem_ClubRakeback);

@@ -1,0 +1,389 @@
+#include "desktop/lobby/LobbyRelay.h"
+
+#include "desktop/link/LinkMessages.h"
+#include "desktop/relay/RelayCatalogue.h"
+#include "engine/Clock.h"
+#include "engine/Routine.h"
+#include "engine/services/Settings.h"
+#include "framework/JQDebug.h"
+#include "net/Channels.h"
+#include "net/NetworkManager.h"
+#include "table/core/records/TableInfoManager.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+constexpr auto kLog = "PCLobbyNetworkManager";
+LobbyRelay* current = nullptr;
+
+QByteArray NewToken() {
+    quint32 words[6];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+// Compares in a time that does not depend on where the two differ.
+bool SameToken(const QByteArray& expected, const QString& shown) {
+    const QByteArray given = shown.toLatin1();
+    if (expected.isEmpty() || given.size() != expected.size())
+        return false;
+    char difference = 0;
+    for (qsizetype at = 0; at < expected.size(); ++at)
+        difference |= static_cast<char>(expected[at] ^ given[at]);
+    return difference == 0;
+}
+
+bool IsRequest(const relay::Entry& entry) {
+    if (entry.kind == relay::Kind::KeyOnly)
+        return true;
+    return entry.kind == relay::Kind::Mirror && QByteArrayView(entry.name).endsWith("_REQ");
+}
+
+} // namespace
+
+LobbyRelay* LobbyRelay::Current() {
+    return current;
+}
+
+LobbyRelay::LobbyRelay() {
+    current = this;
+    _server.onMessage = [this](int connection, int16_t id, const QByteArray& body) { OnMessage(connection, id, body); };
+    _server.onDisconnected = [this](int connection) { OnConnectionLost(connection); };
+    _launcher.onExited = [this](int64_t gcKey, int exitCode) { OnProcessExited(gcKey, exitCode); };
+}
+
+LobbyRelay::~LobbyRelay() {
+    if (current == this)
+        current = nullptr;
+}
+
+bool LobbyRelay::Listen() {
+    if (_server.IsListening())
+        return true;
+    const quint16 port = Settings::Get().relayPort;
+    JQDebug::Log(kLog, "SetupServer Port[{0}]", port);
+    if (!_server.Listen(port, kMostTables)) {
+        JQDebug::LogErr(kLog, "SetupServer Fail !!!");
+        return false;
+    }
+    return true;
+}
+
+void LobbyRelay::SetupServer() {
+    Listen();
+}
+
+// A message for a table that is connected and has nothing queued goes at once; anything else waits its turn.
+void LobbyRelay::Send(int64_t gcKey, int16_t id, const QByteArray& body) {
+    LobbyTable* table = _tables.Find(gcKey);
+    if (!table)
+        return;
+    if (table->connected && table->queue.empty())
+        _server.Send(table->connection, id, body);
+    else
+        table->queue.push_back({id, body});
+}
+
+void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
+    for (const auto& [key, table] : _tables.All()) {
+        if (table.connected)
+            _server.Send(table.connection, id, body);
+    }
+}
+
+void LobbyRelay::FixedUpdate() {
+    for (auto& [key, table] : _tables.All()) {
+        if (!table.connected || table.queue.empty())
+            continue;
+        const RelayFrame next = std::move(table.queue.front());
+        table.queue.pop_front();
+        _server.Send(table.connection, next.id, next.body);
+    }
+}
+
+bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
+    // Whatever happens to it, a table's message is never applied in the lobby.
+    if (!_tables.Find(gcKey))
+        return true;
+    if (relay::detail::RunForwardHooks(gcKey, message))
+        return true;
+    const relay::Entry* entry = relay::FindMirror(message.header->message_id());
+    if (!entry) {
+        JQDebug::LogErr(kLog, "No relay for message [{0}] GCKey[{1}]", message.header->message_id(), gcKey);
+        return true;
+    }
+    if (const auto body = relay::Encode(*entry, gcKey, message))
+        Send(gcKey, entry->id, *body);
+    else
+        JQDebug::LogErr(kLog, "Send_{0}_PC cannot be written [{1}]", entry->name, gcKey);
+    return true;
+}
+
+int LobbyRelay::GetEmptyTableIndex() const {
+    const NetworkManager& network = NetworkManager::Instance();
+    const TableInfoManager& records = TableInfoManager::Instance();
+    return _tables.FreeKey([&](int key) {
+        return !records.IsFreeTableIndex(key) || const_cast<NetworkManager&>(network).GetTableDataInfo(key);
+    });
+}
+
+void LobbyRelay::SetTotalLockListCount(int count) {
+    _heldTotal = std::max(count, 0);
+    _heldAnswered = 0;
+    _heldAccepted.clear();
+}
+
+void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
+    Listen();
+    if (_heldTotal < 1) {
+        if (accepted)
+            StartTable(gcKey, 0);
+        return;
+    }
+    ++_heldAnswered;
+    if (accepted && std::ranges::find(_heldAccepted, gcKey) == _heldAccepted.end())
+        _heldAccepted.push_back(gcKey);
+    if (_heldAnswered >= _heldTotal)
+        StartHeldTables();
+}
+
+// The held tables open one after another, so that their windows and first messages do not all come at once.
+void LobbyRelay::StartHeldTables() {
+    JQDebug::Log(kLog, "ProcessLockList [{0}]", _heldTotal);
+    std::vector<int64_t> keys = std::exchange(_heldAccepted, {});
+    std::ranges::sort(keys);
+    _heldTotal = 0;
+    _heldAnswered = 0;
+    _heldStarts.Stop();
+    _heldStarts = StartRoutine([](LobbyRelay* self, std::vector<int64_t> keys) -> Routine {
+        for (size_t at = 0; at < keys.size(); ++at) {
+            if (at > 0)
+                co_await Seconds(kHeldTableSpacing);
+            const LobbyTable* table = self->_tables.Find(keys[at]);
+            if (!table || table->processID == 0)
+                self->StartTable(keys[at], kHeldTableSpacing * double(at));
+        }
+    }(this, std::move(keys)));
+}
+
+void LobbyRelay::StartTable(int64_t gcKey, double delay) {
+    const LobbyTable* existing = _tables.Find(gcKey);
+    if ((existing && existing->processID != 0) || (!existing && _tables.Count() >= kMostTables))
+        return;
+    LobbyTable* table = _tables.Open(gcKey);
+    if (!table)
+        return;
+    JQDebug::Log(kLog, "ExcuteTableProcess [{0}] Current Count [{1}] Time[{2}]", gcKey, _tables.Count(), Clock::Time());
+    table->startTime = Clock::Time() - delay;
+    table->token = NewToken();
+    table->queue.clear();
+    const int port = _nextPort++;
+    table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
+    if (table->processID != 0) {
+        JQDebug::Log(kLog, "Start process!!! GCKey[{0}]", gcKey);
+        return;
+    }
+    // No window will ever show this table: give up its tunnel and key.
+    JQDebug::LogErr(kLog, "Can't start process!!! GCKey[{0}]", gcKey);
+    Forget(gcKey);
+    NetworkManager::Instance().req_relay_disconnect(gcKey);
+}
+
+void LobbyRelay::OnMessage(int connection, int16_t id, const QByteArray& body) {
+    if (id == relay::kHandshakeId)
+        return Handshake(connection, body);
+    LobbyTable* table = _tables.FindByConnection(connection);
+    if (!table) {
+        JQDebug::LogErr(kLog, "A message [{0}] before the handshake", id);
+        return _server.Close(connection);
+    }
+    if (const relay::Handler* handler = relay::detail::LobbyHandler(id))
+        return (*handler)(table->gcKey, body);
+    if (id == relay::kForceCloseRequestId) {
+        JQDebug::Log(kLog, "Recv_P_Force_Table_Close_REQ_PC");
+        Remove(table->gcKey);
+        return;
+    }
+    PassRequest(*table, id, body);
+}
+
+// A request of a table goes to the server only on that table's own tunnel, whatever key its body names.
+void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView body) {
+    const relay::Entry* entry = relay::Find(id);
+    if (!entry || !IsRequest(*entry))
+        return JQDebug::LogErr(kLog, "No request under relay id [{0}] GCKey[{1}]", id, table.gcKey);
+    const auto request = relay::Decode(id, body);
+    if (!request)
+        return JQDebug::LogErr(kLog, "Recv_{0}_PC cannot be read [{1}]", entry->name, table.gcKey);
+    if (request->gcKey != 0 && request->gcKey != table.gcKey)
+        return JQDebug::LogErr(kLog, "Recv_{0}_PC names GCKey[{1}] from GCKey[{2}]", entry->name, request->gcKey,
+                               table.gcKey);
+    JQDebug::Log(kLog, "Recv_{0}_PC [{1}]", entry->name, table.gcKey);
+    const MessageView message = request->message.message;
+    const Channel* channel = FindChannel(message.header->high);
+    NetworkManager& network = NetworkManager::Instance();
+    if (channel && channel->tunnelled)
+        network.SendToTable(table.gcKey, message);
+    else
+        network.SendToLogin(message);
+}
+
+void LobbyRelay::Handshake(int connection, QByteArrayView body) {
+    const auto shown = relay::ReadHandshake(body);
+    LobbyTable* table = shown ? _tables.Find(shown->gcKey) : nullptr;
+    const bool valid = table && table->processID != 0 && !table->connected && SameToken(table->token, shown->token) &&
+                       !_tables.FindByConnection(connection);
+    if (!valid) {
+        // Another program on this machine, or a second handshake: it gets nothing, and no table is disturbed.
+        JQDebug::LogErr(kLog, "Process Info is Null !!!! GCKey[{0}]", shown ? shown->gcKey : 0);
+        return _server.Close(connection);
+    }
+    table->token.clear();
+    table->connection = connection;
+    table->windowHandle = shown->windowHandle;
+    table->connected = true;
+    JQDebug::Log(kLog, "OnConnectedComplete 2 GCKey[{0}] / Handle [{1}]", table->gcKey, table->windowHandle);
+    Welcome(*table);
+}
+
+// What a new table process needs before its own messages, which follow from the next fixed step.
+void LobbyRelay::Welcome(LobbyTable& table) {
+    const int64_t gcKey = table.gcKey;
+    const double delay = Clock::Time() - table.startTime;
+    JQDebug::Log(kLog, "Send_P_Table_Open_Delay_INFO_PC Delay time [{0}] / GcKey [{1}]", delay, gcKey);
+    _server.Send(table.connection, relay::kOpenDelayId, relay::WriteOpenDelay(gcKey, static_cast<float>(delay)));
+
+    NetworkManager& network = NetworkManager::Instance();
+    network.lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
+    // Club 0 has no club chips, and the server refuses to answer for it.
+    if (table.clubNumber != 0)
+        network.lcs_P_Get_Balance_REQ(_e_currency::vt_chip, table.clubNumber, true);
+
+    // The hooks may send, which would otherwise queue behind what is waiting: they go first.
+    std::deque<RelayFrame> waiting = std::exchange(table.queue, {});
+    relay::detail::RunReady(gcKey);
+    if (LobbyTable* still = _tables.Find(gcKey)) {
+        for (RelayFrame& frame : waiting)
+            still->queue.push_back(std::move(frame));
+    }
+    SendCount();
+}
+
+void LobbyRelay::SendCount() {
+    JQDebug::Log(kLog, "BroadCast_P_Table_Count_INFO_PC Count[{0}]", _tables.Count());
+    SendToAll(relay::kTableCountId, relay::WriteCount(_tables.Count()));
+}
+
+void LobbyRelay::OnConnectionLost(int connection) {
+    if (const LobbyTable* table = _tables.FindByConnection(connection))
+        JQDebug::Log(kLog, "OnDisconnected GCKey[{0}]", table->gcKey);
+}
+
+void LobbyRelay::OnProcessExited(int64_t gcKey, int exitCode) {
+    JQDebug::Log(kLog, "Table process ended GCKey[{0}] Code[{1}]", gcKey, exitCode);
+    if (!_tables.Find(gcKey))
+        return;
+    Forget(gcKey);
+    SendCount();
+    NetworkManager::Instance().req_relay_disconnect(gcKey);
+}
+
+bool LobbyRelay::Remove(int64_t gcKey) {
+    JQDebug::Log(kLog, "RemoveProcess GCKey [{0}] Count [{1}]", gcKey, _tables.Count());
+    const LobbyTable* table = _tables.Find(gcKey);
+    if (!table) {
+        JQDebug::LogErr(kLog, "No process. GCKey [{0}]", gcKey);
+        return false;
+    }
+    if (table->connected)
+        _server.Send(table->connection, relay::kForceCloseId, relay::WriteKeyOnly(gcKey));
+    _launcher.End(gcKey, kGraceMs);
+    Forget(gcKey);
+    JQDebug::Log(kLog, "Remove Table!! GCKey [{0}] Count [{1}]", gcKey, _tables.Count());
+    SendCount();
+    return true;
+}
+
+void LobbyRelay::CloseAll() {
+    JQDebug::Log(kLog, "CloseAllTable");
+    _heldStarts.Stop();
+    for (const auto& [key, table] : _tables.All()) {
+        if (table.connected)
+            _server.Send(table.connection, relay::kForceCloseId, relay::WriteKeyOnly(key));
+    }
+    _launcher.EndAll(kGraceMs);
+    std::vector<int64_t> keys;
+    for (const auto& [key, table] : _tables.All())
+        keys.push_back(key);
+    for (const int64_t key : keys)
+        Forget(key);
+}
+
+void LobbyRelay::Forget(int64_t gcKey) {
+    LobbyTable* table = _tables.Find(gcKey);
+    if (!table)
+        return;
+    if (table->connection != 0)
+        _server.Close(table->connection);
+    _tables.Remove(gcKey);
+    relay::detail::RunGone(gcKey);
+}
+
+void LobbyRelay::Disconnect() {
+    CloseAll();
+    SetTotalLockListCount(0);
+    _server.Stop();
+}
+
+void LobbyRelay::BroadcastDisconnect() {
+    JQDebug::Log(kLog, "BroadCast_Table_Disconnect_PC");
+    SendToAll(relay::kDisconnectId, relay::WriteKeyOnly(0));
+}
+
+void LobbyRelay::SetSeated(int64_t gcKey, bool seated) {
+    if (LobbyTable* table = _tables.Find(gcKey))
+        table->seated = seated;
+}
+
+bool LobbyRelay::FocusOpenTable(uint32_t tableNumber, int32_t tournamentID) {
+    const int64_t gcKey = tournamentID != 0 ? [&] {
+        const auto keys = _tables.OfTournament(tournamentID);
+        return keys.empty() ? int64_t{-1} : keys.front();
+    }()
+                                            : _tables.FindByNumber(tableNumber);
+    if (gcKey < 0)
+        return false;
+    FocusTable(gcKey);
+    return true;
+}
+
+bool LobbyRelay::IsFocus() const {
+    const auto& call = relay::Calls().isFocus;
+    return !call || call();
+}
+
+void LobbyRelay::FocusLobby() {
+    if (const auto& call = relay::Calls().focusLobby)
+        call();
+}
+
+void LobbyRelay::FocusTable(int64_t gcKey) {
+    if (const auto& call = relay::Calls().focusTable)
+        call(gcKey);
+}
+
+void LobbyRelay::SetTitle(const QString& title) {
+    if (const auto& call = relay::Calls().setTitle)
+        call(title);
+}
+
+void LobbyRelay::RefreshTableTitle() {
+    if (const auto& call = relay::Calls().refreshTableTitle)
+        call();
+}
+
+} // namespace desktop

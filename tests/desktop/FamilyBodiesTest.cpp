@@ -1,0 +1,199 @@
+#include "desktop/relay/RelayBodies.h"
+#include "desktop/relay/RelayCatalogue.h"
+#include "protocol/lobby/AccountMessages.h"
+#include "protocol/table/OfcMessages.h"
+#include "protocol/tournament/SitAndGoMessages.h"
+#include "protocol/tournament/TournamentInfoMessages.h"
+#include "protocol/tournament/TournamentListMessages.h"
+#include "tests/desktop/RelayFiller.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+struct Family {
+    const char* name;
+    std::vector<std::pair<int16_t, int16_t>> ranges; // inclusive; ids without an entry inside are skipped
+};
+
+const Family kFamilies[] = {
+    {"open-face", {{3001, 3012}, {6100, 6101}}},
+    {"hand", {{2001, 2002}, {2010, 2024}}},
+    {"insurance", {{2003, 2009}}},
+    {"hand, second block", {{2025, 2049}}},
+    {"hand requests", {{6014, 6024}}},
+    {"table requests", {{6000, 6013}}},
+    {"entry, seat and buy-in", {{4001, 4008}, {4030, 4039}}},
+    {"club, chat, call time and history", {{4009, 4029}}},
+    {"tournament information", {{6203, 6220}}},
+    {"sit-and-go information", {{6221, 6231}}},
+    {"registration, ticket and account", {{6199, 6202}, {6232, 6233}}},
+    {"tournament table", {{5001, 5019}, {6300, 6302}}},
+    {"balance, settings and structure", {{8000, 8006}}},
+    {"club host approval", {{9003, 9012}}},
+};
+
+std::vector<const relay::Entry*> Copies(const Family& family) {
+    std::vector<const relay::Entry*> copies;
+    for (auto [first, last] : family.ranges)
+        for (int id = first; id <= last; ++id)
+            if (const relay::Entry* entry = relay::Find(int16_t(id)); entry && entry->make)
+                copies.push_back(entry);
+    return copies;
+}
+
+QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+template <class T>
+QByteArray Body(int16_t id, int64_t gcKey, const T& message) {
+    const std::optional<QByteArray> body = relay::Encode(*relay::Find(id), gcKey, message);
+    EXPECT_TRUE(body);
+    return body.value_or(QByteArray());
+}
+
+template <class T>
+T Back(int16_t id, const QByteArray& body) {
+    std::optional<relay::Decoded> decoded = relay::Decode(id, body);
+    EXPECT_TRUE(decoded);
+    return decoded ? *static_cast<T*>(decoded->message.message.body.value) : T{};
+}
+
+} // namespace
+
+// Each family's copies, set from a filled server message, written, read and converted back.
+class FamilyRoundTrip : public testing::TestWithParam<Family> {};
+
+TEST_P(FamilyRoundTrip, EveryMemberComesBackAsItsServerMessage) {
+    const auto copies = Copies(GetParam());
+    ASSERT_FALSE(copies.empty());
+    for (const relay::Entry* entry : copies)
+        relay_test::ExpectRoundTrip(*entry, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Relay, FamilyRoundTrip, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+TEST(FamilyBodies, EveryCopyBelongsToOneFamilyButTheTwoControlAnswers) {
+    std::map<int16_t, int> owners;
+    for (const Family& family : kFamilies)
+        for (const relay::Entry* entry : Copies(family))
+            ++owners[entry->id];
+    for (const relay::Entry& entry : relay::Entries()) {
+        if (!entry.make)
+            continue;
+        const int expected = entry.id == 43 || entry.id == 45 ? 0 : 1;
+        EXPECT_EQ(owners[entry.id], expected) << entry.name;
+    }
+}
+
+// The bodies of the format's own examples, byte for byte.
+TEST(FamilyBodies, KnownBodiesAreExactlyTheseBytes) {
+    P_MTT_InGame_Ranking_REQ ranking;
+    ranking.tour_no = 500;
+    ranking.e_idx = 60;
+    ranking.is_club = true;
+    EXPECT_EQ(Body(6207, 2, ranking), Hex("0200000000000000 F4010000 00000000 3C000000 01"));
+
+    P_MTT_InGame_Info_REQ detail;
+    detail.tour_no = 500;
+    detail.is_club = true;
+    detail.entry_no = -1;
+    EXPECT_EQ(Body(6203, 3, detail), Hex("0300000000000000 F4010000 01 FF"));
+
+    P_SNG_Blinds_REQ blinds;
+    blinds.tour_no = 7;
+    blinds.table_no = 12;
+    EXPECT_EQ(Body(6230, 1, blinds), Hex("0100000000000000 07000000 0C000000"));
+
+    P_Buyin_Ticket_Check_REQ tickets;
+    tickets.tour_no = 900;
+    tickets.cnt = 1;
+    EXPECT_EQ(Body(6232, 2, tickets), Hex("0200000000000000 84030000 00000000 01000000"));
+
+    EXPECT_EQ(Body(6201, 4, P_Live_Event_Info_REQ{.nothing = 9}), Hex("0400000000000000"));
+
+    gcs_gmOF::P_Table_State_INFO state;
+    state._tableState = gcs_gmOF::_e_state::end;
+    EXPECT_EQ(Body(3012, 1, state), Hex("0100000000000000 5B000000"));
+}
+
+// The bodies that differ from their server message, each in the way that the other end reads.
+TEST(FamilyBodies, DeviatingBodiesCarryTheirOwnFields) {
+    // The result without its pot count: two empty lists after the key.
+    P_Result_INFO result;
+    result.potCount = 4;
+    EXPECT_EQ(Body(2024, 1, result), Hex("0100000000000000 00000000 00000000"));
+    EXPECT_EQ(Back<P_Result_INFO>(2024, Body(2024, 1, result)).potCount, 0);
+
+    // The blind request's action before a 32-bit state, the action request's after it.
+    P_Blind_REQ blind;
+    blind._byte_betActionTy = _e_bet_action::Auto;
+    blind._uint_tableState = 0x40;
+    EXPECT_EQ(Body(6016, 1, blind).mid(8, 5), Hex("03 40000000"));
+    EXPECT_EQ(Body(6016, 1, blind).size(), 8 + 5 + 20);
+    P_Select_REQ select;
+    select._byte_betActionTy = _e_bet_action::Auto;
+    select._uint_tableState = 0x40;
+    EXPECT_EQ(Body(6017, 1, select).mid(8, 5), Hex("40000000 03"));
+    EXPECT_EQ(Back<P_Blind_REQ>(6016, Body(6016, 1, blind))._uint_tableState, 0x40);
+
+    // A registration at the table names the club third.
+    P_Registration_REQ registration;
+    registration.tournament_id = 1;
+    registration.table_no = 2;
+    registration._cnt = 3;
+    registration._ticket = 4;
+    registration.my_club_no = 5;
+    EXPECT_EQ(Body(6007, 1, registration).mid(8, 20), Hex("01000000 02000000 05000000 03000000 04000000"));
+
+    // The timeout request is the key alone, and reaches the server with its placeholder 0.
+    EXPECT_EQ(Body(6018, 6, P_Timeout_REQ{._nothing = 7}), Hex("0600000000000000"));
+    EXPECT_EQ(Back<P_Timeout_REQ>(6018, Hex("0600000000000000"))._nothing, 0);
+
+    // A re-entry is for the table whose key heads the body.
+    P_MTT_Registration_REQ reEntry;
+    reEntry.relay_gc_key = 9;
+    EXPECT_EQ(Body(6199, 3, reEntry).size(), 8 + 24);
+    EXPECT_EQ(Back<P_MTT_Registration_REQ>(6199, Body(6199, 3, reEntry)).relay_gc_key, 3);
+
+    // The settings answer is its text alone.
+    P_Setting_Change_RES settings;
+    settings.errCd = _e_lcs_err_t(-5);
+    settings.settingData = "{}";
+    EXPECT_EQ(Body(8003, 0, settings), Hex("0000000000000000 0200 7B7D"));
+}
+
+TEST(FamilyBodies, RequestsThatTheLobbyHandlesCarryWhatTheServerRequestCannot) {
+    relay::P_Close_REQ_PC close{._isDirectClose = true};
+    const std::optional<QByteArray> closeBody = relay::WriteBody(2, close);
+    ASSERT_TRUE(closeBody);
+    EXPECT_EQ(*closeBody, Hex("0200000000000000 01"));
+    const auto closeBack = relay::ReadBody<relay::P_Close_REQ_PC>(*closeBody);
+    ASSERT_TRUE(closeBack);
+    EXPECT_TRUE(closeBack->body._isDirectClose);
+    // A close request that the table's code itself sends asks the game server first.
+    EXPECT_EQ(Body(6000, 2, P_Close_REQ{}), Hex("0200000000000000 00"));
+
+    relay::tableClubNumber = [](int64_t gcKey) { return int32_t(gcKey * 100); };
+    P_TGM_Rebuy_REQ rebuy;
+    rebuy.rebuy_ty = _e_mtt_rebuy_type(2);
+    const QByteArray rebuyBody = Body(6300, 3, rebuy);
+    relay::tableClubNumber = nullptr;
+    const auto rebuyBack = relay::ReadBody<relay::P_TGM_Rebuy_REQ_PC>(rebuyBody);
+    ASSERT_TRUE(rebuyBack);
+    EXPECT_EQ(rebuyBack->body.my_club_no, 300);
+    EXPECT_EQ(int(Back<P_TGM_Rebuy_REQ>(6300, rebuyBody).rebuy_ty), 2);
+
+    EXPECT_FALSE(relay::ReadBody<relay::P_Close_REQ_PC>(Hex("0200000000000000")));
+}
