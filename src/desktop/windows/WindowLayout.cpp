@@ -118,11 +118,12 @@ std::optional<NineBySixteen::Size> NineBySixteen::Resized(int32_t width, int32_t
 }
 
 void NineBySixteen::Tick(double seconds) {
+    // However long the step, the flags go once half a second has passed.
     _sinceCorrection += seconds;
+    if (_sinceCorrection > 0.5)
+        _widthLed = _heightLed = false;
     if (_sinceCorrection > 1)
         _sinceCorrection = 0;
-    else if (_sinceCorrection > 0.5)
-        _widthLed = _heightLed = false;
 }
 
 std::vector<Place> Arrange(int32_t arrangement, int count, int32_t screenHeight,

@@ -59,8 +59,8 @@ private:
         _appliedMargins = margins;
         const QSize inner = _wanted->size().shrunkBy(margins);
         _applying = true;
-        _window.setFramePosition(_wanted->topLeft());
-        _window.resize(inner.expandedTo({1, 1}));
+        _window.setGeometry(
+            QRect(_wanted->topLeft() + QPoint(margins.left(), margins.top()), inner.expandedTo({1, 1})));
         _applying = false;
         // Off screen and without a manager the margins never come.
         if (!margins.isNull() || QGuiApplication::platformName() == "offscreen")
@@ -90,6 +90,10 @@ std::vector<QRect> TopWindow::Screens() {
         if (screen != QGuiApplication::primaryScreen())
             screens.push_back(screen->geometry());
     return screens;
+}
+
+int64_t TopWindow::NativeId() {
+    return QGuiApplication::platformName() == "offscreen" ? 0 : static_cast<int64_t>(Stage::Window().winId());
 }
 
 QRect TopWindow::Frame() {

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace TopWindow {
 
 // The screens' geometry; the main one first. Empty before the window exists.
 std::vector<QRect> Screens();
+
+// The window system's name for the window, 0 off screen.
+int64_t NativeId();
 
 QRect Frame();
 // Places the outer frame. Before the manager has framed the window, the place is kept and taken again once it has.
