@@ -5,6 +5,7 @@
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
+#include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
@@ -67,6 +68,8 @@ struct Sandbox::Parts {
         world.Install<RingLobby>(feeds);
         Clubs& clubs = world.Install<Clubs>();
         world.Install<ClubNoticeBoard>(web, clubs.state);
+        ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
+        world.Install<UnionEarnings>(web, clubs, statistics);
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);

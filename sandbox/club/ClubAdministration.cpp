@@ -466,7 +466,7 @@ void Clubs::InstallAdministration() {
     }};
 
     // Hosts send from the pool and pay the commission on top; an agent sends from his credit.
-    router.On<Link, P_Club_Send_Out_Confirm_REQ>([Seat, TellChips](Link& link, const auto& request) {
+    router.On<Link, P_Club_Send_Out_Confirm_REQ>([this, Seat, TellChips](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         P_Club_Send_Out_Confirm_RES answer{.club_no = request.data.club_no};
         std::vector<ClubMember*> members;
@@ -484,11 +484,14 @@ void Clubs::InstallAdministration() {
             answer.errCd = IsHost(me) ? club_chip_lack : club_agentchip_lack;
         if (answer.errCd == no_error) {
             club->commissionPaid += commission;
+            std::vector<ClubTrade::Entry> entries;
             for (ClubMember* member : members) {
                 member->chips.Add(each);
+                entries.push_back({member->who.userNo, member->who.nickname, each});
                 TellChips(*club, *member,
                           IsHost(me) ? club_send_out_claimback::send_out : club_send_out_claimback::send_out_agent);
             }
+            club->RecordTrade(ClubTrade::SendOut, !IsHost(me), *me, _world.scheduler.UnixSeconds(), std::move(entries));
         }
         if (me) {
             answer.club_chip_balance = IsHost(me) ? club->pool.Amount() : me->agentChips.Amount();
@@ -498,7 +501,7 @@ void Clubs::InstallAdministration() {
     });
 
     // Takes the amount from each member who holds it; 0 takes everything. Those who hold less are named.
-    router.On<Link, P_Club_ClaimBack_Confirm_REQ>([Seat, TellChips](Link& link, const auto& request) {
+    router.On<Link, P_Club_ClaimBack_Confirm_REQ>([this, Seat, TellChips](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         P_Club_ClaimBack_Confirm_RES answer{.club_no = request.data.club_no};
         if (!me || (!IsHost(me) && me->role != Role::Agent) || request.data.chip < 0) {
@@ -507,6 +510,7 @@ void Clubs::InstallAdministration() {
         }
         Balance& into = IsHost(me) ? club->pool : me->agentChips;
         int64_t taken = 0;
+        std::vector<ClubTrade::Entry> entries;
         for (int64_t userNo : UserNumbers(request.data.user_no_list)) {
             ClubMember* member = club->Member(userNo);
             if (!member || !MaySee(*me, *member))
@@ -517,10 +521,12 @@ void Clubs::InstallAdministration() {
                 continue;
             }
             taken += amount;
+            entries.push_back({member->who.userNo, member->who.nickname, amount});
             TellChips(*club, *member,
                       IsHost(me) ? club_send_out_claimback::claimback : club_send_out_claimback::claimback_agent);
         }
         into.Add(taken);
+        club->RecordTrade(ClubTrade::ClaimBack, !IsHost(me), *me, _world.scheduler.UnixSeconds(), std::move(entries));
         if (!answer.userlist.empty())
             answer.errCd = no_error_value_1;
         answer.balance = into.Amount();
@@ -723,8 +729,8 @@ void Clubs::InstallAdministration() {
     });
 
     // Pays each listed amount, at most what is owed, from the payer's chips: the pool for hosts, an agent's own.
-    const auto pay = [Seat, TellChips](Link& link, int32_t clubNumber, const QString& sel,
-                                       bool toAgents) -> std::tuple<_e_lcs_err_t, int64_t, int32_t> {
+    const auto pay = [this, Seat, TellChips](Link& link, int32_t clubNumber, const QString& sel,
+                                             bool toAgents) -> std::tuple<_e_lcs_err_t, int64_t, int32_t> {
         auto [club, me] = Seat(link, clubNumber);
         const auto pairs = Pairs(sel);
         if (!me || (!IsHost(me) && (toAgents || me->role != Role::Agent)) || !pairs || pairs->empty())
@@ -745,13 +751,17 @@ void Clubs::InstallAdministration() {
         }
         if (!from.Take(total))
             return {toAgents ? club_agent_chip_rakeback : club_chip_rakeback, from.Amount(), from.Sequence()};
+        std::vector<ClubTrade::Entry> entries;
         for (auto& [member, amount] : payments) {
             member->rakebackOwed -= amount;
             member->rakebackPaid += amount;
             member->chips.Add(amount);
+            entries.push_back({member->who.userNo, member->who.nickname, amount});
             TellChips(*club, *member,
                       toAgents ? club_send_out_claimback::rekeback_agent : club_send_out_claimback::rekeback);
         }
+        club->RecordTrade(ClubTrade::Rakeback, toAgents || !IsHost(me), *me, _world.scheduler.UnixSeconds(),
+                          std::move(entries));
         return {no_error, from.Amount(), from.Sequence()};
     };
 
@@ -789,6 +799,7 @@ void Clubs::InstallAdministration() {
             answer.errCd = out_of_jewel;
         else {
             club->pool.Add(request.chip);
+            club->chipsBought += request.chip;
             answer.chip = request.chip;
         }
         if (club) {

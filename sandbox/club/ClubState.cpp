@@ -39,6 +39,26 @@ int64_t Club::ChipsInPlay() const {
     return total;
 }
 
+int64_t ClubTrade::Total() const {
+    int64_t total = 0;
+    for (const Entry& entry : entries)
+        total += entry.amount;
+    return total;
+}
+
+void Club::RecordTrade(ClubTrade::Kind kind, bool isAgent, const ClubMember& by, int64_t time,
+                       std::vector<ClubTrade::Entry> entries) {
+    if (entries.empty())
+        return;
+    trades.push_back({.number = int32_t(trades.size()) + 1,
+                      .kind = kind,
+                      .isAgent = isAgent,
+                      .by = by.who.userNo,
+                      .byNickname = by.who.nickname,
+                      .time = time,
+                      .entries = std::move(entries)});
+}
+
 void ClubState::Load(const QJsonObject& fixture) {
     createCost = fixture["createCost"].toInteger(300);
     for (const QJsonValue entry : fixture["players"].toArray()) {
@@ -202,6 +222,22 @@ void ClubState::PushList(int64_t userNo) {
 void ClubState::Notify(Club& club, int32_t type, const QString& s1, const QString& s2, const QString& s3) {
     club.notices.push_back(
         {.number = nextNotice++, .type = type, .s1 = s1, .s2 = s2, .s3 = s3, .time = world.scheduler.UnixSeconds()});
+}
+
+} // namespace sandbox
+
+namespace sandbox {
+
+Union& ClubState::CreateUnion(Club& master, const QString& name) {
+    Union& created = unions.emplace_back();
+    created.number = nextUnion++;
+    created.id = QString("U%1").arg(7000 + created.number);
+    created.name = name.trimmed();
+    created.masterClub = master.number;
+    created.clubs.push_back(master.number);
+    created.mayCreateTables.insert(master.number);
+    master.unionNumber = created.number;
+    return created;
 }
 
 } // namespace sandbox

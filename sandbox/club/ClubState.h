@@ -52,6 +52,26 @@ struct ClubNotice {
     std::set<Role> audience{Role::Master, Role::Manager, Role::Agent, Role::Member};
 };
 
+// One movement of chips by a host or an agent: a send-out, a claim-back or a rakeback payment, to one member or many.
+struct ClubTrade {
+    struct Entry {
+        int64_t userNo = 0;
+        QString nickname;
+        int64_t amount = 0; // hundredths
+    };
+    enum Kind : int32_t { SendOut = 10404, ClaimBack = 10406, Rakeback = 10410 };
+
+    int32_t number = 0;
+    Kind kind = SendOut;
+    bool isAgent = false; // an agent moved the chips, or was paid
+    int64_t by = 0;       // who moved them
+    QString byNickname;
+    int64_t time = 0; // Unix seconds
+    std::vector<Entry> entries;
+
+    int64_t Total() const;
+};
+
 struct Club {
     int32_t number = 0;
     QString id;
@@ -64,6 +84,7 @@ struct Club {
     int32_t nameChanges = 0;
     Balance pool;
     int64_t commissionPaid = 0; // what send-outs cost the club beyond the chips sent
+    int64_t chipsBought = 0;    // what jewels brought into the pool
     int32_t commission = 0;     // percent a send-out adds
     int32_t basicRakeback = 0;
     int32_t minRakeback = 0;
@@ -76,6 +97,7 @@ struct Club {
     int32_t openGames = 0;
     std::deque<ClubMember> members;
     std::vector<ClubMember> leavers; // who left while rakeback was owed to them; they hold no chips
+    std::vector<ClubTrade> trades;   // oldest first
     std::vector<ClubApplicant> applicants;
     std::vector<ClubNotice> notices;
     std::set<int64_t> blocked;
@@ -85,6 +107,8 @@ struct Club {
     const ClubMember* Master() const;
     // Every chip of the club: its pool, its members' chips and credit.
     int64_t ChipsInPlay() const;
+    void RecordTrade(ClubTrade::Kind kind, bool isAgent, const ClubMember& by, int64_t time,
+                     std::vector<ClubTrade::Entry> entries);
 };
 
 struct Union {
@@ -115,6 +139,8 @@ public:
     Club& Create(const Persona& master);
     void AddMember(Club& club, const Persona& who, Role role);
     void RemoveMember(Club& club, int64_t userNo);
+    // A new union whose master club this is; its id is U and 7000 more than its number.
+    Union& CreateUnion(Club& master, const QString& name);
     std::vector<_s_club_lobby_data> ListFor(int64_t userNo);
     // Sends the account its club list again, if it is logged in.
     void PushList(int64_t userNo);

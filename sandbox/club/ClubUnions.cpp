@@ -77,14 +77,7 @@ void Clubs::InstallUnions() {
                                     .uinon_name = request.uinon_name};
         if (answer.errCd == no_error) {
             Club& club = *Master(link, request.club_no);
-            Union& created = state.unions.emplace_back();
-            created.number = state.nextUnion++;
-            created.id = QString("U%1").arg(7000 + created.number);
-            created.name = QString(request.uinon_name).trimmed();
-            created.masterClub = club.number;
-            created.clubs.push_back(club.number);
-            created.mayCreateTables.insert(club.number);
-            club.unionNumber = created.number;
+            const Union& created = state.CreateUnion(club, request.uinon_name);
             answer.union_no = created.number;
             answer.uinon_id = created.id;
             state.Notify(club, 3001, created.name);
@@ -223,10 +216,11 @@ void Clubs::InstallUnions() {
                                               .target_club_no = request.target_club_no});
     });
 
-    router.On<Link, P_Club_Union_Member_Detail_REQ>([this, Mastered](Link& link, const auto& request) {
+    // Any club of the union may look at another; only the master club's screen shows the figures.
+    router.On<Link, P_Club_Union_Member_Detail_REQ>([this](Link& link, const auto& request) {
         Club* club = state.Find(request.club_no);
         const ClubMember* me = club ? club->Member(link.account->userNo) : nullptr;
-        const Union* joined = Mastered(club);
+        const Union* joined = club ? state.FindUnion(club->unionNumber) : nullptr;
         const Club* target = state.Find(request.target_club_no);
         if (!IsHost(me) || !joined || !target ||
             std::ranges::find(joined->clubs, target->number) == joined->clubs.end())

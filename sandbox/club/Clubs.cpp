@@ -52,6 +52,8 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallMemberSwitches();
     InstallGameCreation();
     InstallBlindStructures();
+    InstallRakeback();
+    InstallRecords();
 }
 
 void Clubs::InstallDirectory() {
@@ -398,12 +400,13 @@ void Clubs::InstallSwitches() {
             link->Send(P_Club_Block_INFO{.club_no = club->number});
         return Reply{};
     });
-    // Fails unless the club's chips add up: pool, members and credit, with what commissions took.
+    // Fails unless the club's chips add up: pool, members and credit, with what commissions took, less what jewels
+    // bought.
     switches.Add("club-chips CLUB TOTAL", [this](const QStringList& words) {
         const Club* club = state.Find(words[0].toInt());
         if (!club)
             return Failure("no such club");
-        const int64_t total = club->ChipsInPlay() + club->commissionPaid;
+        const int64_t total = club->ChipsInPlay() + club->commissionPaid - club->chipsBought;
         if (QString::number(total) != words[1])
             return Failure(QString("the club's chips come to %1").arg(total));
         return Reply{};

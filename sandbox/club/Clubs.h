@@ -24,6 +24,8 @@ private:
     void InstallMemberSwitches();
     void InstallGameCreation();
     void InstallBlindStructures();
+    void InstallRakeback();
+    void InstallRecords();
     void PushList(Link& link, const Club& club);
 
     struct CreditRecord {

@@ -17,6 +17,17 @@
 
 namespace sandbox {
 
+// A hand that a table's dealer has finished: who was dealt in, and what it won or lost them in hundredths.
+struct PlayedHand {
+    int tableNo = 0;
+    int64_t number = 0;
+    struct Player {
+        Persona who;
+        int64_t result = 0;
+    };
+    std::vector<Player> players;
+};
+
 struct World {
     explicit World(const Options& chosen = {}) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {}
     ~World();
@@ -57,6 +68,8 @@ struct World {
     std::vector<Link*> links;
     // Adds a club's chips to a balance answer that names the club; the clubs set it.
     std::function<void(const Account&, int32_t clubNo, _s_balance&)> addClubBalances;
+    // Told of every finished hand, at every table.
+    std::vector<std::function<void(const PlayedHand&)>> handsPlayed;
     QStringList faults;
 
 private:

@@ -1,6 +1,7 @@
 #include "sandbox/tournament/Tournament.h"
 
 #include "protocol/lobby/LoginMessages.h"
+#include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "sandbox/table/Dealer.h"
@@ -541,10 +542,23 @@ void Tournament::SeatEntrant(Entrant& entrant) {
         seat = (seat + 1) % seatsPerTable;
     entrant.tableNo = tableNo;
     entrant.seat = seat;
-    if (Table* table = RealTable(tableNo))
-        table->Place(seat, entrant.who, entrant.account, entrant.chips);
-    else if (entrant.account)
-        Realize(tableNo);
+    Table* table = RealTable(tableNo);
+    if (!table) {
+        if (entrant.account)
+            Realize(tableNo);
+        return;
+    }
+    table->Place(seat, entrant.who, entrant.account, entrant.chips);
+    if (!sitAndGo)
+        return;
+    // A player who registers while watching takes the seat with no buy-in to follow: the stack is told at once.
+    if (entrant.account)
+        table->Broadcast(P_Buyin_INFO{.buyinTy = _e_buyin_t::buyin,
+                                      .seat = int8_t(seat),
+                                      .userChip = entrant.chips,
+                                      .changeChip = entrant.chips});
+    // Every seat taken before the start changes the field that the table shows.
+    SendPlayers();
 }
 
 Table& Tournament::Realize(int tableNo) {
@@ -891,15 +905,21 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
 void Tournament::OnAddOnCheck(Tunnel& tunnel, _e_mtt_addon_type type) {
     const Entrant* entrant = Find(tunnel.account);
     const int64_t left = std::max<int64_t>(0, (_levelEndsAt - _world.scheduler.Now().count()) / 1000);
+    // The counts are the tournament's: every buy-in and re-entry, and the add-ons taken so far.
     int64_t chips = 0;
-    for (const Entrant& other : entrants)
+    int buyIns = 0;
+    int addOns = 0;
+    for (const Entrant& other : entrants) {
         chips += other.IsOut() ? 0 : other.chips;
+        buyIns += other.entries;
+        addOns += other.addOnTaken ? 1 : 0;
+    }
     tunnel.Send(P_TGM_AddonCheck_RES{.type = type,
                                      .current_chips = entrant ? entrant->chips : 0,
                                      .require_gold = int32_t(buyIn * (type == _e_mtt_addon_type::d_addon ? 2 : 1)),
                                      .add_chips = int32_t(startingChips * (type == _e_mtt_addon_type::d_addon ? 2 : 1)),
-                                     .buyins = entrant ? entrant->entries : 0,
-                                     .addons = entrant && entrant->addOnTaken ? 1 : 0,
+                                     .buyins = buyIns,
+                                     .addons = addOns,
                                      .avg_stacks = chips / std::max(1, Remaining()),
                                      .remain_times = int32_t(onBreak ? left : 0)});
 }

@@ -60,8 +60,10 @@ WebAnswer ReadAnswer(const HttpResponse& response) {
     WebAnswer answer{.error = response.error, .json = response.Json()};
     const JsonReader reader = answer.Reader();
     answer.result = reader.Int("result");
-    if (response.Ok() && !reader.IsUsable())
+    if (response.Ok() && !reader.IsUsable()) {
         answer.error = "The answer has no result";
+        answer.malformed = true;
+    }
     if (!answer.Arrived())
         JQDebug::Log("WebApi", "Response error {0}", answer.error);
     return answer;

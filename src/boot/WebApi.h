@@ -39,7 +39,8 @@ struct WebAnswer {
     bool Succeeded() const { return Arrived() && result == 0; }
     JsonReader Reader() const { return JsonReader(json); }
 
-    QString error; // already logged
+    QString error;          // already logged
+    bool malformed = false; // the server answered, but with no JSON object that holds a "result"
     int32_t result = 0;
     QJsonObject json;
 };

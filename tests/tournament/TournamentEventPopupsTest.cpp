@@ -1,3 +1,4 @@
+#include "club/core/ClubManager.h"
 #include "engine/Clock.h"
 #include "framework/PopupManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
@@ -23,6 +24,40 @@ NHPLOGameTable* SeatAtTournament(Driver& driver) {
                   until _imageRemainTimeSec
                   gone _imageRemainTimeSec 40)");
     return FindOpenTable<NHPLOGameTable>(kGcKey).view;
+}
+
+// The start prompt's table is entered through the club that the player has chosen, as every table is.
+TEST(TournamentEventPopups, TheStartPromptEntersThroughThePlayersClub) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox tour-register 7015
+                  sandbox tour-start 7015 60
+                  until _buttonEnter)");
+    ClubManager::Instance().myClubNumber = 1;
+    driver.Run(R"(tap _buttonEnter
+                  until Table_1
+                  sandbox last Connect_REQ my_club_no=1)");
+    ClubManager::Instance().myClubNumber = 0;
+}
+
+// The end of hand-for-hand lets the banner play its way out before it goes.
+TEST(TournamentEventPopups, TheHandForHandBannerFadesOut) {
+    Driver driver;
+    // A sit-and-go that waits for its seats deals no hand, whose start would take the banner down at once.
+    driver.Run(R"(include sign_in
+                  sandbox tour-register 8001
+                  tap _tabTables
+                  tap item_gametype_3
+                  tap item_ScrollPage_SNG/_btnRegistering[0]
+                  until _textStartDate
+                  sandbox push TGM_Notice_NOTI _code=2)");
+    const Node banner = driver.Until("popup_instantiate_fullscreen_TournamentHandForHand/_goBanner");
+    driver.Wait(0.5);
+    driver.Run("sandbox push TGM_Notice_NOTI _code=3");
+    driver.Until([&] { return banner.Alpha() < 0.9; }, "the banner fading");
+    EXPECT_GT(banner.Alpha(), 0.1);
+    EXPECT_TRUE(driver.Sees("popup_instantiate_fullscreen_TournamentHandForHand/_goBanner"));
+    driver.Gone("popup_instantiate_fullscreen_TournamentHandForHand/_goBanner", 1);
 }
 
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.

@@ -3,6 +3,7 @@
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
+#include "tournament/info/InformationRows.h"
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,75 @@ TEST(TournamentBlindsInfo, CountsTheBreakFromItsLatestStart) {
         EXPECT_EQ(Panel::BreakSecondsLeft(now, 55, 10), left) << now.toString().toStdString();
         EXPECT_EQ(Panel::SecondsToNextBreak(now, 55), toNext) << now.toString().toStdString();
     }
+}
+
+// The sit-and-go's information passes no break minute: its break has no end to count to.
+TEST(TournamentBlindsInfo, ABreakWithoutABreakMinuteReadsDashes) {
+    Driver driver({.bare = true});
+    driver.Start();
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = 5;
+    table->breakTime = true;
+    table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime();
+    TableInfoManager::Instance().AddTableInfo(table);
+    auto* panel = Instantiate<Panel>("Popup/Tournament/TourInfoBlindsPanel");
+    ASSERT_TRUE(panel);
+    const QTime now = GlobalFunction::GetCurrentTime().time();
+    const QString counted = GlobalFunction::GetTimeStringSecond(Panel::BreakSecondsLeft(now, 55, 10), false);
+    const struct {
+        bool onBreak;
+        int32_t breakMinute;
+        QString left;
+    } cases[] = {{true, -1, "--:--"}, {true, 55, counted}, {false, -1, "10:00"}};
+    for (const auto& [onBreak, breakMinute, left] : cases) {
+        SCOPED_TRACE(breakMinute);
+        table->breakTime = onBreak;
+        panel->Set(5, 3, 600, 50, 100, 0, 75, 150, 0, breakMinute, 10);
+        EXPECT_EQ(driver.TextOf("_textLeftTime"), left);
+        EXPECT_EQ(driver.TextOf("_textLevel"), onBreak ? "Break" : "Level 3");
+    }
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(5);
+}
+
+// The player's own place stands out; a player without one (0, or -1 watching) matches no row.
+TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
+    Driver driver({.bare = true});
+    driver.Start();
+    auto* row = Instantiate<gridItem_TournamentRankingListItem>("Popup/Tournament/TourRankingRow");
+    ASSERT_TRUE(row);
+    row->Root().Set("width", 680);
+    const QString highlight = "#fffb99";
+    const auto colorOf = [&](const char* label) {
+        return driver.Until(QString("TourRankingRow/") + label, 0).Get("color").toString().toLower();
+    };
+    const struct {
+        int32_t rank, myRanking;
+        int64_t stack;
+        bool mine;
+        const char* stackText;
+    } cases[] = {{3, 3, 1500, true, "1,500"},
+                 {2, 3, 1500, false, "1,500"},
+                 {0, 0, 1500, false, "1,500"},
+                 {4, 4, 0, true, "Finished"},
+                 {5, 4, 0, false, "Finished"}};
+    for (const auto& [rank, myRanking, stack, mine, stackText] : cases) {
+        SCOPED_TRACE(rank);
+        row->Set(1, rank, "Demo", "GB", stack, myRanking, 0);
+        EXPECT_EQ(driver.TextOf("TourRankingRow/_textChips"), stackText);
+        EXPECT_EQ(colorOf("_textNickname") == highlight, mine);
+        EXPECT_EQ(colorOf("_textRank") == highlight, mine);
+    }
+    // A paid place shows its prize in place of the stack; the watcher's -1 highlights nothing.
+    P_MTT_InGame_Rank_Change paid{.user_name = "Demo", .flag = "gb", .ranking = 1, .entry_no = 2};
+    paid.prize_data.curreny_1 = _e_currency::gold;
+    paid.prize_data.curreny_1_Cnt = 150000;
+    row->Set(0, paid, -1, 0);
+    EXPECT_EQ(driver.TextOf("TourRankingRow/_textNickname"), "Demo [2]");
+    EXPECT_FALSE(driver.Sees("TourRankingRow/_textChips"));
+    EXPECT_TRUE(driver.Sees("TourRankingRow/_prize1"));
+    EXPECT_NE(colorOf("_textNickname"), highlight);
+    row->Set(0, paid, 1, 0);
+    EXPECT_EQ(colorOf("_textNickname"), highlight);
 }
 
 std::shared_ptr<TableInfo> TournamentTable() {
@@ -68,7 +138,7 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     ASSERT_LT(now.minute(), 2);
     driver.Wait(now.msecsTo(QTime(now.hour(), 2)) / 1000.0 + 0.1);
     driver.Run(R"J(expect _textLeftTime 03:00
-                  until TourInfoEntryRow_0
+                  until TourRankingRow_0
                   expect _textMyPosition -
                   shot shots/tour_info_ingame.png)J");
 
@@ -97,7 +167,7 @@ TEST(TournamentInfoInGame, InKorean) {
     driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");
     TournamentTable();
     ASSERT_TRUE(OpenPopup(driver));
-    driver.Run(R"(until TourInfoEntryRow_0
+    driver.Run(R"(until TourRankingRow_0
                   wait 1
                   shot shots/tour_info_ingame_korean.png
                   tap "테이블"

@@ -216,8 +216,11 @@ void Table::BeginHand(const std::vector<int>& players) {
     _running = true;
     _pause.Cancel();
     Broadcast(P_Stage_Number_INFO{._byte_stageNoTy = StageNo::StageNo_HandStart, ._long_stageNo = ++_handNumber});
+    _chipsAtStart.clear();
     for (auto& [index, seat] : _seats) {
         seat.dealtIn = seat.playing = std::ranges::count(players, index) > 0;
+        if (seat.dealtIn)
+            _chipsAtStart[index] = seat.chips;
         seat.owesBlind = !seat.dealtIn;
         Broadcast(P_Sit_Play_INFO{._isPlay = seat.dealtIn, ._seatIdx = int8_t(index)});
     }
@@ -225,6 +228,12 @@ void Table::BeginHand(const std::vector<int>& players) {
 
 void Table::FinishHand(HandRecord record, Duration playback, ResultWait wait) {
     _phase = Phase::ShowingResult;
+    PlayedHand played{.tableNo = number, .number = _handNumber};
+    for (const auto& [index, chips] : _chipsAtStart)
+        if (const auto seat = _seats.find(index); seat != _seats.end())
+            played.players.push_back({seat->second.who, seat->second.chips - chips});
+    for (const auto& told : world.handsPlayed)
+        told(played);
     for (Tunnel* viewer : _viewers) {
         viewer->Send(P_Hnd_Hst_Stage_End_Info{.data = record(viewer->account.userNo)});
         if (const Seat* seat = SeatOf(*viewer))

@@ -158,6 +158,7 @@ private:
     Timer _pause;
     int64_t _handNumber;
     std::map<int64_t, HandRecord> _histories;
+    std::map<int, int64_t> _chipsAtStart; // by seat, of the hand under way
 
     size_t _usualCrowd = 0;
     bool _running = false; // hands are following each other, so a newcomer owes a blind

@@ -150,7 +150,8 @@ struct Cmd_P_MTT_Tour_Enter_CMD {
             tournaments.enterTournamentInfo = info;
             return popups.ShowTournamentEnterPopup(info.tour_name, 0);
         }
-        OpenTournamentTable({info.gs_no, info.si_no, info.table_no, info.tour_no, 0});
+        OpenTournamentTable(
+            {info.gs_no, info.si_no, info.table_no, info.tour_no, ClubManager::Instance().myClubNumber});
     }
 };
 

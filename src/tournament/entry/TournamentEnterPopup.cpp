@@ -1,4 +1,5 @@
 #include "boot/device/SoundManager.h"
+#include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
 #include "framework/popups/InstantiatePopup.h"
@@ -67,6 +68,7 @@ void TournamentEnterPopup::ClosePopup() {
 void TournamentEnterPopup::OnClickEnter() {
     SoundManager::Instance().PlaySound(Sound::Click);
     const auto& prompt = TournamentManager::Instance().enterTournamentInfo;
-    if (!prompt || OpenTournamentTable({prompt->gs_no, prompt->si_no, prompt->table_no, prompt->tour_no, 0}))
+    if (!prompt || OpenTournamentTable({prompt->gs_no, prompt->si_no, prompt->table_no, prompt->tour_no,
+                                        ClubManager::Instance().myClubNumber}))
         ClosePopup();
 }

@@ -10,7 +10,7 @@ struct TournamentTable {
     _e_si_no siNo{};
     int32_t tableNo = 0;
     int32_t tourNo = 0;
-    int32_t clubNo = 0;
+    int32_t clubNo = 0; // the club the player enters through, 0 for none
 };
 
 // False, after telling the player, when no slot is free.

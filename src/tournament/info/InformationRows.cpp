@@ -9,6 +9,7 @@ REGISTER_BEHAVIOUR(gridItem_Info_Blind);
 REGISTER_BEHAVIOUR(gridItem_Info_Entry);
 REGISTER_BEHAVIOUR(gridItem_Info_Prize);
 REGISTER_BEHAVIOUR(gridItem_Info_Player);
+REGISTER_BEHAVIOUR(gridItem_TournamentRankingListItem);
 
 namespace {
 
@@ -102,6 +103,65 @@ void gridItem_Info_Entry::Set(int index, const P_SNG_Rank_Change& entry) {
     _imageFlag.SetSprite(FlagOf(entry.flag));
     ShowChips(entry.stack);
     _textRank.SetText(QString::number(entry.ranking));
+}
+
+void gridItem_TournamentRankingListItem::ShowStack(int64_t stack) {
+    _textChips.SetActive(true);
+    if (stack != 0) {
+        _textChips.SetText(GlobalFunction::GroupDigits(stack));
+        _textChips.SetColor(kColorNormal);
+    } else {
+        _textChips.SetTerm("mtt_list_finished");
+        _textChips.SetColor(kColorFinish);
+    }
+    _goChipIcon.SetActive(stack != 0);
+}
+
+// A player with no place yet (0, or -1 for one who only watches) has no row of their own.
+void gridItem_TournamentRankingListItem::Highlight(bool mine, int64_t stack) {
+    if (mine) {
+        for (const Label& text : {_textRank, _textNickname, _textChips})
+            text.SetColor(kColorHighlight);
+        return;
+    }
+    _textRank.SetColor(kColorNormal);
+    _textNickname.SetColor(stack != 0 ? kColorNormal : kColorFinish);
+}
+
+void gridItem_TournamentRankingListItem::Set(int index, const P_MTT_InGame_Rank_Change& entry, int32_t myRanking,
+                                             int32_t /*clubNumber*/) {
+    SetStripe(Root(), index);
+    _textRank.SetText(entry.ranking == 0 ? "-" : QString::number(entry.ranking));
+    _textNickname.SetText(entry.entry_no >= 2 ? Format("{0} [{1}]", QString(entry.user_name), entry.entry_no)
+                                              : QString(entry.user_name));
+    _imageFlag.SetSprite(FlagOf(entry.flag));
+    _textChips.SetActive(false);
+    _goChipIcon.SetActive(false);
+    _prize1->SetActive(false);
+    _prize2->SetActive(false);
+
+    const auto& prize = entry.prize_data;
+    if (prize.curreny_1_Cnt != 0 || prize.curreny_2_Cnt != 0) {
+        if (prize.curreny_1_Cnt != 0)
+            _prize1->SetPrizeItem(prize.curreny_1, prize.curreny_1_Cnt, prize.curreny_1_name, prize.is_bubble);
+        if (prize.curreny_2_Cnt != 0)
+            _prize2->SetPrizeItem(prize.curreny_2, prize.curreny_2_Cnt, prize.curreny_2_name, prize.is_bubble);
+        if (prize.moneyAdd_Cnt != 0)
+            _prize2->SetPrizeItem(_e_currency(prize.moneyAdd), prize.moneyAdd_Cnt, {}, false);
+    } else {
+        ShowStack(entry.stack);
+    }
+    Highlight(myRanking > 0 && entry.ranking == myRanking, entry.stack);
+}
+
+void gridItem_TournamentRankingListItem::Set(int index, int32_t rank, const QString& nickname, const QString& flag,
+                                             int64_t stack, int32_t myRanking, int32_t /*clubNumber*/) {
+    SetStripe(Root(), index);
+    _textRank.SetText(QString::number(rank));
+    _textNickname.SetText(nickname);
+    _imageFlag.SetSprite(FlagOf(flag));
+    ShowStack(stack);
+    Highlight(myRanking > 0 && rank == myRanking, stack);
 }
 
 void gridItem_Info_Prize::Set(int index, const _s_prize_info& prize) {

@@ -50,6 +50,27 @@ private:
     UI_FIELD(TournamentPrizeItem, _prize2);
 };
 
+// A row of a ranking at the table: the player's own row is highlighted. The multi-table form shows the prizes of a
+// paid place; the sit-and-go form shows the stack only. Both show "Finished" for a stack of 0.
+class gridItem_TournamentRankingListItem final : public Behaviour {
+public:
+    void Set(int index, const P_MTT_InGame_Rank_Change& entry, int32_t myRanking, int32_t clubNumber);
+    void Set(int index, int32_t rank, const QString& nickname, const QString& flag, int64_t stack, int32_t myRanking,
+             int32_t clubNumber);
+
+private:
+    void ShowStack(int64_t stack);
+    void Highlight(bool mine, int64_t stack);
+
+    UI_FIELD(Label, _textRank);
+    UI_FIELD(Label, _textNickname);
+    UI_FIELD(Image, _imageFlag);
+    UI_FIELD(Node, _goChipIcon);
+    UI_FIELD(Label, _textChips);
+    UI_FIELD(TournamentPrizeItem, _prize1);
+    UI_FIELD(TournamentPrizeItem, _prize2);
+};
+
 class gridItem_Info_Prize final : public Behaviour {
 public:
     void Set(int index, const _s_prize_info& prize);

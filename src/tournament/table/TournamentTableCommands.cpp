@@ -25,6 +25,7 @@
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 #include "tournament/TournamentManager.h"
+#include "tournament/table/popups/TournamentHandForHandPopup.h"
 
 namespace {
 
@@ -132,7 +133,10 @@ void Notice(const P_TGM_Notice_NOTI& info, int64_t gcKey, Command*) {
     case HFH_start:
     case pause_invoke_start: at->popups->ShowTournamentHandForHandPopup(gcKey); break;
     case HFH_end:
-    case pause_invoke_end: at->popups->ClosePopup(PopupType::TournamentHandForHand); break;
+    case pause_invoke_end:
+        if (auto* banner = at->popups->GetPopup<TournamentHandForHandPopup>(PopupType::TournamentHandForHand))
+            banner->HidePopup();
+        break;
     case table_move:
     case final_table_shuffle: {
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(kMoveWaitSeconds, true);

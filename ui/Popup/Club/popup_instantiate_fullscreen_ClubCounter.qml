@@ -6,8 +6,18 @@ import Kit
 Page {
     behaviour: "ClubCounterPopup"
     titleTerm: "counter_title"
+    actions: [
+        IconButton { objectName: "_buttonTradeTab"; icon: "receipt_long" },
+        IconButton { objectName: "_buttonMembersTab"; icon: "group"; visible: false }
+    ]
 
+    ClubRecordList {
+        objectName: "_tradeRecords"
+        anchors { fill: parent; topMargin: Theme.gap }
+        visible: false
+    }
     VStack {
+        objectName: "_goMembersTab"
         anchors { fill: parent; topMargin: Theme.gap }
         spacing: Theme.gap
 
@@ -44,7 +54,13 @@ Page {
             Label { objectName: "_textSelected"; role: Theme.Caption; color: Theme.gold }
             Label { objectName: "_textMemberCount"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary; horizontalAlignment: Text.AlignRight }
         }
-        RecyclingList { objectName: "_scroll"; Layout.fillHeight: true; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 120 }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            RecyclingList { objectName: "_scroll"; anchors.fill: parent; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 120 }
+            EmptyState { objectName: "_goNoData"; anchors.centerIn: parent; icon: "group"; term: "clubmembers_no_members"; visible: false }
+        }
         HStack {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
@@ -55,5 +71,4 @@ Page {
             Button { objectName: "_buttonSendOut"; term: "common_send"; kind: Theme.Primary; Layout.fillWidth: true }
         }
     }
-    EmptyState { objectName: "_goNoData"; anchors.centerIn: parent; icon: "group"; term: "clubmembers_no_members"; visible: false }
 }

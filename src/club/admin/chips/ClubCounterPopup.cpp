@@ -4,6 +4,7 @@
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/chips/ClubChipAmounts.h"
 #include "club/admin/members/ClubMemberRow.h"
+#include "club/admin/records/ClubRecordList.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
@@ -59,6 +60,19 @@ public:
 
 private:
     void Awake() override {
+        // The trade records, in place of the members; they start over each time they are shown.
+        const auto showTrade = [this](bool trade) {
+            Click();
+            _goMembersTab.SetActive(!trade);
+            _tradeRecords->SetActive(trade);
+            _buttonTradeTab.SetActive(!trade);
+            _buttonMembersTab.SetActive(trade);
+            _textTitle.SetTerm(trade ? "counter_tab_trade" : "counter_title");
+            if (trade)
+                _tradeRecords->Start(_clubNumber, false);
+        };
+        _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
+        _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
         _scroll.OnFillRow(this, &ClubCounterPopup::FillMember);
         _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
         _comboBoxFilter->OnChangeValue(this, [this] { SendInfoReq(); });
@@ -177,6 +191,11 @@ private:
     }
 
     UI_FIELD(Button, _buttonClose);
+    UI_FIELD(Label, _textTitle);
+    UI_FIELD(Button, _buttonTradeTab);
+    UI_FIELD(Button, _buttonMembersTab);
+    UI_FIELD(Node, _goMembersTab);
+    UI_FIELD(ClubRecordList, _tradeRecords);
     UI_FIELD(Label, _textClubOrAgentChips);
     UI_FIELD(Label, _textAllMembersChips);
     UI_FIELD(InputField, _inputSearchMember);

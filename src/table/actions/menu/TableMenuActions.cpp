@@ -73,8 +73,9 @@ const char* ExitQuestion(const TableInfo& table, const GameTable& view) {
         return nullptr;
     if (IsHoldemOrOmahaRing(table))
         return seat->inPlay ? "table_leave" : nullptr;
+    // Once the player's own play is over (out, or the winner) the tournament asks nothing more of the seat.
     if (TableCommonFuction::IsTounamentGame(table.siNumber))
-        return table.tournamentStart ? "exit_main" : nullptr;
+        return table.tournamentStart && !table.tournamentEnd && !table.tournamentMyPlayEnd ? "exit_main" : nullptr;
     const OpenFaceState state = OpenFaceStateOf(view);
     const bool isDealt =
         state != OpenFaceState::none && state != OpenFaceState::start_time && state != OpenFaceState::end;

@@ -119,9 +119,9 @@ void TournamentPopupRankingTap::slot_OnUpdate(const JQVariant& bag) {
 Node TournamentPopupRankingTap::OnGetItemByIndex(int index) {
     Node row;
     if (const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index)) {
-        row = NewRow(_list, "Popup/Tournament/TourInfoEntryRow", index);
-        if (auto* item = row.GetBehaviour<gridItem_Info_Entry>())
-            item->Set(index, *entry);
+        row = NewRow(_list, "Popup/Tournament/TourRankingRow", index);
+        if (auto* item = row.GetBehaviour<gridItem_TournamentRankingListItem>())
+            item->Set(index, *entry, _myRanking, _clubNumber);
     }
     _window.OnRowShown(index);
     return row;

@@ -67,6 +67,7 @@ private:
     bool _isHaveTicket = false;
     bool _isListening = false;
     bool _isGPSRestriction = false;
+    RoutineHandle _registering;
 };
 
 REGISTER_BEHAVIOUR(TournamentConfirmInGamePopup);
@@ -206,6 +207,9 @@ void TournamentConfirmInGamePopup::OnValueChangeTicket(bool on) {
 }
 
 void TournamentConfirmInGamePopup::OnClickConfirm() {
+    // While the position is fetched the popup stays up: a second tap must not register a second time.
+    if (_registering.IsRunning())
+        return;
     Click();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
@@ -231,7 +235,8 @@ void TournamentConfirmInGamePopup::OnClickConfirm() {
         return;
     }
     gps.LoadGPSInfo();
-    StartRoutine(RegisterWithPosition(entries));
+    _goOKButton.SetInteractable(false);
+    _registering = StartRoutine(RegisterWithPosition(entries));
 }
 
 // The position road sends what the plain one does, and the position.

@@ -31,6 +31,7 @@ private:
     void OnPrizes(const JQVariant& bag);
     void OnRanking(const JQVariant& bag);
     void OnBlinds(const JQVariant& bag);
+    int32_t MyRanking() const;
     Routine ShowRunningTime(QDateTime start);
 
     UI_FIELD(TournamentBlindsInfoPanel, _blindsInfoPanel);
@@ -52,6 +53,7 @@ private:
     int32_t _tableNo = -1;
     bool _isClub = false;
     std::vector<P_SNG_Rank_Change> _ranking;
+    int32_t _myRanking = 0;
     std::vector<_s_blind> _levels;
     Subscription _details;
     Subscription _prizes;
@@ -79,10 +81,11 @@ void SitAndGoInfoInGamePopup::Awake() {
     _rankingList.OnFillRow(this, [this](int index) -> Node {
         if (index < 0 || index >= static_cast<int>(_ranking.size()))
             return {};
-        const Node row = _rankingList.NewRow("Popup/Tournament/TourInfoEntryRow");
-        row.SetName("TourInfoEntryRow_" + QString::number(index));
-        row.Set("odd", index % 2 == 1);
-        row.GetBehaviour<gridItem_Info_Entry>()->Set(index, _ranking[static_cast<size_t>(index)]);
+        const P_SNG_Rank_Change& entry = _ranking[static_cast<size_t>(index)];
+        const Node row = _rankingList.NewRow("Popup/Tournament/TourRankingRow");
+        row.SetName("TourRankingRow_" + QString::number(index));
+        row.GetBehaviour<gridItem_TournamentRankingListItem>()->Set(index, entry.ranking, entry.user_name, entry.flag,
+                                                                    entry.stack, _myRanking, _isClub ? 1 : 0);
         return row;
     });
     _blindList.OnFillRow(this, [this](int index) -> Node {
@@ -210,9 +213,22 @@ void SitAndGoInfoInGamePopup::OnRanking(const JQVariant& bag) {
         return;
     const bool sameCount = push->datas.size() == _ranking.size() && !_ranking.empty();
     _ranking = push->datas;
+    _myRanking = MyRanking();
     if (!sameCount)
         _rankingList.SetCount(static_cast<int>(_ranking.size()));
     _rankingList.Refresh();
+}
+
+// The place of the first row under the nickname of the player's seat; 0 for one who only watches.
+int32_t SitAndGoInfoInGamePopup::MyRanking() const {
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
+    const auto seat = table ? table->GetMySeatInfo() : nullptr;
+    if (!seat || !seat->userInfo)
+        return 0;
+    for (const P_SNG_Rank_Change& row : _ranking)
+        if (row.user_name == seat->userInfo->nickName)
+            return row.ranking;
+    return 0;
 }
 
 void SitAndGoInfoInGamePopup::OnBlinds(const JQVariant& bag) {

@@ -1,0 +1,43 @@
+// Switches for the club's money that a second host would change: the rate at which jewels buy club chips, the
+// rakeback that the period's games leave owed, and a send-out by the club's master.
+
+#include "sandbox/club/Clubs.h"
+
+namespace sandbox {
+
+void Clubs::InstallRakeback() {
+    _world.switches.Add("club-rate CLUB RATE", [this](const QStringList& words) {
+        Club* club = state.Find(words[0].toInt());
+        bool isNumber = false;
+        const int rate = words[1].toInt(&isNumber);
+        if (!club || !isNumber || rate < 0)
+            return Failure("no such club or rate");
+        club->exchangeRate = rate;
+        return Reply{};
+    });
+    // Each member is owed his rate of the rake he paid, less what he was paid already.
+    _world.switches.Add("club-owed CLUB", [this](const QStringList& words) {
+        Club* club = state.Find(words[0].toInt());
+        if (!club)
+            return Failure("no such club");
+        for (ClubMember& member : club->members)
+            member.rakebackOwed = std::max<int64_t>(member.fee * member.rakebackPercent / 100 - member.rakebackPaid, 0);
+        return Reply{};
+    });
+    // The master sends whole CHIPS from the pool to the member USER.
+    _world.switches.Add("club-send CLUB USER CHIPS", [this](const QStringList& words) {
+        Club* club = state.Find(words[0].toInt());
+        const std::optional<Persona> who = state.PersonaNamed(words[1]);
+        ClubMember* member = club && who ? club->Member(who->userNo) : nullptr;
+        const ClubMember* master = club ? club->Master() : nullptr;
+        const int64_t amount = words[2].toLongLong() * 100;
+        if (!member || !master || amount < 1 || !club->pool.Take(amount))
+            return Failure("no such member, or the pool lacks the chips");
+        member->chips.Add(amount);
+        club->RecordTrade(ClubTrade::SendOut, false, *master, _world.scheduler.UnixSeconds(),
+                          {{member->who.userNo, member->who.nickname, amount}});
+        return Reply{};
+    });
+}
+
+} // namespace sandbox

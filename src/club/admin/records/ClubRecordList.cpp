@@ -1,0 +1,120 @@
+#include "club/admin/records/ClubRecordList.h"
+
+#include "boot/DataConstants.h"
+#include "boot/WebApi.h"
+#include "boot/device/SoundManager.h"
+#include "club/admin/common/PeriodPicker.h"
+#include "club/admin/records/ClubTradeRecordRow.h"
+#include "club/core/ClubManager.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "framework/widgets/ComboBox.h"
+
+namespace {
+
+constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
+
+void Click() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
+
+} // namespace
+
+ClubRecordList::ClubRecordList()
+    : _listTradeRecordInfo(TradeRecords::kPageRows, [this](PageAsk ask) {
+          _load.Stop();
+          _load = StartRoutine(DoGetDataList(ask, _asking, static_cast<int32_t>(_comboBoxFilter->GetSortOrder())));
+      }) {}
+
+void ClubRecordList::Awake() {
+    _period->SetPresets(Periods::kRecords);
+    _period->OnChanged(this, [this](const ChosenPeriod& period) { OnPeriod(period); });
+    _scroll.OnFillRow(this, &ClubRecordList::OnGetItemByIndex);
+    _comboBoxFilter->OnChangeValue(this, [this] {
+        _tradeType = TradeRecords::FilterAt(_comboBoxFilter->GetSelectIndex());
+        Reload();
+    });
+    _buttonSearch.OnClick(this, [this] {
+        Click();
+        Reload();
+    });
+    _inputSearch.OnSubmit(this, [this](const QString&) { Reload(); });
+    _inputSearch.OnChanged(this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
+    _goSearchCancelButton.OnClick(this, [this] {
+        Click();
+        _inputSearch.SetText({});
+        _period->Choose(0);
+    });
+}
+
+void ClubRecordList::Start(int32_t clubNumber, bool readsAgentMark) {
+    _clubNumber = clubNumber;
+    _readsAgentMark = readsAgentMark;
+    _showDetail = ClubManager::Instance().IsShowTradeRecordDetail(clubNumber);
+    _inputSearch.SetText({});
+    _goSearchCancelButton.SetActive(false);
+    _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
+    _period->Choose(0);
+}
+
+void ClubRecordList::OnPeriod(const ChosenPeriod& period) {
+    _asking.periodCode = period.code;
+    _asking.from = period.from;
+    _asking.to = period.to;
+    Reload();
+}
+
+void ClubRecordList::Reload() {
+    if (_asking.from.isEmpty() || _asking.to.isEmpty() || _clubNumber == 0)
+        return;
+    _asking.clubNumber = _clubNumber;
+    _asking.search = _inputSearch.Text().trimmed();
+    _asking.filter = _tradeType;
+    _asking.readsAgentMark = _readsAgentMark;
+    _listTradeRecordInfo.Reload();
+    _scroll.ScrollToRow(0);
+    UpdateScroll();
+}
+
+// A further page asks with what the first one asked; a new first page drops the replies of the list before.
+Routine ClubRecordList::DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t order) {
+    const WebApi::Fields fields{{"club", asked.clubNumber},
+                                {"orderfield", static_cast<int32_t>(asked.filter)},
+                                {"ordertype", order},
+                                {"searchdt1", asked.periodCode},
+                                {"searchdt_from", asked.from},
+                                {"searchdt_to", asked.to},
+                                {"search", asked.search},
+                                {"page_rows", TradeRecords::kPageRows},
+                                {"page", ask.page}};
+    PopupManager& popups = PopupManager::Instance();
+    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
+    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Club, 1001, fields);
+    if (!answer.Arrived()) {
+        _listTradeRecordInfo.Fail(ask);
+        co_return; // logged; the overlay gives way after its time
+    }
+    popups.HideLoadingUI();
+    if (!answer.Succeeded())
+        co_return _listTradeRecordInfo.Fail(ask);
+    _listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked));
+    UpdateScroll();
+}
+
+void ClubRecordList::UpdateScroll() {
+    _scroll.SetCount(_listTradeRecordInfo.Count());
+    _goNoData.SetActive(_listTradeRecordInfo.Count() == 0 && !_listTradeRecordInfo.IsLoading());
+}
+
+Node ClubRecordList::OnGetItemByIndex(int index) {
+    const ClubTradeRecordInfo* record = _listTradeRecordInfo.Find(index);
+    if (!record)
+        return {};
+    const Node row = _scroll.NewRow(kRecordRow);
+    if (auto* item = row.GetBehaviour<gridItem_ClubTradeRecord>())
+        item->Set(*record, _showDetail);
+    _listTradeRecordInfo.OnShown(index);
+    return row;
+}
+
+REGISTER_BEHAVIOUR(ClubRecordList);

@@ -1,0 +1,46 @@
+#pragma once
+
+// The one list of a club's chip movements, in three places: the members' trade records, the chip counter's trade
+// tab and the rakeback records. A period, a kind with its sort direction and a nickname search choose what it asks
+// the club web service for, 40 rows at a time.
+
+#include "club/admin/common/PeriodPicker.h"
+#include "club/admin/records/TradeRecords.h"
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "engine/Widgets.h"
+#include "framework/lists/PagedList.h"
+#include "framework/widgets/ComboBox.h"
+
+class ClubRecordList final : public Behaviour {
+public:
+    ClubRecordList();
+
+    // Starts over: today, page 1, an empty search, the newest first. The kind filter stays.
+    void Start(int32_t clubNumber, bool readsAgentMark);
+
+private:
+    void Awake() override;
+    // Page 1 with what the controls show now.
+    void Reload();
+    void OnPeriod(const ChosenPeriod& period);
+    Routine DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t order);
+    Node OnGetItemByIndex(int index);
+    void UpdateScroll();
+
+    UI_FIELD(PeriodPicker, _period);
+    UI_FIELD(InputField, _inputSearch);
+    UI_FIELD(Button, _buttonSearch);
+    UI_FIELD(Button, _goSearchCancelButton);
+    UI_FIELD(ComboBox, _comboBoxFilter);
+    UI_FIELD(ListView, _scroll);
+    UI_FIELD(Node, _goNoData);
+
+    int32_t _clubNumber = 0;
+    bool _readsAgentMark = false;
+    bool _showDetail = false;
+    TradeType _tradeType = TradeType::All;
+    TradeRecordAsk _asking;
+    PagedList<ClubTradeRecordInfo> _listTradeRecordInfo;
+    RoutineHandle _load;
+};

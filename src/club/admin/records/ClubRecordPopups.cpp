@@ -1,0 +1,58 @@
+// The two popups of a club's chip movements: the rakeback records of the settlement screens, and a member's trade
+// records. Both hold the one record list.
+
+#include "boot/device/SoundManager.h"
+#include "club/admin/records/ClubRecordList.h"
+#include "framework/popups/InstantiatePopup.h"
+#include "framework/popups/PopupArguments.h"
+
+class ClubRakebackRecordPopup final : public InstantiatePopup {
+public:
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        SoundManager::Instance().PlaySound(Sound::Popup);
+        const JQVariant& bag = GetParam();
+        switch (bag.Get<ClubRecordTitle>("Title", ClubRecordTitle::RakebackRecord)) {
+        case ClubRecordTitle::RakebackRecord: _textTitle.SetTerm("common_rakeback_record"); break;
+        case ClubRecordTitle::TradeRecord: _textTitle.SetTerm("club_btn_TradeRecord"); break;
+        }
+        _records->Start(bag.GetInt("ClubNumber"), true);
+        return true;
+    }
+
+private:
+    void Awake() override {
+        _buttonClose.OnClick(this, [this] {
+            SoundManager::Instance().PlaySound(Sound::Click);
+            ClosePopup();
+        });
+    }
+
+    UI_FIELD(Label, _textTitle);
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(ClubRecordList, _records);
+};
+
+class ClubTradeRecordPopup final : public InstantiatePopup {
+public:
+    bool ShowPopup() override {
+        InstantiatePopup::ShowPopup();
+        SoundManager::Instance().PlaySound(Sound::Click);
+        _records->Start(GetParam().GetInt("ClubNumber"), false);
+        return true;
+    }
+
+private:
+    void Awake() override {
+        _buttonClose.OnClick(this, [this] {
+            SoundManager::Instance().PlaySound(Sound::Click);
+            ClosePopup();
+        });
+    }
+
+    UI_FIELD(Button, _buttonClose);
+    UI_FIELD(ClubRecordList, _records);
+};
+
+REGISTER_BEHAVIOUR(ClubRakebackRecordPopup);
+REGISTER_BEHAVIOUR(ClubTradeRecordPopup);

@@ -1,0 +1,69 @@
+#include "club/admin/records/TradeRecords.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject Reply(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+TEST(RecordsTrade, RowsAreReadAndStampedWithWhatWasAsked) {
+    const TradeRecordAsk ask{7, 3, "2024-05-06 16:00:00", "2024-05-09 16:00:00", "te", TradeType::SendOut, false};
+    const auto rows = TradeRecords::ReadRecords(Reply(R"({"result":0,"list":[
+            {"no":"12","c":10404,"cnt":3,"tot":"9000000000000","dt":"2024-05-07 01:02:00","nick":"Tern","t":1},
+            {"no":"x","c":10406,"cnt":1,"tot":"1.5","dt":"","nick":"Okapi"},
+            {"no":5,"c":10410,"cnt":2,"tot":250,"nick":"Soyeon"}]})"),
+                                                ask);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]._number, 12);
+    EXPECT_EQ(rows[0]._tradeType, TradeType::SendOut);
+    EXPECT_EQ(rows[0]._count, 3);
+    EXPECT_EQ(rows[0]._total, 9000000000000) << "amounts are 64 bits";
+    EXPECT_EQ(rows[0]._nickname, "Tern");
+    EXPECT_FALSE(rows[0]._isAgent) << "only the rakeback records read the agent mark";
+    EXPECT_EQ(rows[0]._clubNumber, 7);
+    EXPECT_EQ(rows[0]._duration, 3);
+    EXPECT_EQ(rows[0]._search, "te");
+    EXPECT_EQ(rows[0]._filterType, TradeType::SendOut);
+    EXPECT_EQ(rows[1]._number, 0) << "a number that is no number reads as 0";
+    EXPECT_EQ(rows[1]._total, 0);
+    EXPECT_EQ(rows[2]._number, 5);
+    EXPECT_EQ(rows[2]._total, 250);
+
+    TradeRecordAsk rakeback = ask;
+    rakeback.readsAgentMark = true;
+    EXPECT_TRUE(TradeRecords::ReadRecords(Reply(R"({"list":[{"no":"1","t":1}]})"), rakeback)[0]._isAgent);
+    EXPECT_TRUE(TradeRecords::ReadRecords(Reply(R"({"result":0})"), ask).empty());
+}
+
+TEST(RecordsTrade, DetailsCarryTheirRowsSearchAndMark) {
+    ClubTradeRecordInfo parent;
+    parent._search = "Tern";
+    parent._isAgent = true;
+    const auto details =
+        TradeRecords::ReadDetails(Reply(R"({"list":[{"c":10404,"acc":"150","txt":"2024-05-07 01:02:00"}]})"), parent);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]._total, 150);
+    EXPECT_EQ(details[0]._search, "Tern");
+    EXPECT_TRUE(details[0]._isAgent);
+}
+
+TEST(RecordsTrade, AmountsAndKindsShowAsTheListShowsThem) {
+    EXPECT_EQ(TradeRecords::ValueText(150), "+1.5");
+    EXPECT_EQ(TradeRecords::ValueText(0), "0");
+    EXPECT_EQ(TradeRecords::ValueText(-250), "-2.5");
+    EXPECT_EQ(TradeRecords::ValueColor(TradeType::SendOut, false), "#FF6400");
+    EXPECT_EQ(TradeRecords::ValueColor(TradeType::ClaimBack, false), "#39A4FF");
+    EXPECT_EQ(TradeRecords::ValueColor(TradeType::ClaimBack, true), "text");
+    EXPECT_EQ(TradeRecords::ValueColor(TradeType::All, false), "");
+    EXPECT_EQ(TradeRecords::LookOf(static_cast<TradeType>(99)), nullptr);
+    const TradeType box[] = {TradeType::All, TradeType::Rakeback, TradeType::SendOut, TradeType::ClaimBack,
+                             TradeType::All};
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(TradeRecords::FilterAt(index), box[index]) << index;
+}
