@@ -120,6 +120,14 @@ void TopWindow::ForbidMaximising() {
                     ~Qt::WindowMaximizeButtonHint);
 }
 
+bool TopWindow::IsShown() {
+    return Stage::IsOpen() && Stage::Window().isVisible();
+}
+
+void TopWindow::RequestClose() {
+    Stage::Window().close();
+}
+
 void TopWindow::Raise() {
     QWindow& window = Stage::Window();
     if (window.windowStates() & Qt::WindowMinimized)

@@ -28,6 +28,11 @@ QString Title();
 // Keeps the manager from maximising the window, and brings a maximised one back.
 void ForbidMaximising();
 
+// False once the window has been closed.
+bool IsShown();
+// As when the player closes the window: the close request's handler decides.
+void RequestClose();
+
 // Brings the window to the front, restored if it was minimised.
 void Raise();
 bool IsActive();
