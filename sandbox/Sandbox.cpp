@@ -7,6 +7,7 @@
 #include "sandbox/account/Transfers.h"
 #include "sandbox/club/AdminStats.h"
 #include "sandbox/club/Clubs.h"
+#include "sandbox/club/Hosting.h"
 #include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
 #include "sandbox/login/AccountServices.h"
@@ -60,17 +61,19 @@ struct Sandbox::Parts {
         transfers.transferred.push_back([&messages](const TransferRecord& transfer) {
             messages.AddTransfer(transfer.from, transfer.to, transfer.gold, transfer.message);
         });
-        world.Install<Inbox>(web);
+        Inbox& inbox = world.Install<Inbox>(web);
         TournamentLobby& tournaments = world.Install<TournamentLobby>(feeds);
         Tickets& tickets = world.Install<Tickets>(feeds, tournaments);
         world.Install<LiveEvents>(web, feeds, tournaments);
         world.Install<Leaderboard>(web);
         world.Install<RingLobby>(feeds);
         Clubs& clubs = world.Install<Clubs>();
-        world.Install<ClubNoticeBoard>(web, clubs.state);
+        world.Install<ClubNoticeBoard>(web, clubs.state, std::bind_front(&Inbox::ReadNotice, &inbox));
         ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
         world.Install<UnionEarnings>(web, clubs, statistics);
+        world.Install<ClubExports>(web, clubs);
         Dealer& dealer = world.Install<Dealer>();
+        world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);

@@ -11,6 +11,9 @@ class Inbox {
 public:
     Inbox(World& world, WebServer& web);
 
+    // A notice in full. A club's notice in the inbox is read through the club's service by its number alone.
+    QJsonObject ReadNotice(Account& account, const QJsonObject& form);
+
 private:
     struct Notice {
         int32_t number = 0;
@@ -36,7 +39,6 @@ private:
     void Tell(Account& account);
 
     QJsonObject ListNotices(Account& account, const QJsonObject& form);
-    QJsonObject ReadNotice(Account& account, const QJsonObject& form);
     QJsonObject DeleteNotices(Account& account, const QJsonObject& form);
     void ListGifts(Link& link, const P_InBox_List_REQ& request);
     void Collect(Link& link, const P_InBox_Gift_Collect_REQ& request);

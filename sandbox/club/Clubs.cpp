@@ -130,8 +130,11 @@ void Clubs::InstallDirectory() {
             answer.errCd = no_error_value_1;
         else if (mastered > 0 && !account.jewels.Take(state.createCost))
             answer.errCd = club_create_not_money;
-        else
-            answer.club_info = InfoOf(state.Create(account));
+        else {
+            Club& created = state.Create(account);
+            state.Notify(created, 2001, created.name);
+            answer.club_info = InfoOf(created);
+        }
         answer.jewel_balance = account.jewels.Amount();
         answer.jewel_balance_seq = account.jewels.Sequence();
         if (paid)

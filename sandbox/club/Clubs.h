@@ -35,7 +35,6 @@ private:
 
     World& _world;
     std::map<int32_t, std::vector<CreditRecord>> credit; // by club, oldest first
-    int32_t lastExport = 0;
 };
 
 } // namespace sandbox

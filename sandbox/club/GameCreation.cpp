@@ -125,6 +125,7 @@ void Clubs::InstallGameCreation() {
                              .name = QString(game.table_name).trimmed(),
                              .stake = StakeOf(game, optionNo)};
         _world.tables.rows[table.tableNo] = table;
+        ringGames.ringOptions[table.tableNo] = game;
         ringGames.rakes[table.tableNo] = {game.rake, game.rake_cap};
         ringGames.games[club->number].push_back({.union_no = game.union_all ? club->unionNumber : 0,
                                                  .si_no = _e_si_no(game.game_type),

@@ -15,6 +15,7 @@ struct ClubRingGames {
     std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_mtt_preset>> tournamentPresets;
     std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_sng_preset>> sitAndGoPresets;
     std::map<int32_t, std::vector<_s_club_list_info>> games; // by club, newest last
+    std::map<int, _s_club_ringgame_option> ringOptions;      // by table number, as created
     std::map<int32_t, std::pair<int32_t, int32_t>> rakes;    // by table: percent and cap in big blinds, times 100
     int32_t nextOption = 9001;
     int32_t nextTable = 900001;

@@ -26,7 +26,8 @@ bool IsFor(const ClubNotice& notice, const ClubMember& member) {
 
 } // namespace
 
-ClubNoticeBoard::ClubNoticeBoard(World& world, WebServer& web, ClubState& state) : _world(world), _state(state) {
+ClubNoticeBoard::ClubNoticeBoard(World& world, WebServer& web, ClubState& state, WebServer::FormHandler inboxNotices)
+    : _world(world), _state(state), _inboxNotices(std::move(inboxNotices)) {
     web.OnForm("club", 11, std::bind_front(&ClubNoticeBoard::List, this));
     web.OnForm("club", 12, std::bind_front(&ClubNoticeBoard::Read, this));
     web.OnForm("club", 13, std::bind_front(&ClubNoticeBoard::Delete, this));
@@ -60,6 +61,8 @@ QJsonObject ClubNoticeBoard::List(Account& account, const QJsonObject& form) {
 }
 
 QJsonObject ClubNoticeBoard::Read(Account& account, const QJsonObject& form) {
+    if (!form.contains("club") && _inboxNotices)
+        return _inboxNotices(account, form);
     Club* club = _state.Find(Number(form, "club"));
     const ClubMember* me = club ? club->Member(account.userNo) : nullptr;
     if (!me)

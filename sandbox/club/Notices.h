@@ -9,7 +9,8 @@ namespace sandbox {
 
 class ClubNoticeBoard {
 public:
-    ClubNoticeBoard(World& world, WebServer& web, ClubState& state);
+    // `inboxNotices` reads a notice asked for by its number alone, as the inbox's rows of club notices do.
+    ClubNoticeBoard(World& world, WebServer& web, ClubState& state, WebServer::FormHandler inboxNotices = {});
 
 private:
     QJsonObject List(Account& account, const QJsonObject& form);
@@ -20,6 +21,7 @@ private:
 
     World& _world;
     ClubState& _state;
+    WebServer::FormHandler _inboxNotices;
 };
 
 } // namespace sandbox

@@ -21,6 +21,10 @@ public:
     Table* FindTable(int tableNo);
     // Takes a viewer from their table to another over the same tunnel, as a tournament moves its players.
     void Move(Tunnel& tunnel, Table& to);
+    // The game behind a lobby row, opened if nobody has entered it yet; null as Open().
+    Table* OpenLobbyTable(int tableNo) { return Open(tableNo); }
+    // Told of each lobby table as it opens, so that a club may run its game there.
+    std::function<void(Table&)> opened;
     // Where a tunnel that asks for a tournament's table is let in: the table, or null to refuse it.
     std::function<Table*(Tunnel&, const P_Connect_REQ&)> admitToTournament;
 

@@ -22,6 +22,7 @@
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
 #include "framework/SignalManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -71,7 +72,8 @@ struct Cmd_P_Get_Balance_RES {
     static void Run(const P_Get_Balance_RES& info) {
         if (Failed("Cmd_P_Get_Balance_RES", info.errCd))
             return;
-        // TODO(desktop): relay the answer to every table process.
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToAllTables(info);
 
         const _s_balance& data = info.data;
         const auto store = [&](_e_currency currency, int64_t amount, int32_t sequence) {

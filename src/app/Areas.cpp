@@ -11,8 +11,10 @@
 #include "club/core/ClubListCommands.h"
 #include "club/games/ClubGameCreateCommands.h"
 #include "club/games/ClubGameListCommands.h"
+#include "club/hosting/HostingCommands.h"
 #include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
+#include "desktop/families/Families.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -64,5 +66,7 @@ void RegisterAreas() {
     RegisterUnionRows(rows);
     RegisterClubGameListRows(rows);
     RegisterClubGameCreateRows(rows);
+    RegisterClubHostingRows(rows);
     RegisterClubNoticeRows(rows);
+    families::Register();
 }

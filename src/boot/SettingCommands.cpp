@@ -9,6 +9,7 @@
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "lobby/shell/LobbyController.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
@@ -49,7 +50,9 @@ struct Cmd_P_Setting_Change_RES {
         JQDebug::Log("Cmd_P_Setting_Change_RES", "Cmd_P_Setting_Change_RES");
         if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Setting_Change_RES"))
             return;
-        // TODO(desktop): forward the settings text to the table processes.
+        DesktopLink* desktop = DesktopLink::Current();
+        if (desktop)
+            desktop->RelayToAllTables(info);
         GameSettingManager& settings = GameSettingManager::Instance();
         if (!settings.Load(info.settingData))
             return;
@@ -59,6 +62,9 @@ struct Cmd_P_Setting_Change_RES {
             Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(language));
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
             lobby->GetTableController()->StartUpdateList();
+        // A table window's title is in the language too.
+        if (desktop && desktop->IsTableProcess())
+            desktop->RefreshTableTitle();
     }
 };
 

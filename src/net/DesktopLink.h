@@ -22,8 +22,8 @@ public:
 
     // Offered every play, game and tournament message of a table before its command runs. True if the message went
     // to the table's process, or is kept for it; it is then not applied here.
-    // TODO(desktop): the lobby process must itself take from these what it needs: an entry's table and tournament
-    // numbers and the end of its loading overlay, and the count of tables at which the player sits.
+    // The lobby process takes from them what it needs itself first: an entry's table and tournament numbers and the
+    // end of its loading overlay, the player's club there, and whether the player sits there.
     virtual bool Forward(int64_t gcKey, MessageView message) = 0;
 
     // The smallest slot without a table process, or -1.
@@ -61,6 +61,17 @@ public:
     // Closes every table process and stops the local relay.
     virtual void Disconnect() = 0;
     virtual void SetupServer() = 0;
+
+    // --- The relay families (desktop/families/Routing.cpp) ---
+    // A login-server answer that table processes show too, relayed from the lobby process, which applies it as well.
+    // Nothing happens in a table process.
+    void RelayToAllTables(MessageView message);
+    // To the first table process that shows the table; to none for table 0.
+    void RelayToTableNumber(uint32_t tableNumber, MessageView message);
+    // To every table process of the tournament.
+    void RelayToTournament(int32_t tournamentID, MessageView message);
+    // To the table process that shows the table, else to the first of the tournament.
+    void RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message);
 
 protected:
     ~DesktopLink() = default;

@@ -136,8 +136,7 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     if (!desktop && !hooks.tables.hasTable(gcKey))
         return;
 
-    // TODO(club): a club's table returns to its club home, or stays on screen while it shows the game's result.
-    const bool keepsView = hooks.tournaments.continueReEntry(gcKey);
+    const bool keepsView = hooks.tournaments.continueReEntry(gcKey) || hooks.clubs.keepsClosedTable(gcKey);
     if (!keepsView && desktop)
         desktop->RemoveProcess(gcKey);
     else if (!keepsView)

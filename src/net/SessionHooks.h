@@ -52,5 +52,7 @@ struct SessionHooks {
 
     struct Clubs {
         std::function<void()> forgetAccount = [] {};
+        // The tunnel of that slot has closed. True when its table stays on screen: a club game's result is being read.
+        std::function<bool(int64_t gcKey)> keepsClosedTable = [](int64_t) { return false; };
     } clubs;
 };

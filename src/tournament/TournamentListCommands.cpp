@@ -43,8 +43,10 @@ struct Cmd_P_MTT_Ticket_View_Lists_Change_INFO {
 struct Cmd_P_MTT_Blinds_Start_RES {
     static void Run(const P_MTT_Blinds_Start_RES& info) {
         Log(info);
-        if (info.errCd == _e_lcs_err_t::no_error)
-            SignalManager::Emit(stringSignalGetTournamentBlindUpdate, {{"info_res", info}});
+        if (info.errCd != _e_lcs_err_t::no_error)
+            return;
+        RelayToTables<ToTournament>(info);
+        SignalManager::Emit(stringSignalGetTournamentBlindUpdate, {{"info_res", info}});
     }
 };
 
@@ -164,17 +166,21 @@ void RegisterDetails(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_MTT_Tour_Struct_Info_RES::Run, Hide);
 }
 
-// TODO(desktop): before its signal, each of these goes to the table processes of its tour_no (sit-and-go: table_no).
+// In the desktop edition each of these goes to the table processes of its tournament (a sit-and-go's: of its table)
+// as well.
 void RegisterDetailsShownAtTables(Veltrane_PacketProcess& rows) {
-    rows.Add(Answer<P_MTT_InGame_Info_RES, stringSignalGetTournamentDetailInGameUpdate>, Hide);
-    rows.Add(Change<P_MTT_InGame_Change_INFO, stringSignalGetTournamentDetailInGameUpdate>, Keep);
-    rows.Add(Change<P_MTT_InGame_Ranking_Change_INFO, stringSignalGetTournamentEntryUpdate>, Keep);
-    rows.Add(Change<P_MTT_InGame_Tables_Change_INFO, stringSignalGetTournamentTableUpdate>, Keep);
-    rows.Add(Change<P_MTT_InGame_Tables_Detail_Change_INFO, stringSignalGetTournamentTableDetailUpdate>, Hide);
-    rows.Add(Change<P_MTT_Prize_Change_INFO, stringSignalGetTournamentPrizeUpdate>, Keep);
+    rows.Add(AnswerAtTables<P_MTT_InGame_Info_RES, stringSignalGetTournamentDetailInGameUpdate, ToTournament>, Hide);
+    rows.Add(ChangeAtTables<P_MTT_InGame_Change_INFO, stringSignalGetTournamentDetailInGameUpdate, ToTournament>, Keep);
+    rows.Add(ChangeAtTables<P_MTT_InGame_Ranking_Change_INFO, stringSignalGetTournamentEntryUpdate, ToTournament>,
+             Keep);
+    rows.Add(ChangeAtTables<P_MTT_InGame_Tables_Change_INFO, stringSignalGetTournamentTableUpdate, ToTournament>, Keep);
+    rows.Add(ChangeAtTables<P_MTT_InGame_Tables_Detail_Change_INFO, stringSignalGetTournamentTableDetailUpdate,
+                            ToTournament>,
+             Hide);
+    rows.Add(ChangeAtTables<P_MTT_Prize_Change_INFO, stringSignalGetTournamentPrizeUpdate, ToTournament>, Keep);
     rows.Add(Cmd_P_MTT_Blinds_Start_RES::Run, Hide);
-    rows.Add(Change<P_SNG_Detail_Change_INFO, stringSignalGetTournamentDetailUpdate>, Keep);
-    rows.Add(Answer<P_SNG_Blinds_RES, stringSignalGetTournamentBlindUpdate>, Hide);
+    rows.Add(ChangeAtTables<P_SNG_Detail_Change_INFO, stringSignalGetTournamentDetailUpdate, ToTable>, Keep);
+    rows.Add(AnswerAtTables<P_SNG_Blinds_RES, stringSignalGetTournamentBlindUpdate, ToTable>, Hide);
 }
 
 } // namespace

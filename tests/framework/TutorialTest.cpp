@@ -39,6 +39,8 @@ TEST_F(Tutorial, EachClubNoteShowsOnceAndARepeatEndsAllTours) {
 }
 
 TEST_F(Tutorial, ClubTourTakesFourTapsAndHasNoButtons) {
+    // The tour's marks point at the club home, which a bare stage does not have; the journeys show them in place.
+    driver.Allow("The tour points at *");
     ASSERT_TRUE(Opens(TutorialType::Club, 12));
     for (int step = 1; step <= 4; ++step)
         driver.Run(QString("expect text_Progress %1 / 4\n gone btn_Right 0\n wait 0.6\n"

@@ -28,7 +28,7 @@ Table::Table(World& owner, const TableRow& row, const GameFactory& makeGame, Tab
 }
 
 void Table::Enter(Tunnel& tunnel) {
-    if (!_host && IsDeserted() && _phase == Phase::Idle && !_arranged) {
+    if (!_host && !club && IsDeserted() && _phase == Phase::Idle && !_arranged) {
         FollowLobby();
         if (!_handsAllowed)
             StartHandAfter(timeToSitDown);
@@ -51,6 +51,8 @@ void Table::Enter(Tunnel& tunnel) {
                                          .table_no = uint32_t(number),
                                          .isTourStart = tourney.started,
                                          .table_name = name});
+    if (club)
+        club->Entered(*this, tunnel);
     _game->SendOptions(tunnel);
     tunnel.Send(P_Play_Option_INFO{.handHistoryMaxStageCnt = historiesKept});
     SendSnapshot(tunnel);
@@ -181,7 +183,7 @@ bool Table::IsDeserted() const {
 }
 
 void Table::StartHand() {
-    if (_handsAllowed == 0 || (_host ? !_host->MayDeal(*this) : IsDeserted()))
+    if (_handsAllowed == 0 || (_host ? !_host->MayDeal(*this) : IsDeserted()) || (club && !club->MayDeal(*this)))
         return _game->Rest();
     // The first hand waits for whoever is choosing a buy-in, who would otherwise begin by watching all of it.
     const bool someoneBuysIn = std::ranges::any_of(_seats, [](const auto& entry) { return entry.second.reserved; });
@@ -190,10 +192,10 @@ void Table::StartHand() {
         return _game->Rest();
     }
     const bool wasFull = std::ssize(_seats) == stake.seats;
-    if (!_host)
+    if (!_host && !club)
         ManageOpponents();
     // A seat freed for someone who watches is like a new table to them, where no other player is kept waiting.
-    if (!_host && wasFull && std::ssize(_seats) < stake.seats && SeatsOnlyOpponents()) {
+    if (!_host && !club && wasFull && std::ssize(_seats) < stake.seats && SeatsOnlyOpponents()) {
         _running = false;
         StartHandAfter(timeToSitDown);
         return _game->Rest();
@@ -290,6 +292,8 @@ void Table::CloseHand() {
     Publish();
     if (_host)
         _host->HandClosed(*this);
+    if (club)
+        club->HandClosed(*this);
     Wake();
 }
 

@@ -28,6 +28,22 @@ public:
     virtual void HandClosed(Table& table) = 0;
 };
 
+// A club's game at an ordinary table: its viewers hear of the game, its buy-ins are paid in the club's chips and may
+// wait for a host, and its hands are dealt only while it runs.
+class TableClub {
+public:
+    enum class Payment { Paid, Waits, Short };
+
+    virtual ~TableClub() = default;
+    // After the entry's first message, before the table's options.
+    virtual void Entered(Table& table, Tunnel& tunnel) = 0;
+    virtual bool MayDeal(const Table& table) const = 0;
+    virtual Payment Pay(Table& table, Seat& seat, int64_t amount) = 0;
+    // The seat's chips go back to its player, who is leaving.
+    virtual void PayOut(Table& table, const Seat& seat, int64_t chips) = 0;
+    virtual void HandClosed(Table& table) = 0;
+};
+
 // A hand's history differs by reader, who sees their own cards.
 using HandRecord = std::function<P_Hnd_Hst_Data(int64_t readerUserNo)>;
 
@@ -91,6 +107,17 @@ public:
     void Return(Seat& seat) { ComeBack(seat); }
     void Resume() { Wake(); }
     bool IsHosted() const { return _host != nullptr; }
+
+    // --- For a club's game
+
+    TableClub* club = nullptr;
+    // A scripted member takes a seat and is to buy in, as a client would.
+    Seat& SitDownScripted(int index, const Persona& who);
+    // A buy-in that waited for a host: the chips are paid, or the seat is given up.
+    void Approve(Seat& seat, int64_t amount) { AddChips(seat, amount); }
+    void Refuse(Seat& seat) { StandUp(seat); }
+    // Keeps a seat whose buy-in waits for a host from expiring meanwhile.
+    static void Hold(Seat& seat) { seat.expiry.Cancel(); }
 
     // What a tournament table tells its viewers about itself.
     struct Tourney {

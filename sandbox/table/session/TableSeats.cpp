@@ -181,9 +181,11 @@ void Table::Remove(Seat& seat) {
     Account* account = seat.account;
     const int64_t chips = seat.chips + seat.topUp;
     const bool played = seat.boughtIn > 0;
+    if (club)
+        club->PayOut(*this, seat, chips);
     _seats.erase(int{seat.index});
     Publish();
-    if (!account)
+    if (!account || club)
         return;
     account->gold.Add(chips);
     if (played && IsBroke(*account, world.tables))
@@ -205,6 +207,14 @@ Seat& Table::Place(int index, const Persona& who, Account* account, int64_t chip
     Confirm(seat, SD_SITDOWN, true);
     Announce(seat, SD_SITDOWN, true);
     Wake();
+    return seat;
+}
+
+Seat& Table::SitDownScripted(int index, const Persona& who) {
+    Seat& seat = _seats[index] = {
+        .index = index, .who = who, .reserved = true, .boldness = static_cast<int>(random.Between(25, 90))};
+    Announce(seat, SD_SITDOWN, true);
+    Publish();
     return seat;
 }
 
@@ -263,8 +273,18 @@ void Table::OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request) {
         request._byte_buyinTy == _e_buyin_t::buyin ? CheckBuyIn(seat, amount) : common_invalid_parameter;
     if (_host)
         answer._enum_errCd = table_blocked;
-    if (answer._enum_errCd == no_error && !tunnel.account.gold.Take(amount))
+    if (answer._enum_errCd == no_error && club) {
+        const TableClub::Payment paid = club->Pay(*this, *seat, amount);
+        if (paid == TableClub::Payment::Short)
+            answer._enum_errCd = db_insufficient_currency;
+        answer.isClubAuthorizedBuyin = paid == TableClub::Payment::Waits;
+        if (answer.isClubAuthorizedBuyin) {
+            Hold(*seat);
+            return tunnel.Send(answer);
+        }
+    } else if (answer._enum_errCd == no_error && !tunnel.account.gold.Take(amount)) {
         answer._enum_errCd = db_insufficient_currency;
+    }
     if (answer._enum_errCd != no_error)
         return tunnel.Send(answer);
 
@@ -302,7 +322,10 @@ void Table::ApplyTopUp(Seat& seat) {
     if (paid == 0)
         return;
     const int64_t fits = std::clamp<int64_t>(stake.maxBuyIn - seat.chips, 0, paid);
-    seat.account->gold.Add(paid - fits);
+    if (club)
+        club->PayOut(*this, seat, paid - fits);
+    else
+        seat.account->gold.Add(paid - fits);
     if (fits > 0)
         return AddChips(seat, fits);
     seat.Send(P_Buyin_INFO{.errCd = buyin_overflow_chip,

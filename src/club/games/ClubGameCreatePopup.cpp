@@ -7,6 +7,7 @@
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/games/PresetSlots.h"
+#include "club/games/PresetStrip.h"
 #include "club/games/RingGameForm.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
@@ -100,21 +101,7 @@ private:
     void OnStart();
 
     UI_FIELD(ScrollView, _scrollRect);
-    UI_FIELD(Toggle, _togglePreset);
-    UI_FIELD(Node, _goPresetOn);
-    UI_FIELD(Label, _textPresetName0);
-    UI_FIELD(Label, _textPresetName1);
-    UI_FIELD(Label, _textPresetName2);
-    UI_FIELD(Panel, _imagePresetBackground0);
-    UI_FIELD(Panel, _imagePresetBackground1);
-    UI_FIELD(Panel, _imagePresetBackground2);
-    UI_FIELD(Button, _buttonOpenPreset0);
-    UI_FIELD(Button, _buttonOpenPreset1);
-    UI_FIELD(Button, _buttonOpenPreset2);
-    UI_FIELD(Button, _buttonSetPreset0);
-    UI_FIELD(Button, _buttonSetPreset1);
-    UI_FIELD(Button, _buttonSetPreset2);
-    UI_FIELD(Button, _buttonPresetGuide);
+    UI_FIELD(ClubPresetStrip, _presetStrip);
     UI_FIELD(InputField, _tableName);
     UI_FIELD(Label, _textStake);
     UI_FIELD(Slider, _sliderStake);
@@ -207,15 +194,7 @@ void ClubRingGameTab::Awake() {
                                  _toggleRatholingOnOff, _toggleCallTimeOnOff})
         toggle.OnChanged(this, &ClubRingGameTab::RefreshGroups);
     _togglePlayerCount.OnChanged(this, &ClubRingGameTab::OnSeatsChanged);
-    _togglePreset.OnChanged(this, [this](bool on) { _goPresetOn.SetActive(on); });
-
-    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
-    const std::array sets{_buttonSetPreset0, _buttonSetPreset1, _buttonSetPreset2};
-    for (int slot = 0; slot < PresetSlots<_s_club_rg_preset>::kSlots; ++slot) {
-        opens[size_t(slot)].OnClick(this, [this, slot] { LoadPreset(slot); });
-        sets[size_t(slot)].OnClick(this, [this, slot] { SavePreset(slot); });
-    }
-    _buttonPresetGuide.OnClick(this, [] { ShowGuide(GuidePopupType::Small, Terms::Get("clubgame_preset_guide")); });
+    _presetStrip->Bind([this](int slot) { LoadPreset(slot); }, [this](int slot) { SavePreset(slot); });
     _buttonGPSGuide.OnClick(this, [] { ShowGuide(GuidePopupType::Small, Terms::Get("clubgame_gps_guide")); });
     _buttonAutoExtensionGuide.OnClick(
         this, [] { ShowGuide(GuidePopupType::Small, Terms::Get("clubgame_autoextension_guide")); });
@@ -254,16 +233,7 @@ void ClubRingGameTab::OnPresetList(const JQVariant& bag) {
 }
 
 void ClubRingGameTab::RefreshPresets() {
-    const std::array labels{_textPresetName0, _textPresetName1, _textPresetName2};
-    const std::array backs{_imagePresetBackground0, _imagePresetBackground1, _imagePresetBackground2};
-    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
-    for (int slot = 0; slot < PresetSlots<_s_club_rg_preset>::kSlots; ++slot) {
-        const bool filled = _presets.Get(slot) != nullptr;
-        labels[size_t(slot)].SetText(_presets.Label(slot));
-        labels[size_t(slot)].SetColor(filled ? "text" : "secondary");
-        backs[size_t(slot)].Set("highlighted", filled);
-        opens[size_t(slot)].SetDisable(!filled);
-    }
+    _presetStrip->Show(_presets);
 }
 
 Form ClubRingGameTab::Read() const {
@@ -326,8 +296,7 @@ void ClubRingGameTab::Show(const Form& form) {
 }
 
 void ClubRingGameTab::ShowDefaults() {
-    _togglePreset.SetOn(false);
-    _goPresetOn.SetActive(false);
+    _presetStrip->Close();
     // Ratholing and call time are off, with their sliders at 15 minutes.
     _sliderRatholing.SetStep(0);
     _sliderCallTime.SetStep(0);

@@ -6,6 +6,7 @@
 #include "boot/device/SoundManager.h"
 #include "club/games/ClubGameCreatePopup.h"
 #include "club/games/PresetSlots.h"
+#include "club/games/PresetStrip.h"
 #include "club/games/TournamentForm.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
@@ -72,8 +73,6 @@ private:
     void AskPresets();
     void OnPresetList(const JQVariant& bag);
     void OnSitAndGoPresetList(const JQVariant& bag);
-    template <class Record>
-    void ShowSlots(const PresetSlots<Record>& slots);
     void SavePreset(int slot);
     void LoadPreset(int slot);
     void ChooseStart();
@@ -85,20 +84,7 @@ private:
     int FeeRate() const { return tournament_form::kFeeRates[size_t(std::clamp(_dropdownEntryFee.Selected(), 0, 4))]; }
 
     UI_FIELD(ScrollView, _scrollRect);
-    UI_FIELD(Toggle, _togglePreset);
-    UI_FIELD(Node, _goPresetOn);
-    UI_FIELD(Label, _textPresetName0);
-    UI_FIELD(Label, _textPresetName1);
-    UI_FIELD(Label, _textPresetName2);
-    UI_FIELD(Panel, _imagePresetBackground0);
-    UI_FIELD(Panel, _imagePresetBackground1);
-    UI_FIELD(Panel, _imagePresetBackground2);
-    UI_FIELD(Button, _buttonOpenPreset0);
-    UI_FIELD(Button, _buttonOpenPreset1);
-    UI_FIELD(Button, _buttonOpenPreset2);
-    UI_FIELD(Button, _buttonSetPreset0);
-    UI_FIELD(Button, _buttonSetPreset1);
-    UI_FIELD(Button, _buttonSetPreset2);
+    UI_FIELD(ClubPresetStrip, _presetStrip);
     UI_FIELD(InputField, _tableName);
     UI_FIELD(ToggleGroup, _toggleLimit);
     UI_FIELD(ToggleGroup, _togglePlayerCount);
@@ -127,6 +113,10 @@ private:
     UI_FIELD(ToggleGroup, _togglePrizePool);
     UI_FIELD(InputField, _inputGuaranteedSize);
     UI_FIELD(Toggle, _toggleBreak);
+    UI_FIELD(Button, _buttonRebuyGuide);
+    UI_FIELD(Button, _buttonAddOnGuide);
+    UI_FIELD(Button, _buttonBreakTimeGuide);
+    UI_FIELD(Button, _buttonPrizePool);
     UI_FIELD(Label, _textStartTime);
     UI_FIELD(Button, _buttonStartTime);
     UI_FIELD(Toggle, _toggleAuthorizedToBuyIn);
@@ -225,14 +215,26 @@ void ClubTournamentTab::Awake() {
         if (text.toLongLong() * 100 > popup->GetTotalClubChips())
             _inputGuaranteedSize.SetText(QString::number(popup->GetTotalClubChips() / 100));
     });
-    _togglePreset.OnChanged(this, [this](bool on) { _goPresetOn.SetActive(on); });
-    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
-    const std::array sets{_buttonSetPreset0, _buttonSetPreset1, _buttonSetPreset2};
-    for (int slot = 0; slot < PresetSlots<_s_club_mtt_preset>::kSlots; ++slot) {
-        opens[size_t(slot)].OnClick(this, [this, slot] { LoadPreset(slot); });
-        sets[size_t(slot)].OnClick(this, [this, slot] { SavePreset(slot); });
-    }
+    _presetStrip->Bind([this](int slot) { LoadPreset(slot); }, [this](int slot) { SavePreset(slot); });
     _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
+    const auto guide = [](const QString& title, const QString& body) {
+        Click();
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, body, title);
+    };
+    _buttonRebuyGuide.OnClick(
+        this, [guide] { guide(Terms::Get("clubgame_rebuy_info"), Terms::Get("clubgame_rebuy_info_main")); });
+    _buttonAddOnGuide.OnClick(
+        this, [guide] { guide(Terms::Get("clubgame_addon_info"), Terms::Get("clubgame_addon_info_main")); });
+    _buttonBreakTimeGuide.OnClick(this, [guide] {
+        const ClubManager& clubs = ClubManager::Instance();
+        guide(Terms::Get("clubgame_break_info"),
+              Terms::Format("mtt_break_info", clubs.breakTimeInterval, clubs.breakTimeStart));
+    });
+    // The payout table of the chosen share of the field.
+    _buttonPrizePool.OnClick(this, [this] {
+        Click();
+        PopupManager::Instance().ShowTournamentPayOutPopup(Read().payoutPercent);
+    });
     _buttonBlindStructure.OnClick(this, [this] {
         Click();
         PopupManager::Instance().ShowClubBlindStructurePopup(
@@ -243,8 +245,7 @@ void ClubTournamentTab::Awake() {
 
 void ClubTournamentTab::OnEnable() {
     _scrollRect.SetScrollPosition(0);
-    _togglePreset.SetOn(false);
-    _goPresetOn.SetActive(false);
+    _presetStrip->Close();
     _start = {};
     Show(Form{});
     _inputBuyIn.Placeholder().SetTerm("clubgame_chip_info");
@@ -383,23 +384,9 @@ void ClubTournamentTab::OnSitAndGoPresetList(const JQVariant& bag) {
 
 void ClubTournamentTab::RefreshPresets() {
     if (_sitAndGo)
-        ShowSlots(_sitAndGoPresets);
+        _presetStrip->Show(_sitAndGoPresets);
     else
-        ShowSlots(_presets);
-}
-
-template <class Record>
-void ClubTournamentTab::ShowSlots(const PresetSlots<Record>& slots) {
-    const std::array labels{_textPresetName0, _textPresetName1, _textPresetName2};
-    const std::array backs{_imagePresetBackground0, _imagePresetBackground1, _imagePresetBackground2};
-    const std::array opens{_buttonOpenPreset0, _buttonOpenPreset1, _buttonOpenPreset2};
-    for (int slot = 0; slot < PresetSlots<Record>::kSlots; ++slot) {
-        const bool filled = slots.Get(slot) != nullptr;
-        labels[size_t(slot)].SetText(slots.Label(slot));
-        labels[size_t(slot)].SetColor(filled ? "text" : "secondary");
-        backs[size_t(slot)].Set("highlighted", filled);
-        opens[size_t(slot)].SetDisable(!filled);
-    }
+        _presetStrip->Show(_presets);
 }
 
 void ClubTournamentTab::SavePreset(int slot) {

@@ -19,7 +19,7 @@ namespace {
 constexpr char kClubNotificationTag[] = "gridItem_ClubNotification";
 constexpr char kClubNotificationListPopupTag[] = "ClubNotificationListPopup";
 constexpr char kRowTemplate[] = "Popup/Club/rows/ClubNoticeRow";
-constexpr double kDeleteLockSeconds = 2;
+constexpr double kTapLockSeconds = 2;
 
 void Click() {
     SoundManager::Instance().PlaySound(Sound::Click);
@@ -31,6 +31,7 @@ class gridItem_ClubNotification final : public Behaviour {
 public:
     void Set(int32_t clubNumber, const ClubNotification& notice, OnNoticeRead onRead) {
         StopAllRoutines();
+        _isClick = false;
         _clubNumber = clubNumber;
         _notificationInfo = notice;
         _onRead = std::move(onRead);
@@ -46,8 +47,10 @@ private:
     void Awake() override {
         _buttonRow.OnClick(this, [this] {
             Click();
-            if (_notificationInfo)
-                StartRoutine(DoRead(_clubNumber, _notificationInfo->_number));
+            if (!_notificationInfo || std::exchange(_isClick, true))
+                return;
+            After(kTapLockSeconds, [this] { _isClick = false; });
+            StartRoutine(DoRead(_clubNumber, _notificationInfo->_number));
         });
     }
 
@@ -94,6 +97,7 @@ private:
     int32_t _clubNumber = 0;
     std::optional<ClubNotification> _notificationInfo;
     OnNoticeRead _onRead;
+    bool _isClick = false; // a tap is being answered
 };
 
 class ClubNotificationListPopup final : public InstantiatePopup, public ClubNoticeListScreen {
@@ -129,7 +133,7 @@ private:
             Click();
             if (std::exchange(_isClick, true))
                 return;
-            After(kDeleteLockSeconds, [this] { _isClick = false; });
+            After(kTapLockSeconds, [this] { _isClick = false; });
             StartRoutine(DoDeleteRead());
         });
     }

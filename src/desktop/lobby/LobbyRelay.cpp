@@ -96,6 +96,9 @@ void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
 }
 
 void LobbyRelay::FixedUpdate() {
+    // The held tables open together once each has its answer, or has been dropped.
+    if (_heldTotal > 0 && _heldAnswered > 0 && !IsOpeningATable())
+        StartHeldTables();
     for (auto& [key, table] : _tables.All()) {
         if (!table.connected || table.queue.empty())
             continue;
@@ -103,6 +106,10 @@ void LobbyRelay::FixedUpdate() {
         table.queue.pop_front();
         _server.Send(table.connection, next.id, next.body);
     }
+}
+
+void LobbyRelay::OnApplicationQuit() {
+    CloseAll();
 }
 
 bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
@@ -147,8 +154,21 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
     ++_heldAnswered;
     if (accepted && std::ranges::find(_heldAccepted, gcKey) == _heldAccepted.end())
         _heldAccepted.push_back(gcKey);
-    if (_heldAnswered >= _heldTotal)
+    if (!IsOpeningATable())
         StartHeldTables();
+}
+
+// A key whose address is asked for, or whose tunnel is open, and whose table has had no answer yet. A held table that
+// is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
+bool LobbyRelay::IsOpeningATable() const {
+    NetworkManager& network = NetworkManager::Instance();
+    const TableInfoManager& records = TableInfoManager::Instance();
+    for (int key = 1; key <= kMostTables; ++key) {
+        const bool opening = !records.IsFreeTableIndex(key) || network.GetTableDataInfo(key);
+        if (opening && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+            return true;
+    }
+    return false;
 }
 
 // The held tables open one after another, so that their windows and first messages do not all come at once.
@@ -189,7 +209,7 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     }
     // No window will ever show this table: give up its tunnel and key.
     JQDebug::LogErr(kLog, "Can't start process!!! GCKey[{0}]", gcKey);
-    Forget(gcKey);
+    Forget(gcKey, true);
     NetworkManager::Instance().req_relay_disconnect(gcKey);
 }
 
@@ -233,10 +253,11 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
 }
 
 void LobbyRelay::Handshake(int connection, QByteArrayView body) {
+    if (const LobbyTable* introduced = _tables.FindByConnection(connection))
+        return JQDebug::LogErr(kLog, "A second handshake from GCKey[{0}]", introduced->gcKey);
     const auto shown = relay::ReadHandshake(body);
     LobbyTable* table = shown ? _tables.Find(shown->gcKey) : nullptr;
-    const bool valid = table && table->processID != 0 && !table->connected && SameToken(table->token, shown->token) &&
-                       !_tables.FindByConnection(connection);
+    const bool valid = table && table->processID != 0 && !table->connected && SameToken(table->token, shown->token);
     if (!valid) {
         // Another program on this machine, or a second handshake: it gets nothing, and no table is disturbed.
         JQDebug::LogErr(kLog, "Process Info is Null !!!! GCKey[{0}]", shown ? shown->gcKey : 0);
@@ -287,7 +308,7 @@ void LobbyRelay::OnProcessExited(int64_t gcKey, int exitCode) {
     JQDebug::Log(kLog, "Table process ended GCKey[{0}] Code[{1}]", gcKey, exitCode);
     if (!_tables.Find(gcKey))
         return;
-    Forget(gcKey);
+    Forget(gcKey, true);
     SendCount();
     NetworkManager::Instance().req_relay_disconnect(gcKey);
 }
@@ -302,7 +323,7 @@ bool LobbyRelay::Remove(int64_t gcKey) {
     if (table->connected)
         _server.Send(table->connection, relay::kForceCloseId, relay::WriteKeyOnly(gcKey));
     _launcher.End(gcKey, kGraceMs);
-    Forget(gcKey);
+    Forget(gcKey, false);
     JQDebug::Log(kLog, "Remove Table!! GCKey [{0}] Count [{1}]", gcKey, _tables.Count());
     SendCount();
     return true;
@@ -320,14 +341,15 @@ void LobbyRelay::CloseAll() {
     for (const auto& [key, table] : _tables.All())
         keys.push_back(key);
     for (const int64_t key : keys)
-        Forget(key);
+        Forget(key, false);
 }
 
-void LobbyRelay::Forget(int64_t gcKey) {
+// A table told to quit keeps its connection until its process ends, so that it hears that.
+void LobbyRelay::Forget(int64_t gcKey, bool closeConnection) {
     LobbyTable* table = _tables.Find(gcKey);
     if (!table)
         return;
-    if (table->connection != 0)
+    if (closeConnection && table->connection != 0)
         _server.Close(table->connection);
     _tables.Remove(gcKey);
     relay::detail::RunGone(gcKey);

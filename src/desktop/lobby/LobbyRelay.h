@@ -67,6 +67,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    void OnApplicationQuit() override;
 
     void OnMessage(int connection, int16_t id, const QByteArray& body);
     void OnConnectionLost(int connection);
@@ -76,16 +77,17 @@ private:
 
     void StartTable(int64_t gcKey, double delay);
     void StartHeldTables();
+    bool IsOpeningATable() const;
     void OnProcessExited(int64_t gcKey, int exitCode);
-    void Forget(int64_t gcKey);
+    void Forget(int64_t gcKey, bool closeConnection);
     void SendCount();
 
     LocalLink::Server _server;
     TableRegistry _tables;
     TableLauncher _launcher;
     int _nextPort = 47777; // only grows
-    int _heldTotal = 0;    // held tables whose answer is awaited, 0 when none are
-    int _heldAnswered = 0;
+    int _heldTotal = 0;    // held tables expected back, 0 when none are
+    int _heldAnswered = 0; // answers of the game servers since, accepted or refused
     std::vector<int64_t> _heldAccepted;
     RoutineHandle _heldStarts;
 };

@@ -4,6 +4,11 @@
 #include <QProcess>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -55,6 +60,10 @@ int64_t TableLauncher::Start(int64_t gcKey, int port, quint16 relayPort, const Q
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setProgram(Program());
     process->setArguments({QString::number(gcKey), QString::number(port)});
+#ifdef Q_OS_LINUX
+    // However the lobby ends, even killed, its tables end with it.
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
 
     QProcess* started = process.get();
     QObject::connect(started, &QProcess::finished, &_context, [this, gcKey, started](int exitCode) {

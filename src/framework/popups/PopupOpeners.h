@@ -15,7 +15,6 @@ struct P_Club_Union_Member_Detail_RES;
 struct _s_club_agent_detail;
 struct _s_club_list_info;
 struct _s_club_member_sel;
-struct _s_club_prize;
 struct _s_list_info;
 struct _s_popuplist_info;
 enum class _e_bliend_up_speed : int32_t;
@@ -91,7 +90,6 @@ public:
                                                  ClubChipTransfer type);
     void ShowClubHomeGameCreatePopup(ClubGameCreateType createType, int32_t clubNumber);
     void ShowClubBlindStructurePopup(_e_bliend_up_speed blindType, _e_si_no siNumber);
-    void ShowClubPrizePoolPopup(const std::vector<_s_club_prize>& prizeList);
     void ShowClubTournamentEditPopup(int32_t clubNumber, int32_t tourNumber, int64_t buyin, int32_t blindUp,
                                      int32_t startChips, int32_t lateReg, const QDateTime& startTime);
     void ShowClubAuthorizedBuyinListPopup(int32_t tableNumber, int32_t tourNumber, bool authorizedBuyin);

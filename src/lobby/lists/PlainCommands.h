@@ -7,6 +7,7 @@
 
 #include "framework/ErrorMessages.h"
 #include "framework/SignalManager.h"
+#include "net/DesktopLink.h"
 
 namespace PlainCommand {
 
@@ -45,6 +46,42 @@ void Answer(const M& info) {
 template <class M, const SignalName& signal>
 void Change(const M& info) {
     LogRun(M::kId);
+    SignalManager::Emit(signal, {{"change_Info", info}});
+}
+
+// Where the desktop edition's lobby sends a message that table processes show too, before it shows it itself: to every
+// table of the message's tournament, or to the one of its sit-and-go table.
+struct ToTournament {
+    template <class M>
+    static void Relay(DesktopLink& desktop, const M& info) {
+        desktop.RelayToTournament(info.tour_no, info);
+    }
+};
+struct ToTable {
+    template <class M>
+    static void Relay(DesktopLink& desktop, const M& info) {
+        desktop.RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
+    }
+};
+
+template <class To, class M>
+void RelayToTables(const M& info) {
+    if (DesktopLink* desktop = DesktopLink::Current())
+        To::Relay(*desktop, info);
+}
+
+template <class M, const SignalName& signal, class To>
+void AnswerAtTables(const M& info) {
+    if (Failed(info))
+        return;
+    RelayToTables<To>(info);
+    SignalManager::Emit(signal, {{"info_res", info}});
+}
+
+template <class M, const SignalName& signal, class To>
+void ChangeAtTables(const M& info) {
+    LogRun(M::kId);
+    RelayToTables<To>(info);
     SignalManager::Emit(signal, {{"change_Info", info}});
 }
 

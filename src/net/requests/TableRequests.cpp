@@ -88,8 +88,9 @@ void TableRequests::game_P_Call_Time_Start_REQ(int64_t gcKey) {
     JQDebug::Log(__func__, "");
 }
 
+// The host's poll asks every 3 s: no overlay, which would take the pointer and the focus from whatever the host does.
 void TableRequests::game_club_P_Club_Auth_Buyin_List_REQ(int64_t gcKey) {
-    Send(gcKey, P_Club_Auth_Buyin_List_REQ(), Overlay::Blocker);
+    Send(gcKey, P_Club_Auth_Buyin_List_REQ(), Overlay::None);
     JQDebug::Log(__func__, "");
 }
 

@@ -193,7 +193,9 @@ void TournamentRequests::lcs_tgm_P_MTT_Tour_Struct_REQ(int32_t tour_struct_no) {
 void TournamentRequests::lcs_tgm_P_MTT_Tour_Struct_Info_REQ(int32_t tour_no) {
     P_MTT_Tour_Struct_Info_REQ request;
     request.tour_no = tour_no;
-    Send(request, Overlay::Spinner);
+    // A table process waits for nothing: the answer opens the information in the lobby window.
+    const DesktopLink* desktop = DesktopLink::Current();
+    Send(request, desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner);
     JQDebug::Log(__func__, "tour_no [{0}]", tour_no);
 }
 

@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameSettingManager.h"
+#include "club/core/ClubManager.h"
 #include "framework/JQDebug.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -64,7 +65,10 @@ struct Cmd_P_Table_Data_OFC_INFO {
         ShowOwnSeat(*table, *view);
         view->GetUserTagInfo();
 
-        // TODO(club): a club game that has not started opens its start popup, by the player's role.
+        ClubManager& clubs = ClubManager::Instance();
+        if (table->IsClubHomeRingGame() && !table->isClubGameStarted && clubs.GetClub(table->clubNumber))
+            view->GetTablePopupController()->ShowClubHomeGameStartPopup(
+                clubs.IsHost(table->clubNumber) ? ClubHomeGameStartType::Host : ClubHomeGameStartType::Player, gcKey);
         if (table->callTime != 0 && !table->IsMyPlayerInTable())
             view->GetTablePopupController()->ShowClubHomeGameCallTimePopup(gcKey, table->callTime);
     }

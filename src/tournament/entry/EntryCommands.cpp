@@ -8,6 +8,7 @@
 #include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
@@ -232,11 +233,13 @@ struct Cmd_P_Tour_Apply_INFO {
         }
         if (info.table_no == 0)
             return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
         ShowAtTable(info.table_no, Terms::Get(term), info.type != _e_apply::approve);
     }
 
     // A box at the table, whose OK leaves the table once the host has answered otherwise than with an approval; an
-    // approval keeps the player there.
+    // approval keeps the player there. A table window only tells, and stays: leaving it is the player's choice.
     static void ShowAtTable(int32_t tableNo, const QString& text, bool leaves) {
         const auto table = TableInfoManager::Instance().GetTableInfoByTableNumber(static_cast<uint32_t>(tableNo));
         NHPLOGameTable* view = table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
@@ -244,6 +247,8 @@ struct Cmd_P_Tour_Apply_INFO {
         if (!popups)
             return;
         popups->ClosePopup(PopupType::NoticeMessage);
+        if (const DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
+            return popups->ShowNoticeMessage(text, 2, NoticeMessageType::Normal);
         const auto leave = [leaves](E_BUTTON_TYPE answer, int64_t gcKey) {
             if (GameTable* left = leaves && answer == E_BUTTON_TYPE::Ok ? FindOpenTable(gcKey).view : nullptr)
                 left->CloseTable();

@@ -6,6 +6,8 @@ Tappable {
     id: toggle
 
     property bool checked: false
+    // Only code moves a toggle that holds: a tap is reported as a click and changes nothing.
+    property bool holds: false
     property Item group: {
         let item = parent
         while (item && item.isToggleGroup !== true)
@@ -16,7 +18,7 @@ Tappable {
     signal changed(bool on)
 
     opacity: interactable ? 1 : Theme.disabledOpacity
-    onClicked: if (!checked || !group || group.allowSwitchOff) checked = !checked
+    onClicked: if (!holds && (!checked || !group || group.allowSwitchOff)) checked = !checked
     onGroupChanged: if (group && checked) group.follow(toggle)
     onCheckedChanged: {
         if (group)

@@ -18,22 +18,7 @@ Node {
         padding: Theme.gap
         spacing: Theme.gap
 
-        ClubCreateSection {
-            HStack {
-                Label { term: "clubgame_preset"; Layout.fillWidth: true }
-                IconButton { objectName: "_buttonPresetGuide"; icon: "help_outline" }
-                Switch { objectName: "_togglePreset" }
-            }
-            VStack {
-                objectName: "_goPresetOn"
-                spacing: Theme.gap
-                Layout.bottomMargin: Theme.gap
-
-                ClubCreatePresetSlot { slot: 0 }
-                ClubCreatePresetSlot { slot: 1 }
-                ClubCreatePresetSlot { slot: 2 }
-            }
-        }
+        ClubCreatePresetStrip {}
         ClubCreateSection {
             term: "clubgame_table_name_title"
 

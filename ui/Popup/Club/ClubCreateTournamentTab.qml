@@ -17,21 +17,7 @@ Node {
         padding: Theme.gap
         spacing: Theme.gap
 
-        ClubCreateSection {
-            HStack {
-                Label { term: "clubgame_preset"; Layout.fillWidth: true }
-                Switch { objectName: "_togglePreset" }
-            }
-            VStack {
-                objectName: "_goPresetOn"
-                spacing: Theme.gap
-                Layout.bottomMargin: Theme.gap
-
-                ClubCreatePresetSlot { slot: 0 }
-                ClubCreatePresetSlot { slot: 1 }
-                ClubCreatePresetSlot { slot: 2 }
-            }
-        }
+        ClubCreatePresetStrip {}
         ClubCreateSection {
             term: "clubgame_table_name_title"
 
@@ -83,11 +69,13 @@ Node {
 
             HStack {
                 Label { term: "clubgame_rebuy"; Layout.fillWidth: true }
+                IconButton { objectName: "_buttonRebuyGuide"; icon: "help_outline" }
                 Dropdown { objectName: "_dropdownRebuy"; implicitWidth: 220; implicitHeight: Theme.touchSize }
             }
             InputField { objectName: "_inputRebuy" }
             HStack {
                 Label { term: "clubgame_addon"; Layout.fillWidth: true }
+                IconButton { objectName: "_buttonAddOnGuide"; icon: "help_outline" }
                 Dropdown { objectName: "_dropdownAddOn"; implicitWidth: 220; implicitHeight: Theme.touchSize }
             }
             InputField { objectName: "_inputAddOn" }
@@ -120,14 +108,20 @@ Node {
             ClubCreateSlider { term: "clubgame_min_entrants"; valueName: "_textMinPlayer"; sliderName: "_sliderMinPlayer" }
             ClubCreateSlider { term: "clubgame_max_entrants"; valueName: "_textMaxPlayer"; sliderName: "_sliderMaxPlayer" }
             Label { term: "clubgame_payout"; Layout.fillWidth: true; Layout.topMargin: 6 }
-            Segments {
-                objectName: "_togglePrizePool"
-                Layout.fillWidth: true
+            HStack {
+                Segments {
+                    objectName: "_togglePrizePool"
+                    Layout.fillWidth: true
 
-                Segment { text: "10%"; checked: true }
-                Segment { text: "15%" }
+                    Segment { text: "10%"; checked: true }
+                    Segment { text: "15%" }
+                }
+                IconButton { objectName: "_buttonPrizePool"; icon: "format_list_numbered" }
             }
-            Switch { objectName: "_toggleBreak"; term: "clubgame_breaks" }
+            HStack {
+                Switch { objectName: "_toggleBreak"; term: "clubgame_breaks"; Layout.fillWidth: true }
+                IconButton { objectName: "_buttonBreakTimeGuide"; icon: "help_outline" }
+            }
             HStack {
                 Layout.bottomMargin: Theme.gap
 

@@ -44,6 +44,7 @@ Card {
         }
         LongText { objectName: "_textNotice"; maxHeight: 110 }
         EqualRow {
+            objectName: "_chipCards"
             Card {
                 implicitHeight: 88
                 color: Theme.raised

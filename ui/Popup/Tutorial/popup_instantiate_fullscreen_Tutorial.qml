@@ -21,12 +21,12 @@ Popup {
         TourStep { term: "tutorial_create_club"; icon: "add_circle"; targets: ["ClubPage/_buttonCreateClub"] }
         TourStep { term: "tutorial_join_club"; icon: "search"; targets: ["ClubPage/_buttonJoinClub"] }
     }
-    // TODO(club): give these their targets on the club's home screen.
+    // A new club's host, on its home: four steps.
     Item {
-        TourStep { term: "tutorial_club_id"; icon: "badge" }
-        TourStep { term: "tutorial_club_chips"; icon: "toll" }
-        TourStep { term: "tutorial_club_games"; icon: "add_circle" }
-        TourStep { term: "tutorial_club_manage"; icon: "admin_panel_settings" }
+        TourStep { term: "tutorial_club_id"; icon: "badge"; targets: ["popup_instantiate_fullscreen_ClubMaster/_textClubName", "popup_instantiate_fullscreen_ClubMaster/_textClubID"] }
+        TourStep { term: "tutorial_club_chips"; icon: "toll"; targets: ["popup_instantiate_fullscreen_ClubMaster/_chipCards"] }
+        TourStep { term: "tutorial_club_games"; icon: "add_circle"; targets: ["popup_instantiate_fullscreen_ClubMaster/_buttonCreateGame"] }
+        TourStep { term: "tutorial_club_manage"; icon: "admin_panel_settings"; targets: ["popup_instantiate_fullscreen_ClubMaster/_goBtnMenu"] }
     }
 
     Blocker { objectName: "btn_Background" }

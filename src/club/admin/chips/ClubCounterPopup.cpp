@@ -49,6 +49,8 @@ public:
     }
 
     void SendInfoReq() override {
+        if (_tradeRecords->IsActive())
+            _tradeRecords->Start(_clubNumber, false);
         SignalManager::Connect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
         _search = _inputSearchMember.Text().trimmed();
         _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());

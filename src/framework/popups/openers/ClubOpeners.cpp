@@ -8,7 +8,10 @@
 #include "protocol/club/ClubMemberMessages.h"
 #include "protocol/club/ClubUnionMessages.h"
 
-// TODO(clubs): the templates below ui/Popup/Club/ and the behaviours of these popups, the guides excepted
+// TODO(clubs): the club administration's popups that have no template yet: the club's data, a game's details in it,
+// and the data export.
+//
+// ClubHomeGameSelect (87), ClubHomeGameRatholing (92) and ClubPrizePool (96) have no opener: nothing opens them.
 
 namespace {
 
@@ -225,10 +228,6 @@ void PopupOpeners::ShowClubHomeGameCreatePopup(ClubGameCreateType createType, in
 void PopupOpeners::ShowClubBlindStructurePopup(_e_bliend_up_speed blindType, _e_si_no siNumber) {
     Open(PopupType::ClubBlindStructure, "Club/popup_instantiate_fullscreen_Club_BlindStructure",
          {{"BlindType", blindType}, {"SINumber", siNumber}});
-}
-
-void PopupOpeners::ShowClubPrizePoolPopup(const std::vector<_s_club_prize>& prizeList) {
-    Open(PopupType::ClubPrizePool, "Club/popup_instantiate_layer_TournamentTicketBoxPopup", {{"PrizeList", prizeList}});
 }
 
 void PopupOpeners::ShowClubTournamentEditPopup(int32_t clubNumber, int32_t tourNumber, int64_t buyin, int32_t blindUp,

@@ -40,7 +40,6 @@ constexpr Kind kKinds[] = {
     {TournamentBreakTime, "Tournament/popup_instantiate_fullscreen_TournamentBreakTime", Closes::All},
     {TournamentPrize, "Tournament/popup_instantiate_fullscreen_TournamentPrize", Closes::All},
 
-    // TODO(club): the templates and popup classes of these kinds, and of the chip transfer below.
     {ClubHomeGameStart, "Club/popup_instantiate_layer_ClubHomeGameStart"},
     {ClubHomeGameExtendDuration, "Club/popup_instantiate_fullscreen_Club_ExtendTableDuration"},
     {ClubHomeGameHostSetting, "Club/popup_instantiate_fullscreen_Club_HostSetting"},

@@ -32,7 +32,7 @@ void ApplyBuyinResult(const TableInfo& table, const GameTable& view, const P_Buy
         return;
     seat.player->SetChip(info.userChip);
     seat.view->Refresh(0);
-    // TODO(desktop): a table process asks through the lobby process.
+    // A table process's request goes through the lobby process, whose answer every table gets.
     const _e_currency currency = table.clubNumber != 0 ? _e_currency::vt_chip : _e_currency::none;
     NetworkManager::Instance().lcs_P_Get_Balance_REQ(currency, table.clubNumber, false);
 }

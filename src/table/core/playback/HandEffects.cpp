@@ -3,6 +3,7 @@
 
 #include "framework/JQDebug.h"
 #include "framework/Saturating.h"
+#include "net/DesktopLink.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
@@ -160,13 +161,17 @@ Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
     if (!seat)
         co_return;
 
-    // TODO(desktop): while enterDelayCheck is set, the first countdown starts less the time the window took to open.
-    seat.record->SetTime(time._ushort_timeCount, time._e_timeTy);
+    // The first countdown at a table whose window took a while to open has been running for as long.
+    uint16_t count = time._ushort_timeCount;
+    if (const DesktopLink* desktop = DesktopLink::Current();
+        desktop && std::exchange(at.table->openDelayPending, false))
+        count = static_cast<uint16_t>(std::max(0, int(count) - static_cast<int>(desktop->GetTableOpenDelay())));
+    seat.record->SetTime(count, time._e_timeTy);
     seat.record->selectFlag = 0;
     if (MultiTableButton* barButton = at.view->GetMultiTableButton()) {
         // An action chosen in advance can overtake its own countdown, which the next turn then has to end.
         if (seat.record->isMySeat)
-            barButton->SetTime(time._ushort_timeCount);
+            barButton->SetTime(count);
         else
             barButton->ShowTimer(false);
     }

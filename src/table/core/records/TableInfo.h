@@ -93,7 +93,8 @@ public:
     int64_t bigBlind = 0;
     int64_t ante = 0;
     bool isReconnect = false;
-    bool enterDelayCheck = false; // no hand has started since the entry
+    bool enterDelayCheck = false;  // no hand has started since the entry
+    bool openDelayPending = false; // the first countdown since the entry has yet to make up for a window's opening
     Weak<GameTable> gameTable;
     std::optional<P_Buyin_CMD> buyinInfo;
 

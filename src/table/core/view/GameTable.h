@@ -93,6 +93,9 @@ public:
     void SendGameEndReq(int64_t stageNumber, double delay);
     // For a club's host: polls the buy-ins that wait for approval.
     void SetAuthorizedBuyin(bool on);
+    // Watches a club game's end and warns before it. Call it again when the game starts or its end moves: the
+    // warnings then begin anew, and those that the new end has already passed are skipped.
+    void CheckClubHomeGameRemainTime();
     // Leaves the table.
     void CloseTable();
     // The player has left, and the view is about to go.
@@ -127,7 +130,6 @@ private:
     void LeaveView(const TableInfo& table);
 
     bool IsClubHost() const;
-    void CheckClubHomeGameRemainTime();
     Routine DoGetUserTagInfo(QString userNumbers);
     Routine DoCheckAuthorizedBuyinList();
     Routine DoCheckClubHomeGameTime();

@@ -65,7 +65,7 @@ void GameTable::OnClickAuthorizedBuyinButton() {
 void GameTable::CheckClubHomeGameRemainTime() {
     _clubTimeCheck.Stop();
     _clubTimeWarningsShown = 0;
-    if (GetTableInfo()->IsClubHomeRingGame())
+    if (const auto table = GetTableInfo(); table && table->IsClubHomeRingGame())
         _clubTimeCheck = StartRoutine(DoCheckClubHomeGameTime());
 }
 
@@ -82,13 +82,14 @@ Routine GameTable::DoCheckClubHomeGameTime() {
         co_await Seconds(kTimeCheckInterval);
 }
 
+// One warning a check at most: the nearest mark that the time has passed, and any before it with it.
 void GameTable::ShowClubTimeWarning(int64_t remainSeconds) {
-    if (_clubTimeWarningsShown == std::size(kTimeWarnings))
+    size_t passed = _clubTimeWarningsShown;
+    while (passed < std::size(kTimeWarnings) && remainSeconds < kTimeWarnings[passed].belowSeconds)
+        ++passed;
+    if (passed == _clubTimeWarningsShown)
         return;
-    const TimeWarning& warning = kTimeWarnings[_clubTimeWarningsShown];
-    if (remainSeconds >= warning.belowSeconds)
-        return;
-    ++_clubTimeWarningsShown;
+    _clubTimeWarningsShown = passed;
     _tablePopupController->ClosePopup(PopupType::ClubHomeGameTime);
-    _tablePopupController->ShowClubHomeGameTimePopup(_gcKey, warning.displayTime);
+    _tablePopupController->ShowClubHomeGameTimePopup(_gcKey, kTimeWarnings[passed - 1].displayTime);
 }

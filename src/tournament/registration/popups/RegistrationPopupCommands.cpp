@@ -1,6 +1,7 @@
 #include "tournament/registration/popups/RegistrationPopupCommands.h"
 
 #include "lobby/lists/PlainCommands.h"
+#include "net/DesktopLink.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
@@ -14,7 +15,8 @@ struct Cmd_P_Buyin_Ticket_Check_RES {
     static void Run(const P_Buyin_Ticket_Check_RES& info) {
         if (Failed(info))
             return;
-        // TODO(desktop): the table process that shows table_no, else tour_no, gets the answer too.
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToTableOrTournament(static_cast<uint32_t>(info.table_no), info.tour_no, info);
         const JQVariant bag{{"result", info.result}, {"tour_no", info.tour_no}};
         SignalManager::Emit(stringSignalGetTicketBuyin, bag);
         SignalManager::Emit(stringSignalGetSNGTicketBuyin, bag);
@@ -43,11 +45,11 @@ void RegisterRegistrationPopupRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_TicketBox_RES::Run, Hide);
     rows.Add(Cmd_P_Ticket_Tourneys_RES::Run, Hide);
 
-    // TODO(desktop): the changes go to the table process that shows table_no too.
+    // In the desktop edition the changes go to the table process that shows table_no too.
     rows.Add(Check<P_SNG_Prize_Start_RES>, Hide);
-    rows.Add(Change<P_SNG_Prize_Change_INFO, stringSignalGetTournamentPrizeUpdate>, Keep);
+    rows.Add(ChangeAtTables<P_SNG_Prize_Change_INFO, stringSignalGetTournamentPrizeUpdate, ToTable>, Keep);
     rows.Add(Log<P_SNG_Prize_End_RES>, Hide);
     rows.Add(Check<P_SNG_Ranking_Start_RES>, Hide);
-    rows.Add(Change<P_SNG_Ranking_Change_INFO, stringSignalGetTournamentEntryUpdate>, Keep);
+    rows.Add(ChangeAtTables<P_SNG_Ranking_Change_INFO, stringSignalGetTournamentEntryUpdate, ToTable>, Keep);
     rows.Add(Log<P_SNG_Ranking_End_RES>, Hide);
 }

@@ -1,0 +1,466 @@
+#include "sandbox/club/Hosting.h"
+
+#include "protocol/table/PlayMessages.h"
+#include "sandbox/club/Clubs.h"
+#include "sandbox/core/Switches.h"
+#include "sandbox/table/Dealer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace sandbox {
+
+using namespace std::chrono_literals;
+using Option = P_Club_Option_Change_REQ::_e_opt_t;
+using enum _e_gcs_err_t;
+
+namespace {
+
+constexpr Duration kAutoStartCheck = 1s;
+
+bool IsHostRole(const ClubMember* member) {
+    return member && (member->role == Role::Master || member->role == Role::Manager);
+}
+
+// All fields as JSON, or one as text, which must be the expected one if that is given.
+Reply DescribeField(const QJsonObject& state, const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return {true, QJsonDocument(state).toJson(QJsonDocument::Compact)};
+    if (!state.contains(arguments[0]))
+        return Failure("the fields are: " + state.keys().join(' '));
+    const QJsonValue value = state[arguments[0]];
+    const QString text = value.isBool() ? (value.toBool() ? "true" : "false") : QString::number(value.toInteger());
+    const QString expected = arguments.mid(1).join(' ');
+    if (!expected.isEmpty() && text != expected)
+        return Failure(QString("%1 is \"%2\", not \"%3\"").arg(arguments[0], text, expected));
+    return {true, text};
+}
+
+} // namespace
+
+class ClubHosting::Game final : public TableClub {
+public:
+    Game(World& world, Clubs& clubs, Table& table, const _s_club_ringgame_option& option)
+        : _world(world), _clubs(clubs), _table(table), _option(option), _extensions(option.autoextention),
+          _copies(option.autocopy), _authorized(option.authorized_buyin != 0) {
+        table.club = this;
+        if (option.auto_start != 0)
+            WatchAutoStart();
+    }
+
+    // --- What the table asks
+
+    void Entered(Table&, Tunnel& tunnel) override {
+        const Club* own = ClubOf(tunnel.account.userNo);
+        tunnel.Send(P_Club_Data_INFO{.union_no = _option.union_all ? UnionNumber() : 0,
+                                     .clubNo = _option.club_no,
+                                     .my_club_no = own ? own->number : _option.club_no,
+                                     .autoStartPlayerCount = _option.auto_start,
+                                     .isStarted = _started,
+                                     .expireTime = int32_t(_started ? _expire : 0),
+                                     .autoExtensionRemainCnt = _extensions,
+                                     .isAuthorizedBuyin = _authorized,
+                                     .autoCopyRemainCnt = _copies,
+                                     .ratholingTime = uint16_t(_option.ratholing * 60),
+                                     .isGPSRestriction = _option.restrict_gps != 0,
+                                     .isIPRestriction = _option.restrict_ip != 0,
+                                     .callTime = uint16_t(_option.call_time_minutes * 60)});
+    }
+
+    bool MayDeal(const Table&) const override { return _started && !_ending; }
+
+    Payment Pay(Table&, Seat& seat, int64_t amount) override {
+        ClubMember* member = MemberOf(seat.who.userNo);
+        if (!member || member->chips.Amount() < amount)
+            return Payment::Short;
+        if (_authorized && !IsHost(seat.who.userNo)) {
+            std::erase_if(_waiting, [&](const Waiting& one) { return one.userNo == seat.who.userNo; });
+            _waiting.push_back({seat.who.userNo, seat.index, amount, _nextSession++});
+            return Payment::Waits;
+        }
+        Charge(*member, seat.who, amount);
+        return Payment::Paid;
+    }
+
+    void PayOut(Table&, const Seat& seat, int64_t chips) override {
+        std::erase_if(_waiting, [&](const Waiting& one) { return one.userNo == seat.who.userNo; });
+        if (ClubMember* member = MemberOf(seat.who.userNo))
+            member->chips.Add(chips);
+        if (const auto found = _results.find(seat.who.userNo); found != _results.end())
+            found->second.paidOut += chips;
+    }
+
+    void HandClosed(Table&) override {
+        if (_ending)
+            Finish();
+    }
+
+    // --- What hosts and players ask
+
+    void Start(Tunnel& tunnel) {
+        const _e_gcs_err_t code = !IsHost(tunnel.account.userNo) ? common_invalid_request
+                                  : _started                     ? db_club_cant_game_start
+                                                                 : no_error;
+        tunnel.Send(P_Club_Game_Start_RES{.errCd = code});
+        if (code == no_error)
+            BeginGame();
+    }
+
+    void ChangeOption(Tunnel& tunnel, const P_Club_Option_Change_REQ& request) {
+        const auto answer = [&](_e_gcs_err_t code, int64_t param1) {
+            tunnel.Send(P_Club_Option_Change_RES{.errCd = code, .optTy = request.optTy, .param1 = param1});
+            return code == no_error;
+        };
+        if (!IsHost(tunnel.account.userNo) || _over)
+            return void(answer(common_invalid_request, request.param1));
+        switch (request.optTy) {
+        case Option::auto_extension_off:
+            _extensions = 0;
+            if (answer(no_error, 0))
+                Push(request.optTy, 0);
+            break;
+        case Option::auto_copy_off:
+            _copies = 0;
+            if (answer(no_error, 0))
+                Push(request.optTy, 0);
+            break;
+        case Option::set_authorized_buyin:
+            if (request.param1 != 0 && request.param1 != 1)
+                return void(answer(common_invalid_parameter, request.param1));
+            _authorized = request.param1 == 1;
+            answer(no_error, request.param1);
+            Push(request.optTy, request.param1);
+            // Nobody waits for a host who no longer decides.
+            if (!_authorized)
+                while (!_waiting.empty())
+                    Decide(_waiting.front(), true);
+            break;
+        case Option::set_extend_table_duration:
+            if (!_started || request.param1 <= 0 || request.param1 > 24 * 60)
+                return void(answer(!_started ? db_club_cant_game_start : common_invalid_parameter, request.param1));
+            _expire += request.param1 * 60;
+            ScheduleEnd();
+            answer(no_error, request.param1);
+            Push(request.optTy, request.param1, _expire);
+            break;
+        case Option::set_disband_table:
+            answer(no_error, 0);
+            Push(request.optTy, 0);
+            EndGame();
+            break;
+        default: answer(common_invalid_parameter, request.param1); break;
+        }
+    }
+
+    void List(Tunnel& tunnel) {
+        P_Club_Auth_Buyin_List_RES answer;
+        if (!IsHost(tunnel.account.userNo))
+            answer.errCd = common_invalid_request;
+        else
+            for (const Waiting& one : _waiting)
+                if (const Seat* seat = _table.SeatAt(one.seat))
+                    answer.userDataList.push_back({.userNo = one.userNo,
+                                                   .nickname = seat->who.nickname,
+                                                   .buyinChip = one.amount,
+                                                   .tbSessionNo = one.session,
+                                                   .flag = seat->who.country});
+        tunnel.Send(answer);
+    }
+
+    void Process(Tunnel& tunnel, const P_Club_Auth_Buyin_Process_REQ& request) {
+        const auto waiting = std::ranges::find_if(_waiting, [&](const Waiting& one) {
+            return one.userNo == request.userNo && one.session == request.tbSessionNo;
+        });
+        const _e_gcs_err_t code = !IsHost(tunnel.account.userNo) ? common_invalid_request
+                                  : waiting == _waiting.end()    ? common_invalid_parameter
+                                                                 : no_error;
+        tunnel.Send(P_Club_Auth_Buyin_Process_RES{.errCd = code, .userNo = request.userNo, .isAuth = request.isAuth});
+        if (code == no_error)
+            Decide(*waiting, request.isAuth);
+    }
+
+    // --- For the switches
+
+    void SitScripted(const Persona& who, int index, int64_t amount) {
+        Seat& seat = _table.SitDownScripted(index, who);
+        if (Pay(_table, seat, amount) == Payment::Paid)
+            _table.Approve(seat, amount);
+        else if (!std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.userNo == who.userNo; }))
+            _table.Unseat(index); // no chips for it
+    }
+
+    void MoveEnd(int64_t secondsFromNow) {
+        _expire = _world.scheduler.UnixSeconds() + secondsFromNow;
+        ScheduleEnd();
+        _table.Broadcast(P_Club_Game_Update_INFO{
+            .expireTime = int32_t(_expire), .autoExtensionRemainCnt = _extensions, .autoCopyRemainCnt = _copies});
+    }
+
+    QJsonObject Describe() const {
+        return {{"started", _started},
+                {"remaining", qint64(_started ? _expire - _world.scheduler.UnixSeconds() : 0)},
+                {"extensions", int{_extensions}},
+                {"copies", int{_copies}},
+                {"authorized", _authorized},
+                {"waiting", int(_waiting.size())},
+                {"over", _over}};
+    }
+
+    Table& GetTable() const { return _table; }
+
+private:
+    struct Waiting {
+        int64_t userNo = 0;
+        int seat = 0;
+        int64_t amount = 0;
+        int32_t session = 0;
+    };
+    struct Result {
+        QString nickname;
+        int64_t boughtIn = 0;
+        int64_t paidOut = 0;
+    };
+
+    Club* OwnClub() const { return _clubs.state.Find(_option.club_no); }
+    int32_t UnionNumber() const {
+        const Club* club = OwnClub();
+        return club ? club->unionNumber : 0;
+    }
+
+    // The player's club for this game: the host club, or at a union's game another club of that union.
+    Club* ClubOf(int64_t userNo) const {
+        for (Club* club : _clubs.state.ClubsOf(userNo))
+            if (club->number == _option.club_no)
+                return club;
+        const int32_t unionNo = _option.union_all ? UnionNumber() : 0;
+        for (Club* club : _clubs.state.ClubsOf(userNo))
+            if (unionNo != 0 && club->unionNumber == unionNo)
+                return club;
+        return nullptr;
+    }
+
+    ClubMember* MemberOf(int64_t userNo) const {
+        Club* club = ClubOf(userNo);
+        return club ? club->Member(userNo) : nullptr;
+    }
+
+    bool IsHost(int64_t userNo) const {
+        const Club* club = OwnClub();
+        return club && IsHostRole(club->Member(userNo));
+    }
+
+    void Charge(ClubMember& member, const Persona& who, int64_t amount) {
+        (void)member.chips.Take(amount);
+        Result& result = _results[who.userNo];
+        result.nickname = who.nickname;
+        result.boughtIn += amount;
+        if (std::ranges::find(_order, who.userNo) == _order.end())
+            _order.push_back(who.userNo);
+    }
+
+    void Decide(Waiting waiting, bool accept) {
+        std::erase_if(_waiting, [&](const Waiting& one) { return one.userNo == waiting.userNo; });
+        Seat* seat = _table.SeatAt(waiting.seat);
+        if (!seat || seat->who.userNo != waiting.userNo)
+            return;
+        ClubMember* member = MemberOf(waiting.userNo);
+        accept = accept && member && member->chips.Amount() >= waiting.amount;
+        const Club* club = ClubOf(waiting.userNo);
+        _table.Broadcast(P_Club_Auth_Buyin_Process_INFO{.userNo = waiting.userNo,
+                                                        .isAuth = accept,
+                                                        .club_no = club ? club->number : _option.club_no,
+                                                        .union_no = _option.union_all ? UnionNumber() : 0});
+        if (!accept)
+            return _table.Refuse(*seat);
+        Charge(*member, seat->who, waiting.amount);
+        _table.Approve(*seat, waiting.amount);
+    }
+
+    void Push(Option option, int64_t param1, int64_t param2 = 0) {
+        _table.Broadcast(P_Club_Option_Change_INFO{.optTy = option, .param1 = param1, .param2 = param2});
+    }
+
+    void WatchAutoStart() {
+        _autoStart = _world.scheduler.After(kAutoStartCheck, [this] {
+            const auto ready = std::ranges::count_if(
+                _table.Seats(), [](const auto& entry) { return !entry.second.reserved && entry.second.chips > 0; });
+            if (_started)
+                return;
+            if (ready >= _option.auto_start)
+                return BeginGame();
+            WatchAutoStart();
+        });
+    }
+
+    void BeginGame() {
+        _started = true;
+        _autoStart.Cancel();
+        _expire = _world.scheduler.UnixSeconds() + int64_t(_option.running_time) * 60;
+        ScheduleEnd();
+        for (auto& rows : _clubs.ringGames.games)
+            for (_s_club_list_info& row : rows.second)
+                if (row.table_no == _table.number) {
+                    row.is_start = true;
+                    row.time = int32_t(_expire);
+                }
+        _table.Broadcast(P_Club_Game_Start_INFO{.expireTime = int32_t(_expire),
+                                                .isAutoStart = _option.auto_start != 0,
+                                                .isAutoExtension = _extensions > 0});
+        _table.Resume();
+    }
+
+    void ScheduleEnd() {
+        const int64_t left = std::max<int64_t>(0, _expire - _world.scheduler.UnixSeconds());
+        _end = _world.scheduler.After(std::chrono::seconds(left), [this] { TimeUp(); });
+    }
+
+    // An automatic extension adds the game's running time again; without one the game ends after the hand.
+    void TimeUp() {
+        if (_extensions > 0) {
+            --_extensions;
+            _expire += int64_t(_option.running_time) * 60;
+            ScheduleEnd();
+            _table.Broadcast(P_Club_Game_Update_INFO{
+                .expireTime = int32_t(_expire), .autoExtensionRemainCnt = _extensions, .autoCopyRemainCnt = _copies});
+            return;
+        }
+        EndGame();
+    }
+
+    void EndGame() {
+        _ending = true;
+        _end.Cancel();
+        _autoStart.Cancel();
+        if (_table.GetPhase() == Table::Phase::Idle)
+            Finish();
+    }
+
+    // Every viewer is told what each player won or lost, and every seat is paid out.
+    void Finish() {
+        if (_over)
+            return;
+        _over = true;
+        P_Club_Game_Result_INFO result;
+        for (const int64_t userNo : _order) {
+            const Result& one = _results.at(userNo);
+            int64_t chips = one.paidOut;
+            for (const auto& [index, seat] : _table.Seats())
+                if (seat.who.userNo == userNo)
+                    chips += seat.chips + seat.topUp;
+            result.resultList.push_back(
+                {.nickname = one.nickname, .buyinTotal = one.boughtIn, .winLossTotal = chips - one.boughtIn});
+        }
+        _table.Broadcast(result);
+        std::vector<int> seated;
+        for (const auto& [index, seat] : _table.Seats())
+            seated.push_back(index);
+        for (const int index : seated)
+            if (Seat* seat = _table.SeatAt(index))
+                _table.Refuse(*seat);
+        for (auto& rows : _clubs.ringGames.games)
+            std::erase_if(rows.second, [&](const _s_club_list_info& row) { return row.table_no == _table.number; });
+        if (Club* club = OwnClub())
+            club->openGames = std::max(0, club->openGames - 1);
+    }
+
+    World& _world;
+    Clubs& _clubs;
+    Table& _table;
+    _s_club_ringgame_option _option;
+    uint8_t _extensions = 0;
+    uint8_t _copies = 0;
+    bool _authorized = false;
+    bool _started = false;
+    bool _ending = false; // after the hand under way
+    bool _over = false;
+    int64_t _expire = 0; // Unix seconds
+    Timer _end;
+    Timer _autoStart;
+    std::vector<Waiting> _waiting;
+    int32_t _nextSession = 1;
+    std::map<int64_t, Result> _results;
+    std::vector<int64_t> _order; // of the first buy-in
+};
+
+ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer) : _world(world), _clubs(clubs), _dealer(dealer) {
+    dealer.opened = [this](Table& table) {
+        const auto option = _clubs.ringGames.ringOptions.find(table.number);
+        if (option != _clubs.ringGames.ringOptions.end())
+            _games[table.number] = std::make_unique<Game>(_world, _clubs, table, option->second);
+    };
+
+    const auto route = [this]<class Request>(void (Game::*handler)(Tunnel&, const Request&)) {
+        _world.router.On<Tunnel, Request>([this, handler](Tunnel& tunnel, const Request& request) {
+            if (Game* game = GameAt(tunnel))
+                (game->*handler)(tunnel, request);
+            else
+                _world.Fault("a club game's request from a table that runs no club game");
+        });
+    };
+    route(&Game::ChangeOption);
+    route(&Game::Process);
+    _world.router.On<Tunnel, P_Club_Game_Start_REQ>([this](Tunnel& tunnel, const P_Club_Game_Start_REQ&) {
+        if (Game* game = GameAt(tunnel))
+            game->Start(tunnel);
+        else
+            tunnel.Send(P_Club_Game_Start_RES{.errCd = common_invalid_request});
+    });
+    _world.router.On<Tunnel, P_Club_Auth_Buyin_List_REQ>([this](Tunnel& tunnel, const P_Club_Auth_Buyin_List_REQ&) {
+        if (Game* game = GameAt(tunnel))
+            game->List(tunnel);
+        else
+            tunnel.Send(P_Club_Auth_Buyin_List_RES{.errCd = common_invalid_request});
+    });
+
+    Switches& switches = _world.switches;
+    switches.Add("club-sit TABLE USER SEAT CHIPS", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        const std::optional<Persona> who = _clubs.state.PersonaNamed(words.value(1));
+        bool isSeat = false, isAmount = false;
+        const int seat = words.value(2).toInt(&isSeat);
+        const int64_t chips = words.value(3).toLongLong(&isAmount);
+        if (!game || !who || !isSeat || !isAmount || chips <= 0)
+            return Failure("no such club game, player, seat or amount");
+        if (seat < 0 || seat >= game->GetTable().stake.seats || game->GetTable().SeatAt(seat))
+            return Failure("that seat is not free");
+        game->SitScripted(*who, seat, chips * 100);
+        return Reply{};
+    });
+    switches.Add("club-game-end TABLE SECONDS", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        bool isNumber = false;
+        const int64_t seconds = words.value(1).toLongLong(&isNumber);
+        if (!game || !isNumber)
+            return Failure("no such club game, or no seconds");
+        game->MoveEnd(seconds);
+        return Reply{};
+    });
+    switches.Add("club-game-state TABLE [FIELD [EXPECTED]]", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        if (!game)
+            return Failure("no such club game");
+        return DescribeField(game->Describe(), words.mid(1));
+    });
+}
+
+ClubHosting::~ClubHosting() = default;
+
+ClubHosting::Game* ClubHosting::GameAt(const Tunnel& tunnel) {
+    for (auto& [number, game] : _games)
+        if (std::ranges::count(game->GetTable().Viewers(), &tunnel) > 0)
+            return game.get();
+    return nullptr;
+}
+
+ClubHosting::Game* ClubHosting::GameNumbered(const QString& word) {
+    int number = word.toInt();
+    if (word == "last" && !_clubs.ringGames.ringOptions.empty())
+        number = _clubs.ringGames.ringOptions.rbegin()->first;
+    // A switch may seat a member before any client has opened the table.
+    if (!_games.contains(number) && _clubs.ringGames.ringOptions.contains(number))
+        _dealer.OpenLobbyTable(number);
+    const auto found = _games.find(number);
+    return found == _games.end() ? nullptr : found->second.get();
+}
+
+} // namespace sandbox

@@ -1,0 +1,39 @@
+// Club ring games as their hosts run them on the dealer's tables: the game waits for a host to start it (or for its
+// automatic start), runs until its end, which hosts extend and automatic extensions push back, and then tells each
+// viewer the result and pays everyone out. Buy-ins are paid in the club's chips and, while a host wants it, wait for a
+// host's approval. Every right is checked against the club's roles.
+//
+// Switches: `club-sit TABLE USER SEAT CHIPS` seats a scripted member who buys in for CHIPS (whole chips), as a client
+// would; `club-game-end TABLE SECONDS` moves the game's end that near and tells the viewers; `club-game-state TABLE
+// [FIELD [EXPECTED]]` answers with `started`, `remaining` (seconds), `extensions`, `copies`, `authorized`, `waiting`
+// and `over`. TABLE may be `last`, the game created last.
+#pragma once
+
+#include "sandbox/table/session/Table.h"
+
+struct _s_club_ringgame_option;
+
+namespace sandbox {
+
+class Clubs;
+class Dealer;
+struct Club;
+
+class ClubHosting {
+public:
+    ClubHosting(World& world, Clubs& clubs, Dealer& dealer);
+    ~ClubHosting();
+
+    class Game;
+
+private:
+    Game* GameAt(const Tunnel& tunnel);
+    Game* GameNumbered(const QString& word);
+
+    World& _world;
+    Clubs& _clubs;
+    Dealer& _dealer;
+    std::map<int, std::unique_ptr<Game>> _games; // by table number
+};
+
+} // namespace sandbox

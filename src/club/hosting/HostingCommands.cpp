@@ -1,0 +1,398 @@
+#include "club/hosting/HostingCommands.h"
+
+#include "boot/AccountManager.h"
+#include "club/core/ClubManager.h"
+#include "club/hosting/HostingPopups.h"
+#include "engine/services/Terms.h"
+#include "framework/GlobalFunction.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "framework/SignalManager.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/EnumName.h"
+#include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/NHPLOGameTable.h"
+#include "table/core/view/TableLookup.h"
+#include "tournament/info/TournamentInformationPopup.h"
+
+#include <deque>
+#include <set>
+
+namespace {
+
+using Option = P_Club_Option_Change_REQ::_e_opt_t;
+
+constexpr double kDecisionNoticeSeconds = 2;
+
+// The slots of the tables that asked for a tournament's approval switch, oldest first; the login server answers in
+// order.
+std::deque<int64_t>& AskingTables() {
+    static std::deque<int64_t> asking;
+    return asking;
+}
+
+// The slots of club tables whose tunnel has closed before the player left them.
+std::set<int64_t>& ClosedUnderResult() {
+    static std::set<int64_t> closed;
+    return closed;
+}
+
+TablePopupController* PopupsOf(const GameTable* view) {
+    return view ? view->GetTablePopupController() : nullptr;
+}
+
+template <class Popup>
+Popup* OpenPopup(TablePopupController* popups, PopupType type) {
+    Popup* popup = popups ? popups->GetPopup<Popup>(type) : nullptr;
+    return popup && !popup->IsClose() ? popup : nullptr;
+}
+
+ClubHomeGameHostSettingPopup* HostSettingsOf(TablePopupController* popups) {
+    return OpenPopup<ClubHomeGameHostSettingPopup>(popups, PopupType::ClubHomeGameHostSetting);
+}
+
+ClubAuthorizedBuyinListPopup* ApprovalListOf(TablePopupController* popups) {
+    return OpenPopup<ClubAuthorizedBuyinListPopup>(popups, PopupType::ClubAuthorizedBuyinList);
+}
+
+// Changes of the end restart the warnings before it, so that those already given come again for the new end.
+void SetExpiry(TableInfo& table, GameTable& view, const QDateTime& expiry) {
+    table.clubGameExpireTime = expiry;
+    view.CheckClubHomeGameRemainTime();
+}
+
+void OpenStartPopup(const TableInfo& table, TablePopupController& popups) {
+    using enum ClubHomeGameStartType;
+    popups.ShowClubHomeGameStartPopup(ClubManager::Instance().IsHost(table.clubNumber) ? Host : Player, table.gcKey);
+}
+
+// --- The game at its table
+
+struct Cmd_P_Club_Game_Start_RES {
+    static void Run(const P_Club_Game_Start_RES& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Game_Start_RES", "[{0}]", EnumName(info.errCd));
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Game_Start_RES") || !view)
+            return;
+        if (TablePopupController* popups = PopupsOf(view))
+            popups->ClosePopup(PopupType::ClubHomeGameStart);
+    }
+};
+
+struct Cmd_P_Club_Game_Start_INFO {
+    static void Run(const P_Club_Game_Start_INFO& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Game_Start_INFO", "Expire [{0}]", info.expireTime);
+        const auto [table, view] = FindOpenTable(gcKey);
+        TablePopupController* popups = PopupsOf(view);
+        if (!popups)
+            return;
+        table->isClubGameStarted = true;
+        popups->ClosePopup(PopupType::ClubHomeGameStart);
+        SetExpiry(*table, *view, info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime());
+        if (auto* holdem = dynamic_cast<NHPLOGameTable*>(view))
+            holdem->DisplayInfo(*table);
+    }
+};
+
+struct Cmd_P_Club_Game_Update_INFO {
+    static void Run(const P_Club_Game_Update_INFO& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Game_Update_INFO", "Expire [{0}] Extensions [{1}] Copies [{2}]", info.expireTime,
+                     int{info.autoExtensionRemainCnt}, int{info.autoCopyRemainCnt});
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (!view)
+            return;
+        table->autoExtensionRemainCnt = info.autoExtensionRemainCnt;
+        table->autoCopyRemainCnt = info.autoCopyRemainCnt;
+        SetExpiry(*table, *view, info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime());
+        if (ClubHomeGameHostSettingPopup* settings = HostSettingsOf(PopupsOf(view)))
+            settings->UpdateInfo();
+    }
+};
+
+struct Cmd_P_Club_Game_Result_INFO {
+    static void Run(const P_Club_Game_Result_INFO& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Game_Result_INFO", "Players [{0}] Insurance [{1}]", info.resultList.size(),
+                     info.aii_profit);
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (TablePopupController* popups = PopupsOf(view))
+            popups->ShowClubHomeGameResultPopup(gcKey, info.resultList, info.aii_profit);
+    }
+};
+
+// The host's own change, answered.
+struct Cmd_P_Club_Option_Change_RES {
+    static void Run(const P_Club_Option_Change_RES& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Option_Change_RES", "[{0}] [{1}] [{2}]", EnumName(info.errCd), EnumName(info.optTy),
+                     info.param1);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Option_Change_RES"))
+            return;
+        const auto [table, view] = FindOpenTable(gcKey);
+        TablePopupController* popups = PopupsOf(view);
+        if (!popups)
+            return;
+        const bool on = info.param1 == 1;
+        switch (info.optTy) {
+        case Option::auto_extension_off: table->autoExtensionRemainCnt = static_cast<uint8_t>(info.param1); break;
+        case Option::auto_copy_off: table->autoCopyRemainCnt = static_cast<uint8_t>(info.param1); break;
+        case Option::set_authorized_buyin:
+            table->isAuthorizedBuyin = on;
+            view->SetAuthorizedBuyin(on);
+            view->ShowAuthorizedNotiIcon(on);
+            break;
+        case Option::set_extend_table_duration:
+            popups->ShowMessageBox(
+                E_MESSAGEBOX_TYPE::OK, {},
+                Terms::Format("clubgame_extend_time_byhost", GlobalFunction::GetTimeStringMinute2(info.param1)), gcKey);
+            if (table->clubGameExpireTime.isValid())
+                SetExpiry(*table, *view, table->clubGameExpireTime.addSecs(info.param1 * 60));
+            break;
+        default: break;
+        }
+        if (ClubHomeGameHostSettingPopup* settings = HostSettingsOf(popups)) {
+            settings->SetSlider(info.optTy, on);
+            settings->UpdateInfo();
+        }
+        if (info.optTy == Option::set_authorized_buyin)
+            if (ClubAuthorizedBuyinListPopup* list = ApprovalListOf(popups))
+                list->SetAuthToggle(on);
+    }
+};
+
+// A change, told to everyone at the table. Open-face tables take it as well.
+struct Cmd_P_Club_Option_Change_INFO {
+    static void Run(const P_Club_Option_Change_INFO& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Option_Change_INFO", "[{0}] [{1}] [{2}]", EnumName(info.optTy), info.param1,
+                     info.param2);
+        const auto [table, view] = FindOpenTable(gcKey);
+        TablePopupController* popups = PopupsOf(view);
+        if (!popups)
+            return;
+        const bool on = info.param1 == 1;
+        switch (info.optTy) {
+        case Option::set_authorized_buyin:
+            if (on && table->IsClubHomeRingGame() && !table->isClubGameStarted &&
+                ClubManager::Instance().GetClub(table->clubNumber))
+                OpenStartPopup(*table, *popups);
+            else if (!on)
+                popups->ClosePopup(PopupType::NoticeMessage);
+            table->isAuthorizedBuyin = on;
+            if (ClubAuthorizedBuyinListPopup* list = ApprovalListOf(popups))
+                list->SetAuthToggle(on);
+            break;
+        case Option::set_disband_table:
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_mtt_disband_host"));
+            break;
+        case Option::set_extend_table_duration:
+            SetExpiry(*table, *view, GlobalFunction::ToLocalTime(info.param2));
+            break;
+        default: break;
+        }
+        if (ClubHomeGameHostSettingPopup* settings = HostSettingsOf(popups)) {
+            settings->SetSlider(info.optTy, on);
+            settings->UpdateInfo();
+        }
+    }
+};
+
+// --- Buy-ins that wait for a host, at a ring table
+
+struct Cmd_P_Club_Auth_Buyin_List_RES {
+    static void Run(const P_Club_Auth_Buyin_List_RES& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Auth_Buyin_List_RES", "[{0}] [{1}]", EnumName(info.errCd), info.userDataList.size());
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Auth_Buyin_List_RES"))
+            return;
+        SignalManager::Emit(stringSignal_GetClubAuthListInGameInfo, {{"info_res", info}, {"gcKey", gcKey}});
+        if (GameTable* view = FindOpenTable(gcKey).view)
+            view->ShowAuthorizedNotiIcon(!info.userDataList.empty());
+    }
+};
+
+struct Cmd_P_Club_Auth_Buyin_Process_RES {
+    static void Run(const P_Club_Auth_Buyin_Process_RES& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Auth_Buyin_Process_RES", "[{0}] User [{1}] [{2}]", EnumName(info.errCd), info.userNo,
+                     info.isAuth);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Auth_Buyin_Process_RES"))
+            return;
+        NetworkManager::Instance().game_club_P_Club_Auth_Buyin_List_REQ(gcKey);
+    }
+};
+
+// The host's decision on a buy-in, which only the player it concerns shows.
+struct Cmd_P_Club_Auth_Buyin_Process_INFO {
+    static void Run(const P_Club_Auth_Buyin_Process_INFO& info, int64_t gcKey, Command*) {
+        JQDebug::Log("Cmd_P_Club_Auth_Buyin_Process_INFO", "User [{0}] [{1}] Club [{2}]", info.userNo, info.isAuth,
+                     info.club_no);
+        if (info.userNo != AccountManager::Instance().userNumber)
+            return;
+        TablePopupController* popups = PopupsOf(FindOpenTable(gcKey).view);
+        if (!popups)
+            return;
+        popups->ClosePopup(PopupType::NoticeMessage);
+        popups->ShowNoticeMessage(
+            Terms::Get(info.isAuth ? "clubgame_ingame_host_accept" : "clubgame_ingame_host_reject"),
+            kDecisionNoticeSeconds, NoticeMessageType::Normal);
+        if (!info.isAuth && ClubManager::Instance().GetClub(info.club_no))
+            NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(info.club_no);
+    }
+};
+
+// --- A club tournament's approvals, over the login server
+
+NHPLOGameTable* OpenTableNumbered(int32_t tableNumber) {
+    const auto table = TableInfoManager::Instance().GetTableInfoByTableNumber(static_cast<uint32_t>(tableNumber));
+    return table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
+}
+
+// Applies a switch to a table whose host settings or approval list show it, or that asked for it.
+void ApplySwitch(NHPLOGameTable* view, bool on, bool asked) {
+    TablePopupController* popups = PopupsOf(view);
+    const auto table = view ? view->GetTableInfo() : nullptr;
+    if (!popups || !table)
+        return;
+    if (asked)
+        table->isAuthorizedBuyin = on;
+    if (ClubHomeGameHostSettingPopup* settings = HostSettingsOf(popups)) {
+        table->isAuthorizedBuyin = on;
+        settings->SetSlider(Option::set_authorized_buyin, on);
+    }
+    if (ClubAuthorizedBuyinListPopup* list = ApprovalListOf(popups)) {
+        table->isAuthorizedBuyin = on;
+        list->SetAuthToggle(on);
+    }
+    if (!on)
+        view->ShowAuthorizedNotiIcon(false);
+    view->SetAuthorizedBuyin(table->isAuthorizedBuyin);
+}
+
+struct Cmd_P_Club_Autho_OnOff_RES {
+    static void Run(const P_Club_Autho_OnOff_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "[{0}] Table [{1}] [{2}]", EnumName(info.result), info.table_no,
+                     int{info.on_off});
+        int64_t asking = -1;
+        if (!AskingTables().empty()) {
+            asking = AskingTables().front();
+            AskingTables().pop_front();
+        }
+        if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
+            return;
+        const bool on = info.on_off == 1;
+        NHPLOGameTable* view =
+            info.table_no != 0 ? OpenTableNumbered(info.table_no) : FindOpenTable<NHPLOGameTable>(asking).view;
+        if (info.table_no != 0 && !view)
+            return;
+        ApplySwitch(view, on, info.table_no == 0);
+        PopupManager& lobby = PopupManager::Instance();
+        if (auto* information =
+                lobby.GetInstantiatePopup<Tournament_InformationPopup>(PopupType::Tournament_MTT_Information))
+            information->SetAuthorizedBuyin(on);
+        if (auto* list =
+                lobby.GetInstantiatePopup<ClubAuthorizedBuyinListLobbyPopup>(PopupType::ClubAuthorizedBuyinListLobby))
+            list->SetAuthorizedBuyin(on);
+    }
+};
+
+struct Cmd_P_Club_Autho_RegiReq_RES {
+    static void Run(const P_Club_Autho_RegiReq_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Autho_RegiReq_RES", "[{0}] Tournament [{1}] Table [{2}] [{3}]", EnumName(info.errCd),
+                     info.tour_no, info.table_no, info.list.size());
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Autho_RegiReq_RES"))
+            return;
+        if (info.table_no != 0) {
+            SignalManager::Emit(stringSignal_GetClubAuthListInGameInfo, {{"info_res", info}});
+            if (NHPLOGameTable* view = OpenTableNumbered(info.table_no))
+                view->ShowAuthorizedNotiIcon(!info.list.empty());
+            return;
+        }
+        SignalManager::Emit(stringSignal_GetClubAuthListInGameInfoLobby, {{"info_res", info}});
+        if (auto* information = PopupManager::Instance().GetInstantiatePopup<Tournament_InformationPopup>(
+                PopupType::Tournament_MTT_Information))
+            information->ShowAuthorizedNotiIcon(!info.list.empty());
+    }
+};
+
+template <class Answer>
+void AskTournamentListAgain(const Answer& info, const char* command) {
+    JQDebug::Log(command, "[{0}] Tournament [{1}] Table [{2}]", EnumName(info.result), info.tour_no, info.table_no);
+    if (!GlobalFunction::ShowError(info.result, command))
+        NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(info.tour_no, info.table_no);
+}
+
+struct Cmd_P_Club_Autho_Buyin_Approve_RES {
+    static void Run(const P_Club_Autho_Buyin_Approve_RES& info) {
+        AskTournamentListAgain(info, "Cmd_P_Club_Autho_Buyin_Approve_RES");
+    }
+};
+
+struct Cmd_P_Club_Autho_Buyin_Reject_RES {
+    static void Run(const P_Club_Autho_Buyin_Reject_RES& info) {
+        AskTournamentListAgain(info, "Cmd_P_Club_Autho_Buyin_Reject_RES");
+    }
+};
+
+struct Cmd_P_Club_Set_StartTime_RES {
+    static void Run(const P_Club_Set_StartTime_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Set_StartTime_RES", "[{0}] Tournament [{1}]", EnumName(info.errCd), info.tour_no);
+        if (!GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Set_StartTime_RES"))
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_mtt_timechange"));
+    }
+};
+
+struct Cmd_P_Club_Stop_MTT_RES {
+    static void Run(const P_Club_Stop_MTT_RES& info) {
+        JQDebug::Log("Cmd_P_Club_Stop_MTT_RES", "[{0}] Tournament [{1}] Table [{2}]", EnumName(info.errCd),
+                     info.tour_no, info.table_no);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES") || info.table_no != 0)
+            return;
+        PopupManager::Instance().ClosePopup(PopupType::Tournament_MTT_Information);
+    }
+};
+
+} // namespace
+
+namespace ClubHosting {
+
+void LeaveTable(int64_t gcKey) {
+    const bool closed = ClosedUnderResult().erase(gcKey) > 0;
+    if (GameTable* view = FindOpenTable(gcKey).view)
+        view->CloseTable();
+    if (closed)
+        TableInfoManager::Instance().RemoveReserveTableIndex(static_cast<int>(gcKey));
+}
+
+void SendAuthorizedSwitch(int32_t tourNumber, int32_t tableNumber, bool on, int64_t askingGcKey) {
+    AskingTables().push_back(askingGcKey);
+    NetworkManager::Instance().lcs_club_P_Club_Autho_OnOff_REQ(tourNumber, tableNumber, on ? 1 : 0);
+}
+
+} // namespace ClubHosting
+
+void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
+    // A club game's table whose tunnel closes stays while its result is read, and otherwise leaves as the player
+    // would, back to the club's home.
+    NetworkManager::Instance().hooks.clubs.keepsClosedTable = [](int64_t gcKey) {
+        const auto [table, view] = FindOpenTable(gcKey);
+        if (!table || !table->IsClubHomeRingGame() || view->IsClosing())
+            return false;
+        ClosedUnderResult().insert(gcKey);
+        if (!OpenPopup<TablePopup>(PopupsOf(view), PopupType::ClubHomeGameResult))
+            ClubHosting::LeaveTable(gcKey);
+        return true;
+    };
+    rows.Add(Cmd_P_Club_Game_Start_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Game_Start_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Game_Update_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Game_Result_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Option_Change_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Option_Change_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Auth_Buyin_Process_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Auth_Buyin_Process_INFO::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Autho_OnOff_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Autho_RegiReq_RES::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Autho_Buyin_Approve_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Autho_Buyin_Reject_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Set_StartTime_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Stop_MTT_RES::Run, OverlayRule::Hide);
+}

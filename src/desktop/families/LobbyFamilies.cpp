@@ -1,0 +1,123 @@
+#include "desktop/families/Families.h"
+
+#include "boot/AccountManager.h"
+#include "desktop/families/MessageCast.h"
+#include "desktop/families/Routing.h"
+#include "desktop/families/SeatCount.h"
+#include "desktop/relay/RelayBodies.h"
+#include "desktop/relay/RelayCatalogue.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
+#include "protocol/table/PlayMessages.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
+#include "protocol/tournament/TournamentInfoMessages.h"
+#include "protocol/tournament/TournamentTableMessages.h"
+#include "tournament/TournamentManager.h"
+
+namespace families {
+
+void RegisterTable();
+
+namespace {
+
+constexpr auto kLog = "PCLobbyNetworkManager";
+
+// What the lobby keeps of a table before the message goes on: it is needed before the table's process has connected.
+bool Record(int64_t gcKey, MessageView message) {
+    if (const auto* entry = As<P_Table_Enter_Start_INFO>(message)) {
+        JQDebug::Log(kLog, "Send_P_Table_Enter_Start_INFO_PC GC Key[{0}] / Table No [{1}], [{2}]", gcKey,
+                     entry->table_no, entry->table_name);
+        PopupManager::Instance().HideLoadingUI();
+        relay::SetTableInfo(gcKey, entry->tournament_id, entry->table_no);
+    } else if (const auto* club = As<P_Club_Data_INFO>(message)) {
+        relay::SetClubNumber(gcKey, club->my_club_no);
+    } else if (const std::optional<bool> seated = SeatedAfter(message, AccountManager::Instance().userNumber)) {
+        relay::SetSeated(gcKey, *seated);
+    }
+    return false;
+}
+
+// The player count, the rank and the reward go to every table of the tournament, once the addressed one is connected;
+// until then they wait in its queue alone.
+bool ToWholeTournament(int64_t gcKey, MessageView message) {
+    const auto* reward = As<P_TGM_Reward_NOTI>(message);
+    if (!reward && !As<P_TGM_Player_Info>(message) && !As<P_TGM_Rank_INFO>(message))
+        return false;
+    const relay::TableRecord* table = relay::FindTable(gcKey);
+    if (reward && table) {
+        // The lobby's record of the entry is out of date whether the message goes on now or later.
+        TournamentManager& tournaments = TournamentManager::Instance();
+        if (tournaments.GetRegistInfo(table->tournamentID))
+            tournaments.UpdateRegistList(table->tournamentID, reward->entry_no, reward->re_entry_cnt, true);
+    }
+    if (!table || !table->connected)
+        return false;
+    std::vector<int64_t> keys;
+    for (const int64_t key : relay::SameTournamentTables(gcKey))
+        if (const relay::TableRecord* other = relay::FindTable(key); key == gcKey || (other && other->connected))
+            keys.push_back(key);
+    ToTables(keys, message);
+    return true;
+}
+
+void OnClose(int64_t gcKey, QByteArrayView body) {
+    const auto close = relay::ReadBody<relay::P_Close_REQ_PC>(body);
+    if (!close)
+        return;
+    JQDebug::Log("Recv_P_Close_REQ_PC", "[{0}]", gcKey);
+    NetworkManager& network = NetworkManager::Instance();
+    if (close->body._isDirectClose) {
+        network.req_relay_disconnect(gcKey);
+        relay::RemoveTable(gcKey);
+    } else {
+        network.conn_P_Close_REQ(gcKey);
+    }
+}
+
+// Giving up a sit-and-go place also leaves its table at the game server.
+void OnRegistrationCancel(int64_t gcKey, QByteArrayView body) {
+    const auto decoded = relay::Decode(6200, body);
+    if (!decoded)
+        return;
+    const auto& request = *static_cast<const P_MTT_Registration_Cancel_REQ*>(decoded->message.message.body.value);
+    JQDebug::Log("Recv_P_MTT_Registration_Cancel_REQ_PC", "");
+    NetworkManager& network = NetworkManager::Instance();
+    network.lcs_tgm_P_MTT_Registration_Cancel_REQ(request._tournament_id, request._table_no);
+    network.conn_P_Close_REQ(gcKey);
+}
+
+void OnRebuy(int64_t gcKey, QByteArrayView body) {
+    if (const auto rebuy = relay::ReadBody<relay::P_TGM_Rebuy_REQ_PC>(body)) {
+        JQDebug::Log("Recv_P_TGM_Rebuy_REQ_PC", "[{0}]", gcKey);
+        NetworkManager::Instance().tgm_P_TGM_Rebuy_REQ(gcKey, rebuy->body.rebuy_ty, rebuy->body.my_club_no);
+    }
+}
+
+// The structure's answer opens the tournament's information in the lobby window, which comes to the front for it.
+void OnStructure(int64_t, QByteArrayView body) {
+    const auto decoded = relay::Decode(8005, body);
+    if (!decoded)
+        return;
+    JQDebug::Log("Recv_P_MTT_Tour_Struct_Info_REQ_PC", "");
+    const auto& request = *static_cast<const P_MTT_Tour_Struct_Info_REQ*>(decoded->message.message.body.value);
+    NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Struct_Info_REQ(request.tour_no);
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->FocusLobby();
+}
+
+} // namespace
+
+void Register() {
+    relay::AddForwardHook(Record);
+    relay::AddForwardHook(ToWholeTournament);
+    relay::SetLobbyHandler(6000, OnClose);
+    relay::SetLobbyHandler(6200, OnRegistrationCancel);
+    relay::SetLobbyHandler(6300, OnRebuy);
+    relay::SetLobbyHandler(8005, OnStructure);
+    RegisterTable();
+}
+
+} // namespace families

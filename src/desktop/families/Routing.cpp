@@ -1,0 +1,78 @@
+#include "desktop/families/Routing.h"
+
+#include "desktop/link/LinkMessages.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "framework/JQDebug.h"
+#include "net/DesktopLink.h"
+
+namespace families {
+namespace {
+
+constexpr auto kLog = "PCLobbyNetworkManager";
+
+// The id and the body of the copy, or null.
+const relay::Entry* Copy(int64_t gcKey, MessageView message, QByteArray& body) {
+    const relay::Entry* entry = relay::FindMirror(message.header->message_id());
+    if (!entry) {
+        JQDebug::LogErr(kLog, "No relay for message [{0}]", message.header->message_id());
+        return nullptr;
+    }
+    std::optional<QByteArray> written = relay::Encode(*entry, gcKey, message);
+    if (!written) {
+        JQDebug::LogErr(kLog, "Send_{0}_PC cannot be written [{1}]", entry->name, gcKey);
+        return nullptr;
+    }
+    body = std::move(*written);
+    return entry;
+}
+
+} // namespace
+
+void ToTables(const std::vector<int64_t>& keys, MessageView message) {
+    for (const int64_t gcKey : keys) {
+        QByteArray body;
+        if (const relay::Entry* entry = Copy(gcKey, message, body)) {
+            relay::SendToTable(gcKey, entry->id, body);
+            JQDebug::Log(kLog, "Send_{0}_PC GCKey[{1}]", entry->name, gcKey);
+        }
+    }
+}
+
+void ToAllTables(MessageView message) {
+    QByteArray body;
+    if (const relay::Entry* entry = Copy(0, message, body)) {
+        relay::SendToAllTables(entry->id, body);
+        JQDebug::Log(kLog, "BroadCast_{0}_PC", entry->name);
+    }
+}
+
+} // namespace families
+
+void DesktopLink::RelayToAllTables(MessageView message) {
+    if (relay::IsLobbyProcess())
+        families::ToAllTables(message);
+}
+
+void DesktopLink::RelayToTableNumber(uint32_t tableNumber, MessageView message) {
+    if (!relay::IsLobbyProcess() || tableNumber == 0)
+        return;
+    if (const int64_t gcKey = relay::FindTableByNumber(tableNumber); gcKey != -1)
+        families::ToTables({gcKey}, message);
+}
+
+void DesktopLink::RelayToTournament(int32_t tournamentID, MessageView message) {
+    if (relay::IsLobbyProcess() && tournamentID != 0)
+        families::ToTables(relay::TablesOfTournament(tournamentID), message);
+}
+
+void DesktopLink::RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message) {
+    if (!relay::IsLobbyProcess())
+        return;
+    int64_t gcKey = tableNumber != 0 ? relay::FindTableByNumber(tableNumber) : -1;
+    if (gcKey == -1 && tournamentID != 0) {
+        const std::vector<int64_t> keys = relay::TablesOfTournament(tournamentID);
+        gcKey = keys.empty() ? -1 : keys.front();
+    }
+    if (gcKey != -1)
+        families::ToTables({gcKey}, message);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// How the lobby process sends a server message on to table processes, as its relay copy.
+
+#include "net/zq_network/pk_encoder.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace families {
+
+// Each to the table of its key, which keeps it while its process starts; a message with no copy, or too long for
+// one, is logged and goes nowhere.
+void ToTables(const std::vector<int64_t>& keys, MessageView message);
+// Under key 0, to the table processes that are connected now.
+void ToAllTables(MessageView message);
+
+} // namespace families

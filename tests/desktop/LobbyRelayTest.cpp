@@ -1,0 +1,311 @@
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/link/LinkMessages.h"
+#include "desktop/link/LocalLink.h"
+#include "desktop/relay/RelayCodec.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "net/NetworkManager.h"
+#include "net/Transport.h"
+#include "protocol/lobby/AccountMessages.h"
+#include "protocol/table/GameMessages.h"
+#include "table/core/records/TableInfoManager.h"
+#include "tools/drive/Driver.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using desktop::LobbyRelay;
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// What the lobby would have sent to the servers.
+struct Recorder final : Transport {
+    struct Sent {
+        std::optional<int64_t> gcKey; // none for the login server
+        uint32_t id;
+    };
+    void SendToLogin(MessageView message) override { sent.push_back({std::nullopt, message.header->message_id()}); }
+    void SendToTable(int64_t gcKey, MessageView message) override {
+        sent.push_back({gcKey, message.header->message_id()});
+    }
+    std::vector<Sent> sent;
+};
+
+// A table process of the test's own, in this process.
+struct FakeTable {
+    explicit FakeTable(quint16 port) {
+        client.onConnected = [this] { connected = true; };
+        client.onDisconnected = [this] { lost = true; };
+        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.Connect(port);
+    }
+    void Introduce(int64_t gcKey, const QByteArray& token) {
+        client.Send(relay::kHandshakeId, relay::WriteHandshake({gcKey, 4242, QString::fromLatin1(token)}));
+    }
+    std::vector<uint32_t> States() const {
+        std::vector<uint32_t> states;
+        for (const auto& [id, body] : heard) {
+            if (const auto decoded = relay::Decode(id, body); decoded && id == 2044)
+                states.push_back(
+                    static_cast<const P_Table_State_INFO*>(decoded->message.storage.get())->_uint_tableState);
+        }
+        return states;
+    }
+    std::vector<int16_t> Ids() const {
+        std::vector<int16_t> ids;
+        for (const auto& [id, body] : heard)
+            ids.push_back(id);
+        return ids;
+    }
+
+    LocalLink::Client client;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    bool connected = false;
+    bool lost = false;
+};
+
+class Lobby : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.SetSetting("desktop", true);
+        driver.SetSetting("relayPort", FreePort());
+        driver.Start();
+        // Stands in for a table process: it runs until it is ended, and never connects.
+        desktop::TableLauncher::SetProgram("/bin/sleep");
+        DesktopLink::Install(&lobby);
+        ASSERT_TRUE(lobby.Listen());
+        NetworkManager::Instance().transport = &servers;
+    }
+    void TearDown() override { NetworkManager::Instance().transport = nullptr; }
+
+    LobbyRelay& lobby = LobbyRelay::Instance();
+    void Settle(double seconds = 0.2) { driver.Wait(seconds); }
+
+    // Opens the table and lets a fake process of the test's make introduce itself for it.
+    std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
+        lobby.OnTableConnected(gcKey, true);
+        auto table = std::make_unique<FakeTable>(lobby.Port());
+        driver.Until([&] { return table->connected; }, "the connection", 5);
+        table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token);
+        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
+        return table;
+    }
+
+    // For what happens outside this process: the virtual clock would run far ahead of it.
+    void UntilReal(const std::function<bool()>& condition, const char* what) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < 10'000)
+            driver.Step();
+        ASSERT_TRUE(condition()) << what;
+    }
+
+    Driver driver{{.bare = true}};
+    Recorder servers;
+};
+
+void Forward(int64_t gcKey, uint32_t state) {
+    DesktopLink::Current()->Forward(gcKey, P_Table_State_INFO{._uint_tableState = state});
+}
+
+} // namespace
+
+TEST_F(Lobby, AHandshakeNeedsItsTablesOwnTokenAndAStrangerDisturbsNothing) {
+    lobby.OnTableConnected(1, true);
+    lobby.OnTableConnected(2, true);
+    const QByteArray token = lobby.Registry().Find(1)->token;
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_NE(token, lobby.Registry().Find(2)->token);
+
+    FakeTable guesser(lobby.Port()), talker(lobby.Port()), other(lobby.Port());
+    Settle();
+    guesser.Introduce(1, "0123456789abcdef0123456789abcdef0123456789abcdef");
+    talker.client.Send(6017, relay::WriteKeyOnly(1));
+    other.Introduce(1, lobby.Registry().Find(2)->token);
+    Settle();
+    for (const FakeTable* stranger : {&guesser, &talker, &other}) {
+        EXPECT_TRUE(stranger->lost);
+        EXPECT_TRUE(stranger->heard.empty());
+    }
+    EXPECT_EQ(lobby.Registry().Count(), 2);
+    EXPECT_TRUE(servers.sent.empty());
+
+    FakeTable table(lobby.Port());
+    Settle();
+    table.Introduce(1, token);
+    Settle();
+    ASSERT_TRUE(lobby.Registry().Find(1)->connected);
+    EXPECT_EQ(lobby.Registry().Find(1)->windowHandle, 4242);
+    EXPECT_TRUE(lobby.Registry().Find(1)->token.isEmpty()) << "a token serves once";
+    EXPECT_EQ(table.Ids(), (std::vector<int16_t>{relay::kOpenDelayId, relay::kTableCountId}));
+    EXPECT_EQ(relay::ReadCount(table.heard.back().second), 2);
+    // A table with no club asks only for the balances that need none.
+    ASSERT_EQ(servers.sent.size(), 1u);
+    EXPECT_EQ(servers.sent[0].id, P_Get_Balance_REQ::kId);
+
+    // A second handshake on the same connection changes nothing, and does not end the table's link.
+    table.Introduce(2, lobby.Registry().Find(2)->token);
+    Settle();
+    EXPECT_FALSE(table.lost);
+    EXPECT_FALSE(lobby.Registry().Find(2)->connected);
+}
+
+TEST_F(Lobby, MessagesWaitForTheHandshakeThenComeInOrderAtMostOnePerStep) {
+    int hooked = 0;
+    relay::AddForwardHook([&](int64_t, MessageView message) {
+        ++hooked;
+        return static_cast<const P_Table_State_INFO&>(*message.header)._uint_tableState == 99;
+    });
+    std::vector<int64_t> ready;
+    relay::OnTableReady([&](int64_t gcKey) {
+        ready.push_back(gcKey);
+        relay::SendToTable(gcKey, 35, relay::WriteKeyOnly(gcKey));
+    });
+
+    lobby.OnTableConnected(1, true);
+    for (const uint32_t state : {1u, 2u, 99u, 3u})
+        Forward(1, state);
+    // No table there: nothing is sent, and it is not applied here either.
+    EXPECT_TRUE(DesktopLink::Current()->Forward(5, P_Table_State_INFO{}));
+    EXPECT_EQ(hooked, 4);
+    EXPECT_EQ(lobby.Registry().Find(1)->queue.size(), 3u);
+
+    FakeTable table(lobby.Port());
+    Settle();
+    table.Introduce(1, lobby.Registry().Find(1)->token);
+    driver.Step();
+    EXPECT_EQ(ready, std::vector<int64_t>{1});
+    // A frame holds one or two fixed steps.
+    EXPECT_LT(table.States().size(), 3u);
+    Forward(1, 4); // behind what is still queued
+    Settle();
+    EXPECT_EQ(table.Ids().front(), relay::kOpenDelayId);
+    EXPECT_EQ(table.Ids()[1], 35) << "what the handshake's hooks send goes ahead of the queue";
+    EXPECT_EQ(table.States(), (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(lobby.Registry().Find(1)->queue.empty());
+
+    Forward(1, 5); // nothing waits now
+    driver.Step();
+    EXPECT_EQ(table.States().back(), 5u);
+}
+
+TEST_F(Lobby, ATablesRequestGoesOutOnlyOnItsOwnTunnel) {
+    const auto one = Connect(1);
+    const auto two = Connect(2);
+    servers.sent.clear();
+
+    const auto send = [&](int16_t id, int64_t gcKey, MessageView message) {
+        const relay::Entry* entry = relay::Find(id);
+        one->client.Send(id, *relay::Encode(*entry, gcKey, message));
+    };
+    send(6017, 1, P_Select_REQ{._long_betChip = 400});
+    send(6017, 0, P_Select_REQ{});
+    send(6017, 2, P_Select_REQ{});       // another table's key: dropped
+    send(2044, 1, P_Table_State_INFO{}); // not a request
+    send(8000, 1, P_Get_Balance_REQ{.club_no = 3});
+    one->client.Send(6017, QByteArray("\x01\x00", 2)); // unreadable
+    Settle();
+
+    ASSERT_EQ(servers.sent.size(), 3u);
+    EXPECT_EQ(servers.sent[0].gcKey, 1);
+    EXPECT_EQ(servers.sent[0].id, P_Select_REQ::kId);
+    EXPECT_EQ(servers.sent[1].gcKey, 1);
+    EXPECT_EQ(servers.sent[2].gcKey, std::nullopt);
+    EXPECT_EQ(servers.sent[2].id, P_Get_Balance_REQ::kId);
+    EXPECT_FALSE(one->lost);
+
+    // A handler takes its id from the generic path, and learns the connection's key.
+    int64_t handled = 0;
+    relay::SetLobbyHandler(6017, [&](int64_t gcKey, QByteArrayView) { handled = gcKey; });
+    two->client.Send(6017, *relay::Encode(*relay::Find(6017), 1, P_Select_REQ{}));
+    Settle();
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(servers.sent.size(), 3u);
+}
+
+TEST_F(Lobby, EveryTableAndEveryPendingOneTakesAKeyUpToEight) {
+    TableInfoManager::Instance().AddReserveTableIndex(1); // its tunnel opens
+    NetworkManager::Instance().SetTableDataInfo(2, {});   // its address is asked for
+    lobby.OnTableConnected(4, true);
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), 3);
+    for (const int64_t gcKey : {3, 5, 6, 7})
+        lobby.OnTableConnected(gcKey, true);
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), 8);
+    lobby.OnTableConnected(8, true);
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), -1);
+    EXPECT_EQ(lobby.Registry().Count(), 6);
+
+    lobby.Remove(5);
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), 5);
+    lobby.CloseAll();
+    TableInfoManager::Instance().RemoveReserveTableIndex(1);
+    NetworkManager::Instance().RemoveTableDataInfo(2);
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), 1);
+}
+
+TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApart) {
+    TableInfoManager& slots = TableInfoManager::Instance();
+    lobby.SetTotalLockListCount(5);
+    for (const int key : {1, 2, 3, 4})
+        slots.AddReserveTableIndex(key);                // their tunnels open
+    NetworkManager::Instance().SetTableDataInfo(5, {}); // its server's address is asked for
+    lobby.OnTableConnected(3, true);
+    lobby.OnTableConnected(2, false); // refused: answered, and starts nothing
+    slots.RemoveReserveTableIndex(2);
+    slots.RemoveReserveTableIndex(4);                  // its tunnel failed: it will never be answered
+    NetworkManager::Instance().RemoveTableDataInfo(5); // its server is gone
+    driver.Step();
+    EXPECT_EQ(lobby.Registry().Count(), 0);
+    lobby.OnTableConnected(1, true);
+    ASSERT_NE(lobby.Registry().Find(1), nullptr);
+    EXPECT_NE(lobby.Registry().Find(1)->processID, 0);
+    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    driver.Wait(1.4);
+    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    driver.Wait(0.2);
+    ASSERT_NE(lobby.Registry().Find(3), nullptr);
+    EXPECT_EQ(lobby.Registry().Find(2), nullptr);
+
+    // The batch is over: the next table opens by itself.
+    lobby.OnTableConnected(4, true);
+    EXPECT_NE(lobby.Registry().Find(4), nullptr);
+}
+
+TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
+    std::vector<int64_t> gone;
+    relay::OnTableGone([&](int64_t gcKey) { gone.push_back(gcKey); });
+
+    desktop::TableLauncher::SetProgram("/nonexistent/veltrane");
+    lobby.OnTableConnected(1, true);
+    EXPECT_EQ(lobby.Registry().Find(1), nullptr);
+    EXPECT_EQ(gone, std::vector<int64_t>{1});
+
+    desktop::TableLauncher::SetProgram("/bin/sleep");
+    const auto table = Connect(2);
+    const int64_t pid = lobby.Registry().Find(2)->processID;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    UntilReal([&] { return lobby.Registry().Find(2) == nullptr; }, "the end of the process");
+    EXPECT_EQ(gone, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(lobby.GetEmptyTableIndex(), 1);
+    Settle();
+    EXPECT_TRUE(table->lost);
+
+    // Removed, a table is told to quit, and its process is ended in any case.
+    const auto third = Connect(3);
+    const int64_t third_pid = lobby.Registry().Find(3)->processID;
+    EXPECT_TRUE(lobby.Remove(3));
+    EXPECT_FALSE(lobby.Remove(3));
+    Settle();
+    ASSERT_FALSE(third->heard.empty());
+    EXPECT_EQ(third->heard.back().first, relay::kForceCloseId);
+    EXPECT_EQ(relay::ReadKey(third->heard.back().second), 3);
+    UntilReal([&] { return ::kill(static_cast<pid_t>(third_pid), 0) != 0; }, "the kill after the grace");
+}

@@ -1,0 +1,204 @@
+#include "desktop/link/LinkMessages.h"
+#include "desktop/link/LocalLink.h"
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "desktop/table/TableArguments.h"
+#include "desktop/table/TableRelay.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "protocol/table/GameMessages.h"
+#include "protocol/table/PlayMessages.h"
+#include "table/core/records/TableInfoManager.h"
+#include "tools/drive/Driver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QString Client() {
+    return QCoreApplication::applicationDirPath() + "/../bin/veltrane";
+}
+
+// A settings file for the desktop edition, and a data folder, for the processes that this test starts.
+struct DesktopFiles {
+    DesktopFiles() {
+        QFile file(folder.filePath("settings.json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(R"({"desktop": true})");
+    }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELTRANE_SETTINGS", folder.filePath("settings.json"));
+        environment.insert("VELTRANE_DATA", folder.filePath("data"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST(TableProcess, ItsArgumentsAreAKeyAndAPort) {
+    using desktop::ReadTableArguments;
+    const auto table = ReadTableArguments({"veltrane", "3", "47779"});
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->gcKey, 3);
+    EXPECT_EQ(table->port, 47779);
+    for (const QStringList& wrong : std::vector<QStringList>{{"veltrane"},
+                                                             {"veltrane", "3"},
+                                                             {"veltrane", "3", "47779", "1"},
+                                                             {"veltrane", "x", "47779"},
+                                                             {"veltrane", "3", "0x10"},
+                                                             {"veltrane", "0", "47779"},
+                                                             {"veltrane", "-2", "47779"},
+                                                             {"veltrane", "3", "70000"}})
+        EXPECT_FALSE(ReadTableArguments(wrong)) << wrong.join(' ').toStdString();
+}
+
+TEST(TableProcess, OneStartedWithBadArgumentsOrWithoutItsTokenEndsAtOnceWithAnError) {
+    const DesktopFiles files;
+    for (const auto& [arguments, token] : std::vector<std::pair<QStringList, QString>>{
+             {{"3"}, "token"}, {{"3", "port"}, "token"}, {{"3", "47779"}, ""}}) {
+        QProcess table;
+        QProcessEnvironment environment = files.Environment();
+        if (!token.isEmpty())
+            environment.insert("VELTRANE_RELAY_TOKEN", token);
+        table.setProcessEnvironment(environment);
+        table.start(Client(), arguments);
+        ASSERT_TRUE(table.waitForFinished(20'000));
+        EXPECT_EQ(table.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(table.exitCode(), 2) << arguments.join(' ').toStdString();
+    }
+}
+
+// The real program, started by a lobby as a table's process: it introduces itself, and quits when it is told to.
+TEST(TableProcess, ARealOneIntroducesItselfAndQuitsWhenItsLobbyEndsIt) {
+    const DesktopFiles files;
+    qputenv("VELTRANE_SETTINGS", files.folder.filePath("settings.json").toUtf8());
+    qputenv("VELTRANE_DATA", files.folder.filePath("data").toUtf8());
+    Driver driver({.bare = true});
+    driver.SetSetting("desktop", true);
+    driver.SetSetting("relayPort", FreePort());
+    driver.Start();
+    desktop::TableLauncher::SetProgram(Client());
+    desktop::LobbyRelay& lobby = desktop::LobbyRelay::Instance();
+    DesktopLink::Install(&lobby);
+    ASSERT_TRUE(lobby.Listen());
+
+    const auto until = [&](const std::function<bool()>& condition) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < 30'000)
+            driver.Step();
+        return condition();
+    };
+    lobby.OnTableConnected(2, true);
+    ASSERT_NE(lobby.Registry().Find(2), nullptr);
+    const auto pid = static_cast<pid_t>(lobby.Registry().Find(2)->processID);
+    ASSERT_TRUE(until([&] { return lobby.Registry().Find(2)->connected; }));
+
+    QElapsedTimer ending;
+    ending.start();
+    lobby.Remove(2);
+    ASSERT_TRUE(until([&] { return ::kill(pid, 0) != 0; }));
+    EXPECT_LT(ending.elapsed(), desktop::LobbyRelay::kGraceMs) << "it quit of itself, before the kill";
+}
+
+namespace {
+
+// The lobby's end of the link, played by the test, for a table process that runs in this process.
+class TableProcessLink : public testing::Test {
+protected:
+    void SetUp() override {
+        server.onConnected = [this](int connection) { this->connection = connection; };
+        server.onMessage = [this](int, int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        ASSERT_TRUE(server.Listen(0, 1));
+        driver.Start();
+        DesktopLink::Install(&table);
+        table.Open(3, server.Port(), "one-time");
+        driver.Until([&] { return !heard.empty(); }, "the handshake", 5);
+    }
+
+    Driver driver{{.bare = true}};
+    LocalLink::Server server;
+    desktop::TableRelay& table = desktop::TableRelay::Instance();
+    int connection = 0;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+};
+
+} // namespace
+
+TEST_F(TableProcessLink, ItIntroducesItselfByItsKeyAndTokenAndSendsItsRequestsAsRelayCopies) {
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, relay::kHandshakeId);
+    const auto handshake = relay::ReadHandshake(heard[0].second);
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(handshake->gcKey, 3);
+    EXPECT_EQ(handshake->token, "one-time");
+    EXPECT_EQ(relay::OwnKey(), 3);
+    EXPECT_TRUE(relay::IsTableProcess());
+    EXPECT_FALSE(relay::IsLobbyProcess());
+
+    NetworkManager& network = NetworkManager::Instance();
+    network.SendToTable(3, P_Select_REQ{._long_betChip = 800});
+    network.SendToLogin(P_Select_REQ{}); // a request that takes no key of its own goes under the process's
+    driver.Wait(0.2);
+    ASSERT_EQ(heard.size(), 3u);
+    for (const size_t at : {1, 2}) {
+        EXPECT_EQ(heard[at].first, 6017);
+        const auto request = relay::Decode(6017, heard[at].second);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->gcKey, 3);
+    }
+    const auto first = relay::Decode(6017, heard[1].second);
+    EXPECT_EQ(static_cast<const P_Select_REQ*>(first->message.storage.get())->_long_betChip, 800);
+}
+
+TEST_F(TableProcessLink, ItKeepsTheOpenDelayAndALostLobbyEndsTheWaitForAnswers) {
+    server.Send(connection, relay::kOpenDelayId, relay::WriteOpenDelay(3, 2.5f));
+    driver.Wait(0.1);
+    EXPECT_DOUBLE_EQ(table.GetTableOpenDelay(), 2.5);
+
+    // The lobby lost the servers: it says so with a bare header, and the table lets go of the link.
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
+    ASSERT_TRUE(PopupManager::Instance().IsShowLoadingUI());
+    server.Send(connection, relay::kDisconnectId, relay::WriteKeyOnly(0));
+    driver.Wait(0.2);
+    EXPECT_FALSE(table.IsConnected());
+    EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
+    EXPECT_EQ(server.ConnectionCount(), 0);
+
+    NetworkManager::Instance().SendToTable(3, P_Select_REQ{});
+    driver.Wait(0.1);
+    EXPECT_EQ(heard.size(), 1u) << "nothing is sent any more";
+}
+
+TEST_F(TableProcessLink, ARelayedCopyRunsAsTheServersMessageAndAHandlerTakesItsId) {
+    const relay::Entry* entry = relay::Find(4001);
+    server.Send(connection, 4001, *relay::Encode(*entry, 3, P_Table_Enter_Start_INFO{.byte_max_seat = 6}));
+    driver.Until([] { return TableInfoManager::Instance().IsExistTableInfoByGCKey(3); }, "the table's record", 5);
+
+    std::vector<uint32_t> states;
+    relay::SetTableHandler(2044, [&](int64_t gcKey, QByteArrayView body) {
+        EXPECT_EQ(gcKey, 3);
+        const auto decoded = relay::Decode(2044, body);
+        states.push_back(static_cast<const P_Table_State_INFO*>(decoded->message.storage.get())->_uint_tableState);
+    });
+    server.Send(connection, 2044, *relay::Encode(*relay::Find(2044), 3, P_Table_State_INFO{._uint_tableState = 7}));
+    server.Send(connection, 2044, QByteArray(3, '\0')); // too short even for its key: dropped
+    driver.Wait(0.2);
+    EXPECT_EQ(states, std::vector<uint32_t>{7});
+}
