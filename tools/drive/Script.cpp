@@ -208,7 +208,7 @@ void Move(Context& c) {
 void Screen(Context& c) {
     const QString file = c.arguments.Rest();
     // Every window draws itself first, as it would on a screen that is not held still.
-    Probe::Draw();
+    Probe::Repaint();
     for (const int64_t table : c.driver.TableWindows())
         c.driver.RunIn(table, "draw");
     if (!drive::XWindows::Photograph(file))
