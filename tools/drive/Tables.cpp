@@ -1,5 +1,6 @@
 #include "tools/drive/Tables.h"
 
+#include "desktop/lobby/TableLauncher.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
 #include "engine/Stage.h"
@@ -80,7 +81,9 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
 void Tables::Gather() {
     while (_server.hasPendingConnections())
         Take(std::unique_ptr<QTcpSocket>(_server.nextPendingConnection()));
-    // A table's process takes real time to start; the clocks wait for it.
+    // A table's process takes real time to start; the clocks wait for it, when it is this driver again.
+    if (desktop::TableLauncher::Program() != QCoreApplication::applicationFilePath())
+        return;
     const QDeadlineTimer deadline(kPatience);
     for (;;) {
         int64_t missing = 0;

@@ -1,5 +1,7 @@
 #include "desktop/windows/DesktopWindows.h"
 
+#include "boot/DataManager.h"
+#include "boot/GameConfig.h"
 #include "desktop/DesktopEdition.h"
 #include "desktop/control/ControlLink.h"
 #include "desktop/relay/RelayHandlers.h"
@@ -11,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/Owner.h"
 #include "engine/services/Paths.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "engine/services/TopWindow.h"
 #include "framework/JQDebug.h"
@@ -169,7 +172,18 @@ bool MayClose() {
     return false;
 }
 
+// The terms that the lobby downloaded, in the language that the player chose. The lobby's settings, which follow,
+// may change it. A missing or unreadable file leaves the terms that ship with the program.
+void LoadTerms() {
+    if (const auto csv = Paths::ReadFile(Paths::Data("Localize/Localize.csv")); csv && !Terms::Import(*csv))
+        JQDebug::LogErr(kTableLog, "LoadLocal: the language file is no table of terms");
+    const auto language = static_cast<DataManager::Language>(
+        Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(DataManager::Language::EN)));
+    Terms::SetLanguage(DataManager::LanguageName(language));
+}
+
 void StartTableWindow() {
+    LoadTerms();
     const int32_t height = WindowLayout::DefaultWindowHeight(ScreenHeight());
     const int32_t width = WindowLayout::WindowWidthFor(height);
     // Each new window a step down and right of the one before, until the lobby arranges them.
