@@ -72,8 +72,8 @@ struct Sandbox::Parts {
         ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
         world.Install<UnionEarnings>(web, clubs, statistics);
         Dealer& dealer = world.Install<Dealer>();
-        world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
+        world.Install<ClubHosting>(clubs, dealer, play);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);
     }
