@@ -71,6 +71,7 @@ struct Sandbox::Parts {
         world.Install<ClubNoticeBoard>(web, clubs.state, std::bind_front(&Inbox::ReadNotice, &inbox));
         ClubStatistics& statistics = world.Install<ClubStatistics>(web, clubs);
         world.Install<UnionEarnings>(web, clubs, statistics);
+        world.Install<ClubExports>(web, clubs);
         Dealer& dealer = world.Install<Dealer>();
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
         world.Install<ClubHosting>(clubs, dealer, play);

@@ -2,6 +2,7 @@
 // union's earnings by club, and the data exports ordered through the login server and mailed from here.
 #pragma once
 
+#include "protocol/club/ClubRakebackMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/web/WebServer.h"
 
@@ -68,6 +69,39 @@ private:
     World& _world;
     Clubs& _clubs;
     ClubStatistics& _statistics;
+};
+
+// Data exports: ordered through the login server, which charges the jewels, then mailed from the data web API.
+class ClubExports {
+public:
+    ClubExports(World& world, WebServer& web, Clubs& clubs);
+
+    // Whole days from the period's start to its end, the end excluded; a day of 23 or 25 hours is one.
+    static int Days(int64_t from, int64_t to);
+    // Jewels, as the client's order shows them; 0 outside 1 to 31 days.
+    static int64_t Cost(int days, bool tradeRecord, bool diamonds, bool unionData);
+
+private:
+    struct Order {
+        int32_t number = 0;
+        int32_t club = 0;
+        int64_t orderedBy = 0;
+        QString email;
+        int64_t from = 0, to = 0; // Unix seconds
+        QDateTime ordered;        // UTC
+        bool mailed = false;      // asked to be sent
+        bool sent = false;
+    };
+
+    void OrderExport(Link& link, const P_Club_Export_Step1_REQ& request);
+    QJsonObject Mail(Account& account, const QJsonObject& form);
+    QJsonObject List(Account& account, const QJsonObject& form) const;
+
+    World& _world;
+    Clubs& _clubs;
+    std::vector<Order> _orders;
+    std::vector<Timer> _sending;
+    Duration _answerDelay{}; // how long the login server takes to answer an order
 };
 
 } // namespace sandbox

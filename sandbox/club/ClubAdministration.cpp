@@ -101,24 +101,6 @@ _s_club_member_sel Selected(const ClubMember& member) {
             .uid = member.who.userId};
 }
 
-int ExportDays(int64_t from, int64_t to) {
-    return int((std::max(from, to) - std::min(from, to)) / 86400) + 1;
-}
-
-// The price of an export; see the client's export screen, which shows the same table.
-int64_t ExportCost(int days, bool tradeRecord, bool diamonds, bool unionData) {
-    struct Prices {
-        int upTo;
-        int64_t base, trade, diamond, unionData;
-    };
-    constexpr Prices kPrices[] = {{1, 200, 350, 150, 600}, {7, 800, 1400, 600, 2400}, {31, 2400, 4200, 1800, 7200}};
-    for (const Prices& prices : kPrices)
-        if (days <= prices.upTo)
-            return (tradeRecord ? prices.trade : prices.base) + (diamonds ? prices.diamond : 0) +
-                   (unionData ? prices.unionData : 0);
-    return 0;
-}
-
 } // namespace
 
 void Clubs::InstallAdministration() {
@@ -822,23 +804,6 @@ void Clubs::InstallAdministration() {
                                         .game_cnt = club->gamesPlayed,
                                         .reak_fee = club->rakeCollected,
                                         .hands = club->handsPlayed});
-    });
-
-    router.On<Link, P_Club_Export_Step1_REQ>([this, Seat](Link& link, const auto& request) {
-        auto [club, me] = Seat(link, request.club_no);
-        Account& account = *link.account;
-        P_Club_Export_Step1_RES answer{.club_no = request.club_no};
-        const int64_t cost = ExportCost(ExportDays(request.from_time, request.to_time), request.trade_record_check,
-                                        request.diamond_statement_check, request.union_data_check);
-        if (!me || (!IsHost(me) && me->role != Role::Agent))
-            answer.errCd = club_data_export_not_club_member;
-        else if (cost == 0 || !account.jewels.Take(cost))
-            answer.errCd = club_data_export_no_jewel;
-        else
-            answer.export_num = ++lastExport;
-        answer.jewel_balance = account.jewels.Amount();
-        answer.jewel_seq = account.jewels.Sequence();
-        link.Send(answer);
     });
 }
 

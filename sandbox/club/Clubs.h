@@ -24,6 +24,7 @@ private:
     void InstallMemberSwitches();
     void InstallGameCreation();
     void InstallBlindStructures();
+    void InstallTournamentEdits();
     void InstallRakeback();
     void InstallRecords();
     void PushList(Link& link, const Club& club);
@@ -35,7 +36,6 @@ private:
 
     World& _world;
     std::map<int32_t, std::vector<CreditRecord>> credit; // by club, oldest first
-    int32_t lastExport = 0;
 };
 
 } // namespace sandbox

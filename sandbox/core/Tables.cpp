@@ -16,10 +16,11 @@ const Stake* Tables::FindStake(int optionNo) const {
     return found == stakes.end() ? nullptr : &*found;
 }
 
-const TableRow* Tables::PickForStake(int optionNo, int64_t userNo) const {
+const TableRow* Tables::PickForStake(int optionNo, int64_t userNo, const std::function<bool(int)>& watched) const {
     const TableRow* best = nullptr;
     for (const auto& [tableNo, row] : rows) {
-        const bool open = row.stake.optionNo == optionNo && !row.IsFull() && !row.Seats(userNo);
+        const bool open =
+            row.stake.optionNo == optionNo && !row.IsFull() && !row.Seats(userNo) && !(watched && watched(tableNo));
         if (open && (!best || row.occupants.size() > best->occupants.size()))
             best = &row;
     }

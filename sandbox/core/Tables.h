@@ -7,6 +7,7 @@
 #include "sandbox/core/Accounts.h"
 #include "sandbox/core/Random.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -61,8 +62,10 @@ public:
 
     const TableRow* Find(int tableNo) const;
     const Stake* FindStake(int optionNo) const;
-    // Where a quick seat leads: the group's liveliest table that has room and does not seat this player yet.
-    const TableRow* PickForStake(int optionNo, int64_t userNo) const;
+    // Where a quick seat leads: the group's liveliest table that has room and does not seat this player yet, nor is
+    // `watched` (the player's other tunnels show it already).
+    const TableRow* PickForStake(int optionNo, int64_t userNo,
+                                 const std::function<bool(int tableNo)>& watched = {}) const;
     // Someone who is not in that company and, while there are faces to spare, looks like nobody in it.
     Persona PickOpponent(const std::vector<Persona>& company, Random& random) const;
 

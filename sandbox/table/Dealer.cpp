@@ -84,8 +84,14 @@ _e_gcs_err_t Dealer::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
         return no_error;
     }
 
-    const TableRow* row = request.tableNo != 0 ? _world.tables.Find(request.tableNo)
-                                               : _world.tables.PickForStake(request.gameOptionNo, request.userNo);
+    // A player's tunnels are all at different tables, however many a quick seat opens at once.
+    const auto watched = [&](int tableNo) {
+        const Table* open = FindTable(tableNo);
+        return open && open->TunnelOf(tunnel.account);
+    };
+    const TableRow* row = request.tableNo != 0
+                              ? _world.tables.Find(request.tableNo)
+                              : _world.tables.PickForStake(request.gameOptionNo, request.userNo, watched);
     Table* table = row ? Open(row->tableNo) : nullptr;
     if (!table)
         return not_exist_table;

@@ -2,6 +2,8 @@
 #include "tests/sandbox/SandboxFixture.h"
 #include "tests/sandbox/TableClient.h"
 
+#include <set>
+
 using namespace std::chrono_literals;
 
 class DealerLobby : public SandboxFixture {};
@@ -133,4 +135,30 @@ TEST_F(DealerLobby, FourBusyTablesSendNoMoreThanTheClientCanTake) {
     for (sandbox::TableClient& client : clients)
         for (const auto& closed : world.router.tunnelClosed)
             closed(client, sandbox::CloseReason::ByClient);
+}
+
+// The desktop edition opens up to eight tables at once, each quick seat on a tunnel of its own.
+TEST_F(DealerLobby, EightTunnelsOfOnePlayerAreAtEightDifferentTables) {
+    sandbox::World& world = server.GetWorld();
+    sandbox::Account& account = *world.accounts.ByUserNo(LogIn().account.userNo);
+    std::vector<std::unique_ptr<sandbox::TableClient>> tunnels;
+    const auto quickSeat = [&] {
+        auto& client = *tunnels.emplace_back(std::make_unique<sandbox::TableClient>(world, account));
+        client.Ask(P_Connect_REQ{.userNo = account.userNo, .loginSessionKey = account.sessionKey, .gameOptionNo = 4});
+        return client.Last<P_Connect_RES>()._errCd;
+    };
+    std::set<uint32_t> tables;
+    for (int tunnel = 0; tunnel < 8; ++tunnel) {
+        ASSERT_EQ(quickSeat(), _e_gcs_err_t::no_error) << tunnel;
+        tables.insert(tunnels.back()->Last<P_Table_Enter_Start_INFO>().table_no);
+    }
+    EXPECT_EQ(tables.size(), 8u);
+    EXPECT_TRUE(std::ranges::all_of(tables, [](uint32_t table) { return table / 100 == 4; }));
+    // The stake has no ninth table with room that this player does not watch already.
+    EXPECT_EQ(quickSeat(), _e_gcs_err_t::not_exist_table);
+
+    for (const auto& tunnel : tunnels) {
+        for (const auto& closed : world.router.tunnelClosed)
+            closed(*tunnel, sandbox::CloseReason::ByClient);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
+#include "club/admin/export/ClubDataExport.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
@@ -481,8 +482,8 @@ struct Cmd_P_Club_Export_Step1_RES {
         if (Failed(info.errCd, "Cmd_P_Club_Export_Step1_RES"))
             return;
         AccountManager::Instance().SetCurrency(_e_currency::jewel, info.jewel_balance, info.jewel_seq);
-        if (auto* export_ = FindClubScreen<ClubDataExportScreen>(PopupType::ClubDataExport))
-            export_->SendDataExportRequestEmail(info.club_no, info.export_num);
+        // The jewels are spent: the export is mailed even if its popup was closed meanwhile.
+        SendDataExportRequestEmail(info.club_no, info.export_num);
         SignalManager::Emit(stringSignalUpdateGold);
     }
 };

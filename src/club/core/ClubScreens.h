@@ -21,7 +21,8 @@
 //   exchange (66)                       P_Club_Exchange_Jewel_Chip_REQ      ClubExchangeScreen
 //   club detail (103)                   P_Club_Data_Total_REQ               ClubDetailScreen
 //   club edit (57)                      P_Club_Edit_REQ                     ClubEditScreen
-//   data export (107)                   P_Club_Export_Step1_REQ             ClubDataExportScreen
+//   data export (107)                   P_Club_Export_Step1_REQ             (none: the answer mails the export
+//                                                                           whether or not the popup is open)
 //   union members (130)                 union member / applicant requests   signal_GetUnion{Member,Applicants}ListInfo
 //   union create or join (129)          the two "before" checks             UnionCreateJoinScreen
 //   union menu (127)                    leave, disband step 1               UnionMenuScreen
@@ -84,15 +85,6 @@ public:
 
 protected:
     ~ClubEditScreen() = default;
-};
-
-class ClubDataExportScreen {
-public:
-    // Starts the web request that mails the ordered export.
-    virtual void SendDataExportRequestEmail(int32_t clubNumber, int32_t exportNumber) = 0;
-
-protected:
-    ~ClubDataExportScreen() = default;
 };
 
 class UnionCreateJoinScreen {

@@ -96,6 +96,9 @@ void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
 }
 
 void LobbyRelay::FixedUpdate() {
+    // The held tables open together once each has its answer, or has been dropped.
+    if (_heldTotal > 0 && _heldAnswered > 0 && !IsOpeningATable())
+        StartHeldTables();
     for (auto& [key, table] : _tables.All()) {
         if (!table.connected || table.queue.empty())
             continue;
@@ -143,6 +146,9 @@ void LobbyRelay::SetTotalLockListCount(int count) {
 
 void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
     Listen();
+    // From here the table's messages are kept for its process, also while a held table waits for the others.
+    if (accepted)
+        _tables.Open(gcKey);
     if (_heldTotal < 1) {
         if (accepted)
             StartTable(gcKey, 0);
@@ -151,8 +157,21 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
     ++_heldAnswered;
     if (accepted && std::ranges::find(_heldAccepted, gcKey) == _heldAccepted.end())
         _heldAccepted.push_back(gcKey);
-    if (_heldAnswered >= _heldTotal)
+    if (!IsOpeningATable())
         StartHeldTables();
+}
+
+// A key whose address is asked for, or whose tunnel is open, and whose table has had no answer yet. A held table that
+// is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
+bool LobbyRelay::IsOpeningATable() const {
+    NetworkManager& network = NetworkManager::Instance();
+    const TableInfoManager& records = TableInfoManager::Instance();
+    for (int key = 1; key <= kMostTables; ++key) {
+        const bool opening = !records.IsFreeTableIndex(key) || network.GetTableDataInfo(key);
+        if (opening && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+            return true;
+    }
+    return false;
 }
 
 // The held tables open one after another, so that their windows and first messages do not all come at once.
@@ -167,8 +186,9 @@ void LobbyRelay::StartHeldTables() {
         for (size_t at = 0; at < keys.size(); ++at) {
             if (at > 0)
                 co_await Seconds(kHeldTableSpacing);
+            // A table that has gone meanwhile is not brought back.
             const LobbyTable* table = self->_tables.Find(keys[at]);
-            if (!table || table->processID == 0)
+            if (table && table->processID == 0)
                 self->StartTable(keys[at], kHeldTableSpacing * double(at));
         }
     }(this, std::move(keys)));
@@ -184,7 +204,6 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     JQDebug::Log(kLog, "ExcuteTableProcess [{0}] Current Count [{1}] Time[{2}]", gcKey, _tables.Count(), Clock::Time());
     table->startTime = Clock::Time() - delay;
     table->token = NewToken();
-    table->queue.clear();
     const int port = _nextPort++;
     table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
     if (table->processID != 0) {

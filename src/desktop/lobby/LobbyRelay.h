@@ -77,6 +77,7 @@ private:
 
     void StartTable(int64_t gcKey, double delay);
     void StartHeldTables();
+    bool IsOpeningATable() const;
     void OnProcessExited(int64_t gcKey, int exitCode);
     void Forget(int64_t gcKey, bool closeConnection);
     void SendCount();
@@ -85,8 +86,8 @@ private:
     TableRegistry _tables;
     TableLauncher _launcher;
     int _nextPort = 47777; // only grows
-    int _heldTotal = 0;    // held tables whose answer is awaited, 0 when none are
-    int _heldAnswered = 0;
+    int _heldTotal = 0;    // held tables expected back, 0 when none are
+    int _heldAnswered = 0; // answers of the game servers since, accepted or refused
     std::vector<int64_t> _heldAccepted;
     RoutineHandle _heldStarts;
 };

@@ -42,9 +42,10 @@ bool HeldTables::Reopen(const std::vector<P_CONN_LockList>& tables) {
     NetworkManager& network = NetworkManager::Instance();
     std::vector<P_GS_Info_REQ::ReqData> requests;
     for (const P_CONN_LockList& table : tables) {
-        // On the desktop no table process is running at this point, so the slots are simply counted.
-        const int slot = DesktopLink::Current() ? static_cast<int>(requests.size()) + 1
-                                                : network.hooks.tables.findEmptySlot(table.tourNo != 0);
+        // On the desktop a slot is taken as soon as its table's address is asked for, so each gets its own.
+        const DesktopLink* desktop = DesktopLink::Current();
+        const int slot =
+            desktop ? desktop->GetEmptyTableIndex() : network.hooks.tables.findEmptySlot(table.tourNo != 0);
         if (slot < 0)
             break;
         network.hooks.tables.reserveSlot(slot);

@@ -8,10 +8,8 @@
 #include "protocol/club/ClubMemberMessages.h"
 #include "protocol/club/ClubUnionMessages.h"
 
-// TODO(clubs): the club administration's popups that have no template yet: its data and their details, the rakeback
-// records, the jewel exchange, the trade record, the data export and the union screens.
-//
-// ClubHomeGameSelect (87), ClubHomeGameRatholing (92) and ClubPrizePool (96) have no opener: nothing opens them.
+// ClubAdminProfileForManager (82), ClubHomeGameSelect (87), ClubHomeGameRatholing (92) and ClubPrizePool (96) have
+// no opener: nothing opens them.
 
 namespace {
 
