@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr auto kDateForm = "yyyy-MM-dd HH:mm:ss";
-constexpr int kMostPageRows = 100;
+constexpr int kPageRows = 40;
 constexpr int kRefused = 1;
 
 QDateTime ReadUtc(const QJsonObject& form, const char* key) {
@@ -78,11 +78,12 @@ std::vector<PlayerLine> PlayersOf(const ClubGame& game) {
     return lines;
 }
 
+// Pages are of 40 rows; the client asks its last page for only the rows that remain, which shortens it.
 QJsonArray Page(const QJsonArray& all, const QJsonObject& form) {
-    const int rows = std::clamp(FormInt(form, "page_rows"), 1, kMostPageRows);
+    const int rows = std::clamp(FormInt(form, "page_rows"), 1, kPageRows);
     const int page = std::max(1, FormInt(form, "page"));
     QJsonArray shown;
-    for (qsizetype index = qsizetype(page - 1) * rows; index < all.size() && shown.size() < rows; ++index)
+    for (qsizetype index = qsizetype(page - 1) * kPageRows; index < all.size() && shown.size() < rows; ++index)
         shown.append(all[index]);
     return shown;
 }
@@ -127,9 +128,16 @@ void ClubStatistics::Record(const PlayedHand& hand) {
     if (!game)
         return;
     ClubHand& kept = game->hands.emplace_back(ClubHand{.number = hand.number, .time = _world.scheduler.WallTime()});
-    for (const PlayedHand::Player& player : hand.players)
+    Club* club = _clubs.state.Find(game->club);
+    for (const PlayedHand::Player& player : hand.players) {
         kept.players.push_back({player.who, player.result});
-    if (Club* club = _clubs.state.Find(game->club))
+        // The member's own figures, which profiles and the union's detail show.
+        if (ClubMember* member = club ? club->Member(player.who.userNo) : nullptr) {
+            ++member->hands;
+            member->winnings += player.result;
+        }
+    }
+    if (club)
         ++club->handsPlayed;
 }
 

@@ -5,7 +5,7 @@ import Kit
 ClubDataDetailPage {
     behaviour: "ClubDataDetailRingGamePopup"
     titleTerm: "club_data_ring_title"
-    filterTerms: ["common_hands", "club_data_winloss"]
+    filterTerms: ["common_hands"]
     valueTerm: "club_data_winloss"
     figures: [
         LabelledValue { term: "common_stakes"; valueName: "_textStake" },

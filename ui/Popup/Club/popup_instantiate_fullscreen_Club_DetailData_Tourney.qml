@@ -5,7 +5,7 @@ import Kit
 ClubDataDetailPage {
     behaviour: "ClubDataDetailTourneyPopup"
     titleTerm: "club_data_tourney_title"
-    filterTerms: ["common_ranking", "club_data_prize"]
+    filterTerms: ["common_ranking"]
     valueTerm: "club_data_prize"
     figures: [
         LabelledValue { term: "common_fee"; valueName: "_textEntryFee" },

@@ -50,7 +50,6 @@ public:
         _clubNumber = GetParam().GetInt("ClubNumber");
         DisplayClubChip(_clubNumber);
         ConnectAnswers();
-        OnShown();
         // Yesterday, whatever was on before.
         _period->Choose(0);
         return true;
@@ -71,7 +70,6 @@ protected:
     virtual Tab CurrentTab() const = 0;
     virtual void DisplayClubChip(int32_t clubNumber) = 0;
     virtual void ConnectAnswers() = 0;
-    virtual void OnShown() {}
 
     void Awake() override {
         _period->SetPresets(Periods::kStatistics);

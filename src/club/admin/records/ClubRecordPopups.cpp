@@ -10,7 +10,6 @@ class ClubRakebackRecordPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         const JQVariant& bag = GetParam();
         switch (bag.Get<ClubRecordTitle>("Title", ClubRecordTitle::RakebackRecord)) {
         case ClubRecordTitle::RakebackRecord: _textTitle.SetTerm("common_rakeback_record"); break;

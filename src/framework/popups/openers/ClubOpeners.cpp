@@ -8,10 +8,8 @@
 #include "protocol/club/ClubMemberMessages.h"
 #include "protocol/club/ClubUnionMessages.h"
 
-// TODO(clubs): the club administration's popups that have no template yet: the club's data, a game's details in it,
-// and the data export.
-//
-// ClubHomeGameSelect (87), ClubHomeGameRatholing (92) and ClubPrizePool (96) have no opener: nothing opens them.
+// ClubAdminProfileForManager (82), ClubHomeGameSelect (87), ClubHomeGameRatholing (92) and ClubPrizePool (96) have
+// no opener: nothing opens them.
 
 namespace {
 

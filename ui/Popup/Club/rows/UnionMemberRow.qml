@@ -25,7 +25,7 @@ Card {
             objectName: "_goMembersState"
             anchors.fill: parent
 
-            Button { objectName: "_buttonDetail"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; compact: true; width: 150; term: "union_member_detail" }
+            Button { objectName: "_buttonDetail"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; compact: true; width: 150; kind: Theme.Outline; term: "union_member_detail" }
         }
         Node {
             objectName: "_goApplicantsState"
@@ -38,7 +38,7 @@ Card {
                 spacing: 6
 
                 Button { objectName: "_buttonAccept"; term: "clubmembers_accept"; kind: Theme.Primary; compact: true; width: 180; height: 52 }
-                Button { objectName: "_buttonRefuse"; term: "clubmembers_refuse"; compact: true; width: 180; height: 52 }
+                Button { objectName: "_buttonRefuse"; term: "clubmembers_refuse"; kind: Theme.Outline; compact: true; width: 180; height: 52 }
             }
         }
     }
