@@ -86,16 +86,16 @@ struct VirtualDisplay {
     QProcess manager;
 
     bool Start() {
-        int number = 90 + int(QCoreApplication::applicationPid() % 100);
-        while (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
-               QFileInfo::exists(QString("/tmp/.X%1-lock").arg(number)))
-            ++number;
-        const QString name = QString(":%1").arg(number);
-        server.start("Xvfb", {name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        // The server picks a free display and names it, so that journeys side by side never share one.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
         if (!server.waitForStarted(5000))
             return false;
-        for (int wait = 0; wait < 100 && !QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(number)); ++wait)
-            QThread::msleep(50);
+        QByteArray number;
+        while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+            number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return false;
+        const QString name = ":" + QString::fromLatin1(number.trimmed());
         qputenv("DISPLAY", name.toLocal8Bit());
         manager.start("openbox", {});
         if (!manager.waitForStarted(5000))
