@@ -45,6 +45,11 @@ int32_t UnreadFor(const Club& club, const ClubMember& member) {
 
 Clubs::Clubs(World& world) : state(world), _world(world) {
     state.Load(world.Fixture("clubs.json"));
+    // The scripted members were last seen some hours apart before the sandbox started.
+    for (Club& club : state.clubs)
+        for (int64_t hoursAgo = 1; ClubMember & member : club.members)
+            if (member.lastLogin == 0)
+                member.lastLogin = world.scheduler.UnixSeconds() - 3600 * hoursAgo++;
     InstallDirectory();
     InstallAdministration();
     InstallUnions();
