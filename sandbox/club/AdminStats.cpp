@@ -128,9 +128,16 @@ void ClubStatistics::Record(const PlayedHand& hand) {
     if (!game)
         return;
     ClubHand& kept = game->hands.emplace_back(ClubHand{.number = hand.number, .time = _world.scheduler.WallTime()});
-    for (const PlayedHand::Player& player : hand.players)
+    Club* club = _clubs.state.Find(game->club);
+    for (const PlayedHand::Player& player : hand.players) {
         kept.players.push_back({player.who, player.result});
-    if (Club* club = _clubs.state.Find(game->club))
+        // The member's own figures, which profiles and the union's detail show.
+        if (ClubMember* member = club ? club->Member(player.who.userNo) : nullptr) {
+            ++member->hands;
+            member->winnings += player.result;
+        }
+    }
+    if (club)
         ++club->handsPlayed;
 }
 

@@ -57,6 +57,7 @@ Clubs::Clubs(World& world) : state(world), _world(world) {
     InstallMemberSwitches();
     InstallGameCreation();
     InstallBlindStructures();
+    InstallTournamentEdits();
     InstallRakeback();
     InstallRecords();
 }

@@ -1,4 +1,6 @@
 #include "club/admin/stats/ClubStatistics.h"
+#include "sandbox/club/AdminStats.h"
+#include "sandbox/core/Fixtures.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -59,4 +61,31 @@ TEST(Stats, ARefusedOrMisshapenReplyGivesNothing) {
         _e_si_no::HO_NORMAL);
     ASSERT_TRUE(players);
     EXPECT_EQ(players->front().nickname, "undefined");
+}
+
+// The sandbox keeps the hands of club ring tables, and a period holds only the hands played within it.
+TEST(Stats, TheSandboxCountsTheHandsOfClubTablesWithinThePeriod) {
+    sandbox::World world{{.startTime = QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC)}};
+    sandbox::LoadAccounts(world);
+    sandbox::WebServer& web = world.Install<sandbox::WebServer>();
+    sandbox::Clubs& clubs = world.Install<sandbox::Clubs>();
+    const sandbox::ClubStatistics& statistics = world.Install<sandbox::ClubStatistics>(web, clubs);
+    clubs.ringGames.games[1].push_back({.si_no = _e_si_no::HO_NORMAL, .table_no = 900001, .sb = 100, .bb = 200});
+    const auto play = [&](int table, int64_t won) {
+        for (const auto& told : world.handsPlayed)
+            told({.tableNo = table, .number = 1, .players = {{{.userNo = 1, .nickname = "Ann"}, won}}});
+    };
+    play(900001, 150);
+    play(401, 999); // a lobby table, no club's
+    world.scheduler.Advance(std::chrono::hours(24));
+    play(900001, -50);
+
+    const QDateTime day(QDate(2026, 3, 14), QTime(0, 0), Qt::UTC);
+    const std::vector<sandbox::ClubGame> first = statistics.GamesOf(1, day, day.addDays(1));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(first.front().hands.size(), 1u);
+    EXPECT_EQ(first.front().hands.front().players.front().result, 150);
+    EXPECT_EQ(statistics.GamesOf(1, day, day.addDays(2)).front().hands.size(), 2u);
+    EXPECT_TRUE(statistics.GamesOf(2, day, day.addDays(2)).empty()) << "another club's";
+    EXPECT_TRUE(statistics.GamesOf(1, day.addDays(-1), day).empty()) << "the day before";
 }

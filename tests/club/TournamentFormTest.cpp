@@ -61,6 +61,15 @@ TEST(TournamentForm, TheRequestCarriesHundredthsAndTheStartOfTheChosenDate) {
               QDateTime(QDate(2024, 1, 1), QTime(11, 0), QTimeZone::utc()).toSecsSinceEpoch());
 }
 
+// A moved start goes as UTC text, at the offset of its own date.
+TEST(TournamentForm, AMovedStartIsSentAsUtcText) {
+    EXPECT_EQ(StartTimeText(QDateTime(QDate(2024, 3, 1), QTime(20, 0), QTimeZone("Asia/Shanghai"))),
+              "2024-03-01 12:00:00");
+    const QTimeZone london("Europe/London");
+    EXPECT_EQ(StartTimeText(QDateTime(QDate(2024, 3, 30), QTime(20, 0), london)), "2024-03-30 20:00:00");
+    EXPECT_EQ(StartTimeText(QDateTime(QDate(2024, 3, 31), QTime(20, 0), london)), "2024-03-31 19:00:00");
+}
+
 // Neither the fee nor the add-on moves the saved prices or the rebuy count.
 TEST(TournamentForm, APresetComesBackAsItWasSaved) {
     Form form;

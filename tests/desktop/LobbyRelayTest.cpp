@@ -3,6 +3,7 @@
 #include "desktop/link/LocalLink.h"
 #include "desktop/relay/RelayCodec.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "engine/services/Settings.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -262,16 +263,22 @@ TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApa
     slots.RemoveReserveTableIndex(2);
     slots.RemoveReserveTableIndex(4);                  // its tunnel failed: it will never be answered
     NetworkManager::Instance().RemoveTableDataInfo(5); // its server is gone
+    Forward(3, 8);                                     // kept for its process, which does not run yet
     driver.Step();
-    EXPECT_EQ(lobby.Registry().Count(), 0);
+    const auto started = [&](int64_t gcKey) {
+        const desktop::LobbyTable* table = lobby.Registry().Find(gcKey);
+        return table && table->processID != 0;
+    };
+    EXPECT_FALSE(started(3));
+    EXPECT_EQ(lobby.Registry().Find(3)->queue.size(), 1u);
     lobby.OnTableConnected(1, true);
-    ASSERT_NE(lobby.Registry().Find(1), nullptr);
-    EXPECT_NE(lobby.Registry().Find(1)->processID, 0);
-    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    EXPECT_TRUE(started(1));
+    EXPECT_FALSE(started(3));
     driver.Wait(1.4);
-    EXPECT_EQ(lobby.Registry().Find(3), nullptr);
+    EXPECT_FALSE(started(3));
     driver.Wait(0.2);
-    ASSERT_NE(lobby.Registry().Find(3), nullptr);
+    EXPECT_TRUE(started(3));
+    EXPECT_EQ(lobby.Registry().Find(3)->queue.size(), 1u);
     EXPECT_EQ(lobby.Registry().Find(2), nullptr);
 
     // The batch is over: the next table opens by itself.
@@ -308,4 +315,21 @@ TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
     EXPECT_EQ(third->heard.back().first, relay::kForceCloseId);
     EXPECT_EQ(relay::ReadKey(third->heard.back().second), 3);
     UntilReal([&] { return ::kill(static_cast<pid_t>(third_pid), 0) != 0; }, "the kill after the grace");
+}
+
+TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
+    lobby.OnTableConnected(1, true);
+    Forward(1, 6);
+    lobby.CloseAll();
+    lobby.OnTableConnected(1, true);
+    EXPECT_TRUE(lobby.Registry().Find(1)->queue.empty()) << "a new table under the key starts empty";
+
+    // A logout stops the relay; the next table, after the next login, finds it up again.
+    lobby.Disconnect();
+    EXPECT_EQ(lobby.Registry().Count(), 0);
+    FakeTable late(Settings::Get().relayPort);
+    Settle();
+    EXPECT_FALSE(late.connected);
+    const auto table = Connect(2);
+    EXPECT_TRUE(lobby.Registry().Find(2)->connected);
 }

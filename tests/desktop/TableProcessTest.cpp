@@ -202,3 +202,16 @@ TEST_F(TableProcessLink, ARelayedCopyRunsAsTheServersMessageAndAHandlerTakesItsI
     driver.Wait(0.2);
     EXPECT_EQ(states, std::vector<uint32_t>{7});
 }
+
+// A table process has no link of its own: a request left unanswered gives way after the usual wait, but its
+// confirmation never tries to restore a link.
+TEST_F(TableProcessLink, AnUnansweredRequestGivesWayWithoutAReconnect) {
+    PopupManager& popups = PopupManager::Instance();
+    popups.ShowLoadingUIWaitingForResponse(20, true);
+    driver.Wait(19);
+    EXPECT_TRUE(popups.IsShowLoadingUI());
+    driver.Run("expect _textMsg \"The server is not responding*\"\ntap \"OK\"\nwait 1");
+    EXPECT_FALSE(popups.IsShowLoadingUI());
+    EXPECT_EQ(popups.GetInstantiatePopup(PopupType::Reconnect), nullptr);
+    EXPECT_FALSE(NetworkManager::Instance().isRelogin);
+}

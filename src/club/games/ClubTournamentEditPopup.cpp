@@ -2,6 +2,7 @@
 // soon as it has asked; the answers say how it went.
 
 #include "boot/device/SoundManager.h"
+#include "club/games/TournamentForm.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
 #include "engine/services/Terms.h"
@@ -58,10 +59,9 @@ private:
         });
     }
 
-    // The server takes the start as UTC text, converted at the picked day's own offset.
     void OnConfirmTimeSelectButton(const QDateTime& picked) {
-        const QString utc = GlobalFunction::GetTimeString(GlobalFunction::ConvertToUTCTime(picked), true);
-        NetworkManager::Instance().lcs_club_P_Club_Set_StartTime_REQ(_tournamentID, utc);
+        NetworkManager::Instance().lcs_club_P_Club_Set_StartTime_REQ(_tournamentID,
+                                                                     tournament_form::StartTimeText(picked));
         ClosePopup();
     }
 

@@ -37,6 +37,10 @@ int64_t StartSeconds(const QDateTime& local) {
     return GlobalFunction::ConvertToUTCTime(local).toSecsSinceEpoch();
 }
 
+QString StartTimeText(const QDateTime& local) {
+    return GlobalFunction::GetTimeString(GlobalFunction::ConvertToUTCTime(local), true);
+}
+
 _s_club_mtt_option CreationRecord(const Form& form, const QString& bannedWordsReplaced, int32_t clubNumber,
                                   int32_t unionNumber, bool wholeUnion) {
     const int32_t kind =

@@ -56,6 +56,8 @@ struct Form {
 
 // The start in Unix seconds, with the offset of the chosen date itself.
 int64_t StartSeconds(const QDateTime& local);
+// A new start as the server takes it: UTC text, "2024-03-01 12:00:00", converted the same way.
+QString StartTimeText(const QDateTime& local);
 
 _s_club_mtt_option CreationRecord(const Form& form, const QString& bannedWordsReplaced, int32_t clubNumber,
                                   int32_t unionNumber, bool wholeUnion);

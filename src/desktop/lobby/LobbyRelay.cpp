@@ -146,6 +146,9 @@ void LobbyRelay::SetTotalLockListCount(int count) {
 
 void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
     Listen();
+    // From here the table's messages are kept for its process, also while a held table waits for the others.
+    if (accepted)
+        _tables.Open(gcKey);
     if (_heldTotal < 1) {
         if (accepted)
             StartTable(gcKey, 0);
@@ -183,8 +186,9 @@ void LobbyRelay::StartHeldTables() {
         for (size_t at = 0; at < keys.size(); ++at) {
             if (at > 0)
                 co_await Seconds(kHeldTableSpacing);
+            // A table that has gone meanwhile is not brought back.
             const LobbyTable* table = self->_tables.Find(keys[at]);
-            if (!table || table->processID == 0)
+            if (table && table->processID == 0)
                 self->StartTable(keys[at], kHeldTableSpacing * double(at));
         }
     }(this, std::move(keys)));
@@ -200,7 +204,6 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     JQDebug::Log(kLog, "ExcuteTableProcess [{0}] Current Count [{1}] Time[{2}]", gcKey, _tables.Count(), Clock::Time());
     table->startTime = Clock::Time() - delay;
     table->token = NewToken();
-    table->queue.clear();
     const int port = _nextPort++;
     table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
     if (table->processID != 0) {

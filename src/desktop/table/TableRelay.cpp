@@ -95,10 +95,14 @@ void TableRelay::OnMessage(int16_t id, const QByteArray& body) {
 
 // The server message again, as if it had come through the table's tunnel or the login link.
 void TableRelay::Apply(int16_t id, const QByteArray& body) {
+    const relay::Entry* entry = relay::Find(id);
+    if (!entry || entry->kind != relay::Kind::Mirror) {
+        JQDebug::Log(kLog, "Nothing here takes relay id [{0}]", id);
+        return;
+    }
     const auto decoded = relay::Decode(id, body);
     if (!decoded) {
-        const relay::Entry* entry = relay::Find(id);
-        JQDebug::LogErr(kLog, "Recv_{0}_PC cannot be read", entry ? QString(entry->name) : QString::number(id));
+        JQDebug::LogErr(kLog, "Recv_{0}_PC cannot be read", entry->name);
         return;
     }
     const MessageView message = decoded->message.message;

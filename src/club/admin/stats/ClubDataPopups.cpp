@@ -36,6 +36,12 @@ QString Labelled(const char* term) {
     return Format("{0} :", Terms::Get(term));
 }
 
+// Wherever they stand, the game's pill is green and a tournament's type purple.
+void ColourGameTypes(const Label& game, const Label& type) {
+    game.As<Panel>().SetColor("green");
+    type.As<Panel>().SetColor("purple");
+}
+
 // The last page asks only for the rows that remain of the total.
 int RowsOfPage(int page, int64_t total) {
     const int lastPage = GlobalFunction::GetMaxPage(int(std::min<int64_t>(total, INT32_MAX)), kPageRows);
@@ -57,6 +63,10 @@ public:
         GlobalFunction::SetGameTypeImage(_imageGameType1, _imageGameType2, game.siNumber,
                                          TournamentTypeOf(game.tableNumber));
         const bool tournament = IsTournamentKind(game.siNumber);
+        if (tournament)
+            ColourGameTypes(_imageGameType2, _imageGameType1);
+        else
+            ColourGameTypes(_imageGameType1, _imageGameType2);
         if (tournament) {
             _textBuyinStakeLabel.SetText(Labelled("common_buyin_small"));
             _textBuyinStake.SetText(ClubChips(game.buyin));
@@ -277,10 +287,12 @@ protected:
         _textDate.SetText(GlobalFunction::ConvertUTCToLocalTime(detail.date, true));
         // The game's kind comes first, a tournament's type after it.
         const _e_tour_type type = TournamentTypeOf(_tableNumber);
-        if (IsTournamentKind(_siNumber))
+        if (IsTournamentKind(_siNumber)) {
             GlobalFunction::SetGameTypeImage(_imageGameType2, _imageGameType1, _siNumber, type);
-        else
+            _imageGameType2.SetActive(true);
+        } else {
             GlobalFunction::SetGameTypeImage(_imageGameType1, _imageGameType2, _siNumber, type);
+        }
         _textBuyin.SetText(ClubChips(detail.buyin));
         _textDuration.SetText(detail.duration);
         _textTotalPlayers.SetText(GlobalFunction::GroupDigits(detail.players));

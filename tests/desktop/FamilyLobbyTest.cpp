@@ -1,0 +1,280 @@
+#include "desktop/link/LinkMessages.h"
+#include "desktop/link/LocalLink.h"
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/relay/RelayBodies.h"
+#include "desktop/relay/RelayCatalogue.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "net/NetworkManager.h"
+#include "net/Transport.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/lobby/AccountMessages.h"
+#include "protocol/lobby/LoginMessages.h"
+#include "protocol/table/PlayMessages.h"
+#include "protocol/tournament/SitAndGoMessages.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
+#include "protocol/tournament/TournamentInfoMessages.h"
+#include "protocol/tournament/TournamentListMessages.h"
+#include "protocol/tournament/TournamentTableMessages.h"
+#include "tools/drive/Driver.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using desktop::LobbyRelay;
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// What the lobby sent to the servers: the tunnel's key, none for the login server.
+struct Servers final : Transport {
+    struct Sent {
+        std::optional<int64_t> gcKey;
+        uint32_t id;
+        bool operator==(const Sent&) const = default;
+    };
+    void SendToLogin(MessageView message) override { sent.push_back({std::nullopt, message.header->message_id()}); }
+    void SendToTable(int64_t gcKey, MessageView message) override {
+        sent.push_back({gcKey, message.header->message_id()});
+    }
+    std::vector<Sent> sent;
+};
+
+// A table process of the test's own, in this process.
+struct FakeTable {
+    explicit FakeTable(quint16 port) {
+        client.onConnected = [this] { connected = true; };
+        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.Connect(port);
+    }
+    std::vector<int16_t> Heard(int16_t id) const {
+        std::vector<int16_t> ids;
+        for (const auto& [heardId, body] : heard)
+            if (heardId == id)
+                ids.push_back(heardId);
+        return ids;
+    }
+    // The key at the head of the last body heard under `id`, or -1.
+    int64_t KeyOf(int16_t id) const {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (it->first == id)
+                return relay::ReadKey(it->second).value_or(-1);
+        return -1;
+    }
+
+    LocalLink::Client client;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    bool connected = false;
+};
+
+class FamilyLobby : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.SetSetting("desktop", true);
+        driver.SetSetting("relayPort", FreePort());
+        driver.Start();
+        // Stands in for a table process: it runs until it is ended, and never connects.
+        desktop::TableLauncher::SetProgram("/bin/sleep");
+        DesktopLink::Install(&lobby);
+        ASSERT_TRUE(lobby.Listen());
+        NetworkManager::Instance().transport = &servers;
+    }
+    // The stand-in processes end after the lobby's grace, in real time.
+    void TearDown() override {
+        lobby.CloseAll();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < desktop::LobbyRelay::kGraceMs + 500)
+            driver.Step();
+        NetworkManager::Instance().transport = nullptr;
+    }
+
+    // Opens the table, whose process is one of the test's.
+    std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
+        Open(gcKey);
+        auto table = std::make_unique<FakeTable>(lobby.Port());
+        driver.Until([&] { return table->connected; }, "the connection", 5);
+        table->client.Send(relay::kHandshakeId,
+                           relay::WriteHandshake({gcKey, 1, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
+        driver.Until([&] { return relay::FindTable(gcKey) && relay::FindTable(gcKey)->connected; }, "the handshake", 5);
+        return table;
+    }
+    void Open(int64_t gcKey) { lobby.OnTableConnected(gcKey, true); }
+
+    template <class M>
+    void Forward(int64_t gcKey, const M& message) {
+        DesktopLink::Current()->Forward(gcKey, message);
+    }
+
+    // As if the login server had sent it: through the dispatch and the command.
+    template <class M>
+    void FromLogin(const M& message) {
+        QByteArray bytes;
+        ASSERT_TRUE(pk_encoder::write(message, bytes));
+        NetworkManager::Instance().PacketProcess().Dispatch(M::kId, bytes);
+        Settle();
+    }
+
+    // Lets the commands run and the loopback bytes arrive.
+    void Settle() {
+        driver.Wait(0.1);
+        UntilReal([] { return false; }, 300);
+    }
+
+    // Loopback bytes take real time, which a virtual wait may not give them.
+    void UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < milliseconds)
+            driver.Step();
+    }
+
+    LobbyRelay& lobby = LobbyRelay::Instance();
+    Driver driver{{.bare = true}};
+    Servers servers;
+};
+
+} // namespace
+
+TEST_F(FamilyLobby, KeepsATablesNumbersClubAndSeatFromItsOwnMessagesBeforeItsProcessConnects) {
+    Open(1);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Forward(1, P_Club_Data_INFO{.my_club_no = 5});
+    EXPECT_EQ(relay::FindTableByNumber(31), 1);
+    EXPECT_EQ(relay::TablesOfTournament(700), std::vector<int64_t>{1});
+    EXPECT_EQ(relay::FindTable(1)->clubNumber, 5);
+
+    EXPECT_EQ(lobby.GetPlayTableCount(), 0);
+    Forward(1, P_Seat_RES{._byte_isAddAction = 1, ._uint_actSeatState = SD_SITDOWN});
+    EXPECT_EQ(lobby.GetPlayTableCount(), 1);
+    // Sitting out keeps the seat; a failed request changes nothing; leaving it counts down.
+    Forward(1, P_Seat_RES{._byte_isAddAction = 1, ._uint_actSeatState = SD_SITOUT});
+    Forward(1, P_Seat_RES{._enum_errCd = _e_gcs_err_t::not_sitdown, ._uint_actSeatState = SD_SITDOWN});
+    EXPECT_EQ(lobby.GetPlayTableCount(), 1);
+    Forward(1, P_Seat_RES{._byte_isAddAction = 0, ._uint_actSeatState = SD_SITDOWN});
+    EXPECT_EQ(lobby.GetPlayTableCount(), 0);
+
+    // A table that goes takes its count with it.
+    Forward(1, P_Seat_RES{._byte_isAddAction = 1, ._uint_actSeatState = SD_SITDOWN});
+    lobby.Remove(1);
+    EXPECT_EQ(lobby.GetPlayTableCount(), 0);
+    EXPECT_EQ(relay::FindTableByNumber(31), -1);
+}
+
+TEST_F(FamilyLobby, APlayerCountRankOrRewardReachesEveryConnectedTableOfTheTournament) {
+    const auto first = Connect(1);
+    const auto second = Connect(2);
+    const auto ring = Connect(3);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
+    Forward(3, P_Table_Enter_Start_INFO{.table_no = 9});
+    Open(4); // of the same tournament, but still starting
+    Forward(4, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 33});
+    Settle();
+
+    Forward(2, P_TGM_Rank_INFO{.rank = 4});
+    Forward(1, P_TGM_Player_Info{.reg_players = 40, .remain_players = 12});
+    // Any other tournament message goes to its own table only.
+    Forward(1, P_TGM_Level_NOTI{});
+    Settle();
+    for (const FakeTable* table : {first.get(), second.get()}) {
+        EXPECT_EQ(table->Heard(5013).size(), 1u);
+        EXPECT_EQ(table->Heard(5012).size(), 1u);
+    }
+    EXPECT_EQ(first->Heard(5008).size(), 1u);
+    EXPECT_TRUE(second->Heard(5008).empty());
+    EXPECT_TRUE(ring->Heard(5013).empty());
+    EXPECT_EQ(second->KeyOf(5012), 2);
+}
+
+TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
+    const auto tournament = Connect(1);
+    const auto sitAndGo = Connect(2);
+    const auto ring = Connect(3);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
+    Forward(3, P_Table_Enter_Start_INFO{.table_no = 9});
+    Settle();
+
+    P_MTT_InGame_Ranking_Change_INFO ranking;
+    ranking.tour_no = 700;
+    FromLogin(ranking);
+    P_SNG_Prize_Change_INFO prizes;
+    prizes.tour_no = 700; // a sit-and-go goes by its table alone
+    prizes.table_no = 55;
+    FromLogin(prizes);
+    P_MTT_Blinds_Start_RES refused;
+    refused.tour_no = 700;
+    refused.errCd = _e_lcs_err_t(5);
+    FromLogin(refused);
+    P_Get_Balance_RES balance;
+    balance.currency = _e_currency::none;
+    FromLogin(balance);
+    P_Setting_Change_RES settings;
+    settings.settingData = "{}";
+    FromLogin(settings);
+    // A ticket check goes by its table, else to the first table of its tournament.
+    FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 700, .table_no = 0, .result = 2});
+    FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 1, .table_no = 9, .result = 3});
+
+    EXPECT_EQ(tournament->Heard(6209).size(), 1u);
+    EXPECT_EQ(tournament->KeyOf(6209), 1);
+    EXPECT_TRUE(sitAndGo->Heard(6209).empty());
+    EXPECT_EQ(sitAndGo->Heard(6226).size(), 1u);
+    EXPECT_TRUE(tournament->Heard(6226).empty());
+    EXPECT_TRUE(tournament->Heard(6220).empty());
+    for (const FakeTable* table : {tournament.get(), sitAndGo.get(), ring.get()}) {
+        EXPECT_EQ(table->Heard(8001).size(), 1u);
+        EXPECT_EQ(table->KeyOf(8001), 0);
+        EXPECT_EQ(table->Heard(8003).size(), 1u);
+    }
+    EXPECT_EQ(tournament->Heard(6233).size(), 1u);
+    EXPECT_EQ(ring->Heard(6233).size(), 1u);
+    EXPECT_TRUE(sitAndGo->Heard(6233).empty());
+}
+
+TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder) {
+    const auto table = Connect(2);
+    servers.sent.clear();
+    const auto send = [&](int16_t id, const std::optional<QByteArray>& body) {
+        ASSERT_TRUE(body);
+        const size_t before = servers.sent.size();
+        table->client.Send(id, *body);
+        UntilReal([&] { return servers.sent.size() > before || !relay::FindTable(2); });
+    };
+
+    relay::P_Close_REQ_PC askServer{._isDirectClose = false};
+    send(6000, relay::WriteBody(2, askServer));
+    ASSERT_EQ(servers.sent.size(), 1u);
+    EXPECT_EQ(servers.sent.back(), (Servers::Sent{2, P_Close_REQ::kId}));
+
+    // Giving up a sit-and-go place leaves its table at the game server too.
+    servers.sent.clear();
+    P_MTT_Registration_Cancel_REQ cancel;
+    cancel._tournament_id = 800;
+    cancel._table_no = 55;
+    send(6200, relay::Encode(*relay::Find(6200), 2, cancel));
+    EXPECT_EQ(servers.sent,
+              (std::vector<Servers::Sent>{{std::nullopt, P_MTT_Registration_Cancel_REQ::kId}, {2, P_Close_REQ::kId}}));
+
+    servers.sent.clear();
+    relay::P_TGM_Rebuy_REQ_PC rebuy{.rebuy_ty = _e_mtt_rebuy_type(1), .my_club_no = 5};
+    send(6300, relay::WriteBody(2, rebuy));
+    P_MTT_Tour_Struct_Info_REQ structure;
+    structure.tour_no = 700;
+    send(8005, relay::Encode(*relay::Find(8005), 2, structure));
+    EXPECT_EQ(servers.sent,
+              (std::vector<Servers::Sent>{{2, P_TGM_Rebuy_REQ::kId}, {std::nullopt, P_MTT_Tour_Struct_Info_REQ::kId}}));
+
+    // A direct close asks nothing and ends the table.
+    servers.sent.clear();
+    relay::P_Close_REQ_PC direct{._isDirectClose = true};
+    send(6000, relay::WriteBody(2, direct));
+    EXPECT_TRUE(servers.sent.empty());
+    EXPECT_EQ(relay::FindTable(2), nullptr);
+}
