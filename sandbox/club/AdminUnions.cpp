@@ -38,6 +38,14 @@ UnionEarnings::UnionEarnings(World& world, WebServer& web, Clubs& clubs, ClubSta
             _clubs.state.PushList(member.who.userNo);
         return Reply{};
     });
+    // The club's master takes back every application of the club.
+    world.switches.Add("union-withdraw CLUB", [this](const QStringList& words) {
+        const int32_t club = words.value(0).toInt();
+        size_t withdrawn = 0;
+        for (Union& one : _clubs.state.unions)
+            withdrawn += std::erase(one.applicants, club);
+        return withdrawn > 0 ? Reply{} : Failure("the club has not applied");
+    });
     // As the club's master would apply from the club's home; without a union, to the newest one.
     world.switches.Add("union-apply CLUB [UNION]", [this](const QStringList& words) {
         Club* club = _clubs.state.Find(words.value(0).toInt());

@@ -24,6 +24,7 @@ private:
     void InstallMemberSwitches();
     void InstallGameCreation();
     void InstallBlindStructures();
+    void InstallTournamentEdits();
     void InstallRakeback();
     void InstallRecords();
     void PushList(Link& link, const Club& club);

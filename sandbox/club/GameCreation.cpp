@@ -178,6 +178,8 @@ void Clubs::InstallGameCreation() {
                                                  .authorized = tournament.data.authorized_buyin != 0,
                                                  .restrict_ip = tournament.data.restrict_ip != 0,
                                                  .restrict_gps = tournament.data.restrict_gps != 0});
+        if (ringGames.tournamentCreated)
+            ringGames.tournamentCreated(*club, ringGames.games[club->number].back(), tournament.data, &tournament);
         ++club->openGames;
         link.Send(answer);
         PushList(link, *club);
@@ -208,6 +210,8 @@ void Clubs::InstallGameCreation() {
                                                  .authorized = game.authorized_buyin != 0,
                                                  .restrict_ip = game.restrict_ip != 0,
                                                  .restrict_gps = game.restrict_gps != 0});
+        if (ringGames.tournamentCreated)
+            ringGames.tournamentCreated(*club, ringGames.games[club->number].back(), game, nullptr);
         ++club->openGames;
         link.Send(answer);
         PushList(link, *club);

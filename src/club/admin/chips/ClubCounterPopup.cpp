@@ -1,5 +1,6 @@
 // The club's cash desk: its members by chip balance, ticked to send chips out or claim them back.
 
+#include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/chips/ClubChipAmounts.h"
@@ -90,6 +91,13 @@ private:
             _inputSearchMember.SetText({});
             SendInfoReq();
         });
+        // The master buys the club's chips with his jewels, at the last rate the server gave.
+        _goChipsButton.OnClick(this, [this] {
+            Click();
+            PopupManager::Instance().ShowClubExchangeChipPopup(
+                _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
+                ClubManager::Instance().chipExchangeRate);
+        });
         _buttonSendOut.OnClick(this, [this] { Start(lcs_club::Club_Counter_Send_Out_REQ); });
         _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
         _buttonClose.OnClick(this, [this] {
@@ -120,6 +128,7 @@ private:
         if (info->errCd != _e_lcs_err_t::no_error)
             return _members.Fail(ask);
         const _s_club_counter& counter = info->counter_data;
+        _goChipsButton.SetActive(counter.level == "S");
         ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         if (!club)
             return _members.Fail(ask);
@@ -199,6 +208,7 @@ private:
     UI_FIELD(Node, _goMembersTab);
     UI_FIELD(ClubRecordList, _tradeRecords);
     UI_FIELD(Label, _textClubOrAgentChips);
+    UI_FIELD(Button, _goChipsButton);
     UI_FIELD(Label, _textAllMembersChips);
     UI_FIELD(InputField, _inputSearchMember);
     UI_FIELD(Button, _buttonSearch);
