@@ -73,8 +73,8 @@ struct Sandbox::Parts {
         world.Install<UnionEarnings>(web, clubs, statistics);
         world.Install<ClubExports>(web, clubs);
         Dealer& dealer = world.Install<Dealer>();
-        world.Install<ClubHosting>(clubs, dealer);
         TournamentPlay& play = world.Install<TournamentPlay>(tournaments, dealer, tickets);
+        world.Install<ClubHosting>(clubs, dealer, play);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);
     }

@@ -15,6 +15,19 @@ void Clubs::InstallRakeback() {
         club->exchangeRate = rate;
         return Reply{};
     });
+    // The lowest and the highest rakeback percentage that the club's members may be given.
+    _world.switches.Add("club-rake-bounds CLUB LOWEST HIGHEST", [this](const QStringList& words) {
+        Club* club = state.Find(words[0].toInt());
+        bool isLowest = false;
+        bool isHighest = false;
+        const int lowest = words[1].toInt(&isLowest);
+        const int highest = words[2].toInt(&isHighest);
+        if (!club || !isLowest || !isHighest || lowest < 0 || highest < lowest || highest > 100)
+            return Failure("no such club, or bounds out of order");
+        club->minRakeback = lowest;
+        club->maxRakeback = highest;
+        return Reply{};
+    });
     // Each member is owed his rate of the rake he paid, less what he was paid already.
     _world.switches.Add("club-owed CLUB", [this](const QStringList& words) {
         Club* club = state.Find(words[0].toInt());

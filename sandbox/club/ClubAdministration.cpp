@@ -591,11 +591,12 @@ void Clubs::InstallAdministration() {
                                                   .target_user_no = request.target_user_no,
                                                   .rake_rate = request.rake_rate,
                                                   .type = request.type};
-        if (!me || !member || !MaySee(*me, *member) || (me->role == Role::Agent && request.type != 0))
+        if (!me || !member || !MaySee(*me, *member) || (request.type != 0 && me->role != Role::Master))
             answer.errCd = club_counter_no_power;
         else if (request.type == 1) {
+            // An agent's own rate, within the bounds of every rakeback percentage.
             answer.rake_back_min = 0;
-            answer.rake_back_max = 30;
+            answer.rake_back_max = 80;
         } else {
             answer.rake_back_min = club->minRakeback;
             // An agent gives his downline no more than he has himself.
@@ -626,9 +627,9 @@ void Clubs::InstallAdministration() {
         ClubMember* agent = club ? club->Member(request.target_no) : nullptr;
         P_Club_RakeBackPer_Agent_Edit_RES answer{
             .club_no = request.club_no, .target_no = request.target_no, .rake_back_min = 0, .rake_back_max = 80};
-        if (!IsHost(me) || !agent || agent->role != Role::Agent)
+        if (!me || me->role != Role::Master || !agent || agent->role != Role::Agent)
             answer.errCd = club_counter_no_power;
-        else if (request.rake_back_per < 0 || request.rake_back_per > 30)
+        else if (request.rake_back_per < answer.rake_back_min || request.rake_back_per > answer.rake_back_max)
             answer.errCd = club_agent_lowlevel_rakeback;
         else
             agent->agentRakebackPercent = request.rake_back_per;

@@ -179,6 +179,7 @@ void ClubState::AddMember(Club& club, const Persona& who, Role role) {
     member.who = who;
     member.role = role;
     member.rakebackPercent = club.basicRakeback;
+    member.lastLogin = world.scheduler.UnixSeconds();
     std::erase_if(club.applicants, [&](const ClubApplicant& applicant) { return applicant.who.userNo == who.userNo; });
 }
 

@@ -41,10 +41,17 @@ int32_t UnreadFor(const Club& club, const ClubMember& member) {
     }));
 }
 
+constexpr int64_t kScriptedLastSeen = 1764000000; // 2025-11-24
+
 } // namespace
 
 Clubs::Clubs(World& world) : state(world), _world(world) {
     state.Load(world.Fixture("clubs.json"));
+    // The scripted members were last seen some hours apart, a while before the crowds of the switches.
+    for (Club& club : state.clubs)
+        for (int64_t hoursAgo = 1; ClubMember & member : club.members)
+            if (member.lastLogin == 0)
+                member.lastLogin = kScriptedLastSeen - 3600 * hoursAgo++;
     InstallDirectory();
     InstallAdministration();
     InstallUnions();

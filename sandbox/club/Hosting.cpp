@@ -1,9 +1,11 @@
 #include "sandbox/club/Hosting.h"
 
+#include "protocol/club/ClubHostingMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/core/Switches.h"
 #include "sandbox/table/Dealer.h"
+#include "sandbox/tournament/TournamentPlay.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -187,6 +189,15 @@ public:
             _table.Approve(seat, amount);
         else if (!std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.userNo == who.userNo; }))
             _table.Unseat(index); // no chips for it
+    }
+
+    // A host's decision on whoever waits, as the approval list would send it.
+    bool DecideFor(int64_t userNo, bool accept) {
+        const auto waiting = std::ranges::find(_waiting, userNo, &Waiting::userNo);
+        if (waiting == _waiting.end())
+            return false;
+        Decide(*waiting, accept);
+        return true;
     }
 
     void MoveEnd(int64_t secondsFromNow) {
@@ -382,7 +393,37 @@ private:
     std::vector<int64_t> _order; // of the first buy-in
 };
 
-ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer) : _world(world), _clubs(clubs), _dealer(dealer) {
+// What the tables of a club's tournament tell their viewers of the club.
+class ClubHosting::TournamentTables final : public TableClub {
+public:
+    TournamentTables(const Club& club, const _s_club_sng_option& common)
+        : _club(club.number), _union(club.unionNumber), _common(common) {}
+
+    bool authorized = false;
+
+    void Entered(Table&, Tunnel& tunnel) override {
+        tunnel.Send(P_Club_Data_INFO{.union_no = _common.union_all ? _union : 0,
+                                     .clubNo = _club,
+                                     .my_club_no = _club,
+                                     .isStarted = true,
+                                     .isAuthorizedBuyin = authorized,
+                                     .isGPSRestriction = _common.restrict_gps != 0,
+                                     .isIPRestriction = _common.restrict_ip != 0});
+    }
+    bool MayDeal(const Table&) const override { return true; }
+    Payment Pay(Table&, Seat&, int64_t) override { return Payment::Short; }
+    void PayOut(Table&, const Seat&, int64_t) override {}
+    void HandClosed(Table&) override {}
+
+private:
+    int32_t _club;
+    int32_t _union;
+    _s_club_sng_option _common;
+};
+
+ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentPlay& play)
+    : _world(world), _clubs(clubs), _dealer(dealer), _play(play) {
+    InstallTournamentHosting();
     dealer.opened = [this](Table& table) {
         const auto option = _clubs.ringGames.ringOptions.find(table.number);
         if (option != _clubs.ringGames.ringOptions.end())
@@ -426,6 +467,40 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer) : _world(wo
         game->SitScripted(*who, seat, chips * 100);
         return Reply{};
     });
+    // A game that the club's master creates, as a host would with the creation popup: 1/2 for 20 to 100 big blinds,
+    // an hour, starting by itself with two players.
+    switches.Add("club-game CLUB NAME [approval] [calltime MINUTES]", [this](const QStringList& words) {
+        Club* club = _clubs.state.Find(words.value(0).toInt());
+        const QString name = words.value(1);
+        if (!club || name.size() < 4)
+            return Failure("no such club, or a name of fewer than 4 letters");
+        const qsizetype callTime = words.indexOf("calltime");
+        _clubs.OpenRingGame(*club,
+                            {.club_no = club->number,
+                             .game_type = int32_t(_e_si_no::HO_NORMAL),
+                             .table_name = name,
+                             .max_player = 9,
+                             .action_time = 20,
+                             .sb = 100,
+                             .bb = 200,
+                             .min_buy_in = 20,
+                             .max_buy_in = 100,
+                             .auto_start = 2,
+                             .running_time = 60,
+                             .authorized_buyin = uint8_t(words.contains("approval")),
+                             .call_time_minutes = uint8_t(callTime > 0 ? words.value(callTime + 1).toInt() : 0)});
+        ++club->openGames;
+        return Reply{};
+    });
+    switches.Add("club-decide TABLE USER accept|reject", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        const std::optional<Persona> who = _clubs.state.PersonaNamed(words.value(1));
+        if (!game || !who || (words.value(2) != "accept" && words.value(2) != "reject"))
+            return Failure("no such club game or player, or neither accept nor reject");
+        if (!game->DecideFor(who->userNo, words.value(2) == "accept"))
+            return Failure("that player waits for nothing");
+        return Reply{};
+    });
     switches.Add("club-game-end TABLE SECONDS", [this](const QStringList& words) {
         Game* game = GameNumbered(words.value(0));
         bool isNumber = false;
@@ -444,6 +519,98 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer) : _world(wo
 }
 
 ClubHosting::~ClubHosting() = default;
+
+void ClubHosting::AddTournament(const Club& club, _s_club_list_info& row, const _s_club_sng_option& common,
+                                const _s_club_mtt_option* mtt) {
+    const bool sitAndGo = mtt == nullptr;
+    _s_list_info planned{.si_no = _e_si_no(common.game_type),
+                         .tournament_id = row.tour_no,
+                         .name = row.name,
+                         .buyin = common.buy_in,
+                         .fee = common.fee,
+                         .time_start = int32_t(sitAndGo ? 0 : mtt->start_dt),
+                         .state = _e_state::reg,
+                         .startchip = common.start_chip,
+                         .lr_time = sitAndGo ? 0 : mtt->lr_value * common.blindup_sec,
+                         .prize_pool = sitAndGo ? 0 : mtt->guaranteed,
+                         .max_players = sitAndGo ? common.player : mtt->player_max};
+    Tournament& tournament =
+        _play.Add(planned, sitAndGo,
+                  QJsonObject{{"levelSeconds", common.blindup_sec}, {"tableSeats", 9}, {"players", sitAndGo ? 0 : 12}});
+    const int32_t clubNo = club.number;
+    const auto member = [this, clubNo](const Account& account) {
+        Club* found = _clubs.state.Find(clubNo);
+        return found ? found->Member(account.userNo) : nullptr;
+    };
+    tournament.money = Tournament::Money{.take =
+                                             [member](Account& account, int64_t amount) {
+                                                 ClubMember* one = member(account);
+                                                 return one && one->chips.Take(amount);
+                                             },
+                                         .give =
+                                             [member](Account& account, int64_t amount) {
+                                                 if (ClubMember* one = member(account))
+                                                     one->chips.Add(amount);
+                                             },
+                                         .balance =
+                                             [member](const Account& account) {
+                                                 const ClubMember* one = member(account);
+                                                 return one ? one->chips.Amount() : 0;
+                                             },
+                                         .clubNo = clubNo};
+    auto tables = std::make_unique<TournamentTables>(club, common);
+    tables->authorized = common.authorized_buyin != 0;
+    tournament.club = tables.get();
+    _tournaments[row.tour_no] = std::move(tables);
+    row.gs_no = 1;
+    if (sitAndGo)
+        row.table_no = tournament.SitAndGoTable();
+}
+
+_s_club_list_info* ClubHosting::TournamentRow(int32_t tourNo, int32_t* clubNo) {
+    for (auto& [owner, rows] : _clubs.ringGames.games)
+        for (_s_club_list_info& row : rows)
+            if (row.tour_no == tourNo && row.tour_type != _e_tour_type::none) {
+                if (clubNo)
+                    *clubNo = owner;
+                return &row;
+            }
+    return nullptr;
+}
+
+// The host's switch of approval for a club tournament, and its list of waiting registrations, over the login server.
+void ClubHosting::InstallTournamentHosting() {
+    _clubs.ringGames.tournamentCreated = std::bind_front(&ClubHosting::AddTournament, this);
+    const auto isHost = [this](const Link& link, int32_t tourNo) {
+        int32_t clubNo = 0;
+        const Club* club = TournamentRow(tourNo, &clubNo) ? _clubs.state.Find(clubNo) : nullptr;
+        return club && IsHostRole(club->Member(link.account->userNo));
+    };
+    _world.router.On<Link, P_Club_Autho_OnOff_REQ>([this, isHost](Link& link, const P_Club_Autho_OnOff_REQ& request) {
+        P_Club_Autho_OnOff_RES answer{.table_no = request.table_no, .on_off = request.on_off};
+        if (!isHost(link, request.tour_no) || (request.on_off != 0 && request.on_off != 1))
+            answer.result = _e_lcs_err_t::club_not_master;
+        else {
+            TournamentRow(request.tour_no)->authorized = request.on_off == 1;
+            if (const auto tables = _tournaments.find(request.tour_no); tables != _tournaments.end())
+                tables->second->authorized = request.on_off == 1;
+        }
+        link.Send(answer);
+    });
+    _world.switches.Add("club-tournament-state NUMBER [FIELD [EXPECTED]]", [this](const QStringList& words) {
+        const auto tables = _tournaments.find(words.value(0).toInt());
+        if (tables == _tournaments.end())
+            return Failure("no such club tournament");
+        return DescribeField({{"authorized", tables->second->authorized}}, words.mid(1));
+    });
+    _world.router.On<Link, P_Club_Autho_RegiReq_REQ>([isHost](Link& link, const P_Club_Autho_RegiReq_REQ& request) {
+        // Registrations are taken at once, so nobody waits.
+        link.Send(P_Club_Autho_RegiReq_RES{.errCd = isHost(link, request.tour_no) ? _e_lcs_err_t::no_error
+                                                                                  : _e_lcs_err_t::club_not_master,
+                                           .tour_no = request.tour_no,
+                                           .table_no = request.table_no});
+    });
+}
 
 ClubHosting::Game* ClubHosting::GameAt(const Tunnel& tunnel) {
     for (auto& [number, game] : _games)

@@ -173,6 +173,17 @@ bool Tournament::IsLateRegistrationOpen() const {
 
 // --- Registration
 
+bool Tournament::Take(Account& account, int64_t amount) {
+    return money ? money->take(account, amount) : account.gold.Take(amount);
+}
+
+void Tournament::Give(Account& account, int64_t amount) {
+    if (money)
+        money->give(account, amount);
+    else
+        account.gold.Add(amount);
+}
+
 std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count) {
     const Entrant* earlier = Find(account);
     if (earlier && !earlier->IsOut())
@@ -186,7 +197,7 @@ std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count) {
         return maximum_member_tournaments;
     if (count == 2 && sitAndGo)
         return off_doublebuyin_option;
-    if (!account.gold.Take(buyIn * count + fee))
+    if (!Take(account, buyIn * count + fee))
         return lack_gold_tournaments;
 
     Entrant entrant{.who = account, .account = &account, .chips = startingChips * count};
@@ -210,7 +221,7 @@ std::optional<_e_lcs_err_t> Tournament::Unregister(Account& account) {
         return tour_start_1minute;
     if (phase != Phase::Registering)
         return no_buyin_cancel;
-    account.gold.Add(buyIn * (entrant->chips / std::max<int64_t>(startingChips, 1)) + fee);
+    Give(account, buyIn * (entrant->chips / std::max<int64_t>(startingChips, 1)) + fee);
     if (entrant->tableNo != 0)
         if (Table* table = RealTable(entrant->tableNo))
             table->Unseat(entrant->seat);
@@ -578,6 +589,7 @@ Table& Tournament::Realize(int tableNo) {
     table.tourney = {.number = number,
                      .type = sitAndGo ? _e_tour_type::sng_game : _e_tour_type::mtt_game,
                      .started = phase == Phase::Playing};
+    table.club = club;
     _real[tableNo] = &table;
     for (const Entrant& entrant : entrants)
         if (!entrant.IsOut() && entrant.tableNo == tableNo)
@@ -656,7 +668,7 @@ void Tournament::Eliminate(Entrant& entrant) {
     entrant.rank = Remaining();
     entrant.prize = PrizeFor(entrant.rank);
     if (entrant.account)
-        entrant.account->gold.Add(entrant.prize);
+        Give(*entrant.account, entrant.prize);
     SendReward(entrant);
     if (Table* table = RealTable(entrant.tableNo))
         table->Unseat(entrant.seat);
@@ -670,7 +682,7 @@ void Tournament::Finish() {
         winner->rank = 1;
         winner->prize = PrizeFor(1);
         if (winner->account)
-            winner->account->gold.Add(winner->prize);
+            Give(*winner->account, winner->prize);
         SendReward(*winner);
         if (winner->account && won)
             won(*winner->account);
@@ -711,6 +723,9 @@ void Tournament::FillSitAndGo() {
         return;
     }
     _fill = _world.scheduler.After(kFillPace, [this] {
+        // A start called meanwhile has filled the seats already.
+        if (phase != Phase::Registering || Registered() >= seatsPerTable)
+            return;
         Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
         SeatEntrant(entrant);
         if (changed)
@@ -857,7 +872,7 @@ void Tournament::SendReward(const Entrant& entrant) const {
         entrant.prize == 0 && entrant.rank > 1 && entrant.entries <= reEntries && IsLateRegistrationOpen();
     tunnel->Send(P_TGM_Reward_NOTI{.tournament_name = name,
                                    .rank = mayReEnter ? 0 : entrant.rank,
-                                   .first_type = _e_currency::gold,
+                                   .first_type = money ? _e_currency::vt_chip : _e_currency::gold,
                                    .first_amount = entrant.prize,
                                    .re_entry_cnt = int8_t(reEntries),
                                    .entry_no = int8_t(entrant.entries),
@@ -882,7 +897,7 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     if (type == play_rebuy_single && entrant->chips > startingChips)
         return answer(_e_gcs_err_t::rebuy_overflow_chip);
     const int count = type == end_rebuy_double ? 2 : 1;
-    if (!tunnel.account.gold.Take(buyIn * count))
+    if (!Take(tunnel.account, buyIn * count))
         return answer(_e_gcs_err_t::db_insufficient_currency);
     _rebuysBought += buyIn * count;
     entrant->rebuyOffered = false;
@@ -934,7 +949,7 @@ void Tournament::OnAddOn(Tunnel& tunnel, _e_mtt_addon_type type) {
     };
     if (!seat || entrant->IsOut() || entrant->addOnTaken || !onBreak || !addOn || type == _e_mtt_addon_type::no)
         return answer(_e_gcs_err_t::common_invalid_request, 0);
-    if (!tunnel.account.gold.Take(buyIn * count))
+    if (!Take(tunnel.account, buyIn * count))
         return answer(_e_gcs_err_t::db_insufficient_currency, 0);
     _rebuysBought += buyIn * count;
     entrant->addOnTaken = true;

@@ -135,7 +135,20 @@ public:
     std::function<void()> changed;     // for the lobby's rows
     std::function<void(Account&)> won; // a client's player has won it
 
+    // A club's tournament is paid for in the club's chips, and its tables tell their viewers of the club.
+    struct Money {
+        std::function<bool(Account&, int64_t)> take;
+        std::function<void(Account&, int64_t)> give;
+        std::function<int64_t(const Account&)> balance;
+        int32_t clubNo = 0;
+    };
+    std::optional<Money> money;          // gold when unset
+    std::optional<_s_list_info> listing; // a club's, which the lobby does not list
+    TableClub* club = nullptr;
+
 private:
+    bool Take(Account& account, int64_t amount);
+    void Give(Account& account, int64_t amount);
     void Schedule();
     void SeatEveryone();
     void Start();

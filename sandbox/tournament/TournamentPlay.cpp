@@ -140,6 +140,13 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     });
 }
 
+Tournament& TournamentPlay::Add(const _s_list_info& planned, bool sitAndGo, const QJsonObject& fixture) {
+    Tournament& added =
+        *_tournaments.emplace_back(std::make_unique<Tournament>(_world, _dealer, planned, sitAndGo, fixture));
+    added.listing = planned;
+    return added;
+}
+
 Tournament* TournamentPlay::Find(int number) {
     const auto found =
         std::ranges::find(_tournaments, number, [](const auto& tournament) { return tournament->number; });
@@ -240,6 +247,12 @@ void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request)
     answer.changeCurreny = account.gold.Amount() - before;
     answer.balance = account.gold.Amount();
     answer.balance_seq = account.gold.Sequence();
+    if (const auto& money = tournament->money) {
+        answer.currency = int32_t(_e_currency::vt_chip);
+        answer.club_no = money->clubNo;
+        answer.changeCurreny = 0;
+        answer.balance = money->balance(account);
+    }
     answer.table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : entrant.tableNo;
     answer.entry_no = int8_t(entrant.entries);
     answer.re_entry_cnt = int8_t(tournament->reEntries);
@@ -294,7 +307,7 @@ void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& r
         return tunnel.Send(answer);
     }
     answer.tour_type = TypeOf(*tournament);
-    answer.currency = _e_currency::gold;
+    answer.currency = tournament->money ? _e_currency::vt_chip : _e_currency::gold;
     const int64_t before = tunnel.account.gold.Amount();
     if (tournament->Register(tunnel.account, request._cnt == 2 ? 2 : 1)) {
         answer.errCd = _e_gcs_err_t::common_invalid_request;

@@ -29,6 +29,8 @@ public:
     TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer, Tickets& tickets);
 
     Tournament* Find(int number);
+    // A tournament that a club's host has created, played like the lobby's.
+    Tournament& Add(const _s_list_info& planned, bool sitAndGo, const QJsonObject& fixture);
     const std::vector<std::unique_ptr<Tournament>>& All() const { return _tournaments; }
     // The tournament whose table this tunnel is at.
     Tournament* AtTable(const Tunnel& tunnel);

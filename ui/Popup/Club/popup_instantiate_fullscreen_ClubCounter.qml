@@ -26,7 +26,13 @@ Page {
             Layout.rightMargin: Theme.margin
             spacing: 4
 
-            LabelledValue { term: "counter_club_chips"; valueName: "_textClubOrAgentChips"; valueColor: Theme.gold }
+            HStack {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                LabelledValue { term: "counter_club_chips"; valueName: "_textClubOrAgentChips"; valueColor: Theme.gold }
+                IconButton { objectName: "_goChipsButton"; icon: "add_circle_outline"; visible: false }
+            }
             LabelledValue { term: "counter_member_chips"; valueName: "_textAllMembersChips" }
         }
         HStack {

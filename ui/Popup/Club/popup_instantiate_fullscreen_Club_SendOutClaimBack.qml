@@ -17,7 +17,13 @@ Page {
             Layout.rightMargin: Theme.margin
             spacing: 4
 
-            LabelledValue { term: "counter_club_chips"; valueName: "_textCurrentClubChips"; valueColor: Theme.gold; boxed: true }
+            HStack {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                LabelledValue { term: "counter_club_chips"; valueName: "_textCurrentClubChips"; valueColor: Theme.gold; boxed: true }
+                IconButton { objectName: "_goAddChipButton"; icon: "add_circle_outline" }
+            }
             Label { objectName: "_textCommissionNotice"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary; wrapMode: Text.WordWrap }
         }
         VStack {

@@ -1,6 +1,8 @@
 // The club's cash desk: its members by chip balance, ticked to send chips out or claim them back.
 
+#include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
+#include "boot/views/GameUIManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/chips/ClubChipAmounts.h"
 #include "club/admin/members/ClubMemberRow.h"
@@ -12,6 +14,7 @@
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
+#include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/ids/lcs_club.h"
@@ -90,12 +93,22 @@ private:
             _inputSearchMember.SetText({});
             SendInfoReq();
         });
+        // The master buys the club's chips with his jewels, at the last rate the server gave.
+        _goChipsButton.OnClick(this, [this] {
+            Click();
+            PopupManager::Instance().ShowClubExchangeChipPopup(
+                _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
+                ClubManager::Instance().chipExchangeRate);
+        });
         _buttonSendOut.OnClick(this, [this] { Start(lcs_club::Club_Counter_Send_Out_REQ); });
         _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
+        // Back in the lobby the club's home is read again; at a club table there is none to refresh.
         _buttonClose.OnClick(this, [this] {
             Click();
             ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+            const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+            if (lobby && lobby->IsShow())
+                NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
         });
     }
 
@@ -120,6 +133,7 @@ private:
         if (info->errCd != _e_lcs_err_t::no_error)
             return _members.Fail(ask);
         const _s_club_counter& counter = info->counter_data;
+        _goChipsButton.SetActive(counter.level == "S");
         ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         if (!club)
             return _members.Fail(ask);
@@ -199,6 +213,7 @@ private:
     UI_FIELD(Node, _goMembersTab);
     UI_FIELD(ClubRecordList, _tradeRecords);
     UI_FIELD(Label, _textClubOrAgentChips);
+    UI_FIELD(Button, _goChipsButton);
     UI_FIELD(Label, _textAllMembersChips);
     UI_FIELD(InputField, _inputSearchMember);
     UI_FIELD(Button, _buttonSearch);

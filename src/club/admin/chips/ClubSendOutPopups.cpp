@@ -1,5 +1,6 @@
 // The amounts of a send-out or a claim-back: one whole amount for every ticked member, or for one agent.
 
+#include "boot/AccountManager.h"
 #include "boot/DataConstants.h"
 #include "boot/device/SoundManager.h"
 #include "club/admin/ClubRequestFit.h"
@@ -65,6 +66,7 @@ public:
             const bool isAgent = club->memberType == ClubMemberType::Agent;
             _textCommissionNotice.SetText(isAgent ? QString()
                                                   : Format(Terms::Get("sendout_pop_info"), club->commission));
+            _goAddChipButton.SetActive(!isAgent);
             _textCurrentClubChips.SetText(Chips(OwnChips()));
         }
         _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " + Chips(SmallestTicked()));
@@ -78,6 +80,12 @@ private:
         _inputSendChips.OnChanged(this, [this](const QString&) { Refresh(); });
         _toggleClaimBackAll.OnChanged(this, [this](bool) { Refresh(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
+        _goAddChipButton.OnClick(this, [this] {
+            Click();
+            PopupManager::Instance().ShowClubExchangeChipPopup(
+                _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
+                ClubManager::Instance().chipExchangeRate);
+        });
         _buttonClose.OnClick(this, [this] {
             Click();
             ClosePopup();
@@ -214,6 +222,7 @@ private:
     UI_FIELD(Node, _goNoData);
     UI_FIELD(Node, _goSendOut);
     UI_FIELD(Label, _textCurrentClubChips);
+    UI_FIELD(Button, _goAddChipButton);
     UI_FIELD(Label, _textCommissionNotice);
     UI_FIELD(Node, _goClaimBack);
     UI_FIELD(Label, _textMaximumClaimBackPerPerson);
