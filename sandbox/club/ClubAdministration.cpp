@@ -175,12 +175,16 @@ void Clubs::InstallAdministration() {
         }
         link.Send(answer);
     };
-    router.Routes<Link>()[lcs_club::Club_Applicants_Approve_REQ] = {[decide](Link& link, const pk_encoder& message) {
-        decide(link, static_cast<const P_Club_Agent_Applicants_ApproveOrReject_REQ&>(message), true);
-    }};
-    router.Routes<Link>()[lcs_club::Club_Applicants_Reject_REQ] = {[decide](Link& link, const pk_encoder& message) {
-        decide(link, static_cast<const P_Club_Agent_Applicants_ApproveOrReject_REQ&>(message), false);
-    }};
+    router.On<Link, P_Club_Agent_Applicants_ApproveOrReject_REQ>(
+        lcs_club::Club_Applicants_Approve_REQ,
+        [decide](Link& link, const P_Club_Agent_Applicants_ApproveOrReject_REQ& request) {
+            decide(link, request, true);
+        });
+    router.On<Link, P_Club_Agent_Applicants_ApproveOrReject_REQ>(
+        lcs_club::Club_Applicants_Reject_REQ,
+        [decide](Link& link, const P_Club_Agent_Applicants_ApproveOrReject_REQ& request) {
+            decide(link, request, false);
+        });
 
     // --- Profiles, roles, removal
 
@@ -440,12 +444,12 @@ void Clubs::InstallAdministration() {
             answer.errCd = no_error_value_1;
         link.Send(answer);
     };
-    router.Routes<Link>()[lcs_club::Club_Counter_Send_Out_REQ] = {[choose](Link& link, const pk_encoder& message) {
-        choose(link, static_cast<const P_Club_Counter_Send_Out_REQ&>(message), false);
-    }};
-    router.Routes<Link>()[lcs_club::Club_Counter_Claim_Back_REQ] = {[choose](Link& link, const pk_encoder& message) {
-        choose(link, static_cast<const P_Club_Counter_Send_Out_REQ&>(message), true);
-    }};
+    router.On<Link, P_Club_Counter_Send_Out_REQ>(
+        lcs_club::Club_Counter_Send_Out_REQ,
+        [choose](Link& link, const P_Club_Counter_Send_Out_REQ& request) { choose(link, request, false); });
+    router.On<Link, P_Club_Counter_Send_Out_REQ>(
+        lcs_club::Club_Counter_Claim_Back_REQ,
+        [choose](Link& link, const P_Club_Counter_Send_Out_REQ& request) { choose(link, request, true); });
 
     // Hosts send from the pool and pay the commission on top; an agent sends from his credit.
     router.On<Link, P_Club_Send_Out_Confirm_REQ>([this, Seat, TellChips](Link& link, const auto& request) {
