@@ -191,6 +191,15 @@ public:
             _table.Unseat(index); // no chips for it
     }
 
+    // A host's decision on whoever waits, as the approval list would send it.
+    bool DecideFor(int64_t userNo, bool accept) {
+        const auto waiting = std::ranges::find(_waiting, userNo, &Waiting::userNo);
+        if (waiting == _waiting.end())
+            return false;
+        Decide(*waiting, accept);
+        return true;
+    }
+
     void MoveEnd(int64_t secondsFromNow) {
         _expire = _world.scheduler.UnixSeconds() + secondsFromNow;
         ScheduleEnd();
@@ -456,6 +465,40 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
         if (seat < 0 || seat >= game->GetTable().stake.seats || game->GetTable().SeatAt(seat))
             return Failure("that seat is not free");
         game->SitScripted(*who, seat, chips * 100);
+        return Reply{};
+    });
+    // A game that the club's master creates, as a host would with the creation popup: 1/2 for 20 to 100 big blinds,
+    // an hour, starting by itself with two players.
+    switches.Add("club-game CLUB NAME [approval] [calltime MINUTES]", [this](const QStringList& words) {
+        Club* club = _clubs.state.Find(words.value(0).toInt());
+        const QString name = words.value(1);
+        if (!club || name.size() < 4)
+            return Failure("no such club, or a name of fewer than 4 letters");
+        const qsizetype callTime = words.indexOf("calltime");
+        _clubs.OpenRingGame(*club,
+                            {.club_no = club->number,
+                             .game_type = int32_t(_e_si_no::HO_NORMAL),
+                             .table_name = name,
+                             .max_player = 9,
+                             .action_time = 20,
+                             .sb = 100,
+                             .bb = 200,
+                             .min_buy_in = 20,
+                             .max_buy_in = 100,
+                             .auto_start = 2,
+                             .running_time = 60,
+                             .authorized_buyin = uint8_t(words.contains("approval")),
+                             .call_time_minutes = uint8_t(callTime > 0 ? words.value(callTime + 1).toInt() : 0)});
+        ++club->openGames;
+        return Reply{};
+    });
+    switches.Add("club-decide TABLE USER accept|reject", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        const std::optional<Persona> who = _clubs.state.PersonaNamed(words.value(1));
+        if (!game || !who || (words.value(2) != "accept" && words.value(2) != "reject"))
+            return Failure("no such club game or player, or neither accept nor reject");
+        if (!game->DecideFor(who->userNo, words.value(2) == "accept"))
+            return Failure("that player waits for nothing");
         return Reply{};
     });
     switches.Add("club-game-end TABLE SECONDS", [this](const QStringList& words) {
