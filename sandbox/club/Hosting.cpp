@@ -469,7 +469,7 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
     });
     // A game that the club's master creates, as a host would with the creation popup: 1/2 for 20 to 100 big blinds,
     // an hour, starting by itself with two players.
-    switches.Add("club-game CLUB NAME [approval] [calltime MINUTES]", [this](const QStringList& words) {
+    switches.Add("club-game CLUB NAME [approval] [calltime] [MINUTES]", [this](const QStringList& words) {
         Club* club = _clubs.state.Find(words.value(0).toInt());
         const QString name = words.value(1);
         if (!club || name.size() < 4)

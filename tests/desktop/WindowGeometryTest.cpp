@@ -13,12 +13,11 @@ namespace {
 class WindowGeometry : public testing::Test {
 protected:
     // Plays the lines as a journey on a display of its own; its output, or the reason it failed.
-    // Each test listens on a port of its own, as they may run side by side.
-    std::pair<bool, QString> Drive(const QString& lines, int relayPort) {
+    std::pair<bool, QString> Drive(const QString& lines) {
         const QString script = _data.filePath("run.journey");
         QFile file(script);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QString("display\nset desktop true\nset relayPort %1\n%2").arg(relayPort).arg(lines).toUtf8());
+        file.write(("display\nset desktop true\n" + lines).toUtf8());
         file.close();
         QProcess drive;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -46,12 +45,11 @@ protected:
 } // namespace
 
 TEST_F(WindowGeometry, TheNextRunOpensWhereTheLastWasLeft) {
-    auto [passed, output] =
-        Drive("frame 0,0 551,980\nmove 300,40\nframe 300,40 551,980\nclose\ntap \"Yes\"\nquits\n", 18831);
+    auto [passed, output] = Drive("frame 0,0 551,980\nmove 300,40\nframe 300,40 551,980\nclose\ntap \"Yes\"\nquits\n");
     ASSERT_TRUE(passed) << output.toStdString();
     EXPECT_EQ(Stored(), R"({"windowPosX":300,"windowPosY":40,"windowHeight":980,"windowWidth":551})");
 
-    std::tie(passed, output) = Drive("frame 300,40 551,980\n", 18831);
+    std::tie(passed, output) = Drive("frame 300,40 551,980\n");
     EXPECT_TRUE(passed) << output.toStdString();
 }
 
@@ -67,7 +65,7 @@ TEST_F(WindowGeometry, AFileThatCannotServeGivesTheFirstPlace) {
     };
     for (const auto& [stored, frame] : cases) {
         Store(stored);
-        const auto [passed, output] = Drive(QString("frame %1\n").arg(frame), 18832);
+        const auto [passed, output] = Drive(QString("frame %1\n").arg(frame));
         EXPECT_TRUE(passed) << stored.toStdString() << '\n' << output.toStdString();
     }
 }

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -134,6 +135,13 @@ void Driver::SetSetting(const QString& path, const QJsonValue& value) {
 void Driver::Start() {
     if (std::exchange(_started, true))
         return;
+    // Journeys side by side, also of other checkouts, must not meet on the desktop edition's relay port.
+    if (!_options.table && !_options.external && _settings.value("desktop").toBool() &&
+        !_settings.contains("relayPort")) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost))
+            _settings.insert("relayPort", probe.serverPort());
+    }
     if (const auto error = Settings::Load(_settings))
         throw Failure(*error);
     Probe::DrawOnDemand();

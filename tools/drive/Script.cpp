@@ -215,6 +215,12 @@ void Screen(Context& c) {
         throw Driver::Failure("cannot photograph the display into " + file);
 }
 
+// Waits until the selected window is the one in front, the one that takes the keys.
+void Active(Context& c) {
+    c.driver.Until([&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c); }, "the window to be in front",
+                   10);
+}
+
 void Windows(Context& c) {
     const int count = int(c.arguments.Number());
     c.driver.Until([&] { return int(c.driver.TableWindows().size()) == count; },
@@ -224,6 +230,7 @@ void Windows(Context& c) {
 const std::map<QString, void (*)(Context&)> commands = {
     {"window", Window},
     {"windows", Windows},
+    {"active", Active},
     {"frame", Frame},
     {"resize", Resize},
     {"move", Move},

@@ -61,6 +61,13 @@ void Move(int64_t window, int x, int y) {
     Output("xdotool", {"windowmove", Id(window), QString::number(x + frame.left()), QString::number(y + frame.top())});
 }
 
+int64_t ActiveWindow() {
+    const auto text = Output("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    static const QRegularExpression pattern(R"(window id # (0x[0-9a-fA-F]+))");
+    const QRegularExpressionMatch match = pattern.match(text.value_or(""));
+    return match.hasMatch() ? match.captured(1).toLongLong(nullptr, 16) : 0;
+}
+
 bool Photograph(const QString& file) {
     return QDir().mkpath(QFileInfo(file).absolutePath()) &&
            Output("import", {"-window", "root", QFileInfo(file).absoluteFilePath()}).has_value();

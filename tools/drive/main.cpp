@@ -91,7 +91,7 @@ struct VirtualDisplay {
         if (!server.waitForStarted(5000))
             return false;
         QByteArray number;
-        while (!number.endsWith('\n') && server.waitForReadyRead(10000))
+        while (!number.endsWith('\n') && server.waitForReadyRead(20000))
             number += server.readAllStandardOutput();
         if (number.trimmed().isEmpty())
             return false;
@@ -100,8 +100,8 @@ struct VirtualDisplay {
         manager.start("openbox", {});
         if (!manager.waitForStarted(5000))
             return false;
-        // The manager has taken the display once it names itself on the root window.
-        for (int wait = 0; wait < 100; ++wait) {
+        // The manager has taken the display once it names itself on the root window. A busy machine is slow to start.
+        for (int wait = 0; wait < 400; ++wait) {
             QProcess check;
             check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
             check.waitForFinished(2000);

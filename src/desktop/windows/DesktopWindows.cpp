@@ -63,8 +63,16 @@ int32_t ScreenHeight() {
     return screens.empty() ? 0 : screens[0].height();
 }
 
+Routine KeepPlace() {
+    for (;;) {
+        co_await NextFrame();
+        TopWindow::KeepPlace();
+    }
+}
+
 // Keeps the window at 9:16 while the player sizes it.
 void KeepNineBySixteen(const QRect& frame) {
+    Timers().StartRoutine(KeepPlace());
     static WindowLayout::NineBySixteen keeper(frame.width(), frame.height());
     static double lastSeen = Clock::RealSeconds();
     const double now = Clock::RealSeconds();

@@ -1,5 +1,6 @@
 #include "engine/services/TopWindow.h"
 
+#include "engine/Clock.h"
 #include "engine/Stage.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,13 @@ public:
 
     void Place(const QRect& frame) {
         _wanted = frame;
+        _placedAt = Clock::RealSeconds();
         Apply();
+    }
+
+    void Keep() {
+        if (_wanted && _window.frameMargins() != _appliedMargins)
+            Apply();
     }
 
     std::function<void(const QRect&)> onResized;
@@ -36,7 +43,10 @@ protected:
             // The frame a place was asked for is taken again while the manager's margins are still coming in.
             if (_wanted && _window.frameMargins() != _appliedMargins)
                 Apply();
-            else if (onResized && !_applying)
+            // Only a size that nobody here asked for is the player's; while the manager settles a new place, what
+            // it does is its own.
+            else if (onResized && !_applying && Clock::RealSeconds() - _placedAt > kSettling &&
+                     (!_wanted || _window.frameGeometry().size() != _wanted->size()))
                 onResized(_window.frameGeometry());
             break;
         case QEvent::Expose:
@@ -54,6 +64,7 @@ protected:
     }
 
 private:
+    // The manager may report its frame in steps; the place is taken again whenever the frame changes.
     void Apply() {
         const QMargins margins = _window.frameMargins();
         _appliedMargins = margins;
@@ -62,13 +73,12 @@ private:
         _window.setGeometry(
             QRect(_wanted->topLeft() + QPoint(margins.left(), margins.top()), inner.expandedTo({1, 1})));
         _applying = false;
-        // Off screen and without a manager the margins never come.
-        if (!margins.isNull() || QGuiApplication::platformName() == "offscreen")
-            _wanted.reset();
     }
 
     QWindow& _window;
+    static constexpr double kSettling = 0.5; // seconds
     std::optional<QRect> _wanted;
+    double _placedAt = -kSettling;
     QMargins _appliedMargins;
     bool _applying = false;
 };
@@ -102,6 +112,10 @@ QRect TopWindow::Frame() {
 
 void TopWindow::SetFrame(const QRect& frame) {
     TheWatcher().Place(frame);
+}
+
+void TopWindow::KeepPlace() {
+    TheWatcher().Keep();
 }
 
 void TopWindow::SetTitle(const QString& title) {

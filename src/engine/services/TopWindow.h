@@ -23,6 +23,8 @@ int64_t NativeId();
 QRect Frame();
 // Places the outer frame. Before the manager has framed the window, the place is kept and taken again once it has.
 void SetFrame(const QRect& frame);
+// Each frame: the manager may change its frame without telling the window, and the place is then taken again.
+void KeepPlace();
 void SetTitle(const QString& title);
 QString Title();
 // Keeps the manager from maximising the window, and brings a maximised one back.
