@@ -30,6 +30,9 @@ int64_t UnixSeconds();
 // From here on time passes only through Advance.
 void UseVirtual(const QDateTime& start);
 void Advance(std::chrono::microseconds step);
+// Back to the system's time, going on from where the virtual clock stood: it still never goes back.
+void UseReal();
+bool IsVirtual();
 
 // For the frame loop.
 void BeginFrame();
