@@ -175,12 +175,16 @@ void Clubs::InstallAdministration() {
         }
         link.Send(answer);
     };
-    router.Routes<Link>()[lcs_club::Club_Applicants_Approve_REQ] = {[decide](Link& link, const pk_encoder& message) {
-        decide(link, static_cast<const P_Club_Agent_Applicants_ApproveOrReject_REQ&>(message), true);
-    }};
-    router.Routes<Link>()[lcs_club::Club_Applicants_Reject_REQ] = {[decide](Link& link, const pk_encoder& message) {
-        decide(link, static_cast<const P_Club_Agent_Applicants_ApproveOrReject_REQ&>(message), false);
-    }};
+    router.On<Link, P_Club_Agent_Applicants_ApproveOrReject_REQ>(
+        lcs_club::Club_Applicants_Approve_REQ,
+        [decide](Link& link, const P_Club_Agent_Applicants_ApproveOrReject_REQ& request) {
+            decide(link, request, true);
+        });
+    router.On<Link, P_Club_Agent_Applicants_ApproveOrReject_REQ>(
+        lcs_club::Club_Applicants_Reject_REQ,
+        [decide](Link& link, const P_Club_Agent_Applicants_ApproveOrReject_REQ& request) {
+            decide(link, request, false);
+        });
 
     // --- Profiles, roles, removal
 
@@ -440,12 +444,12 @@ void Clubs::InstallAdministration() {
             answer.errCd = no_error_value_1;
         link.Send(answer);
     };
-    router.Routes<Link>()[lcs_club::Club_Counter_Send_Out_REQ] = {[choose](Link& link, const pk_encoder& message) {
-        choose(link, static_cast<const P_Club_Counter_Send_Out_REQ&>(message), false);
-    }};
-    router.Routes<Link>()[lcs_club::Club_Counter_Claim_Back_REQ] = {[choose](Link& link, const pk_encoder& message) {
-        choose(link, static_cast<const P_Club_Counter_Send_Out_REQ&>(message), true);
-    }};
+    router.On<Link, P_Club_Counter_Send_Out_REQ>(
+        lcs_club::Club_Counter_Send_Out_REQ,
+        [choose](Link& link, const P_Club_Counter_Send_Out_REQ& request) { choose(link, request, false); });
+    router.On<Link, P_Club_Counter_Send_Out_REQ>(
+        lcs_club::Club_Counter_Claim_Back_REQ,
+        [choose](Link& link, const P_Club_Counter_Send_Out_REQ& request) { choose(link, request, true); });
 
     // Hosts send from the pool and pay the commission on top; an agent sends from his credit.
     router.On<Link, P_Club_Send_Out_Confirm_REQ>([this, Seat, TellChips](Link& link, const auto& request) {
@@ -594,8 +598,9 @@ void Clubs::InstallAdministration() {
         if (!me || !member || !MaySee(*me, *member) || (request.type != 0 && me->role != Role::Master))
             answer.errCd = club_counter_no_power;
         else if (request.type == 1) {
+            // An agent's own rate, within the bounds of every rakeback percentage.
             answer.rake_back_min = 0;
-            answer.rake_back_max = 30;
+            answer.rake_back_max = 80;
         } else {
             answer.rake_back_min = club->minRakeback;
             // An agent gives his downline no more than he has himself.
@@ -628,7 +633,7 @@ void Clubs::InstallAdministration() {
             .club_no = request.club_no, .target_no = request.target_no, .rake_back_min = 0, .rake_back_max = 80};
         if (!me || me->role != Role::Master || !agent || agent->role != Role::Agent)
             answer.errCd = club_counter_no_power;
-        else if (request.rake_back_per < 0 || request.rake_back_per > 30)
+        else if (request.rake_back_per < answer.rake_back_min || request.rake_back_per > answer.rake_back_max)
             answer.errCd = club_agent_lowlevel_rakeback;
         else
             agent->agentRakebackPercent = request.rake_back_per;
@@ -720,8 +725,10 @@ void Clubs::InstallAdministration() {
         Balance& from = IsHost(me) ? club->pool : me->agentChips;
         std::vector<std::pair<ClubMember*, int64_t>> payments;
         int64_t total = 0;
+        std::set<int64_t> listed;
         for (const auto& [userNo, amount] : *pairs) {
-            ClubMember* member = club->Member(userNo);
+            ClubMember* member = listed.insert(userNo).second ? club->Member(userNo) : nullptr;
+            // Each member once, and no more than he is owed.
             const bool owed =
                 member && (toAgents ? member->role == Role::Agent
                                     : member->role != Role::Agent &&

@@ -16,6 +16,9 @@ public:
     ClubState state;
     ClubRingGames ringGames;
 
+    // Opens a ring game of the club without asking whether it is sound; answers its option number.
+    int32_t OpenRingGame(Club& club, const _s_club_ringgame_option& game);
+
 private:
     void InstallDirectory();
     void InstallAdministration();

@@ -108,6 +108,36 @@ std::vector<_s_club_list_info> ClubRingGames::ListedFor(int32_t clubNo, int32_t 
     return listed;
 }
 
+// A ring game that the club's hosts have created: a lobby row for the dealer, and a row of the club's list.
+int32_t Clubs::OpenRingGame(Club& club, const _s_club_ringgame_option& game) {
+    const int32_t optionNo = ringGames.nextOption++;
+    const TableRow table{.tableNo = ringGames.nextTable++,
+                         .serverNo = optionNo % Tables::kGameServers + 1,
+                         .name = QString(game.table_name).trimmed(),
+                         .stake = StakeOf(game, optionNo)};
+    _world.tables.rows[table.tableNo] = table;
+    ringGames.ringOptions[table.tableNo] = game;
+    ringGames.rakes[table.tableNo] = {game.rake, game.rake_cap};
+    ringGames.games[club.number].push_back({.union_no = game.union_all ? club.unionNumber : 0,
+                                            .si_no = _e_si_no(game.game_type),
+                                            .gs_no = table.serverNo,
+                                            .table_no = table.tableNo,
+                                            .name = table.name,
+                                            .sb = game.sb,
+                                            .bb = game.bb,
+                                            .time = game.running_time * 60,
+                                            .min = 0,
+                                            .max = game.max_player,
+                                            .buyin = int32_t(table.stake.minBuyIn),
+                                            .ret_holing = game.ratholing != 0,
+                                            .authorized = game.authorized_buyin != 0,
+                                            .restrict_ip = game.restrict_ip != 0,
+                                            .restrict_gps = game.restrict_gps != 0,
+                                            .game_option = game.game_option_type,
+                                            .is_call_time = game.call_time_minutes != 0});
+    return optionNo;
+}
+
 void Clubs::InstallGameCreation() {
     Router& router = _world.router;
 
@@ -119,31 +149,7 @@ void Clubs::InstallGameCreation() {
         if (!IsSound(game) || (game.union_all && !MayCreateForUnion(state, *club)))
             return link.Send(P_Club_New_RingGmae_RES{.errCd = common_unknown});
 
-        const int32_t optionNo = ringGames.nextOption++;
-        const TableRow table{.tableNo = ringGames.nextTable++,
-                             .serverNo = optionNo % Tables::kGameServers + 1,
-                             .name = QString(game.table_name).trimmed(),
-                             .stake = StakeOf(game, optionNo)};
-        _world.tables.rows[table.tableNo] = table;
-        ringGames.ringOptions[table.tableNo] = game;
-        ringGames.rakes[table.tableNo] = {game.rake, game.rake_cap};
-        ringGames.games[club->number].push_back({.union_no = game.union_all ? club->unionNumber : 0,
-                                                 .si_no = _e_si_no(game.game_type),
-                                                 .gs_no = table.serverNo,
-                                                 .table_no = table.tableNo,
-                                                 .name = table.name,
-                                                 .sb = game.sb,
-                                                 .bb = game.bb,
-                                                 .time = game.running_time * 60,
-                                                 .min = 0,
-                                                 .max = game.max_player,
-                                                 .buyin = int32_t(table.stake.minBuyIn),
-                                                 .ret_holing = game.ratholing != 0,
-                                                 .authorized = game.authorized_buyin != 0,
-                                                 .restrict_ip = game.restrict_ip != 0,
-                                                 .restrict_gps = game.restrict_gps != 0,
-                                                 .game_option = game.game_option_type,
-                                                 .is_call_time = game.call_time_minutes != 0});
+        const int32_t optionNo = OpenRingGame(*club, game);
         ++club->openGames;
         link.Send(P_Club_New_RingGmae_RES{.option_no = optionNo});
         PushList(link, *club);

@@ -1,6 +1,7 @@
 #include "sandbox/club/Hosting.h"
 
 #include "protocol/club/ClubHostingMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/core/Switches.h"
@@ -181,6 +182,26 @@ public:
             Decide(*waiting, request.isAuth);
     }
 
+    // A seated player who wants to leave announces it and plays on for the call time; then the player may go.
+    void StartCallTime(Tunnel& tunnel) {
+        Seat* seat = _table.SeatOf(tunnel);
+        const auto seconds = uint16_t(_option.call_time_minutes * 60);
+        const _e_gcs_err_t code = !seat                                              ? not_sitdown
+                                  : seconds == 0 || _callTimes.contains(seat->index) ? common_invalid_request
+                                                                                     : no_error;
+        tunnel.Send(P_Call_Time_Start_RES{.errCd = code, .remainTime = seconds});
+        if (code != no_error)
+            return;
+        const int index = seat->index;
+        const int64_t userNo = seat->who.userNo;
+        _table.Broadcast(P_Call_Time_Start_INFO{.seatIdx = int8_t(index), .remainTime = seconds});
+        _callTimes[index] = _world.scheduler.After(std::chrono::seconds(seconds), [this, index, userNo] {
+            _callTimes.erase(index);
+            if (const Seat* still = _table.SeatAt(index); still && still->who.userNo == userNo)
+                _table.Broadcast(P_Call_Time_Data_INFO{.isEnd = true, .seatDataList = {{.seatIdx = int8_t(index)}}});
+        });
+    }
+
     // --- For the switches
 
     void SitScripted(const Persona& who, int index, int64_t amount) {
@@ -189,6 +210,15 @@ public:
             _table.Approve(seat, amount);
         else if (!std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.userNo == who.userNo; }))
             _table.Unseat(index); // no chips for it
+    }
+
+    // A host's decision on whoever waits, as the approval list would send it.
+    bool DecideFor(int64_t userNo, bool accept) {
+        const auto waiting = std::ranges::find(_waiting, userNo, &Waiting::userNo);
+        if (waiting == _waiting.end())
+            return false;
+        Decide(*waiting, accept);
+        return true;
     }
 
     void MoveEnd(int64_t secondsFromNow) {
@@ -378,6 +408,7 @@ private:
     int64_t _expire = 0; // Unix seconds
     Timer _end;
     Timer _autoStart;
+    std::map<int, Timer> _callTimes; // by seat
     std::vector<Waiting> _waiting;
     int32_t _nextSession = 1;
     std::map<int64_t, Result> _results;
@@ -437,6 +468,12 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
         else
             tunnel.Send(P_Club_Game_Start_RES{.errCd = common_invalid_request});
     });
+    _world.router.On<Tunnel, P_Call_Time_Start_REQ>([this](Tunnel& tunnel, const P_Call_Time_Start_REQ&) {
+        if (Game* game = GameAt(tunnel))
+            game->StartCallTime(tunnel);
+        else
+            tunnel.Send(P_Call_Time_Start_RES{.errCd = common_invalid_request}); // only club tables have one
+    });
     _world.router.On<Tunnel, P_Club_Auth_Buyin_List_REQ>([this](Tunnel& tunnel, const P_Club_Auth_Buyin_List_REQ&) {
         if (Game* game = GameAt(tunnel))
             game->List(tunnel);
@@ -456,6 +493,40 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
         if (seat < 0 || seat >= game->GetTable().stake.seats || game->GetTable().SeatAt(seat))
             return Failure("that seat is not free");
         game->SitScripted(*who, seat, chips * 100);
+        return Reply{};
+    });
+    // A game that the club's master creates, as a host would with the creation popup: 1/2 for 20 to 100 big blinds,
+    // an hour, starting by itself with two players.
+    switches.Add("club-game CLUB NAME [approval] [calltime] [MINUTES]", [this](const QStringList& words) {
+        Club* club = _clubs.state.Find(words.value(0).toInt());
+        const QString name = words.value(1);
+        if (!club || name.size() < 4)
+            return Failure("no such club, or a name of fewer than 4 letters");
+        const qsizetype callTime = words.indexOf("calltime");
+        _clubs.OpenRingGame(*club,
+                            {.club_no = club->number,
+                             .game_type = int32_t(_e_si_no::HO_NORMAL),
+                             .table_name = name,
+                             .max_player = 9,
+                             .action_time = 20,
+                             .sb = 100,
+                             .bb = 200,
+                             .min_buy_in = 20,
+                             .max_buy_in = 100,
+                             .auto_start = 2,
+                             .running_time = 60,
+                             .authorized_buyin = uint8_t(words.contains("approval")),
+                             .call_time_minutes = uint8_t(callTime > 0 ? words.value(callTime + 1).toInt() : 0)});
+        ++club->openGames;
+        return Reply{};
+    });
+    switches.Add("club-decide TABLE USER accept|reject", [this](const QStringList& words) {
+        Game* game = GameNumbered(words.value(0));
+        const std::optional<Persona> who = _clubs.state.PersonaNamed(words.value(1));
+        if (!game || !who || (words.value(2) != "accept" && words.value(2) != "reject"))
+            return Failure("no such club game or player, or neither accept nor reject");
+        if (!game->DecideFor(who->userNo, words.value(2) == "accept"))
+            return Failure("that player waits for nothing");
         return Reply{};
     });
     switches.Add("club-game-end TABLE SECONDS", [this](const QStringList& words) {

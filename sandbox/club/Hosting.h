@@ -3,10 +3,12 @@
 // viewer the result and pays everyone out. Buy-ins are paid in the club's chips and, while a host wants it, wait for a
 // host's approval. Every right is checked against the club's roles.
 //
-// Switches: `club-sit TABLE USER SEAT CHIPS` seats a scripted member who buys in for CHIPS (whole chips), as a client
-// would; `club-game-end TABLE SECONDS` moves the game's end that near and tells the viewers; `club-game-state TABLE
-// [FIELD [EXPECTED]]` answers with `started`, `remaining` (seconds), `extensions`, `copies`, `authorized`, `waiting`
-// and `over`. TABLE may be `last`, the game created last.
+// Switches: `club-game CLUB NAME [approval] [calltime MINUTES]` opens a game as the club's master would;
+// `club-decide TABLE USER accept|reject` decides on a waiting buy-in as a host; `club-sit TABLE USER SEAT CHIPS` seats
+// a scripted member who buys in for CHIPS (whole chips), as a client would; `club-game-end TABLE SECONDS` moves the
+// game's end that near and tells the viewers; `club-game-state TABLE [FIELD [EXPECTED]]` answers with `started`,
+// `remaining` (seconds), `extensions`, `copies`, `authorized`, `waiting` and `over`. TABLE may be `last`, the game
+// created last.
 //
 // A club's tournaments and sit-and-go games are played as the lobby's are, for the club's chips; a multi-table one has
 // twelve house players. `club-tournament-state NUMBER [FIELD [EXPECTED]]` answers with `authorized`.

@@ -9,8 +9,11 @@
 
 #include "sandbox/core/Peer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 namespace sandbox {
@@ -29,10 +32,22 @@ class Router {
 public:
     template <class Peer, class Request>
     void On(std::function<void(Peer&, const Request&)> handler, Access access = Access::LoggedIn) {
+        On<Peer, Request>(Request::kId, std::move(handler), access);
+    }
+
+    // For a message that travels under more than one number, as an approval and a refusal that share their fields.
+    template <class Peer, class Request>
+    void On(uint32_t id, std::function<void(Peer&, const Request&)> handler, Access access = Access::LoggedIn) {
         const auto handle = [handler](Peer& peer, const pk_encoder& message) {
             handler(peer, static_cast<const Request&>(message));
         };
-        Routes<Peer>()[Request::kId] = {handle, access};
+        // Two handlers for one request would leave only the later one answering, whichever file registered it:
+        // that is a wiring fault, so the sandbox stops at its start and names the request.
+        if (!Routes<Peer>().emplace(id, Route<Peer>{handle, access}).second) {
+            std::fprintf(stderr, "sandbox: a second handler for request %u (%s)\n", unsigned(id),
+                         typeid(Request).name());
+            std::abort();
+        }
     }
 
     template <class Owner, class Peer, class Request>

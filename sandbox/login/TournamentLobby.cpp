@@ -68,8 +68,6 @@ TournamentLobby::TournamentLobby(World& world, Feeds& feeds) : _world(world), _f
     router.On(this, &TournamentLobby::StartSitAndGoList);
     router.On(this, &TournamentLobby::StartRecommended);
     router.On(this, &TournamentLobby::FindForBanner);
-    router.Acknowledge<Link, P_Live_Event_REQ, P_Live_Event_RES>();
-    router.Acknowledge<Link, P_Live_Event_Info_REQ, P_Live_Event_Info_RES>();
     feeds.EndOn<P_MTT_Lists_Change_INFO, P_MTT_Lists_End_REQ, P_MTT_Lists_End_RES>();
     feeds.EndOn<P_SNG_List_Change_INFO, P_SNG_List_End_REQ, P_SNG_List_End_RES>();
     feeds.EndOn<P_MTT_Recommended_Change_INFO, P_MTT_Recommended_End_REQ, P_MTT_Recommended_End_RES>();

@@ -86,6 +86,8 @@ InfoStreams::InfoStreams(World& world, Feeds& feeds, TournamentLobby& lobby, Tou
 std::optional<_s_list_info> InfoStreams::Row(int number) {
     const Flight* flight = FlightOf(number);
     std::optional<_s_list_info> row = _lobby.Row(flight ? kMainEvent : number);
+    if (const Tournament* club = _play.Find(number); !row && club && club->listing)
+        row = club->listing;
     if (!row || row->si_no == _e_si_no::none)
         return std::nullopt;
     if (!flight) {

@@ -142,7 +142,8 @@ public:
         std::function<int64_t(const Account&)> balance;
         int32_t clubNo = 0;
     };
-    std::optional<Money> money; // gold when unset
+    std::optional<Money> money;          // gold when unset
+    std::optional<_s_list_info> listing; // a club's, which the lobby does not list
     TableClub* club = nullptr;
 
 private:

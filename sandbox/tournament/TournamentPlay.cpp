@@ -141,7 +141,10 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
 }
 
 Tournament& TournamentPlay::Add(const _s_list_info& planned, bool sitAndGo, const QJsonObject& fixture) {
-    return *_tournaments.emplace_back(std::make_unique<Tournament>(_world, _dealer, planned, sitAndGo, fixture));
+    Tournament& added =
+        *_tournaments.emplace_back(std::make_unique<Tournament>(_world, _dealer, planned, sitAndGo, fixture));
+    added.listing = planned;
+    return added;
 }
 
 Tournament* TournamentPlay::Find(int number) {

@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "desktop/DesktopEdition.h"
+#include "desktop/windows/DesktopWindows.h"
 #include "engine/Stage.h"
 #include "engine/services/Settings.h"
 
@@ -9,6 +10,7 @@
 void OpenFirstScene() {
     // A host that did not start the edition from its own command line is the lobby.
     desktop::StartEdition({QCoreApplication::applicationFilePath()});
+    DesktopWindows::Start();
     if (desktop::CurrentEdition() == desktop::Edition::Table)
         return Scenes::Load(desktop::kTableScene);
     const auto& settings = Settings::Get();

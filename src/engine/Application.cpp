@@ -177,6 +177,9 @@ void ChooseRenderer(Application::Mode mode) {
     if (mode == Application::Mode::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
+    } else if (mode == Application::Mode::VirtualClock) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QUICK_BACKEND", "software");
     } else if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !HasGpu()) {
         // Emulated OpenGL is many times slower than Qt's own software renderer.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -203,7 +206,7 @@ Application::Application(int& argc, char** argv, Mode mode) {
     ChooseRenderer(mode);
     QCoreApplication::setApplicationName("Veltrane");
     _parts = std::make_unique<Parts>(argc, argv);
-    if (mode == Mode::Offscreen)
+    if (mode != Mode::Window)
         Clock::UseVirtual(QDateTime::currentDateTimeUtc());
 
     animationDriver = &_parts->driver;

@@ -11,7 +11,9 @@ public:
     enum class Mode {
         Window,
         // No display, and a virtual clock: frames pass only through Step.
-        Offscreen
+        Offscreen,
+        // The same on a real display, so that a window manager frames and places the windows.
+        VirtualClock
     };
 
     Application(int& argc, char** argv, Mode mode);

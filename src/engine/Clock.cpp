@@ -73,6 +73,10 @@ int64_t UnixSeconds() {
     return UtcNow().toSecsSinceEpoch();
 }
 
+bool IsVirtual() {
+    return virtualTime.has_value();
+}
+
 void UseVirtual(const QDateTime& start) {
     const microseconds now = virtualTime ? virtualTime->elapsed : lastFrame;
     virtualTime = VirtualTime{start.toMSecsSinceEpoch() - duration_cast<milliseconds>(now).count(), now};

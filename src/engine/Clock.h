@@ -29,6 +29,8 @@ int64_t UnixSeconds();
 
 // From here on time passes only through Advance.
 void UseVirtual(const QDateTime& start);
+// Tests and journeys run on the virtual clock.
+bool IsVirtual();
 void Advance(std::chrono::microseconds step);
 // Back to the system's time, going on from where the virtual clock stood: it still never goes back.
 void UseReal();

@@ -276,6 +276,17 @@ void Draw() {
     drawingGate->open = false;
 }
 
+void Repaint() {
+    DrawOnDemand();
+    drawingGate->open = true;
+    QQuickWindow& window = Stage::Window();
+    QExposeEvent expose(QRegion(QRect(QPoint(), window.size())));
+    QCoreApplication::sendEvent(&window, &expose);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+    drawingGate->open = false;
+}
+
 void DrawOnChange() {
     delete drawingGate;
 }

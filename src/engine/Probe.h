@@ -42,6 +42,8 @@ void Type(const QString& text);
 // From here on the window is drawn only by Draw and Photograph, which makes virtual time cheap.
 void DrawOnDemand();
 void Draw();
+// Draws all of the window, as when it comes out from under another, and hands it to the display.
+void Repaint();
 // Ends DrawOnDemand: the window draws itself again whenever something in it changes.
 void DrawOnChange();
 bool Photograph(const QString& file);

@@ -50,7 +50,10 @@ public:
         case Kind::Bool: json += ToJson(*static_cast<const bool*>(field.value)); break;
         case Kind::Signed:
         case Kind::Unsigned: json += IntegerToJson(field); break;
-        case Kind::Double: json += ToJson(*static_cast<const double*>(field.value)); break;
+        case Kind::Double:
+            json += field.type->width == sizeof(float) ? ToJson(double(*static_cast<const float*>(field.value)))
+                                                       : ToJson(*static_cast<const double*>(field.value));
+            break;
         case Kind::Ascii: json += ToJson(*static_cast<const QString*>(field.value)); break;
         case Kind::Utf8: json += ToJson(*static_cast<const WString*>(field.value)); break;
         case Kind::Record: field.type->visit(field.value, *this); break;

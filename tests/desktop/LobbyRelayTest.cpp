@@ -296,11 +296,19 @@ TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
     EXPECT_EQ(gone, std::vector<int64_t>{1});
 
     desktop::TableLauncher::SetProgram("/bin/sleep");
+    // Nor does one start while another program holds the relay's port: that one would be its lobby.
+    lobby.Disconnect();
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, Settings::Get().relayPort));
+    lobby.OnTableConnected(1, true);
+    EXPECT_EQ(lobby.Registry().Find(1), nullptr);
+    squatter.close();
+
     const auto table = Connect(2);
     const int64_t pid = lobby.Registry().Find(2)->processID;
     ::kill(static_cast<pid_t>(pid), SIGKILL);
     UntilReal([&] { return lobby.Registry().Find(2) == nullptr; }, "the end of the process");
-    EXPECT_EQ(gone, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(gone, (std::vector<int64_t>{1, 1, 2}));
     EXPECT_EQ(lobby.GetEmptyTableIndex(), 1);
     Settle();
     EXPECT_TRUE(table->lost);

@@ -84,3 +84,42 @@ TEST(WindowLayout, ASizedWindowKeepsItsRateWithinTheLimits) {
     const Rect wide{.left = 0, .top = 0, .right = 1000, .bottom = 900};
     EXPECT_EQ(KeepRate(static_cast<uint32_t>(Side::BottomRight), wide, nineBySixteen).Height(), kMaximumHeight);
 }
+
+TEST(WindowLayout, TheFirstLobbyFillsTheScreenHeightLessAHundredAtNineBySixteen) {
+    EXPECT_EQ(FirstLobbyFrame(1080), (Rect{0, 0, 551, 980})) << "980 x 0.5625 = 551.25, cut";
+}
+
+TEST(WindowLayout, AStoredLobbyFrameMustLieOnTheScreens) {
+    const Screens one{.mainWidth = 1920, .mainHeight = 1080};
+    const Screens right{.mainWidth = 1920, .mainHeight = 1080, .monitorCount = 2, .secondWidth = 1280};
+    const Screens left{
+        .mainWidth = 1920, .mainHeight = 1080, .monitorCount = 2, .secondWidth = 1280, .secondIsLeft = true};
+    const auto at = [](int32_t x, int32_t y) { return Rect{x, y, x + 551, y + 980}; };
+    const struct {
+        Rect frame;
+        std::optional<Screens> screens;
+        bool on;
+    } cases[] = {
+        {at(0, 0), one, true},           {at(1920 - 551, 0), one, false}, // the right edge on the screen's edge is off:
+                                                                          // the test is strict
+        {at(1920 - 552, 99), one, true}, {at(0, 101), one, false},        {at(-1, 0), one, false},
+        {at(2000, 50), right, true}, // on the second screen, to the right
+        {at(3200, 50), right, false},    {at(-900, 0), left, true},       {at(2000, 50), left, false},
+        {at(0, 0), std::nullopt, false},
+    };
+    for (const auto& [frame, screens, on] : cases)
+        EXPECT_EQ(IsOnScreens(frame, screens), on) << frame.left << "," << frame.top;
+}
+
+TEST(WindowLayout, ASizedLobbyKeepsNineBySixteenLedByTheSideThatChanged) {
+    NineBySixteen keeper(551, 980);
+    EXPECT_EQ(keeper.Resized(551, 980), std::nullopt);
+    EXPECT_EQ(keeper.Resized(600, 980), (NineBySixteen::Size{600, 1066}));
+    // The window's answer to the correction, and a height change while the width leads, correct nothing.
+    EXPECT_EQ(keeper.Resized(600, 1066), std::nullopt);
+    EXPECT_EQ(keeper.Resized(600, 1000), std::nullopt);
+    keeper.Tick(0.6);
+    EXPECT_EQ(keeper.Resized(600, 1000), (NineBySixteen::Size{558, 1000})) << "62 x 9, not 562";
+    keeper.Tick(0.2);
+    EXPECT_EQ(keeper.Resized(700, 1000), std::nullopt) << "the height still leads";
+}

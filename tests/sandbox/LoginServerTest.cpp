@@ -103,6 +103,8 @@ TEST_F(LoginServer, AnAddressIsLinkedOnlyAfterItsMailWasSent) {
 
 TEST_F(LoginServer, TunnelsRelayByKeyAndSayWhyTheyEnded) {
     sandbox::Router& router = server.GetWorld().router;
+    // The dealer's close gives way to a bare answer: this is about the relay alone.
+    router.Routes<sandbox::Tunnel>().erase(P_Close_REQ::kId);
     router.Acknowledge<sandbox::Tunnel, P_Close_REQ, P_Close_RES>();
     std::vector<CloseReason> ends;
     router.tunnelClosed.push_back([&](sandbox::Tunnel&, CloseReason reason) { ends.push_back(reason); });

@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "boot/AccountManager.h"
+#include "desktop/DesktopEdition.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Probe.h"
@@ -11,10 +12,13 @@
 #include "engine/services/Paths.h"
 #include "engine/services/Settings.h"
 #include "sandbox/Sandbox.h"
+#include "tools/drive/Tables.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -100,6 +104,13 @@ Driver::Driver(const Options& options) : _options(options) {
             throw Failure(*error);
         _settings = QJsonDocument::fromJson(Paths::ReadFile(file).value_or("")).object();
     }
+    if (options.table) {
+        // The lobby's settings, and its clock at the moment it started this process.
+        _settings = QJsonDocument::fromJson(qgetenv(drive::kSettingsVariable)).object();
+        const qint64 now = qEnvironmentVariable(drive::kClockVariable).toLongLong();
+        Clock::UseVirtual(now > 0 ? QDateTime::fromMSecsSinceEpoch(now, Qt::UTC) : JourneyStart);
+        return;
+    }
     if (options.external)
         return;
     Clock::UseVirtual(JourneyStart);
@@ -109,6 +120,7 @@ Driver::Driver(const Options& options) : _options(options) {
 }
 
 Driver::~Driver() {
+    _tables.reset();
     Desktop::ReplaceBrowser(nullptr);
     _sandbox.reset();
     qInstallMessageHandler(outerHandler);
@@ -123,10 +135,24 @@ void Driver::SetSetting(const QString& path, const QJsonValue& value) {
 void Driver::Start() {
     if (std::exchange(_started, true))
         return;
+    // Journeys side by side, also of other checkouts, must not meet on the desktop edition's relay port.
+    if (!_options.table && !_options.external && _settings.value("desktop").toBool() &&
+        !_settings.contains("relayPort")) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost))
+            _settings.insert("relayPort", probe.serverPort());
+    }
     if (const auto error = Settings::Load(_settings))
         throw Failure(*error);
     Probe::DrawOnDemand();
     RegisterAreas();
+    if (_options.table)
+        desktop::StartEdition(QCoreApplication::arguments());
+    else if (Settings::Get().desktop) {
+        // Each table process that the lobby starts is this program, obeying this driver.
+        _tables = std::make_unique<drive::Tables>();
+        qputenv(drive::kSettingsVariable, QJsonDocument(_settings).toJson(QJsonDocument::Compact));
+    }
     if (!_options.bare)
         OpenFirstScene();
     Step();
@@ -159,11 +185,36 @@ void Driver::AdvanceSandbox() {
 
 void Driver::Step() {
     Start();
+    if (_stepGate)
+        _stepGate();
     Settle();
+    if (_tables)
+        qputenv(drive::kClockVariable, QByteArray::number(Clock::UtcNow().toMSecsSinceEpoch()));
     Application::Step();
     AdvanceSandbox();
     Settle();
     CheckFaults();
+    if (_tables)
+        _tables->Step();
+}
+
+void Driver::SelectWindow(int64_t gcKey) {
+    if (gcKey != 0 && !_tables)
+        throw Failure("only the desktop edition has table windows");
+    if (gcKey != 0)
+        Until([&] { return _tables->Has(gcKey); }, QString("the window of table %1").arg(gcKey));
+    _window = gcKey;
+}
+
+QString Driver::RunIn(int64_t gcKey, const QString& line) {
+    if (!_tables)
+        throw Failure("only the desktop edition has table windows");
+    Start();
+    return _tables->Run(gcKey, line, [this] { Step(); });
+}
+
+std::vector<int64_t> Driver::TableWindows() const {
+    return _tables ? _tables->Keys() : std::vector<int64_t>();
 }
 
 void Driver::CheckFaults() {

@@ -12,6 +12,9 @@
 namespace sandbox {
 class Sandbox;
 }
+namespace drive {
+class Tables;
+}
 
 // Runs the real client off screen and plays the player: it sees only what is visible and acts through real input
 // events. Targets are those of Probe::Find. All times are on the virtual clock, which holds while bytes are in flight.
@@ -32,6 +35,9 @@ public:
         uint64_t seed = 1;
         // Keeps every log line for Log() and the search for secrets. A long run for measurements goes without.
         bool keepLog = true;
+        // A table process of the desktop edition, which a lobby under a driver has started: no sandbox, and the
+        // lobby's settings and clock (Tables.h).
+        bool table = false;
     };
 
     Driver() : Driver(Options{}) {}
@@ -46,6 +52,8 @@ public:
     void Start();
 
     void Step();
+    // Runs before each frame, while set.
+    void SetStepGate(std::function<void()> gate) { _stepGate = std::move(gate); }
     // A frame, once the client has started; false and nothing before.
     bool Idle() {
         if (_started)
@@ -86,6 +94,13 @@ public:
     // The real time that the sandbox has spent on its own timers, so that measurements can leave it out.
     std::chrono::nanoseconds SandboxTime() const { return _sandboxTime; }
 
+    // The desktop edition's windows: 0 for the lobby's, else a table's key. Commands go to that window.
+    void SelectWindow(int64_t gcKey);
+    int64_t SelectedWindow() const { return _window; }
+    std::vector<int64_t> TableWindows() const;
+    // One command at that table's window.
+    QString RunIn(int64_t gcKey, const QString& line);
+
 private:
     QString RunCommand(const QString& line);
     QPointF Reach(const QString& target);
@@ -102,4 +117,7 @@ private:
     QStringList _allowed;
     QStringList _opened;
     bool _started = false;
+    std::function<void()> _stepGate;
+    std::unique_ptr<drive::Tables> _tables;
+    int64_t _window = 0;
 };

@@ -2,11 +2,14 @@
 
 #include "tools/drive/Driver.h"
 
+#include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
 #include "engine/Probe.h"
 #include "engine/services/Http.h"
 #include "engine/services/Paths.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/TopWindow.h"
+#include "tools/drive/XWindows.h"
 
 #include <QRegularExpression>
 
@@ -126,7 +129,124 @@ void Include(Context& c) {
     c.output = c.driver.Run(QString::fromUtf8(*steps));
 }
 
+// The window system's name of the selected window.
+int64_t SelectedXWindow(Context& c) {
+    if (c.driver.SelectedWindow() == 0)
+        return TopWindow::NativeId();
+    const relay::TableRecord* table = relay::FindTable(c.driver.SelectedWindow());
+    if (!table || table->windowHandle == 0)
+        throw Driver::Failure("the table's window is not known yet");
+    return static_cast<uint32_t>(table->windowHandle);
+}
+
+// "X,Y" or "W,H", where * takes anything.
+std::pair<std::optional<int>, std::optional<int>> Pair(const QString& word) {
+    const QStringList parts = word.split(',');
+    if (parts.size() != 2)
+        throw Driver::Failure("two numbers are expected, as 20,40");
+    const auto one = [](const QString& part) -> std::optional<int> {
+        if (part == "*")
+            return std::nullopt;
+        bool valid = false;
+        const int number = part.toInt(&valid);
+        if (!valid)
+            throw Driver::Failure("a number is expected");
+        return number;
+    };
+    return {one(parts[0]), one(parts[1])};
+}
+
+void Window(Context& c) {
+    const QString which = c.arguments.Word();
+    bool valid = false;
+    const int64_t gcKey = which == "lobby" ? 0 : which.toLongLong(&valid);
+    if (which != "lobby" && (!valid || gcKey < 1))
+        throw Driver::Failure("a window is lobby or a table's key");
+    c.driver.SelectWindow(gcKey);
+}
+
+// Waits until the manager shows the selected window's frame at that place and size.
+void Frame(Context& c) {
+    const auto [x, y] = Pair(c.arguments.Word());
+    const auto [width, height] = Pair(c.arguments.Word());
+    std::optional<QRect> frame;
+    const auto matches = [&] {
+        frame = drive::XWindows::Frame(SelectedXWindow(c));
+        return frame && (!x || frame->x() == *x) && (!y || frame->y() == *y) && (!width || frame->width() == *width) &&
+               (!height || frame->height() == *height);
+    };
+    try {
+        c.driver.Until(matches, "the frame", 10);
+    } catch (const Driver::Failure&) {
+        if (!frame)
+            throw Driver::Failure("the window is not on the display");
+        throw Driver::Failure(QString("the frame is %1,%2 %3,%4")
+                                  .arg(frame->x())
+                                  .arg(frame->y())
+                                  .arg(frame->width())
+                                  .arg(frame->height()));
+    }
+    c.output = QString("%1,%2 %3,%4\n").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height());
+}
+
+void Resize(Context& c) {
+    const auto [width, height] = Pair(c.arguments.Word());
+    if (!width || !height)
+        throw Driver::Failure("a size is two numbers");
+    drive::XWindows::Resize(SelectedXWindow(c), *width, *height);
+    c.driver.Wait(0.5);
+}
+
+void Move(Context& c) {
+    const auto [x, y] = Pair(c.arguments.Word());
+    if (!x || !y)
+        throw Driver::Failure("a place is two numbers");
+    drive::XWindows::Move(SelectedXWindow(c), *x, *y);
+    c.driver.Wait(0.5);
+}
+
+void Screen(Context& c) {
+    const QString file = c.arguments.Rest();
+    // Every window draws itself first, as it would on a screen that is not held still.
+    Probe::Repaint();
+    for (const int64_t table : c.driver.TableWindows())
+        c.driver.RunIn(table, "draw");
+    if (!drive::XWindows::Photograph(file))
+        throw Driver::Failure("cannot photograph the display into " + file);
+}
+
+// Waits until the selected window is the one in front, the one that takes the keys.
+void Active(Context& c) {
+    c.driver.Until([&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c); }, "the window to be in front",
+                   10);
+}
+
+void Windows(Context& c) {
+    const int count = int(c.arguments.Number());
+    c.driver.Until([&] { return int(c.driver.TableWindows().size()) == count; },
+                   QString("%1 table windows").arg(count));
+}
+
 const std::map<QString, void (*)(Context&)> commands = {
+    {"window", Window},
+    {"windows", Windows},
+    {"active", Active},
+    {"frame", Frame},
+    {"resize", Resize},
+    {"move", Move},
+    {"screen", Screen},
+    {"display", [](Context&) {}},
+    {"close",
+     [](Context& c) {
+         c.driver.Start();
+         TopWindow::RequestClose();
+         c.driver.Step();
+     }},
+    {"draw",
+     [](Context& c) {
+         c.driver.Start();
+         Probe::Draw();
+     }},
     {"tap", [](Context& c) { c.driver.Tap(c.arguments.Word()); }},
     {"poke", [](Context& c) { c.driver.Poke(c.arguments.Word()); }},
     {"type", [](Context& c) { WithTarget(c, &Driver::Type, [](Arguments& a) { return a.Rest(); }); }},
@@ -157,6 +277,11 @@ const std::map<QString, void (*)(Context&)> commands = {
 } // namespace
 
 QString Driver::RunCommand(const QString& line) {
+    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
+    static const QStringList here{"window",  "windows", "frame", "resize", "move",  "screen",
+                                  "display", "sandbox", "set",   "prefer", "allow", "include"};
+    if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
+        return RunIn(_window, line);
     Context context{*this, Arguments(line), {}};
     const auto command = commands.find(context.arguments.Word());
     if (command == commands.end())

@@ -1,9 +1,13 @@
 #include "engine/Application.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Tables.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -63,16 +67,102 @@ int Drive(std::istream* script, const Driver::Options& options) {
     }
 }
 
+// A script that starts with `display` runs on a display of its own, with a window manager that frames the windows.
+bool WantsDisplay(const QString& script) {
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            return line == "display";
+    }
+    return false;
+}
+
+// Xvfb and openbox, for as long as the run lasts.
+struct VirtualDisplay {
+    QProcess server;
+    QProcess manager;
+
+    bool Start() {
+        // The server picks a free display and names it, so that journeys side by side never share one.
+        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        if (!server.waitForStarted(5000))
+            return false;
+        QByteArray number;
+        while (!number.endsWith('\n') && server.waitForReadyRead(20000))
+            number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            return false;
+        const QString name = ":" + QString::fromLatin1(number.trimmed());
+        qputenv("DISPLAY", name.toLocal8Bit());
+        manager.start("openbox", {});
+        if (!manager.waitForStarted(5000))
+            return false;
+        // The manager has taken the display once it names itself on the root window. A busy machine is slow to start.
+        for (int wait = 0; wait < 400; ++wait) {
+            QProcess check;
+            check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            check.waitForFinished(2000);
+            if (check.readAllStandardOutput().contains("window id"))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    ~VirtualDisplay() {
+        for (QProcess* process : {&manager, &server}) {
+            process->terminate();
+            if (!process->waitForFinished(2000))
+                process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+};
+
+// A table process that a lobby under a driver has started: the program, the table's key and a port.
+std::optional<int64_t> TableKey(int argc, char** argv) {
+    if (argc != 3 || qEnvironmentVariableIsEmpty(drive::kControlVariable))
+        return std::nullopt;
+    bool valid = false;
+    const int64_t gcKey = QByteArray(argv[1]).toLongLong(&valid);
+    return valid && gcKey > 0 ? std::optional(gcKey) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto gcKey = TableKey(argc, argv)) {
+        const bool displayed = !qEnvironmentVariableIsEmpty(drive::kDisplayVariable);
+        const Application application(argc, argv,
+                                      displayed ? Application::Mode::VirtualClock : Application::Mode::Offscreen);
+        try {
+            Driver driver({.table = true});
+            return drive::ObeyLobby(driver, *gcKey);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "veltrane-drive: table " << *gcKey << ": " << failure.what() << std::endl;
+            return 1;
+        }
+    }
     // A journey starts as a first run does, unless it is given a data folder.
     const QTemporaryDir dataFolder;
     if (qEnvironmentVariableIsEmpty("VELTRANE_DATA"))
         qputenv("VELTRANE_DATA", dataFolder.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", dataFolder.path().toLocal8Bit());
-    const Application application(argc, argv, Application::Mode::Offscreen);
+    // Before Qt starts, which must find the display.
+    std::optional<VirtualDisplay> display;
+    if (argc == 2 && WantsDisplay(QString::fromLocal8Bit(argv[1]))) {
+        display.emplace();
+        if (!display->Start()) {
+            std::cerr << "veltrane-drive: cannot start a display with a window manager\n";
+            return 2;
+        }
+        qputenv(drive::kDisplayVariable, "1");
+    }
+    const Application application(argc, argv, display ? Application::Mode::VirtualClock : Application::Mode::Offscreen);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const Driver::Options options{.external = arguments.removeAll("--external") > 0};

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "desktop"
 
 // Lies over the lobby, and is not drawn while no table is open.
 Panel {
@@ -24,6 +25,8 @@ Panel {
             MultiTableButton {}
             MultiTableButton {}
         }
+        // A desktop table process's window buttons, in place of the bar.
+        WindowButtons { objectName: "_transformWindowButtons" }
     }
     Panel { objectName: "_imageFade"; anchors.fill: parent; color: "black"; visible: false }
 }

@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
+#include "desktop/relay/RelayHandlers.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
@@ -43,7 +44,20 @@ void AskForCoupon() {
 }
 
 void AskToLogOut() {
-    // TODO(desktop): with table windows open, ask "setting_logout_playgame" with their count, and close them first.
+    // The desktop lobby says how many table windows the logout closes, and closes them first.
+    const int openTables = static_cast<int>(relay::Tables().size());
+    if (openTables > 0) {
+        const auto onAnswer = [](E_BUTTON_TYPE answer) {
+            if (answer != E_BUTTON_TYPE::Yes)
+                return;
+            relay::CloseAllTables();
+            PopupManager::Instance().ClosePopup(PopupType::GameSetting);
+            NetworkManager::Instance().Logout();
+        };
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO, onAnswer,
+                                                Terms::Format("setting_logout_playgame", openTables));
+        return;
+    }
     const auto onAnswer = [](E_BUTTON_TYPE answer) {
         if (answer != E_BUTTON_TYPE::Ok)
             return;

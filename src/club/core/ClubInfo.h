@@ -18,6 +18,10 @@ public:
     int64_t GetClubChips() const { return _clubChips.amount; }
     int64_t GetMyChips() const { return _myChips.amount; }
     int64_t GetAgentChips() const { return _agentChips.amount; }
+    // -1 until a balance has come.
+    int32_t GetClubChipsSeq() const { return _clubChips.sequence; }
+    int32_t GetMyChipsSeq() const { return _myChips.sequence; }
+    int32_t GetAgentChipsSeq() const { return _agentChips.sequence; }
     void SetClubChips(int64_t amount, int32_t sequence) { _clubChips.Set("SetClubChips", amount, sequence); }
     void SetMyChips(int64_t amount, int32_t sequence) { _myChips.Set("SetMyChips", amount, sequence); }
     void SetAgentChips(int64_t amount, int32_t sequence) { _agentChips.Set("SetAgentChips", amount, sequence); }

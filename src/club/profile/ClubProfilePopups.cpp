@@ -32,7 +32,7 @@ public:
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _textClubName.SetText(bag.GetString("Name"));
-        _textClubID.SetText(Terms::Get("club_main_id") + " : " + bag.GetString("ID"));
+        _textClubID.SetText(Terms::Get("club_main_id") + ": " + bag.GetString("ID"));
         _imageNationalFlag.SetSprite(FlagSprite(bag.GetString("National")));
         // A new club has a built-in mark.
         ClubManager::Instance().SetClubMark(bag.GetString("Image1"), 0, _imageClubMark, _imageClubCustomMark);

@@ -205,7 +205,9 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     table->startTime = Clock::Time() - delay;
     table->token = NewToken();
     const int port = _nextPort++;
-    table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
+    // Without the relay, whatever else holds its port would be the table's lobby.
+    if (_server.IsListening())
+        table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
     if (table->processID != 0) {
         JQDebug::Log(kLog, "Start process!!! GCKey[{0}]", gcKey);
         return;

@@ -81,6 +81,51 @@ std::vector<Place> Tile(int count, int32_t screenHeight, const Displays& display
     return places;
 }
 
+Rect FirstLobbyFrame(int32_t screenHeight) {
+    const int32_t height = screenHeight - 100;
+    return {0, 0, WindowWidthFor(height), height};
+}
+
+bool IsOnScreens(const Rect& frame, const std::optional<Screens>& screens) {
+    if (!screens || screens->mainWidth <= 0)
+        return false;
+    const bool second = screens->monitorCount > 1;
+    // A place on a second screen to the right is as good as one on the main screen.
+    const int32_t rightmost = screens->mainWidth + (second && !screens->secondIsLeft ? screens->secondWidth : 0);
+    if (frame.right >= rightmost || frame.bottom >= screens->mainHeight)
+        return false;
+    if (second)
+        return frame.top >= -screens->mainHeight && frame.left >= -screens->secondWidth;
+    return frame.left >= 0 && frame.top >= 0;
+}
+
+std::optional<NineBySixteen::Size> NineBySixteen::Resized(int32_t width, int32_t height) {
+    if (width != _width && !_heightLed) {
+        _width = width;
+        _height = 16 * width / 9;
+        _widthLed = true;
+        _heightLed = false;
+    } else if (height != _height && !_widthLed) {
+        _width = height / 16 * 9;
+        _height = height;
+        _widthLed = false;
+        _heightLed = true;
+    } else {
+        return std::nullopt;
+    }
+    _sinceCorrection = 0;
+    return Size{_width, _height};
+}
+
+void NineBySixteen::Tick(double seconds) {
+    // However long the step, the flags go once half a second has passed.
+    _sinceCorrection += seconds;
+    if (_sinceCorrection > 0.5)
+        _widthLed = _heightLed = false;
+    if (_sinceCorrection > 1)
+        _sinceCorrection = 0;
+}
+
 std::vector<Place> Arrange(int32_t arrangement, int count, int32_t screenHeight,
                            const std::optional<Displays>& displays) {
     switch (static_cast<Arrangement>(arrangement)) {

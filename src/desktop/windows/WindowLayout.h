@@ -78,4 +78,46 @@ std::vector<Place> Tile(int count, int32_t screenHeight, const Displays& display
 std::vector<Place> Arrange(int32_t arrangement, int count, int32_t screenHeight,
                            const std::optional<Displays>& displays);
 
+// The lobby window of a first run: at the top left corner, 100 pixels less high than the screen, at 9:16.
+Rect FirstLobbyFrame(int32_t screenHeight);
+
+// The screens as the lobby window's place is judged: the main one, and the one beside it.
+struct Screens {
+    int32_t mainWidth = 0;
+    int32_t mainHeight = 0;
+    int32_t monitorCount = 1;
+    int32_t secondWidth = 0; // 0 without a second screen
+    bool secondIsLeft = false;
+};
+
+// Whether a stored frame lies on the screens, so that the window may open there. Its right and bottom edges must lie
+// strictly inside the main screen, or with a second screen to the right, inside the two; with one screen its corner
+// must not be left of or above the main one's, with two it may lie on the second, or above by up to a screen.
+bool IsOnScreens(const Rect& frame, const std::optional<Screens>& screens);
+
+// Keeps a window that the player sizes at 9:16. The side that changed leads: a new width gives the height, else a new
+// height gives the width. For a while after a correction only the same side may lead, so that the window's own
+// answers to the correction do not start one along the other side.
+class NineBySixteen {
+public:
+    NineBySixteen(int32_t width, int32_t height) : _width(width), _height(height) {}
+
+    struct Size {
+        int32_t width;
+        int32_t height;
+        bool operator==(const Size&) const = default;
+    };
+    // The size to correct a frame of this size to, or none.
+    std::optional<Size> Resized(int32_t width, int32_t height);
+    // Each frame, with its length in seconds.
+    void Tick(double seconds);
+
+private:
+    int32_t _width;
+    int32_t _height;
+    double _sinceCorrection = 0;
+    bool _widthLed = false;
+    bool _heightLed = false;
+};
+
 } // namespace WindowLayout

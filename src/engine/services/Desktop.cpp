@@ -1,5 +1,6 @@
 #include "engine/services/Desktop.h"
 
+#include "engine/Clock.h"
 #include "engine/services/Address.h"
 
 #include <QDesktopServices>
@@ -30,8 +31,9 @@ bool OpenUrl(const QString& address) {
 }
 
 bool Desktop::IsPresent() {
+    // A journey on a display of its own still runs on the virtual clock.
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           QGuiApplication::platformName() != "offscreen";
+           QGuiApplication::platformName() != "offscreen" && !Clock::IsVirtual();
 }
 
 void Desktop::ReplaceBrowser(std::function<bool(const QUrl&)> browser) {

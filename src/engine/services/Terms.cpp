@@ -98,6 +98,14 @@ QString Terms::Get(const QString& key) {
     return key;
 }
 
+QString Terms::GetIn(const QString& language, const QString& key) {
+    const qsizetype wanted = languages.indexOf(language);
+    const qsizetype current = std::exchange(currentLanguage, wanted < 0 ? currentLanguage : wanted);
+    const QString text = Get(key);
+    currentLanguage = current;
+    return text;
+}
+
 bool Terms::Has(const QString& key) {
     return KnownTerms().contains(key);
 }

@@ -12,6 +12,8 @@ namespace Terms {
 // A missing term is a fault of the program: it is reported as a warning, and the key stands in for the text.
 QString Get(const QString& key);
 bool Has(const QString& key);
+// In that language whatever the current one, falling back as Get does.
+QString GetIn(const QString& language, const QString& key);
 
 template <class... Arguments>
 QString Format(const QString& key, const Arguments&... arguments) {

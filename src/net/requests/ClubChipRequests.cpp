@@ -1,6 +1,7 @@
 #include "net/requests/ClubChipRequests.h"
 
 #include "framework/JQDebug.h"
+#include "net/DesktopLink.h"
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/club/ClubRakebackMessages.h"
 
@@ -13,7 +14,10 @@ constexpr int64_t kHundredths = 100;
 void ClubChipRequests::lcs_club_P_Club_Jewel_Exchange_Before_REQ(int32_t clubNumber) {
     P_Club_Jewel_Exchange_Before_REQ request;
     request.club_no = clubNumber;
-    Send(request, Overlay::Spinner);
+    // A desktop table process asks through the lobby, whose club records take the answer: nothing comes back to wait
+    // for.
+    const DesktopLink* desktop = DesktopLink::Current();
+    Send(request, desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner);
     JQDebug::Log(__func__, "Club Number [{0}]", clubNumber);
 }
 
@@ -217,13 +221,19 @@ void ClubChipRequests::lcs_club_P_Club_RakeBack_Agent_REQ(int32_t clubNumber, co
 void ClubChipRequests::lcs_club_P_Club_Data_Total_REQ(int32_t clubNumber) {
     P_Club_Data_Total_REQ request;
     request.club_no = clubNumber;
-    Send(request, Overlay::Spinner);
+    // A desktop table process asks through the lobby, whose club records take the answer: nothing comes back to wait
+    // for.
+    const DesktopLink* desktop = DesktopLink::Current();
+    Send(request, desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner);
     JQDebug::Log(__func__, "Club Number [{0}]", clubNumber);
 }
 
 void ClubChipRequests::lcs_club_P_Club_Get_Balance_UserChip_REQ(int32_t clubNumber) {
     P_Club_Get_Balance_UserChip_REQ request;
     request.club_no = clubNumber;
-    Send(request, Overlay::Spinner);
+    // A desktop table process asks through the lobby, whose club records take the answer: nothing comes back to wait
+    // for.
+    const DesktopLink* desktop = DesktopLink::Current();
+    Send(request, desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner);
     JQDebug::Log(__func__, "");
 }

@@ -2,7 +2,7 @@
 
 // The field list of a message or record. The type of a field is its wire form, little-endian throughout:
 //
-//   bool, intN_t, uintN_t, double   their own width; any non-zero byte reads as true
+//   bool, intN_t, uintN_t, float, double   their own width; any non-zero byte reads as true
 //   an enumeration                  the width of its underlying type; values without a name are kept
 //   QString                         u16 length, 7-bit ASCII, a zero byte; other characters become '?'
 //   WString                         the same in UTF-8. The length counts the zero, and is 0 for an empty text
@@ -92,7 +92,7 @@ constexpr Type Describe() {
         return Describe<std::underlying_type_t<T>>();
     } else if constexpr (std::is_integral_v<T>) {
         return {std::is_signed_v<T> ? Kind::Signed : Kind::Unsigned, sizeof(T)};
-    } else if constexpr (std::is_same_v<T, double>) {
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
         return {Kind::Double, sizeof(T)};
     } else if constexpr (std::is_same_v<T, QString>) {
         return {Kind::Ascii};

@@ -93,7 +93,7 @@ struct P_Club_Jewel_Exchange_Before_RES : Message<lcs_club::Club_Jewel_Exchange_
 struct P_Club_Counter_Main_REQ : Message<lcs_club::Club_Counter_Main_REQ> {
     int32_t club_no{};
     QString orderfield;  // the sort key: "chip", "fee", "rb", "rbs", "acc", "round" or "login"
-    uint8_t order{};     // sort direction as the list screen keeps it, 0 or 1
+    uint8_t order{};     // 1 ascending, 2 descending
     int32_t page_rows{}; // 40
     int32_t page{};      // from 1
     QString search;      // nickname filter, empty for all

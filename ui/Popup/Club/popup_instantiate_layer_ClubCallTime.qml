@@ -8,7 +8,8 @@ Node {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
         width: 600
         height: column.implicitHeight + 2 * Theme.margin
         radius: Theme.dialogRadius

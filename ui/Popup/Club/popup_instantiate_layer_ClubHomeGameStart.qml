@@ -6,8 +6,8 @@ Node {
     behaviour: "ClubHomeGameStartPopup"
     anchors.fill: parent
 
-    Marker { objectName: "_goHoldemAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.36 }
-    Marker { objectName: "_goOfcAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.44 }
+    Marker { objectName: "_goHoldemAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.22 }
+    Marker { objectName: "_goOfcAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.335 }
 
     Panel {
         objectName: "_goTableInfo"

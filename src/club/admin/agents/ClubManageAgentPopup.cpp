@@ -78,10 +78,6 @@ public:
         _textRakebackRate.SetText(QString::number(_agentRakebackPer));
         const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         _buttonRakebackRateEdit.SetActive(club && club->memberType == ClubMemberType::Master);
-        if (_tab < 0) {
-            _inputMemberNickname.SetText({});
-            _goSearchCancelButton.SetActive(false);
-        }
         ShowTab(_tabs.Selected() == 1 ? 1 : 0);
         return true;
     }
@@ -151,6 +147,9 @@ private:
         if (index == 0) {
             SignalManager::Disconnect(stringSignalGetClubAgentGrantCreaditListInfo, this,
                                       &ClubManageAgentPopup::OnCredit);
+            // The downline starts afresh each time it is shown, without a search.
+            _inputMemberNickname.SetText({});
+            _goSearchCancelButton.SetActive(false);
             SendDownlineReq();
         } else {
             SignalManager::Disconnect(stringSignalGetClubAgentDownlineListInfo, this,

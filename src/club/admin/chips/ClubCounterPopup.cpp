@@ -2,6 +2,7 @@
 
 #include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
+#include "boot/views/GameUIManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/chips/ClubChipAmounts.h"
 #include "club/admin/members/ClubMemberRow.h"
@@ -13,6 +14,7 @@
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
+#include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubChipMessages.h"
 #include "protocol/ids/lcs_club.h"
@@ -100,10 +102,13 @@ private:
         });
         _buttonSendOut.OnClick(this, [this] { Start(lcs_club::Club_Counter_Send_Out_REQ); });
         _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
+        // Back in the lobby the club's home is read again; at a club table there is none to refresh.
         _buttonClose.OnClick(this, [this] {
             Click();
             ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+            const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+            if (lobby && lobby->IsShow())
+                NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
         });
     }
 

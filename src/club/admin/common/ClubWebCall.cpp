@@ -20,6 +20,9 @@ public:
             PopupManager::Instance().HideLoadingUI();
     }
 
+    // The overlay then ends by its own limit.
+    void Forget() { _held = false; }
+
 private:
     bool _held = true;
 };
@@ -34,6 +37,8 @@ Pending<WebAnswer> ClubWebCall(WebApi::Endpoint endpoint, int operation, const W
                                ClubWebReport report) {
     auto hold = std::make_shared<OverlayHold>();
     return WebApi::Call(endpoint, operation, fields).Map([hold, report](const WebAnswer& answer) {
+        if (!answer.Arrived() && !answer.malformed && report.overlayWaitsOut)
+            hold->Forget();
         hold->Release();
         if (answer.malformed) {
             JQDebug::Log(report.screen, "Response error {0}", answer.error);

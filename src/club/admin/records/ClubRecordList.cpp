@@ -1,8 +1,8 @@
 #include "club/admin/records/ClubRecordList.h"
 
-#include "boot/DataConstants.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
+#include "club/admin/common/ClubWebCall.h"
 #include "club/admin/common/PeriodPicker.h"
 #include "club/admin/records/ClubTradeRecordRow.h"
 #include "club/core/ClubManager.h"
@@ -11,6 +11,11 @@
 #include "framework/widgets/ComboBox.h"
 
 namespace {
+
+// Record lists only log a failure to reach the server and leave the overlay to its delay message.
+ClubWebReport RecordReport() {
+    return ClubWebReport("ClubRecordList", false, "DoGetDataList Response error ", true);
+}
 
 constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
 
@@ -87,14 +92,7 @@ Routine ClubRecordList::DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t
                                 {"search", asked.search},
                                 {"page_rows", TradeRecords::kPageRows},
                                 {"page", ask.page}};
-    PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Club, 1001, fields);
-    if (!answer.Arrived()) {
-        _listTradeRecordInfo.Fail(ask);
-        co_return; // logged; the overlay gives way after its time
-    }
-    popups.HideLoadingUI();
+    const WebAnswer answer = co_await ClubWebCall(WebApi::Endpoint::Club, 1001, fields, RecordReport());
     if (!answer.Succeeded())
         co_return _listTradeRecordInfo.Fail(ask);
     _listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked));

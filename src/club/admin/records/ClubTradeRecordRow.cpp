@@ -1,13 +1,18 @@
 #include "club/admin/records/ClubTradeRecordRow.h"
 
-#include "boot/DataConstants.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
+#include "club/admin/common/ClubWebCall.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 
 namespace {
+
+// Record lists only log a failure to reach the server and leave the overlay to its delay message.
+ClubWebReport RecordReport() {
+    return ClubWebReport("gridItem_ClubTradeRecord", false, "DoGetDataList Response error ", true);
+}
 
 constexpr auto kDetailRow = "Popup/Club/rows/ClubTradeRecordDetailRow";
 constexpr double kDetailHeight = 64;
@@ -89,12 +94,7 @@ Routine gridItem_ClubTradeRecord::DoGetDataDetail(ClubTradeRecordInfo record, ui
         {"searchdt1", record._duration}, {"searchdt_from", record._from},
         {"searchdt_to", record._to},     {"search", record._search},
         {"no", record._number}};
-    PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Club, 1002, fields);
-    if (!answer.Arrived())
-        co_return; // logged; the overlay gives way after its time
-    popups.HideLoadingUI();
+    const WebAnswer answer = co_await ClubWebCall(WebApi::Endpoint::Club, 1002, fields, RecordReport());
     // A reply for a record that this row no longer shows is dropped.
     if (!answer.Succeeded() || binding != _binding)
         co_return;

@@ -83,7 +83,6 @@ GameTable* GameTableController::AddTable(const std::shared_ptr<TableInfo>& table
         if (!DesktopLink::Current())
             SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::GameRoom);
     }
-    // TODO(desktop): move the window-arrangement buttons to the view's bar anchor.
     return view;
 }
 
@@ -109,8 +108,10 @@ void GameTableController::Present(GameTable& view, const std::shared_ptr<TableIn
 void GameTableController::DestroyView(GameTable& view) {
     std::erase_if(_gameTableList, [&](const GameTable* listed) { return listed == &view; });
     // The bar would be destroyed with the view that carries it.
-    if (view.IsSelected())
+    if (view.IsSelected()) {
         _transformMultiTableButtons.SetParent(_renderTableRoot);
+        _transformWindowButtons.SetParent(_renderTableRoot);
+    }
     SoundManager::Instance().Stop(SoundManager::Channel::Loop, view.GetIndex() - 1);
     view.SetSelect(false);
     view.Destroy();
@@ -180,9 +181,15 @@ void GameTableController::SelectTable(int index) {
             PlayFade();
         for (GameTable* view : _gameTableList)
             view->SetSelect(view == chosen);
-        // Inside the view the bar lies under that table's popups.
-        _transformMultiTableButtons.SetParent(chosen->GetMultiTableButtonsTransform());
-        _transformMultiTableButtons.SetLocalPosition({});
+        // Inside the view the bar lies under that table's popups. A desktop table process has one table in its
+        // window, and the window's own buttons there instead.
+        const DesktopLink* desktop = DesktopLink::Current();
+        const bool ownWindow = desktop && desktop->IsTableProcess();
+        auto& bar = ownWindow ? _transformWindowButtons : _transformMultiTableButtons;
+        _transformMultiTableButtons.SetActive(!ownWindow);
+        _transformWindowButtons.SetActive(ownWindow);
+        bar.SetParent(chosen->GetMultiTableButtonsTransform());
+        bar.SetLocalPosition({});
         if (const auto table = chosen->GetTableInfo())
             _gameType = GetGameType(table->siNumber, table->tourType);
     }

@@ -73,6 +73,7 @@ private:
     UI_FIELD(Node, _renderTableRoot);
     UI_FIELD(Node, _imageFade);
     UI_FIELD(Node, _transformMultiTableButtons);
+    UI_FIELD(Node, _transformWindowButtons);
 
     std::vector<Weak<MultiTableButton>> _multiTableButton; // entry i serves slot i + 1
     std::vector<Weak<GameTable>> _gameTableList;           // oldest first

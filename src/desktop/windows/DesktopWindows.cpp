@@ -1,0 +1,257 @@
+#include "desktop/windows/DesktopWindows.h"
+
+#include "boot/DataManager.h"
+#include "boot/GameConfig.h"
+#include "desktop/DesktopEdition.h"
+#include "desktop/control/ControlLink.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "desktop/table/TableRelay.h"
+#include "desktop/windows/TableTitle.h"
+#include "desktop/windows/WindowButtons.h"
+#include "desktop/windows/WindowLayout.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Owner.h"
+#include "engine/services/Paths.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
+#include "engine/services/TopWindow.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
+#include "table/actions/menu/TableMenuActions.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/GameTable.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace DesktopWindows {
+namespace {
+
+constexpr auto kLobbyLog = "PCLobbyWindow";
+constexpr auto kTableLog = "PCTableWindow";
+
+Owner& Timers() {
+    static Owner owner;
+    return owner;
+}
+
+QRect ToQRect(const WindowLayout::Rect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+WindowLayout::Rect ToRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+std::optional<WindowLayout::Screens> CurrentScreens() {
+    const std::vector<QRect> screens = TopWindow::Screens();
+    if (screens.empty())
+        return std::nullopt;
+    WindowLayout::Screens judged{.mainWidth = screens[0].width(),
+                                 .mainHeight = screens[0].height(),
+                                 .monitorCount = static_cast<int32_t>(screens.size())};
+    if (screens.size() > 1) {
+        judged.secondWidth = screens[1].width();
+        judged.secondIsLeft = screens[1].x() < screens[0].x();
+    }
+    return judged;
+}
+
+int32_t ScreenHeight() {
+    const std::vector<QRect> screens = TopWindow::Screens();
+    return screens.empty() ? 0 : screens[0].height();
+}
+
+Routine KeepPlace() {
+    for (;;) {
+        co_await NextFrame();
+        TopWindow::KeepPlace();
+    }
+}
+
+// Keeps the window at 9:16 while the player sizes it.
+void KeepNineBySixteen(const QRect& frame) {
+    Timers().StartRoutine(KeepPlace());
+    static WindowLayout::NineBySixteen keeper(frame.width(), frame.height());
+    static double lastSeen = Clock::RealSeconds();
+    const double now = Clock::RealSeconds();
+    keeper.Tick(now - std::exchange(lastSeen, now));
+    TopWindow::ForbidMaximising();
+    TopWindow::OnResized([](const QRect& resized) {
+        const double at = Clock::RealSeconds();
+        keeper.Tick(at - std::exchange(lastSeen, at));
+        if (const auto size = keeper.Resized(resized.width(), resized.height());
+            size && (size->width != resized.width() || size->height != resized.height()))
+            TopWindow::SetFrame(QRect(resized.topLeft(), QSize(size->width, size->height)));
+    });
+}
+
+// The lobby's window.
+
+std::optional<WindowLayout::Rect> ReadGeometry(const QByteArray& content) {
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(content, &error).object();
+    const auto number = [&](const char* name) -> std::optional<int32_t> {
+        const QJsonValue value = object.value(name);
+        if (!value.isDouble() || value.toDouble() != std::trunc(value.toDouble()) || std::abs(value.toDouble()) > 1e6)
+            return std::nullopt;
+        return value.toInt();
+    };
+    const auto x = number("windowPosX"), y = number("windowPosY");
+    const auto height = number("windowHeight"), width = number("windowWidth");
+    if (error.error != QJsonParseError::NoError || !x || !y || !height || !width || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return WindowLayout::Rect{*x, *y, *x + *width, *y + *height};
+}
+
+// One line, in the order the file has always had.
+QByteArray WriteGeometry(const WindowLayout::Rect& frame) {
+    return QString(R"({"windowPosX":%1,"windowPosY":%2,"windowHeight":%3,"windowWidth":%4})")
+        .arg(frame.left)
+        .arg(frame.top)
+        .arg(frame.Height())
+        .arg(frame.Width())
+        .toUtf8();
+}
+
+void ConfirmQuit() {
+    const int open = static_cast<int>(relay::Tables().size());
+    const QString message = open < 1 ? Terms::Get("exit_game") : Terms::Format("setting_exit_playgame", open);
+    PopupManager::Instance().ShowMessageBox(
+        E_MESSAGEBOX_TYPE::YESNO,
+        [](E_BUTTON_TYPE answer) {
+            if (answer != E_BUTTON_TYPE::Yes)
+                return;
+            // Saved before the tables close, so that the next run opens where this one was left.
+            SaveLobbyFrame();
+            relay::CloseAllTables();
+            Application::Quit();
+        },
+        message);
+}
+
+void StartLobbyWindow() {
+    const QString file = GeometryFile();
+    std::optional<WindowLayout::Rect> stored;
+    if (const auto content = Paths::ReadFile(file))
+        stored = ReadGeometry(*content);
+    if (!stored) {
+        stored = WindowLayout::FirstLobbyFrame(ScreenHeight());
+        Paths::WriteFile(file, WriteGeometry(*stored));
+    }
+    WindowLayout::Rect frame = *stored;
+    if (!WindowLayout::IsOnScreens(frame, CurrentScreens())) {
+        frame.SetX(0);
+        frame.SetY(0);
+    }
+    frame.SetWidth(std::max(frame.Width(), WindowLayout::kMinimumWidth));
+    frame.SetHeight(std::max(frame.Height(), WindowLayout::kMinimumHeight));
+    TopWindow::SetFrame(ToQRect(frame));
+    JQDebug::Log(kLobbyLog, "InitializeWindow [{0}] hWnd [{1}]", TopWindow::Title(), TopWindow::NativeId());
+    KeepNineBySixteen(ToQRect(frame));
+    TopWindow::OnCloseRequest([] {
+        ConfirmQuit();
+        return false;
+    });
+    relay::Calls().isFocus = TopWindow::IsActive;
+    relay::Calls().focusLobby = TopWindow::Raise;
+    relay::Calls().focusTable = control::SendFocus;
+}
+
+// A table's window.
+
+void RefreshTitle() {
+    if (const auto table = TableInfoManager::Instance().GetTableInfo())
+        TopWindow::SetTitle(TableTitle::Of(*table));
+}
+
+bool MayClose() {
+    const desktop::TableRelay* relay = desktop::TableRelay::Current();
+    const auto table = TableInfoManager::Instance().GetTableInfo();
+    GameTable* view = table ? table->gameTable.Get() : nullptr;
+    const bool connected = relay && relay->IsConnected();
+    JQDebug::Log(kTableLog, "WM_CLOSE [{0}] / isConnected [{1}] / table [{2}]", relay::OwnKey(), connected,
+                 view != nullptr);
+    if (!connected || !view)
+        return true;
+    // Asks first where a hand or a tournament would be abandoned; closing the view asks the lobby to end this process.
+    TableMenuActions::Exit(*table, *view);
+    return false;
+}
+
+// The terms that the lobby downloaded, in the language that the player chose. The lobby's settings, which follow,
+// may change it. A missing or unreadable file leaves the terms that ship with the program.
+void LoadTerms() {
+    if (const auto csv = Paths::ReadFile(Paths::Data("Localize/Localize.csv")); csv && !Terms::Import(*csv))
+        JQDebug::LogErr(kTableLog, "LoadLocal: the language file is no table of terms");
+    const auto language = static_cast<DataManager::Language>(
+        Preferences::GetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(DataManager::Language::EN)));
+    Terms::SetLanguage(DataManager::LanguageName(language));
+}
+
+void StartTableWindow() {
+    LoadTerms();
+    const int32_t height = WindowLayout::DefaultWindowHeight(ScreenHeight());
+    const int32_t width = WindowLayout::WindowWidthFor(height);
+    // Each new window a step down and right of the one before, until the lobby arranges them.
+    const int32_t step = 40 * static_cast<int32_t>(std::max<int64_t>(relay::OwnKey() - 1, 0));
+    const QRect frame(step, step, std::max(width, WindowLayout::kMinimumWidth),
+                      std::max(height, WindowLayout::kMinimumHeight));
+    TopWindow::SetFrame(frame);
+    JQDebug::Log(kTableLog, "InitializeWindow hWnd [{0}]", TopWindow::NativeId());
+    KeepNineBySixteen(frame);
+    TopWindow::OnCloseRequest(MayClose);
+    relay::DesktopCalls& calls = relay::Calls();
+    calls.isFocus = TopWindow::IsActive;
+    calls.focusTable = [](int64_t) { TopWindow::Raise(); };
+    calls.focusLobby = [] { control::AskArrangement(control::Table_Sort_Type::MainLobby); };
+    calls.setTitle = TopWindow::SetTitle;
+    calls.refreshTableTitle = RefreshTitle;
+    // X11 names windows with 32 bits.
+    calls.windowHandle = [] { return static_cast<int32_t>(TopWindow::NativeId()); };
+    // The first messages of the handshake take it away.
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20);
+}
+
+} // namespace
+
+void Start() {
+    control::Register();
+    switch (desktop::CurrentEdition()) {
+    case desktop::Edition::Lobby: return StartLobbyWindow();
+    case desktop::Edition::Table: return StartTableWindow();
+    case desktop::Edition::OneWindow: return;
+    }
+}
+
+QString GeometryFile() {
+    return Paths::Data("User.json");
+}
+
+void SaveLobbyFrame() {
+    if (desktop::CurrentEdition() != desktop::Edition::Lobby)
+        return;
+    Paths::WriteFile(GeometryFile(), WriteGeometry(ToRect(TopWindow::Frame())));
+}
+
+void FocusLobby() {
+    TopWindow::Raise();
+}
+
+void MoveTableWindow(const QRect& frame, double delaySeconds) {
+    Timers().After(std::max(delaySeconds, 0.0), [frame] {
+        TopWindow::SetFrame(frame);
+        TopWindow::Raise();
+    });
+}
+
+void RaiseTableWindow() {
+    TopWindow::Raise();
+}
+
+void SetArrangementEnabled(bool enabled) {
+    WindowButtons::SetArrangementEnabled(enabled);
+}
+
+} // namespace DesktopWindows

@@ -1,0 +1,44 @@
+#include "desktop/windows/WindowButtons.h"
+
+#include "boot/device/SoundManager.h"
+#include "desktop/control/ControlLink.h"
+
+REGISTER_BEHAVIOUR(WindowButtons);
+
+namespace {
+
+WindowButtons* current = nullptr;
+// Until the lobby says otherwise, this is the only table.
+bool arrangementEnabled = false;
+
+} // namespace
+
+void WindowButtons::Awake() {
+    current = this;
+    const auto ask = [](control::Table_Sort_Type type) {
+        return [type] {
+            SoundManager::Instance().PlaySound(Sound::Click);
+            control::AskArrangement(type);
+        };
+    };
+    _buttonLobby.OnClick(this, ask(control::Table_Sort_Type::MainLobby));
+    _buttonTile.OnClick(this, ask(control::Table_Sort_Type::Tile));
+    _buttonCascade.OnClick(this, ask(control::Table_Sort_Type::Cascade));
+    Apply();
+}
+
+void WindowButtons::OnDestroy() {
+    if (current == this)
+        current = nullptr;
+}
+
+void WindowButtons::SetArrangementEnabled(bool enabled) {
+    arrangementEnabled = enabled;
+    if (current)
+        current->Apply();
+}
+
+void WindowButtons::Apply() {
+    _buttonTile.SetDisable(!arrangementEnabled);
+    _buttonCascade.SetDisable(!arrangementEnabled);
+}

@@ -1,0 +1,194 @@
+#include "tools/drive/Tables.h"
+
+#include "desktop/lobby/TableLauncher.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "engine/Application.h"
+#include "engine/Stage.h"
+#include "engine/services/TopWindow.h"
+#include "tools/drive/Driver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QUrl>
+
+namespace drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A table that takes longer than this for a frame or its start has hung.
+constexpr auto kPatience = 60s;
+
+QByteArray Encoded(const QString& text) {
+    return QUrl::toPercentEncoding(text);
+}
+
+QString Decoded(const QByteArray& text) {
+    return QUrl::fromPercentEncoding(text);
+}
+
+void Write(QTcpSocket& socket, const QByteArray& line) {
+    socket.write(line + '\n');
+    socket.flush();
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+    }
+}
+
+// Blocks until a whole line has come. Empty when the connection has ended.
+std::optional<QByteArray> ReadLine(QTcpSocket& socket, QByteArray& pending, std::chrono::milliseconds patience) {
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        if (const qsizetype end = pending.indexOf('\n'); end >= 0) {
+            QByteArray line = pending.first(end);
+            pending.remove(0, end + 1);
+            return line;
+        }
+        pending += socket.readAll();
+        if (pending.contains('\n'))
+            continue;
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return std::nullopt;
+        if (deadline.hasExpired())
+            throw Driver::Failure("a table window does not answer");
+        socket.waitForReadyRead(100);
+    }
+}
+
+} // namespace
+
+Tables::Tables() {
+    if (!_server.listen(QHostAddress::LocalHost))
+        throw Driver::Failure("the driver cannot listen for its table windows");
+    qputenv(kControlVariable, QByteArray::number(_server.serverPort()));
+}
+
+std::vector<int64_t> Tables::Keys() const {
+    std::vector<int64_t> keys;
+    for (const auto& entry : _tables)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
+    QByteArray pending;
+    const auto hello = ReadLine(*socket, pending, 10s);
+    if (!hello || !hello->startsWith("hello "))
+        return;
+    const int64_t gcKey = hello->mid(6).toLongLong();
+    _tables[gcKey] = Table{std::move(socket), pending};
+}
+
+void Tables::Gather() {
+    while (_server.hasPendingConnections())
+        Take(std::unique_ptr<QTcpSocket>(_server.nextPendingConnection()));
+    // A table's process takes real time to start; the clocks wait for it, when it is this driver again.
+    if (desktop::TableLauncher::Program() != QCoreApplication::applicationFilePath())
+        return;
+    const QDeadlineTimer deadline(kPatience);
+    for (;;) {
+        int64_t missing = 0;
+        for (const relay::TableRecord& table : relay::Tables())
+            if (table.processID != 0 && !_tables.contains(table.gcKey))
+                missing = table.gcKey;
+        if (missing == 0)
+            return;
+        if (deadline.hasExpired())
+            throw Driver::Failure(QString("the window of table %1 never came").arg(missing));
+        if (_server.waitForNewConnection(50))
+            Take(std::unique_ptr<QTcpSocket>(_server.nextPendingConnection()));
+        // Lets the lobby see a process that could not start or has ended.
+        QCoreApplication::processEvents();
+    }
+}
+
+std::optional<QByteArray> Tables::Line(Table& table) {
+    return ReadLine(*table.socket, table.pending, kPatience);
+}
+
+void Tables::Step() {
+    Gather();
+    for (auto entry = _tables.begin(); entry != _tables.end();) {
+        auto& [gcKey, table] = *entry;
+        if (gcKey == _running) {
+            ++entry;
+            continue;
+        }
+        Write(*table.socket, "step");
+        const auto answer = Line(table);
+        if (!answer) {
+            entry = _tables.erase(entry);
+            continue;
+        }
+        if (answer->startsWith("fault "))
+            throw Driver::Failure(QString("table window %1: %2").arg(gcKey).arg(Decoded(answer->mid(6))));
+        ++entry;
+    }
+}
+
+QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void()>& step) {
+    const auto found = _tables.find(gcKey);
+    if (found == _tables.end())
+        throw Driver::Failure(QString("there is no window of table %1").arg(gcKey));
+    _running = gcKey;
+    const struct Done {
+        int64_t& running;
+        ~Done() { running = 0; }
+    } done{_running};
+    Write(*found->second.socket, "run " + Encoded(line));
+    for (;;) {
+        const auto answer = Line(_tables.at(gcKey));
+        if (!answer) {
+            _tables.erase(gcKey);
+            throw Driver::Failure(QString("the window of table %1 has gone").arg(gcKey));
+        }
+        if (*answer == "frame") {
+            step();
+            if (const auto table = _tables.find(gcKey); table != _tables.end())
+                Write(*table->second.socket, "go");
+        } else if (answer->startsWith("done ")) {
+            return Decoded(answer->mid(5));
+        } else if (answer->startsWith("failed ")) {
+            throw Driver::Failure(QString("table window %1: %2").arg(gcKey).arg(Decoded(answer->mid(7))));
+        }
+    }
+}
+
+int ObeyLobby(Driver& driver, int64_t gcKey) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue(kControlVariable)));
+    if (!socket.waitForConnected(10000))
+        return 3;
+    Write(socket, "hello " + QByteArray::number(gcKey));
+    QByteArray pending;
+    const auto ended = [] { return Application::IsQuitting() || (Stage::IsOpen() && !TopWindow::IsShown()); };
+    for (;;) {
+        const auto line = ReadLine(socket, pending, std::chrono::hours(24));
+        if (!line)
+            return 0;
+        if (*line == "step") {
+            try {
+                driver.Step();
+                Write(socket, "ok");
+            } catch (const Driver::Failure& failure) {
+                Write(socket, "fault " + Encoded(QString::fromUtf8(failure.what())));
+            }
+        } else if (line->startsWith("run ")) {
+            driver.SetStepGate([&] {
+                Write(socket, "frame");
+                const auto go = ReadLine(socket, pending, std::chrono::hours(24));
+                if (!go)
+                    throw Driver::Failure("the lobby's driver has gone");
+            });
+            try {
+                Write(socket, "done " + Encoded(driver.Run(Decoded(line->mid(4)))));
+            } catch (const Driver::Failure& failure) {
+                Write(socket, "failed " + Encoded(QString::fromUtf8(failure.what())));
+            }
+            driver.SetStepGate(nullptr);
+        }
+        if (ended())
+            return 0;
+    }
+}
+
+} // namespace drive

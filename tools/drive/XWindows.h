@@ -1,0 +1,22 @@
+#pragma once
+
+// Windows on the X display as its window manager has framed them, read and moved with the display's own tools, the
+// way a player's mouse would. Places and sizes are of the outer frame.
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace drive::XWindows {
+
+// Empty when the window is not on the display.
+std::optional<QRect> Frame(int64_t window);
+void Resize(int64_t window, int width, int height);
+void Move(int64_t window, int x, int y);
+// The window that the manager has made active, or 0.
+int64_t ActiveWindow();
+// The whole display.
+bool Photograph(const QString& file);
+
+} // namespace drive::XWindows
