@@ -89,10 +89,6 @@ void UseReal() {
     virtualTime.reset();
 }
 
-bool IsVirtual() {
-    return virtualTime.has_value();
-}
-
 void Advance(microseconds step) {
     Q_ASSERT(virtualTime);
     virtualTime->elapsed += step;

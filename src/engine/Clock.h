@@ -34,7 +34,6 @@ bool IsVirtual();
 void Advance(std::chrono::microseconds step);
 // Back to the system's time, going on from where the virtual clock stood: it still never goes back.
 void UseReal();
-bool IsVirtual();
 
 // For the frame loop.
 void BeginFrame();
