@@ -143,6 +143,9 @@ void TopWindow::RequestClose() {
 }
 
 void TopWindow::Raise() {
+    // Off screen there is no front to come to.
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
     QWindow& window = Stage::Window();
     if (window.windowStates() & Qt::WindowMinimized)
         window.showNormal();
