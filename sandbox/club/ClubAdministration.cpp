@@ -725,8 +725,10 @@ void Clubs::InstallAdministration() {
         Balance& from = IsHost(me) ? club->pool : me->agentChips;
         std::vector<std::pair<ClubMember*, int64_t>> payments;
         int64_t total = 0;
+        std::set<int64_t> listed;
         for (const auto& [userNo, amount] : *pairs) {
-            ClubMember* member = club->Member(userNo);
+            ClubMember* member = listed.insert(userNo).second ? club->Member(userNo) : nullptr;
+            // Each member once, and no more than he is owed.
             const bool owed =
                 member && (toAgents ? member->role == Role::Agent
                                     : member->role != Role::Agent &&

@@ -22,7 +22,15 @@ Reply Switches::Run(const QStringList& words) const {
     const auto& [usage, handler] = found->second;
     const QStringList parameters = usage.split(' ').mid(1);
     const QStringList arguments = words.mid(1);
-    const auto required = std::ranges::count_if(parameters, [](const QString& p) { return p[0] != '[' && p != "..."; });
+    // A word inside brackets is optional, also the later words of a bracketed group such as "[calltime MINUTES]".
+    qsizetype required = 0;
+    int depth = 0;
+    for (const QString& parameter : parameters) {
+        depth += int(parameter.count('['));
+        if (depth == 0 && parameter != "...")
+            ++required;
+        depth -= int(parameter.count(']'));
+    }
     if (arguments.size() < required || (arguments.size() > parameters.size() && !usage.contains("...")))
         return Failure("usage: " + usage);
     return handler(arguments);

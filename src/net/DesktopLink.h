@@ -72,6 +72,13 @@ public:
     void RelayToTournament(int32_t tournamentID, MessageView message);
     // To the table process that shows the table, else to the first of the tournament.
     void RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message);
+    // The player's clubs, or the registrations and scheduled events, have changed in the lobby process: every table
+    // process gets them again. Nothing happens in a table process.
+    void MirrorClubs();
+    void MirrorTournaments();
+    // A table process has the lobby window show its shop on that tab (0 diamonds), or a club's chip counter.
+    void OpenLobbyShop(int32_t tab);
+    void OpenLobbyCounter(int32_t clubNumber);
 
 protected:
     ~DesktopLink() = default;

@@ -98,7 +98,6 @@ struct Cmd_P_Live_Event_RES {
             lobby->GetLobbyMainController()->CheckLiveEvent();
             lobby->GetTableController()->ShowLeaderBoardButton();
         }
-        // TODO(desktop): send the registrations and the schedule to every table process.
     }
 };
 

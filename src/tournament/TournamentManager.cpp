@@ -1,10 +1,16 @@
 #include "tournament/TournamentManager.h"
 
 #include "framework/text/TimeText.h"
+#include "net/DesktopLink.h"
 
 #include <algorithm>
 
-// TODO(desktop): mirror the registrations and the schedule to the table processes after an add, update or removal.
+// In the desktop edition the table processes hold a copy of the registrations and the schedule, which each change in
+// the lobby process renews.
+void TournamentManager::Changed() {
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->MirrorTournaments();
+}
 
 void TournamentManager::Clear() {
     _registLists.clear();
@@ -13,6 +19,16 @@ void TournamentManager::Clear() {
     clickListInfo.reset();
     enterTournamentInfo.reset();
     registTournamentInfo.reset();
+}
+
+void TournamentManager::SetRegistList(std::vector<Registration> list) {
+    _registLists = std::move(list);
+    Changed();
+}
+
+void TournamentManager::SetLiveEventList(std::vector<_s_live_event> list) {
+    _liveEventLists = std::move(list);
+    Changed();
 }
 
 std::vector<int32_t> TournamentManager::GetRegistTourNoList() const {
@@ -39,6 +55,7 @@ void TournamentManager::AddRegistList(int32_t tourNo, int32_t tableNo, uint8_t a
     } else {
         _registLists.push_back({tourNo, tableNo, author, entryNo, reEntryCount, false});
     }
+    Changed();
 }
 
 void TournamentManager::AddRegistList(const Registration& registration) {
@@ -46,6 +63,7 @@ void TournamentManager::AddRegistList(const Registration& registration) {
         *known = registration;
     else
         _registLists.push_back(registration);
+    Changed();
 }
 
 void TournamentManager::UpdateRegistList(int32_t tourNo, int8_t entryNo, int8_t reEntryCount, bool isBustOut) {
@@ -53,6 +71,7 @@ void TournamentManager::UpdateRegistList(int32_t tourNo, int8_t entryNo, int8_t 
         known->last_entry_no = entryNo;
         known->re_entry_cnt = reEntryCount;
         known->is_bust_out = isBustOut;
+        Changed();
     }
 }
 
@@ -64,6 +83,7 @@ void TournamentManager::RemoveRegistList(int32_t tourNo) {
         _registLists.erase(known);
     else
         --known->last_entry_no;
+    Changed();
 }
 
 bool TournamentManager::IsPlayingTournament(int32_t tourNo) const {

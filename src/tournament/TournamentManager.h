@@ -1,7 +1,8 @@
 #pragma once
 
 // What the client knows of the player's own tournaments and of the event schedule. Commands write it and screens read
-// it; it sends nothing. A tournament without a registration gives false or null. Logging out clears it.
+// it; it sends nothing, but that the desktop edition's lobby process hands every change on to its table processes. A
+// tournament without a registration gives false or null. Logging out clears it.
 
 #include "framework/JQMonoSingleton.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
@@ -17,7 +18,7 @@ public:
 
     void Clear();
 
-    void SetRegistList(std::vector<Registration> list) { _registLists = std::move(list); }
+    void SetRegistList(std::vector<Registration> list);
     const std::vector<Registration>& GetRegistList() const { return _registLists; }
     std::vector<int32_t> GetRegistTourNoList() const;
     // The stored record, valid until the list changes.
@@ -39,7 +40,7 @@ public:
     // Registering now would be a re-entry.
     bool IsReEntryTournament(int32_t tourNo) const;
 
-    void SetLiveEventList(std::vector<_s_live_event> list) { _liveEventLists = std::move(list); }
+    void SetLiveEventList(std::vector<_s_live_event> list);
     const std::vector<_s_live_event>& GetLiveEventList() const { return _liveEventLists; }
     bool IsExistLiveEvent() const { return ActiveEvent(EventType::Live) != nullptr; }
     bool IsExistLeaderBoard() const { return ActiveEvent(EventType::LeaderBoard) != nullptr; }
@@ -59,6 +60,8 @@ public:
     std::optional<P_MTT_Registration_RES> registTournamentInfo;
 
 private:
+    void Changed();
+
     enum class EventType : int32_t { LeaderBoard = 1, Live, RakeRace };
 
     const _s_live_event* ActiveEvent(EventType type) const;

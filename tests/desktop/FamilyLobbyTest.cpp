@@ -1,3 +1,4 @@
+#include "club/core/ClubManager.h"
 #include "desktop/link/LinkMessages.h"
 #include "desktop/link/LocalLink.h"
 #include "desktop/lobby/LobbyRelay.h"
@@ -7,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/club/ClubMessages.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/PlayMessages.h"
@@ -277,4 +279,23 @@ TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder
     send(6000, relay::WriteBody(2, direct));
     EXPECT_TRUE(servers.sent.empty());
     EXPECT_EQ(relay::FindTable(2), nullptr);
+}
+
+// Every open table window learns of a club joined or left, not only the windows opened after it.
+TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
+    const auto one = Connect(1);
+    const auto two = Connect(2);
+    Settle();
+    const size_t welcomed = one->Heard(40).size();
+    ASSERT_EQ(two->Heard(40).size(), welcomed);
+
+    FromLogin(P_Club_Join_RES{.club_no = 77, .club_id = "770077", .club_name = "Tidewater"});
+    ASSERT_NE(ClubManager::Instance().GetClub(77), nullptr);
+    EXPECT_EQ(one->Heard(40).size(), welcomed + 1);
+    EXPECT_EQ(two->Heard(40).size(), welcomed + 1);
+
+    FromLogin(P_Club_Leave_Member_RES{.club_no = 77});
+    EXPECT_EQ(ClubManager::Instance().GetClub(77), nullptr);
+    EXPECT_EQ(one->Heard(40).size(), welcomed + 2);
+    EXPECT_EQ(two->Heard(40).size(), welcomed + 2);
 }

@@ -60,6 +60,10 @@ TEST_F(ClubService, ChipsMoveBetweenPoolMembersAndAgentsWithoutBeingMadeOrLost) 
     const auto tooMuch = link.Ask<P_Club_RakeBack_RES>(
         P_Club_RakeBack_REQ{.club_no = kHosted, .sel = QString("%1,%2").arg(UserNo("Tern")).arg(owed + 1)});
     EXPECT_NE(tooMuch.errCd, _e_lcs_err_t::no_error);
+    // Nor twice what is owed by naming the member twice.
+    const auto twice = link.Ask<P_Club_RakeBack_RES>(
+        P_Club_RakeBack_REQ{.club_no = kHosted, .sel = QString("%1,%2|%1,%2").arg(UserNo("Tern")).arg(owed)});
+    EXPECT_NE(twice.errCd, _e_lcs_err_t::no_error);
     const auto paid = link.Ask<P_Club_RakeBack_RES>(
         P_Club_RakeBack_REQ{.club_no = kHosted, .sel = QString("%1,%2").arg(UserNo("Tern")).arg(owed)});
     EXPECT_EQ(paid.errCd, _e_lcs_err_t::no_error);
@@ -132,6 +136,26 @@ TEST_F(ClubService, EachRoleMayDoOnlyWhatItsRoleAllows) {
     const auto counter = link.Ask<P_Club_Counter_Main_RES>(
         P_Club_Counter_Main_REQ{.club_no = kAgented, .orderfield = "chip", .page_rows = 40, .page = 1});
     EXPECT_EQ(counter.member_data_list.size(), 3u);
+}
+
+TEST_F(ClubService, OnlyTheMasterSetsAnAgentsOwnRate) {
+    Player player = LogIn();
+    TestLink& link = *player.link;
+    // In club 2 the demo player becomes a manager, and Harlan an agent.
+    sandbox::Club& other = *Clubs().Find(kAgented);
+    other.Member(player.account.userNo)->role = sandbox::Role::Manager;
+    other.Member(UserNo("Harlan"))->role = sandbox::Role::Agent;
+    const auto rate = [&](int32_t club, const QString& agent, int32_t percent) {
+        return link
+            .Ask<P_Club_RakeBackPer_Agent_Edit_RES>(P_Club_RakeBackPer_Agent_Edit_REQ{
+                .club_no = club, .target_no = UserNo(agent), .rake_back_per = percent})
+            .errCd;
+    };
+    EXPECT_NE(rate(kAgented, "Harlan", 20), _e_lcs_err_t::no_error);
+    EXPECT_EQ(other.Member(UserNo("Harlan"))->agentRakebackPercent, 0);
+    EXPECT_EQ(rate(kHosted, "Juniper", 80), _e_lcs_err_t::no_error);
+    EXPECT_EQ(Clubs().Find(kHosted)->Member(UserNo("Juniper"))->agentRakebackPercent, 80);
+    EXPECT_NE(rate(kHosted, "Juniper", 81), _e_lcs_err_t::no_error);
 }
 
 TEST_F(ClubService, AClubIsCreatedFreeThenForJewelsAndAnApplicantJoinsWhenApproved) {

@@ -8,6 +8,8 @@
 #include "boot/device/TrackingManager.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
+#include "desktop/control/ControlLink.h"
+#include "desktop/relay/RelayHandlers.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
@@ -35,6 +37,12 @@ void Tell(const QString& message) {
 
 void AskClubList() {
     NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
+}
+
+// The desktop lobby gives its table windows the clubs as they now are.
+void RelayClubs() {
+    if (relay::IsLobbyProcess())
+        control::SendClubs(0);
 }
 
 void RefreshHome(int32_t clubNumber) {
@@ -127,6 +135,7 @@ void AddCreatedClub(const Answer& info) {
     PopupManager::Instance().ShowClubCreatedPopup(data.club_no, data.club_name, data.club_id, data.club_location,
                                                   data.club_image_1, data.club_image_2);
     AskClubList();
+    RelayClubs();
 }
 
 struct Cmd_P_Club_Create_RES {
@@ -172,6 +181,7 @@ struct Cmd_P_Club_Join_RES {
             ClubManager::Instance().AddClub(info.club_no, std::move(club));
             RefreshClubPages();
             Tell(Terms::Format("club_join_success", QString(info.club_name), Terms::Get("club_main_id"), info.club_id));
+            RelayClubs();
         } else if (info.errCd == kJoinByApplication) {
             PopupManager::Instance().ShowClubJoinApplyPopup(info.club_no, info.club_name, info.club_id,
                                                             info.club_countrycode, info.club_img_1, info.club_img_2,
@@ -258,6 +268,7 @@ struct Cmd_P_Club_Leave_Member_RES {
         PopupManager::Instance().ClosePopup(PopupType::Club_Lobby_Member);
         PopupManager::Instance().CloseClubLobbyPopup(info.club_no);
         Tell(Terms::Get("club_leave_me"));
+        RelayClubs();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/popups/InstantiatePopup.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubMessages.h"
 
@@ -70,7 +71,8 @@ void ClubManager::UpdateList(const std::vector<_s_club_lobby_data>& list) {
         club.memberCount = listed.club_user_cnt;
         club.unionNumber = listed.union_no;
     }
-    // TODO(desktop): send the registry to the table processes.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->MirrorClubs();
 }
 
 bool ClubManager::IsHost(int32_t clubNumber) const {

@@ -8,6 +8,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/EnumName.h"
@@ -277,6 +278,8 @@ struct Cmd_P_Club_Autho_OnOff_RES {
         }
         if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
             return;
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
         const bool on = info.on_off == 1;
         NHPLOGameTable* view =
             info.table_no != 0 ? OpenTableNumbered(info.table_no) : FindOpenTable<NHPLOGameTable>(asking).view;
@@ -299,6 +302,8 @@ struct Cmd_P_Club_Autho_RegiReq_RES {
                      info.tour_no, info.table_no, info.list.size());
         if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Autho_RegiReq_RES"))
             return;
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
         if (info.table_no != 0) {
             SignalManager::Emit(stringSignal_GetClubAuthListInGameInfo, {{"info_res", info}});
             if (NHPLOGameTable* view = OpenTableNumbered(info.table_no))
@@ -343,8 +348,14 @@ struct Cmd_P_Club_Stop_MTT_RES {
     static void Run(const P_Club_Stop_MTT_RES& info) {
         JQDebug::Log("Cmd_P_Club_Stop_MTT_RES", "[{0}] Tournament [{1}] Table [{2}]", EnumName(info.errCd),
                      info.tour_no, info.table_no);
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES") || info.table_no != 0)
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES"))
             return;
+        // A stop asked at a table ends that table's wait; the first window of the tournament gets it.
+        if (info.table_no != 0) {
+            if (DesktopLink* desktop = DesktopLink::Current())
+                desktop->RelayToTableOrTournament(0, info.tour_no, info);
+            return;
+        }
         PopupManager::Instance().ClosePopup(PopupType::Tournament_MTT_Information);
     }
 };

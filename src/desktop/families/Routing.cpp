@@ -1,5 +1,6 @@
 #include "desktop/families/Routing.h"
 
+#include "desktop/control/ControlLink.h"
 #include "desktop/link/LinkMessages.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "framework/JQDebug.h"
@@ -75,4 +76,24 @@ void DesktopLink::RelayToTableOrTournament(uint32_t tableNumber, int32_t tournam
     }
     if (gcKey != -1)
         families::ToTables({gcKey}, message);
+}
+
+void DesktopLink::MirrorClubs() {
+    if (relay::IsLobbyProcess())
+        control::SendClubs(0);
+}
+
+void DesktopLink::MirrorTournaments() {
+    if (relay::IsLobbyProcess())
+        control::SendTournaments(0);
+}
+
+void DesktopLink::OpenLobbyShop(int32_t tab) {
+    if (relay::IsTableProcess())
+        control::AskShop(tab);
+}
+
+void DesktopLink::OpenLobbyCounter(int32_t clubNumber) {
+    if (relay::IsTableProcess())
+        control::AskClubCounter(clubNumber);
 }

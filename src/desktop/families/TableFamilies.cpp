@@ -72,6 +72,8 @@ int32_t ClubOfTable(int64_t gcKey) {
 void RegisterTable() {
     for (const int16_t id : {6206, 6209, 6212, 6215, 6218, 6220, 6223, 6226, 6229, 6231})
         ApplyAfterOverlay(id);
+    // A host's approval or refusal is answered to the lobby, which sends the table the list again instead.
+    ApplyAfterOverlay(9006);
     relay::DesktopCalls& calls = relay::Calls();
     calls.requestClose = SendClose;
     calls.requestRegistrationCancel = SendRegistrationCancel;

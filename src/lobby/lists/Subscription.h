@@ -20,7 +20,8 @@ public:
 
     // Sends nothing: on the server a start request replaces the running one of its kind. Before another kind, End.
     void Begin(EndRequest end) { _end = std::move(end); }
-    // Sends the end request once, unless the link is down, which has ended every subscription.
+    // Sends the end request once, unless the link is down, which has ended every subscription. A desktop table process
+    // sends it through its lobby.
     void End();
     bool IsRunning() const { return static_cast<bool>(_end); }
 

@@ -15,6 +15,12 @@ RequestSender::Overlay EndOfStreamOverlay() {
     return DesktopLink::Current() ? RequestSender::Overlay::None : RequestSender::Overlay::Spinner;
 }
 
+// A tournament stream's end is answered to the lobby process alone, so a table process has nothing to wait for.
+RequestSender::Overlay EndOfTournamentStreamOverlay() {
+    const DesktopLink* desktop = DesktopLink::Current();
+    return desktop && desktop->IsTableProcess() ? RequestSender::Overlay::None : RequestSender::Overlay::Spinner;
+}
+
 } // namespace
 
 void TournamentRequests::lcs_tgm_P_MTT_Lists_Start_REQ(int32_t s_idx, int32_t e_idx,
@@ -90,7 +96,7 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Info_REQ(int32_t tour_No, int8_t e
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Info_End_REQ(int32_t tour_idx) {
     P_MTT_InGame_Info_End_REQ request;
     request.tour_no = tour_idx;
-    Send(request, Overlay::Spinner);
+    Send(request, EndOfTournamentStreamOverlay());
     JQDebug::Log(__func__, "tour_idx_ [{0}]", tour_idx);
 }
 
@@ -107,7 +113,7 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Ranking_REQ(int32_t tour_no, int32
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Ranking_End_REQ(int32_t tour_idx) {
     P_MTT_InGame_Ranking_End_REQ request;
     request.tour_no = tour_idx;
-    Send(request, Overlay::Spinner);
+    Send(request, EndOfTournamentStreamOverlay());
     JQDebug::Log(__func__, "tour_idx_ [{0}]", tour_idx);
 }
 
@@ -123,7 +129,7 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_REQ(int32_t tour_no, int32_
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_End_REQ(int32_t tour_idx) {
     P_MTT_InGame_Tables_End_REQ request;
     request.tour_no = tour_idx;
-    Send(request, Overlay::Spinner);
+    Send(request, EndOfTournamentStreamOverlay());
     JQDebug::Log(__func__, "tour_no [{0}]", tour_idx);
 }
 
@@ -139,7 +145,7 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_Detail_End_REQ(int32_t tour
     P_MTT_InGame_Tables_Detail_End_REQ request;
     request.tour_no = tour_no;
     request.table_no = table_no;
-    Send(request, Overlay::Spinner);
+    Send(request, EndOfTournamentStreamOverlay());
     JQDebug::Log(__func__, "tour_idx_ [{0}], table_no_ [{1}]", tour_no, table_no);
 }
 
@@ -162,7 +168,7 @@ void TournamentRequests::lcs_tgm_P_MTT_Prize_Start_REQ(int32_t tour_no, int32_t 
 void TournamentRequests::lcs_tgm_P_MTT_Prize_End_REQ(int32_t tour_no) {
     P_MTT_Prize_End_REQ request;
     request.tour_no = tour_no;
-    Send(request, Overlay::Spinner);
+    Send(request, EndOfTournamentStreamOverlay());
     JQDebug::Log(__func__, "tour_no_ [{0}]", tour_no);
 }
 

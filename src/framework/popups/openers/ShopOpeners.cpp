@@ -1,8 +1,12 @@
 #include "framework/popups/PopupOpeners.h"
 
+#include "net/DesktopLink.h"
+
 void PopupOpeners::ShowIngameShopPopup() {
+    // A table window has no shop of its own: the lobby's comes to the front on its diamond tab.
+    if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
+        return desktop->OpenLobbyShop(0);
     // Its own type in store review too: under the lobby shop's, it would get the lobby shop's refreshes.
-    // TODO(desktop): a table process opens nothing, and asks the lobby process to open the shop on its diamond tab
     Open(PopupType::IngameShop, "Shop/popup_instantiate_layer_IngameShop");
 }
 

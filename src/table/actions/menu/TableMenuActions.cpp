@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/EnumName.h"
 #include "table/actions/panel/NHPLOInputController.h"
@@ -158,7 +159,9 @@ void OpenHostSetting(TableInfo& table, GameTable& view) {
 }
 
 void OpenCounter(TableInfo& table, GameTable&) {
-    // TODO(desktop): a table process asks the lobby process to open the counter.
+    // The counter is the lobby window's.
+    if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
+        return desktop->OpenLobbyCounter(table.clubNumber);
     PopupManager::Instance().ShowClubCounterPopup(table.clubNumber);
 }
 
