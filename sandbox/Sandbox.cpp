@@ -10,6 +10,7 @@
 #include "sandbox/club/Hosting.h"
 #include "sandbox/club/Notices.h"
 #include "sandbox/core/Fixtures.h"
+#include "sandbox/desktop/HostDecisions.h"
 #include "sandbox/login/AccountServices.h"
 #include "sandbox/login/LoginServer.h"
 #include "sandbox/login/RingLobby.h"
@@ -77,6 +78,7 @@ struct Sandbox::Parts {
         world.Install<ClubHosting>(clubs, dealer, play);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);
+        world.Install<HostDecisions>();
     }
 
     Reply SetDown(bool down, const QStringList& words) {

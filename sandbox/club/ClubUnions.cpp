@@ -31,6 +31,11 @@ void Clubs::InstallUnions() {
         const ClubMember* me = club ? club->Member(link.account->userNo) : nullptr;
         return me && me->role == Role::Master ? club : nullptr;
     };
+    // The asking club when one of its hosts asks, else null.
+    const auto Hosted = [this](Link& link, int32_t clubNumber) -> Club* {
+        Club* club = state.Find(clubNumber);
+        return IsHost(club ? club->Member(link.account->userNo) : nullptr) ? club : nullptr;
+    };
     // The union whose master club this is.
     const auto Mastered = [this](Club* club) -> Union* {
         Union* joined = club ? state.FindUnion(club->unionNumber) : nullptr;
@@ -185,8 +190,9 @@ void Clubs::InstallUnions() {
         link.Send(answer);
     });
 
-    const auto decide = [this, Master, Mastered, Push](Link& link, int32_t clubNumber, int32_t target, bool approve) {
-        Union* joined = Mastered(Master(link, clubNumber));
+    // The master club's managers decide applications and table rights as its master does; only he removes a club.
+    const auto decide = [this, Hosted, Mastered, Push](Link& link, int32_t clubNumber, int32_t target, bool approve) {
+        Union* joined = Mastered(Hosted(link, clubNumber));
         if (!joined)
             return unoin_no_authority;
         if (std::ranges::find(joined->applicants, target) == joined->applicants.end())
@@ -243,8 +249,8 @@ void Clubs::InstallUnions() {
     });
 
     // Refused, the answer still says which right holds.
-    router.On<Link, P_Club_Union_Auth_CreateTable_REQ>([this, Master, Mastered](Link& link, const auto& request) {
-        Union* joined = Mastered(Master(link, request.club_no));
+    router.On<Link, P_Club_Union_Auth_CreateTable_REQ>([Hosted, Mastered](Link& link, const auto& request) {
+        Union* joined = Mastered(Hosted(link, request.club_no));
         P_Club_Union_Auth_CreateTable_RES answer{.club_no = request.club_no, .target_club_no = request.target_club_no};
         const bool member = joined && std::ranges::find(joined->clubs, request.target_club_no) != joined->clubs.end();
         if (!member || request.target_club_no == joined->masterClub)

@@ -1,6 +1,7 @@
 #include "sandbox/club/Hosting.h"
 
 #include "protocol/club/ClubHostingMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/core/Switches.h"
@@ -179,6 +180,26 @@ public:
         tunnel.Send(P_Club_Auth_Buyin_Process_RES{.errCd = code, .userNo = request.userNo, .isAuth = request.isAuth});
         if (code == no_error)
             Decide(*waiting, request.isAuth);
+    }
+
+    // A seated player who wants to leave announces it and plays on for the call time; then the player may go.
+    void StartCallTime(Tunnel& tunnel) {
+        Seat* seat = _table.SeatOf(tunnel);
+        const auto seconds = uint16_t(_option.call_time_minutes * 60);
+        const _e_gcs_err_t code = !seat                                              ? not_sitdown
+                                  : seconds == 0 || _callTimes.contains(seat->index) ? common_invalid_request
+                                                                                     : no_error;
+        tunnel.Send(P_Call_Time_Start_RES{.errCd = code, .remainTime = seconds});
+        if (code != no_error)
+            return;
+        const int index = seat->index;
+        const int64_t userNo = seat->who.userNo;
+        _table.Broadcast(P_Call_Time_Start_INFO{.seatIdx = int8_t(index), .remainTime = seconds});
+        _callTimes[index] = _world.scheduler.After(std::chrono::seconds(seconds), [this, index, userNo] {
+            _callTimes.erase(index);
+            if (const Seat* still = _table.SeatAt(index); still && still->who.userNo == userNo)
+                _table.Broadcast(P_Call_Time_Data_INFO{.isEnd = true, .seatDataList = {{.seatIdx = int8_t(index)}}});
+        });
     }
 
     // --- For the switches
@@ -387,6 +408,7 @@ private:
     int64_t _expire = 0; // Unix seconds
     Timer _end;
     Timer _autoStart;
+    std::map<int, Timer> _callTimes; // by seat
     std::vector<Waiting> _waiting;
     int32_t _nextSession = 1;
     std::map<int64_t, Result> _results;
@@ -445,6 +467,12 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
             game->Start(tunnel);
         else
             tunnel.Send(P_Club_Game_Start_RES{.errCd = common_invalid_request});
+    });
+    _world.router.On<Tunnel, P_Call_Time_Start_REQ>([this](Tunnel& tunnel, const P_Call_Time_Start_REQ&) {
+        if (Game* game = GameAt(tunnel))
+            game->StartCallTime(tunnel);
+        else
+            tunnel.Send(P_Call_Time_Start_RES{.errCd = common_invalid_request}); // only club tables have one
     });
     _world.router.On<Tunnel, P_Club_Auth_Buyin_List_REQ>([this](Tunnel& tunnel, const P_Club_Auth_Buyin_List_REQ&) {
         if (Game* game = GameAt(tunnel))

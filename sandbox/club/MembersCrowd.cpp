@@ -43,8 +43,30 @@ void Clubs::InstallMemberSwitches() {
         const QString role = words.value(2);
         if (!member || (role != "S" && role != "M" && role != "A" && role != "R"))
             return Failure("no such member or role");
+        const Role was = member->role;
         member->role = static_cast<Role>(role[0].toLatin1());
+        // As the role change itself does: an agent who is no longer one frees his downline, and his credit goes
+        // back to the pool.
+        if (was == Role::Agent && member->role != Role::Agent) {
+            club->pool.Add(member->agentChips.Amount());
+            member->agentChips.Set(0);
+            for (ClubMember& other : club->members)
+                if (other.agent == member->who.userNo)
+                    other.agent = 0;
+        }
         state.PushList(member->who.userNo);
+        return Reply{};
+    });
+    // As if a host had put the member USER in the downline of the agent AGENT.
+    switches.Add("club-agent CLUB USER AGENT", [this](const QStringList& words) {
+        Club* club = state.Find(words.value(0).toInt());
+        const std::optional<Persona> who = state.PersonaNamed(words.value(1));
+        const std::optional<Persona> agentWho = state.PersonaNamed(words.value(2));
+        ClubMember* member = club && who ? club->Member(who->userNo) : nullptr;
+        const ClubMember* agent = club && agentWho ? club->Member(agentWho->userNo) : nullptr;
+        if (!member || !agent || agent->role != Role::Agent || member->role != Role::Member)
+            return Failure("no such member, or no such agent");
+        member->agent = agent->who.userNo;
         return Reply{};
     });
 }

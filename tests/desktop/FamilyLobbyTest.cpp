@@ -194,6 +194,16 @@ TEST_F(FamilyLobby, APlayerCountRankOrRewardReachesEveryConnectedTableOfTheTourn
     EXPECT_EQ(second->KeyOf(5012), 2);
 }
 
+// The table showed a wait when it sent the emoji; the answer that it may not ends that wait there.
+TEST_F(FamilyLobby, AnEmojiRefusedForWantOfASeatIsStillRelayed) {
+    const auto table = Connect(1);
+    P_Emoji_RES refused;
+    refused.errCd = _e_gcs_err_t::not_sitdown;
+    Forward(1, refused);
+    Settle();
+    EXPECT_EQ(table->Heard(4024).size(), 1u);
+}
+
 TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     const auto tournament = Connect(1);
     const auto sitAndGo = Connect(2);

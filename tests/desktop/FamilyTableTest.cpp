@@ -6,6 +6,7 @@
 #include "desktop/table/TableRelay.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
+#include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "table/core/records/TableInfo.h"
@@ -90,6 +91,18 @@ TEST_F(FamilyTable, ATournamentPushEndsTheWaitOfItsStartRequest) {
     lobby.Send(connection, 6209, relay::WriteKeyOnly(kKey));
     UntilReal([] { return !PopupManager::Instance().IsShowLoadingUI(); });
     EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
+}
+
+TEST_F(FamilyTable, AnEmojiRefusedForWantOfASeatEndsTheWaitAndShowsNothing) {
+    PopupManager& popups = PopupManager::Instance();
+    popups.ShowLoadingUIWaitingForResponse(20, false);
+    driver.Wait(0.1);
+    P_Emoji_RES refused;
+    refused.errCd = _e_gcs_err_t::not_sitdown;
+    lobby.Send(connection, 4024, *relay::Encode(*relay::Find(4024), kKey, refused));
+    UntilReal([&] { return !popups.IsShowLoadingUI(); });
+    EXPECT_FALSE(popups.IsShowLoadingUI());
+    EXPECT_FALSE(popups.IsMessageBoxUp());
 }
 
 TEST_F(FamilyTable, LeavingSaysWhetherTheServerIsAskedAndGivesASitAndGoPlaceUpWithoutWaiting) {

@@ -341,3 +341,23 @@ TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
     const auto table = Connect(2);
     EXPECT_TRUE(lobby.Registry().Find(2)->connected);
 }
+
+TEST_F(Lobby, AnOpenTableIsFoundByItsNumberOrItsTournament) {
+    std::vector<int64_t> focused;
+    relay::Calls().focusTable = [&](int64_t gcKey) { focused.push_back(gcKey); };
+    for (const int64_t gcKey : {1, 2, 3})
+        lobby.OnTableConnected(gcKey, true);
+    relay::SetTableInfo(1, 0, 401);
+    relay::SetTableInfo(2, 7003, 700301);
+    relay::SetTableInfo(3, 7003, 700302);
+
+    EXPECT_TRUE(lobby.FocusOpenTable(401, 0));
+    EXPECT_TRUE(lobby.FocusOpenTable(700399, 7003)); // moved meanwhile: the tournament's first table
+    EXPECT_FALSE(lobby.FocusOpenTable(402, 0));
+    EXPECT_FALSE(lobby.FocusOpenTable(401, 7004));
+    EXPECT_EQ(focused, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(relay::SameTournamentTables(3), (std::vector<int64_t>{2, 3}));
+    EXPECT_EQ(relay::SameTournamentTables(1), std::vector<int64_t>{1});
+    EXPECT_EQ(relay::FindTableByNumber(700302), 3);
+    relay::Calls().focusTable = nullptr;
+}

@@ -1,6 +1,7 @@
 // A club's ring game on the sandbox's dealer, as the table's tunnel sees it.
 #include "protocol/club/ClubGameMessages.h"
 #include "protocol/table/ConnectMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "sandbox/club/Clubs.h"
@@ -121,6 +122,37 @@ TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
     EXPECT_EQ(result.resultList[0].buyinTotal, 8000);
     EXPECT_EQ(result.resultList[0].winLossTotal, 0);
     EXPECT_EQ(me.chips.Amount(), chips);
+}
+
+// A seated player's call time runs for the table's minutes, and its end is told to everyone at the table.
+TEST_F(ClubHosting, ACallTimeRunsItsMinutesAndEnds) {
+    Player host = LogIn();
+    TestLink& link = *host.link;
+    CreateAndEnter(link, host, 0, 3);
+    link.Next<P_Login_INFO>(kSlot);
+    link.Next<P_Table_Enter_Start_INFO>(kSlot);
+    link.Next<P_Club_Data_INFO>(kSlot);
+    SkipEntry(link);
+    link.Send(P_Call_Time_Start_REQ{}, _key);
+    EXPECT_EQ(link.Next<P_Call_Time_Start_RES>(kSlot).errCd, _e_gcs_err_t::not_sitdown);
+
+    link.Send(P_Seat_REQ{._byte_isAdd = 1, ._byte_actSeatState = SD_SITDOWN}, _key);
+    link.Next<P_Seat_RES>(kSlot);
+    link.Next<P_Seat_INFO>(kSlot);
+    link.Next<P_Buyin_CMD>(kSlot);
+    link.Send(P_Buyin_REQ{._byte_buyinTy = _e_buyin_t::buyin, ._long_buyinCurrency = 8000}, _key);
+    link.Next<P_Buyin_RES>(kSlot);
+    link.Next<P_Seat_INFO>(kSlot);
+    link.Next<P_Buyin_INFO>(kSlot);
+    link.Send(P_Call_Time_Start_REQ{}, _key);
+    const auto started = link.Next<P_Call_Time_Start_RES>(kSlot);
+    EXPECT_EQ(started.errCd, _e_gcs_err_t::no_error);
+    EXPECT_EQ(started.remainTime, 180);
+    EXPECT_EQ(link.Next<P_Call_Time_Start_INFO>(kSlot).remainTime, 180);
+    server.Advance(std::chrono::seconds(181));
+    const auto ended = link.Next<P_Call_Time_Data_INFO>(kSlot);
+    EXPECT_TRUE(ended.isEnd);
+    ASSERT_EQ(ended.seatDataList.size(), 1u);
 }
 
 // Only the club's hosts start a game or change it; an agent of the club is refused.

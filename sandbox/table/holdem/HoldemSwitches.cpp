@@ -73,7 +73,6 @@ void HoldemGame::Install(Dealer& dealer) {
     dealer.On(&HoldemGame::OnBuyTime);
     dealer.On(&HoldemGame::OnConsent);
     dealer.On(&HoldemGame::OnInsure);
-    // TODO(club): answer P_Call_Time_Start_REQ; only club tables have a call time
 
     dealer.AddSwitch("table-button TABLE SEAT", &PlaceButton);
     dealer.AddSwitch("table-deck TABLE [SEAT:CARDS] [board:CARDS] ...", &StackDeck);

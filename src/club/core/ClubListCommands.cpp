@@ -8,13 +8,12 @@
 #include "boot/device/TrackingManager.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
-#include "desktop/control/ControlLink.h"
-#include "desktop/relay/RelayHandlers.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/club/ClubChipMessages.h"
@@ -41,8 +40,8 @@ void AskClubList() {
 
 // The desktop lobby gives its table windows the clubs as they now are.
 void RelayClubs() {
-    if (relay::IsLobbyProcess())
-        control::SendClubs(0);
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->MirrorClubs();
 }
 
 void RefreshHome(int32_t clubNumber) {

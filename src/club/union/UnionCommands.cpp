@@ -193,7 +193,8 @@ void DecideApplicant(const Answer& info, const char* command) {
     ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
     if (!club)
         return;
-    --club->unionReq;
+    // The club list may have brought the count down already.
+    club->unionReq = std::max(0, club->unionReq - 1);
     ShowUnionBadges(*club);
 }
 

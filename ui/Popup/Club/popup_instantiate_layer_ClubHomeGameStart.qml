@@ -7,7 +7,7 @@ Node {
     anchors.fill: parent
 
     Marker { objectName: "_goHoldemAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.22 }
-    Marker { objectName: "_goOfcAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.3 }
+    Marker { objectName: "_goOfcAnchor"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.335 }
 
     Panel {
         objectName: "_goTableInfo"

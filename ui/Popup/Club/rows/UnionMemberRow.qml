@@ -8,13 +8,14 @@ Card {
 
     behaviour: "gridItem_UnionMember"
     width: parent ? parent.width : Theme.screenWidth
-    height: Theme.rowHeight
+    // An applicant's two decisions need room above and below them.
+    height: applicants.visible ? 176 : Theme.rowHeight
     radius: Theme.smallRadius
     color: Theme.raised
 
     ClubMark { id: mark; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 84 }
-    Label { objectName: "_textName"; x: mark.x + mark.width + 20; y: 18; width: states.x - x - Theme.gap; role: Theme.Strong; elide: Text.ElideRight }
-    Label { objectName: "_textId"; x: mark.x + mark.width + 20; y: 66; width: states.x - x - Theme.gap; role: Theme.Caption; color: Theme.secondary; elide: Text.ElideRight }
+    Label { objectName: "_textName"; x: mark.x + mark.width + 20; y: row.height / 2 - 44; width: states.x - x - Theme.gap; role: Theme.Strong; elide: Text.ElideRight }
+    Label { objectName: "_textId"; x: mark.x + mark.width + 20; y: row.height / 2 + 4; width: states.x - x - Theme.gap; role: Theme.Caption; color: Theme.secondary; elide: Text.ElideRight }
     Item {
         id: states
         x: row.width - width - 18
@@ -28,6 +29,7 @@ Card {
             Button { objectName: "_buttonDetail"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; compact: true; width: 150; kind: Theme.Outline; term: "union_member_detail" }
         }
         Node {
+            id: applicants
             objectName: "_goApplicantsState"
             anchors.fill: parent
             visible: false
@@ -35,10 +37,10 @@ Card {
             Column {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+                spacing: 10
 
-                Button { objectName: "_buttonAccept"; term: "clubmembers_accept"; kind: Theme.Primary; compact: true; width: 180; height: 52 }
-                Button { objectName: "_buttonRefuse"; term: "clubmembers_refuse"; kind: Theme.Outline; compact: true; width: 180; height: 52 }
+                Button { objectName: "_buttonAccept"; term: "clubmembers_accept"; kind: Theme.Primary; compact: true; width: 180 }
+                Button { objectName: "_buttonRefuse"; term: "clubmembers_refuse"; kind: Theme.Outline; compact: true; width: 180 }
             }
         }
     }
