@@ -47,7 +47,7 @@ struct Sandbox::Parts {
         world.Install<ProfileAccount>(web);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
-        world.Install<Shop>(web); // before the configuration: its reward shop changes as items sell out
+        world.Install<Shop>(web); // it answers the reward shop, whose items sell out
         world.Install<Configuration>(web, login.Port());
         world.Install<WebShop>(web, backend, content);
 

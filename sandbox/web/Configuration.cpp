@@ -30,8 +30,9 @@ Configuration::Configuration(World& world, WebServer& web, uint16_t loginPort)
     QJsonObject versions;
     for (const char* table : {"shopj", "shopg", "shopr", "banner", "bubble", "multilang"})
         versions.insert(table, kTableVersion);
-    const std::map<int, const char*> lists{{3, "jewelShop"},  {4, "goldShop"}, {5, "rewardShop"},
-                                           {6, "dailyBonus"}, {8, "banners"},  {11, "bubbles"}};
+    // The reward shop (5) is the shop's own: its items sell out.
+    const std::map<int, const char*> lists{
+        {3, "jewelShop"}, {4, "goldShop"}, {6, "dailyBonus"}, {8, "banners"}, {11, "bubbles"}};
 
     on(1, [this] { return StartUp(); });
     always(2, versions);

@@ -1,5 +1,8 @@
 #include "sandbox/web/WebServer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "protocol/ErrorCodes.h"
 #include "sandbox/web/BackendError.h"
 
@@ -154,7 +157,13 @@ WebServer::WebServer(World& world) : _world(world), _listener(std::make_unique<L
 WebServer::~WebServer() = default;
 
 void WebServer::On(const QString& names, Handler handler) {
-    _routes.emplace_back(NamePattern(names), std::move(handler));
+    // The first route that matches answers, so a second one for the same names would never run: a wiring fault.
+    QRegularExpression pattern = NamePattern(names);
+    if (std::ranges::any_of(_routes, [&](const auto& entry) { return entry.first.pattern() == pattern.pattern(); })) {
+        std::fprintf(stderr, "sandbox: a second web handler for %s\n", qPrintable(names));
+        std::abort();
+    }
+    _routes.emplace_back(std::move(pattern), std::move(handler));
 }
 
 void WebServer::OnForm(const QString& endpoint, int operation, FormHandler handler) {

@@ -8,6 +8,7 @@
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/table/GameMessages.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
 
@@ -243,6 +244,9 @@ TEST_F(Lobby, EveryTableAndEveryPendingOneTakesAKeyUpToEight) {
     lobby.OnTableConnected(8, true);
     EXPECT_EQ(lobby.GetEmptyTableIndex(), -1);
     EXPECT_EQ(lobby.Registry().Count(), 6);
+    // A ninth table is refused with the player told why.
+    EXPECT_EQ(TableCommonFuction::GetEmptyTableIndex(false, true), -1);
+    driver.Run("expect _textMsg \"You can open up to 8 table windows.\"\ntap \"OK\"");
 
     lobby.Remove(5);
     EXPECT_EQ(lobby.GetEmptyTableIndex(), 5);
@@ -340,4 +344,24 @@ TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
     EXPECT_FALSE(late.connected);
     const auto table = Connect(2);
     EXPECT_TRUE(lobby.Registry().Find(2)->connected);
+}
+
+TEST_F(Lobby, AnOpenTableIsFoundByItsNumberOrItsTournament) {
+    std::vector<int64_t> focused;
+    relay::Calls().focusTable = [&](int64_t gcKey) { focused.push_back(gcKey); };
+    for (const int64_t gcKey : {1, 2, 3})
+        lobby.OnTableConnected(gcKey, true);
+    relay::SetTableInfo(1, 0, 401);
+    relay::SetTableInfo(2, 7003, 700301);
+    relay::SetTableInfo(3, 7003, 700302);
+
+    EXPECT_TRUE(lobby.FocusOpenTable(401, 0));
+    EXPECT_TRUE(lobby.FocusOpenTable(700399, 7003)); // moved meanwhile: the tournament's first table
+    EXPECT_FALSE(lobby.FocusOpenTable(402, 0));
+    EXPECT_FALSE(lobby.FocusOpenTable(401, 7004));
+    EXPECT_EQ(focused, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(relay::SameTournamentTables(3), (std::vector<int64_t>{2, 3}));
+    EXPECT_EQ(relay::SameTournamentTables(1), std::vector<int64_t>{1});
+    EXPECT_EQ(relay::FindTableByNumber(700302), 3);
+    relay::Calls().focusTable = nullptr;
 }

@@ -48,6 +48,9 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndItsCauseAndChangesNothing) {
         {R"({"base": "https://poker.test", "keys": {"typo": ""}})", "\"keys.typo\" is not a setting"},
         {R"({"scrambler": {"adders": [1, 2, 3]}})", "four numbers"},
         {R"({"scrambler": {"seed": -1}})", "whole numbers"},
+        {R"({"relayPort": 0})", "\"relayPort\" takes port numbers"},
+        {R"({"relayPort": 65536})", "\"relayPort\" takes port numbers"},
+        {R"({"desktop": "yes"})", "\"desktop\" must be true or false"},
     };
     for (const auto& [content, cause] : cases) {
         const QString fault = Load(content).value_or("accepted");
@@ -62,6 +65,8 @@ TEST_F(SettingsFile, WithoutAFileTheClientBehavesAsWindowsOnTheSandboxWithNoKeys
     const Settings::Values& settings = Settings::Get();
     EXPECT_EQ(settings.base, "http://127.0.0.1:47600");
     EXPECT_EQ(settings.system, Settings::System::Windows);
+    EXPECT_FALSE(settings.desktop);
+    EXPECT_EQ(settings.relayPort, 8888);
     EXPECT_EQ(settings.backend, "http://127.0.0.1:47600/backend");
     for (const Settings::Zone& zone : settings.zones) {
         EXPECT_TRUE(zone.webApi.startsWith("http://127.0.0.1:47600/api/")) << zone.webApi.toStdString();

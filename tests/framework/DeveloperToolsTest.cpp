@@ -24,15 +24,17 @@ TEST(FakeTable, DealsWithNoServerAndSurvivesEveryTest) {
     driver.Run("wait 2\n tap _buttonTurn\n wait 2\n tap _buttonRiver\n wait 2\n shot shots/fake_table.png");
     EXPECT_EQ(BoardCardsOnScreen(), 5);
 
-    for (const Node& button : Stage::Surface().Find("_testGrid").Children())
-        driver.Run(
-            QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(button.As<Button>().Caption().Text()));
-    // The tournament's result waits for the player's answer.
-    driver.Run(R"(tap _goWatchingBtn
-                  until "Test_5"
-                  tap _transformMenuButton
-                  tap _buttonExit
-                  quits)");
+    for (const Node& button : Stage::Surface().Find("_testGrid").Children()) {
+        const QString test = button.As<Button>().Caption().Text();
+        driver.Run(QString("tap _buttonTests\n tap _testGrid/\"%1\"\n wait 2").arg(test));
+        // The tournament's result waits for the player's answer.
+        if (test == "Tournament result")
+            driver.Run("tap _goWatchingBtn\n until \"Test_5\"");
+    }
+    // A club game's result stays until it is read, and takes its table with it.
+    driver.Run(R"(until "Leave the table"
+                  tap "Leave the table"
+                  gone Table_0)");
 }
 
 TEST(FakeTable, NeedsTheDeveloperSetting) {

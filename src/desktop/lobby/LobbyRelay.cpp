@@ -376,12 +376,13 @@ void LobbyRelay::SetSeated(int64_t gcKey, bool seated) {
         table->seated = seated;
 }
 
+// A tournament's table is found by its tournament, as the player may have been moved to another table of it.
 bool LobbyRelay::FocusOpenTable(uint32_t tableNumber, int32_t tournamentID) {
-    const int64_t gcKey = tournamentID != 0 ? [&] {
-        const auto keys = _tables.OfTournament(tournamentID);
-        return keys.empty() ? int64_t{-1} : keys.front();
-    }()
-                                            : _tables.FindByNumber(tableNumber);
+    int64_t gcKey = _tables.FindByNumber(tableNumber);
+    if (tournamentID != 0) {
+        const std::vector<int64_t> keys = _tables.OfTournament(tournamentID);
+        gcKey = keys.empty() ? -1 : keys.front();
+    }
     if (gcKey < 0)
         return false;
     FocusTable(gcKey);

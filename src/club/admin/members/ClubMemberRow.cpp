@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "club/core/ClubManager.h"
+#include "club/core/ClubRoleCapsule.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -15,18 +16,6 @@ REGISTER_BEHAVIOUR(gridItem_ClubApplicants);
 namespace {
 
 constexpr const char* kOrderFields[] = {"fee", "rb", "rbs", "acc", "round", "login"};
-
-struct RoleLook {
-    const char* letter;
-    const char* term;
-    const char* color;
-};
-
-constexpr RoleLook kRoles[] = {
-    {"S", "clubmember_master", ClubManager::MASTER_COLOR},
-    {"M", "clubmember_manager", ClubManager::MANAGER_COLOR},
-    {"A", "clubmember_agent", ClubManager::AGENT_COLOR},
-};
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -83,15 +72,7 @@ void gridItem_ClubMember::Set(int32_t clubNumber, const Shown& member, int measu
     _imageNationalFlag.SetSprite(flag);
     _imageNationalFlag.SetActive(!flag.isEmpty());
 
-    const auto role =
-        std::ranges::find_if(kRoles, [&](const RoleLook& look) { return member.roleLetter == look.letter; });
-    _imageMemberType.SetActive(role != std::end(kRoles));
-    if (role != std::end(kRoles)) {
-        _textMemberType.SetTerm(role->term);
-        _textMemberType.SetColor(role->color);
-        // The capsule in a faint wash of the role's colour.
-        _imageMemberType.Set("color", QString("#33") + QString(role->color).mid(1));
-    }
+    ShowClubRoleCapsule(member.roleLetter, _textMemberType, _imageMemberType);
     _textFilteredInfomation.SetText(ClubMemberMeasureText(measureIndex, member.orderValue, member.orderDate));
 }
 

@@ -3,24 +3,9 @@
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
+#include "club/core/ClubRoleCapsule.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
-
-namespace {
-
-struct RoleLook {
-    const char* letter;
-    const char* term;
-    const char* color;
-};
-
-constexpr RoleLook kRoles[] = {
-    {"S", "clubmember_master", ClubManager::MASTER_COLOR},
-    {"M", "clubmember_manager", ClubManager::MANAGER_COLOR},
-    {"A", "clubmember_agent", ClubManager::AGENT_COLOR},
-};
-
-} // namespace
 
 void gridItem_ClubRakeback::Awake() {
     _toggleCheck.OnChanged(this, [this](bool on) {
@@ -68,13 +53,7 @@ void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const Rakeback
 }
 
 void gridItem_ClubRakeback::SetMemberType(const QString& letter) {
-    const auto role = std::ranges::find_if(kRoles, [&](const RoleLook& look) { return letter == look.letter; });
-    _imageMemberType.SetActive(role != std::end(kRoles));
-    if (role == std::end(kRoles))
-        return;
-    _textMemberType.SetTerm(role->term);
-    _textMemberType.SetColor(role->color);
-    _imageMemberType.Set("color", QString("#33") + QString(role->color).mid(1));
+    ShowClubRoleCapsule(letter, _textMemberType, _imageMemberType);
 }
 
 void gridItem_ClubRakeback::SetLeave(bool isLeave) {
