@@ -12,6 +12,7 @@
 #include "sandbox/core/World.h"
 #include "sandbox/login/Connection.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/view/GameTableController.h"
 #include "tests/robustness/HostileFields.h"
 #include "tests/robustness/Robustness.h"
 
@@ -102,8 +103,13 @@ protected:
         };
         const bool first = !_visited;
         _visited = true;
-        if (!first && !openView() && Link())
-            driver.Switch({"drop"});
+        if (!first && !(openView() && Link() && !Link()->Tunnels().empty())) {
+            // A closed club game keeps its view for its result, with no link behind it.
+            if (const int slot = openView(); slot && GameTableController::Current())
+                GameTableController::Current()->RemoveTable(slot);
+            if (Link())
+                driver.Switch({"drop"});
+        }
         ReachLobby();
         if (!openView()) {
             driver.Run("until Veltrane_Lobby\n wait 1\n gone _loadingPopup");
