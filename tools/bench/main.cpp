@@ -289,6 +289,80 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
     }
 }
 
+// The popups of the lobby's screens that a tap opens: from the finger's lifting to the popup drawn, at the second
+// opening. What the sandbox spends in between, answering the popup's requests, is left out.
+void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
+    const auto tapped = [&](const QString& button, const QString& shows) {
+        driver.Until(button, 30);
+        driver.Wait(0.5);
+        const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
+        Probe::Press(at);
+        driver.Step();
+        Probe::Draw();
+        const nanoseconds sandboxBefore = driver.SandboxTime();
+        const auto started = steady_clock::now();
+        Probe::Release(at);
+        ClientFrame();
+        for (int frame = 0; !driver.Sees(shows); ++frame) {
+            if (frame > 60)
+                throw Driver::Failure(shows + " did not show");
+            // Its first frames are the client's alone; later ones let the sandbox answer what the popup asked.
+            if (frame < 3)
+                ClientFrame();
+            else {
+                driver.Step();
+                Probe::Draw();
+            }
+        }
+        return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+    };
+    const QString clubs = "tap _tabClubs\nuntil ClubPage/_scroll/\"Harbour Club\"\ngone _loadingPopup\n";
+    const QString clubHome = clubs + "tap ClubPage/_scroll/\"Harbour Club\"\nuntil "
+                                     "popup_instantiate_fullscreen_ClubMaster\ngone _loadingPopup\n";
+    // Name, the steps that lead to its button, its button, and what it shows.
+    const std::vector<std::tuple<QString, QString, QString, QString>> popups{
+        {"tournament information", "tap _tabTables\ntap item_gametype_4", "Tournament_7001/_buttonInformation",
+         "popup_instantiate_fullscreen_Tournament_MTT_Information"},
+        {"sit-and-go information", "tap _tabTables\ntap item_gametype_3", "item_ScrollPage_SNG/_textPrizePool[0]",
+         "popup_instantiate_fullscreen_Tournament_SNG_Information"},
+        {"club home", clubs, "ClubPage/_scroll/\"Harbour Club\"", "popup_instantiate_fullscreen_ClubMaster"},
+        {"member list", clubHome, "_buttonMembers", "popup_instantiate_fullscreen_ClubMembers"},
+        {"create-game", clubHome, "_buttonCreateGame", "popup_instantiate_fullscreen_Club_CreateGame"},
+        {"shop", "", "_buttonShop", "popup_instantiate_fullscreen_Shop"},
+        {"purchase", "sandbox balance jewels 1000\ntap _buttonGoldShop\nuntil _goldShop\nwait 1",
+         "_goldShop/_scroll/GridGold[1]/_goLeft/_buttonBuy", "_askGoldPurchase"},
+        {"profile", "", "_buttonProfile", "popup_instantiate_fullscreen_LobbyProfile"},
+        {"player list", "tap _buttonMenu", "btn_Players", "popup_instantiate_fullscreen_userlist"},
+        {"conversation",
+         "sandbox message friend A word for the bench\ntap _buttonMenu\ntap btn_Message\n"
+         "until _scrollMessage/item_UserMessage\nwait 1",
+         "_scrollMessage/item_UserMessage", "_listViewChat"},
+        {"inbox", "tap _buttonMenu", "btn_Inbox", "popup_instantiate_fullscreen_InBox"},
+    };
+    const auto home = [&] {
+        CloseEveryPopup(driver);
+        driver.Run("tap _tabHome\nwait 1");
+    };
+    for (const auto& [name, before, button, shows] : popups) {
+        try {
+            for (int opening = 0; opening < 2; ++opening) {
+                if (!before.isEmpty())
+                    driver.Run(before);
+                const double spent = tapped(button, shows);
+                if (opening == 1)
+                    slowest.Take(name, spent);
+                driver.Wait(1);
+                home();
+            }
+        } catch (const Driver::Failure& failure) {
+            // A popup that cannot be reached leaves its row without a figure, and the bench fails.
+            Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
+            slowest.Take(name + " (not reached)", 1e9);
+            home();
+        }
+    }
+}
+
 // A table's popups, which a tap opens: from the finger's lifting to the popup drawn, at the second opening.
 void MeasureTablePopups(Driver& driver, Slowest& slowest) {
     const auto tapped = [&](const QString& button, const QString& shows) {
@@ -358,6 +432,7 @@ int TablesPart(int argc, char** argv, bool soak) {
     driver.Wait(2);
     Slowest slowestPopup;
     MeasureLobbyPopups(driver, slowestPopup);
+    MeasureTappedPopups(driver, slowestPopup);
 
     const std::vector<int> tables{202, 502, 602, 802};
     std::vector<double> opening;
