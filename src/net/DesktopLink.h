@@ -6,6 +6,8 @@
 //     if (DesktopLink* desktop = DesktopLink::Current())
 //         desktop->FocusTable(gcKey);
 
+#include "protocol/WireEnums.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -79,6 +81,10 @@ public:
     // A table process has the lobby window show its shop on that tab (0 diamonds), or a club's chip counter.
     void OpenLobbyShop(int32_t tab);
     void OpenLobbyCounter(int32_t clubNumber);
+    // A table process has the lobby open another table of its tournament, which then opens as any tournament table.
+    void OpenLobbyTournamentTable(_e_si_no gameKind, uint32_t tableNumber, int32_t tournamentID, int32_t clubNumber);
+    // Lobby process: the table's tunnel has closed while a re-entry to its tournament is pending; its window stays.
+    void TellReEntry(int64_t gcKey);
 
 protected:
     ~DesktopLink() = default;

@@ -136,9 +136,13 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     if (!desktop && !hooks.tables.hasTable(gcKey))
         return;
 
-    const bool keepsView = hooks.tournaments.continueReEntry(gcKey) || hooks.clubs.keepsClosedTable(gcKey);
+    const bool reEntry = hooks.tournaments.continueReEntry(gcKey);
+    const bool keepsView = reEntry || hooks.clubs.keepsClosedTable(gcKey);
     if (!keepsView && desktop)
         desktop->RemoveProcess(gcKey);
+    // The table's window stays for the re-entry, and may show its tournament going on.
+    if (reEntry && desktop)
+        desktop->TellReEntry(gcKey);
     else if (!keepsView)
         hooks.tables.removeTable(gcKey);
     CommandManager::Instance().RemoveGSCommandContainer(gcKey);

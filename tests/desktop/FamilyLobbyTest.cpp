@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/club/ClubHostingMessages.h"
 #include "protocol/club/ClubMessages.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
@@ -248,6 +249,28 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     EXPECT_EQ(tournament->Heard(6233).size(), 1u);
     EXPECT_EQ(ring->Heard(6233).size(), 1u);
     EXPECT_TRUE(sitAndGo->Heard(6233).empty());
+}
+
+// A tournament's approval switch names a table only at a sit-and-go; a multi-table tournament's names none, and only
+// the window that asked knows that it is its own.
+TEST_F(FamilyLobby, ATournamentsApprovalSwitchReachesTheTableThatNamesItOrEveryTable) {
+    const auto sitAndGo = Connect(1);
+    const auto multiTable = Connect(2);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
+    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Settle();
+
+    FromLogin(P_Club_Autho_OnOff_RES{.result = _e_lcs_err_t::no_error, .table_no = 55, .on_off = 1});
+    EXPECT_EQ(sitAndGo->Heard(9012).size(), 1u);
+    EXPECT_TRUE(multiTable->Heard(9012).empty());
+
+    FromLogin(P_Club_Autho_OnOff_RES{.result = _e_lcs_err_t::no_error, .table_no = 0, .on_off = 0});
+    EXPECT_EQ(sitAndGo->Heard(9012).size(), 2u);
+    EXPECT_EQ(multiTable->Heard(9012).size(), 1u);
+
+    // A refusal is the lobby's to show.
+    FromLogin(P_Club_Autho_OnOff_RES{.result = _e_lcs_err_t(5), .table_no = 0, .on_off = 1});
+    EXPECT_EQ(multiTable->Heard(9012).size(), 1u);
 }
 
 TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder) {

@@ -8,6 +8,7 @@
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/table/GameMessages.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
 
@@ -243,6 +244,9 @@ TEST_F(Lobby, EveryTableAndEveryPendingOneTakesAKeyUpToEight) {
     lobby.OnTableConnected(8, true);
     EXPECT_EQ(lobby.GetEmptyTableIndex(), -1);
     EXPECT_EQ(lobby.Registry().Count(), 6);
+    // A ninth table is refused with the player told why.
+    EXPECT_EQ(TableCommonFuction::GetEmptyTableIndex(false, true), -1);
+    driver.Run("expect _textMsg \"You can open up to 8 table windows.\"\ntap \"OK\"");
 
     lobby.Remove(5);
     EXPECT_EQ(lobby.GetEmptyTableIndex(), 5);

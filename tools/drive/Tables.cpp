@@ -94,7 +94,8 @@ void Tables::Gather() {
             return;
         if (deadline.hasExpired())
             throw Driver::Failure(QString("the window of table %1 never came").arg(missing));
-        if (_server.waitForNewConnection(50))
+        // The event loop below may have taken the connection already, and waiting looks only for a new one.
+        if (_server.hasPendingConnections() || _server.waitForNewConnection(50))
             Take(std::unique_ptr<QTcpSocket>(_server.nextPendingConnection()));
         // Lets the lobby see a process that could not start or has ended.
         QCoreApplication::processEvents();

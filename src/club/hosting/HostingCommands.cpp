@@ -278,8 +278,13 @@ struct Cmd_P_Club_Autho_OnOff_RES {
         }
         if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
             return;
-        if (DesktopLink* desktop = DesktopLink::Current())
-            desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
+        // A whole tournament's switch names no table: every table window hears it, and the one that asked applies it.
+        if (DesktopLink* desktop = DesktopLink::Current()) {
+            if (info.table_no != 0)
+                desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
+            else
+                desktop->RelayToAllTables(info);
+        }
         const bool on = info.on_off == 1;
         NHPLOGameTable* view =
             info.table_no != 0 ? OpenTableNumbered(info.table_no) : FindOpenTable<NHPLOGameTable>(asking).view;

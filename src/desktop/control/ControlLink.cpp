@@ -12,6 +12,7 @@
 #include "engine/services/TopWindow.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
@@ -311,3 +312,14 @@ void AskTournamentTable(_e_si_no gameKind, int32_t tableNumber, int32_t tourname
 }
 
 } // namespace control
+
+void DesktopLink::TellReEntry(int64_t gcKey) {
+    if (relay::IsLobbyProcess())
+        control::SendReEntry(gcKey);
+}
+
+void DesktopLink::OpenLobbyTournamentTable(_e_si_no gameKind, uint32_t tableNumber, int32_t tournamentID,
+                                           int32_t clubNumber) {
+    if (relay::IsTableProcess())
+        control::AskTournamentTable(gameKind, static_cast<int32_t>(tableNumber), tournamentID, clubNumber);
+}

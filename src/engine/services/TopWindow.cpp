@@ -17,7 +17,6 @@ public:
 
     void Place(const QRect& frame) {
         _wanted = frame;
-        _placedAt = Clock::RealSeconds();
         Apply();
     }
 
@@ -43,9 +42,9 @@ protected:
             // The frame a place was asked for is taken again while the manager's margins are still coming in.
             if (_wanted && _window.frameMargins() != _appliedMargins)
                 Apply();
-            // Only a size that nobody here asked for is the player's; while the manager settles a new place, what
+            // Only a size that nobody here asked for is the player's; until the manager has framed the window, what
             // it does is its own.
-            else if (onResized && !_applying && Clock::RealSeconds() - _placedAt > kSettling &&
+            else if (onResized && !_applying && IsFramed() && Clock::RealSeconds() - _appliedAt > kSettling &&
                      (!_wanted || _window.frameGeometry().size() != _wanted->size()))
                 onResized(_window.frameGeometry());
             break;
@@ -70,15 +69,20 @@ private:
         _appliedMargins = margins;
         const QSize inner = _wanted->size().shrunkBy(margins);
         _applying = true;
+        _appliedAt = Clock::RealSeconds();
         _window.setGeometry(
             QRect(_wanted->topLeft() + QPoint(margins.left(), margins.top()), inner.expandedTo({1, 1})));
         _applying = false;
     }
 
     QWindow& _window;
-    static constexpr double kSettling = 0.5; // seconds
+    // Off screen there is no manager, and nothing to wait for.
+    bool IsFramed() const { return !_appliedMargins.isNull() || QGuiApplication::platformName() == "offscreen"; }
+
+    // The manager's own answers to a new place come within this many seconds.
+    static constexpr double kSettling = 0.3;
     std::optional<QRect> _wanted;
-    double _placedAt = -kSettling;
+    double _appliedAt = -kSettling;
     QMargins _appliedMargins;
     bool _applying = false;
 };
@@ -143,6 +147,9 @@ void TopWindow::RequestClose() {
 }
 
 void TopWindow::Raise() {
+    // Off screen there is no front to come to.
+    if (QGuiApplication::platformName() == "offscreen")
+        return;
     QWindow& window = Stage::Window();
     if (window.windowStates() & Qt::WindowMinimized)
         window.showNormal();

@@ -4,6 +4,7 @@
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -107,6 +108,12 @@ void TournamentPlayerInfoInTable::OnClickOpenTable() {
         const std::shared_ptr<TableInfo> open = key != 0 ? tables.GetTableInfoByGCKey(key) : nullptr;
         if (!open || TableCommonFuction::CheckOpenedTable(open->siNumber, _tableNumber, 0))
             return;
+        // A desktop table process has no tables of its own to give: the lobby opens it in a window of its own.
+        if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess()) {
+            desktop->OpenLobbyTournamentTable(open->siNumber, _tableNumber, _tournamentIndex, open->clubNumber);
+            SetActive(false);
+            return;
+        }
         const int slot = TableCommonFuction::GetEmptyTableIndex(true, true);
         if (slot < 0)
             return;

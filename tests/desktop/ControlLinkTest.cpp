@@ -1,0 +1,184 @@
+// The lobby process's side of the control messages, with table processes that the test plays itself.
+
+#include "desktop/control/ControlLink.h"
+#include "boot/AccountManager.h"
+#include "boot/DataManager.h"
+#include "boot/GameConfig.h"
+#include "club/core/ClubInfo.h"
+#include "club/core/ClubManager.h"
+#include "desktop/link/LinkMessages.h"
+#include "desktop/link/LocalLink.h"
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "tools/drive/Driver.h"
+#include "tournament/TournamentManager.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using namespace control;
+using desktop::LobbyRelay;
+
+namespace {
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct FakeTable {
+    explicit FakeTable(quint16 port) {
+        client.onConnected = [this] { connected = true; };
+        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.Connect(port);
+    }
+
+    std::vector<int16_t> Ids() const {
+        std::vector<int16_t> ids;
+        for (const auto& [id, body] : heard)
+            ids.push_back(id);
+        return ids;
+    }
+
+    template <class T>
+    std::vector<T> All() const {
+        std::vector<T> found;
+        for (const auto& [id, body] : heard)
+            if (id == T::kId)
+                if (const auto message = Read<T>(body))
+                    found.push_back(*message);
+        return found;
+    }
+
+    template <class T>
+    void Send(T message) {
+        client.Send(T::kId, *Write(message));
+    }
+
+    LocalLink::Client client;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    bool connected = false;
+};
+
+class ControlLink : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.SetSetting("desktop", true);
+        driver.SetSetting("relayPort", FreePort());
+        driver.Start();
+        desktop::TableLauncher::SetProgram("/bin/sleep");
+        DesktopLink::Install(&lobby);
+        ASSERT_TRUE(lobby.Listen());
+        Register();
+    }
+
+    std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
+        lobby.OnTableConnected(gcKey, true);
+        auto table = std::make_unique<FakeTable>(lobby.Port());
+        driver.Until([&] { return table->connected; }, "the connection", 5);
+        table->client.Send(
+            relay::kHandshakeId,
+            relay::WriteHandshake({gcKey, 4242, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
+        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
+        return table;
+    }
+
+    Driver driver{{.bare = true}};
+    LobbyRelay& lobby = LobbyRelay::Instance();
+};
+
+} // namespace
+
+TEST_F(ControlLink, ANewTableIsToldThePlayersDataBeforeTheTableCount) {
+    const auto table = Connect(3);
+    driver.Wait(0.2);
+    std::vector<int16_t> welcome;
+    for (const int16_t id : table->Ids())
+        if (id >= 35 && id <= 52)
+            welcome.push_back(id);
+    EXPECT_EQ(welcome, (std::vector<int16_t>{52, 35, 44, 40, 42, 41, 50}));
+    const auto account = table->All<P_Account_Data_INFO_PC>();
+    ASSERT_EQ(account.size(), 1u);
+    EXPECT_EQ(account[0]._gcKey, 3);
+}
+
+// Each table moves and raises its own window, in the order of the keys, so the highest ends in front.
+TEST_F(ControlLink, ATileRequestGivesThePlacesInTheOrderOfTheKeys) {
+    std::map<int64_t, std::unique_ptr<FakeTable>> tables;
+    for (const int64_t gcKey : {5, 2, 7})
+        tables[gcKey] = Connect(gcKey);
+    tables[7]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::Tile});
+    driver.Wait(0.2);
+    std::vector<int32_t> lefts;
+    for (const int64_t gcKey : {2, 5, 7}) {
+        const auto places = tables[gcKey]->All<P_Table_Sort_RES_PC>();
+        ASSERT_EQ(places.size(), 1u) << gcKey;
+        EXPECT_EQ(places[0].posY, 0);
+        EXPECT_EQ(places[0].width * 16 / 9, places[0].height) << "9:16";
+        lefts.push_back(places[0].posX);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(lefts)) << lefts[0] << " " << lefts[1] << " " << lefts[2];
+    EXPECT_EQ(lefts[1] - lefts[0], tables[2]->All<P_Table_Sort_RES_PC>()[0].width);
+
+    // The lobby button moves nothing.
+    tables[2]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::MainLobby});
+    driver.Wait(0.2);
+    for (const auto& [gcKey, table] : tables)
+        EXPECT_EQ(table->All<P_Table_Sort_RES_PC>().size(), 1u) << gcKey;
+}
+
+// A table can close only itself, whatever key its message names.
+TEST_F(ControlLink, ACloseRequestEndsTheTableOfItsOwnConnection) {
+    const auto two = Connect(2);
+    const auto four = Connect(4);
+    P_Force_Table_Close_REQ_PC request;
+    request._gcKey = 4;
+    two->Send(request);
+    driver.Wait(0.3);
+    EXPECT_EQ(lobby.Registry().Find(2), nullptr);
+    EXPECT_NE(lobby.Registry().Find(4), nullptr);
+    EXPECT_EQ(two->All<P_Force_Table_Close_RES_PC>().size(), 1u);
+    EXPECT_TRUE(four->All<P_Force_Table_Close_RES_PC>().empty());
+    // The one left hears that it is alone.
+    EXPECT_EQ(four->All<P_Table_Count_INFO_PC>().back().count, 1);
+}
+
+// What a table process does with the player's data: it stands in for a login.
+TEST(ControlLinkTable, ATableTakesThePlayersDataInPlaceOfALogin) {
+    Driver driver{{.bare = true}};
+    driver.Start();
+    Register();
+    const auto deliver = [](auto message) {
+        const relay::Handler* handler = relay::detail::TableHandler(decltype(message)::kId);
+        ASSERT_TRUE(handler);
+        (*handler)(message._gcKey, *Write(message));
+    };
+    P_Account_Data_INFO_PC account{
+        ._userNumber = 1001, ._userName = "Demo", ._level = 9, ._nationalFlag = "KR", ._sessionKey = "k"};
+    account._gcKey = 2;
+    deliver(account);
+    deliver(P_Config_INFO_PC{._serverZone = static_cast<int32_t>(SERVERZONE::QA), .serverTimeGap = 42.5});
+    deliver(P_Chat_Bubble_String_INFO_PC{.chatBubbleStrings = {{3, {"gg", "gg", "gg", "ㅎㅎ"}}}});
+    deliver(P_Tournament_Data_INFO_PC{._registLists = {{.tour_no = 77, .table_no = 5}}});
+    std::map<int32_t, ClubInfo> clubs;
+    clubs[12].number = 12;
+    deliver(P_Club_Data_ToTable_INFO_PC::From(clubs));
+    driver.Wait(0.1);
+
+    const AccountManager& player = AccountManager::Instance();
+    EXPECT_EQ(std::tuple(player.userNumber, player.userName, player.level, player.sessionKey),
+              std::tuple(int64_t(1001), QString("Demo"), 9, QString("k")));
+    EXPECT_EQ(GameConfig::GetServerZone(), SERVERZONE::QA);
+    EXPECT_EQ(DataManager::serverTimeGap, 42.5) << "the table's countdowns follow the server's clock";
+    ASSERT_EQ(DataManager::Instance().chatBubbleStrings.size(), 1u);
+    EXPECT_EQ(DataManager::Instance().chatBubbleStrings[0].texts.last(), "ㅎㅎ");
+    ASSERT_EQ(TournamentManager::Instance().GetRegistList().size(), 1u);
+    EXPECT_EQ(TournamentManager::Instance().GetRegistList()[0].tour_no, 77);
+    EXPECT_TRUE(ClubManager::Instance().GetClubList().contains(12));
+
+    // An empty list of clubs empties the table's.
+    deliver(P_Club_Data_ToTable_INFO_PC::From({}));
+    EXPECT_TRUE(ClubManager::Instance().GetClubList().empty());
+}
