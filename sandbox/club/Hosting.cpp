@@ -497,26 +497,29 @@ ClubHosting::ClubHosting(World& world, Clubs& clubs, Dealer& dealer, TournamentP
     });
     // A game that the club's master creates, as a host would with the creation popup: 1/2 for 20 to 100 big blinds,
     // an hour, starting by itself with two players.
-    switches.Add("club-game CLUB NAME [approval] [calltime] [MINUTES]", [this](const QStringList& words) {
+    switches.Add("club-game CLUB NAME [approval] [calltime MIN] [ratholing MIN]", [this](const QStringList& words) {
         Club* club = _clubs.state.Find(words.value(0).toInt());
         const QString name = words.value(1);
         if (!club || name.size() < 4)
             return Failure("no such club, or a name of fewer than 4 letters");
-        const qsizetype callTime = words.indexOf("calltime");
-        _clubs.OpenRingGame(*club,
-                            {.club_no = club->number,
-                             .game_type = int32_t(_e_si_no::HO_NORMAL),
-                             .table_name = name,
-                             .max_player = 9,
-                             .action_time = 20,
-                             .sb = 100,
-                             .bb = 200,
-                             .min_buy_in = 20,
-                             .max_buy_in = 100,
-                             .auto_start = 2,
-                             .running_time = 60,
-                             .authorized_buyin = uint8_t(words.contains("approval")),
-                             .call_time_minutes = uint8_t(callTime > 0 ? words.value(callTime + 1).toInt() : 0)});
+        const auto minutesAfter = [&](const QString& word) {
+            const qsizetype at = words.indexOf(word);
+            return uint8_t(at > 0 ? words.value(at + 1).toInt() : 0);
+        };
+        _clubs.OpenRingGame(*club, {.club_no = club->number,
+                                    .game_type = int32_t(_e_si_no::HO_NORMAL),
+                                    .table_name = name,
+                                    .max_player = 9,
+                                    .action_time = 20,
+                                    .sb = 100,
+                                    .bb = 200,
+                                    .min_buy_in = 20,
+                                    .max_buy_in = 100,
+                                    .auto_start = 2,
+                                    .running_time = 60,
+                                    .ratholing = minutesAfter("ratholing"),
+                                    .authorized_buyin = uint8_t(words.contains("approval")),
+                                    .call_time_minutes = minutesAfter("calltime")});
         ++club->openGames;
         return Reply{};
     });

@@ -1,16 +1,21 @@
 #include "engine/Application.h"
 
 #include "engine/Behaviour.h"
+#include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/Routine.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
 namespace {
@@ -40,8 +45,125 @@ protected:
 };
 
 ClockAnimationDriver* animationDriver = nullptr;
+EndlessAnimation* endlessAnimation = nullptr;
 bool quitting = false;
 bool isPaused = false;
+
+// The frame loop runs at the full rate while anything moves or has just happened, and rests otherwise: then it sleeps
+// until the next routine is due, for a quarter of a second at most, or until an event arrives. A burst of packets or
+// commands is served one a frame, so an event keeps the loop awake for a while.
+constexpr std::chrono::milliseconds RestPeriod{250};
+constexpr int AwakeFrames = 15;
+QTimer* frameTimer = nullptr;
+int awakeFrames = AwakeFrames;
+bool resting = false;
+
+std::chrono::milliseconds FrameInterval() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
+}
+
+void WakeFrames() {
+    awakeFrames = AwakeFrames;
+    if (frameTimer && std::exchange(resting, false))
+        frameTimer->start(0);
+}
+
+// What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
+// deferred deletion, polishing, queued calls among its items) wake nothing, or it would never rest.
+bool IsWakeful(const QObject* receiver, const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::InputMethod:
+    case QEvent::MetaCall:
+    case QEvent::SockAct:
+    case QEvent::SockClose:
+    case QEvent::Expose:
+    case QEvent::Resize:
+    case QEvent::ApplicationStateChange:
+    case QEvent::Quit: return true;
+    // A window's own timer only brings the drawing that a frame asked for.
+    case QEvent::Timer: return receiver != frameTimer && !receiver->isWindowType();
+    default: return false;
+    }
+}
+
+bool IsBusy() {
+    return Tweens::AnyPlaying() || animationDriver->isRunning() || Input::PointerHeld() || Scenes::IsLoading();
+}
+
+void ScheduleNextFrame() {
+    if (!frameTimer)
+        return;
+    using namespace std::chrono;
+    milliseconds interval = FrameInterval();
+    if (!Clock::IsVirtual() && !IsBusy() && --awakeFrames < 0) {
+        awakeFrames = 0;
+        interval = RestPeriod;
+        if (const double due = Routines::NextDue(); due >= 0 && Clock::TimeScale() > 0) {
+            const double seconds = (due - Clock::Time()) / Clock::TimeScale();
+            // Rounded up, or the frame would come a moment early and find the routine not yet due.
+            interval = std::clamp(milliseconds(int64_t(std::ceil(seconds * 1000)) + 1), FrameInterval(), RestPeriod);
+        }
+    }
+    const bool rests = interval > FrameInterval();
+    if (rests || resting || !frameTimer->isActive() || frameTimer->interval() != interval.count())
+        frameTimer->start(interval);
+    resting = rests;
+}
+
+// QML pause animations would otherwise be timed on the system's clock, which a virtual clock leaves behind.
+void FollowClockWithEndlessAnimation() {
+    const bool running = endlessAnimation->state() == QAbstractAnimation::Running;
+    if (Clock::IsVirtual() && !running)
+        endlessAnimation->start();
+    else if (!Clock::IsVirtual() && running)
+        endlessAnimation->stop();
+}
+
+// A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
+// The changes wait for the next draw that something shown asks for, or for the page's showing, which is one.
+bool ChangesOnlyHidden() {
+    if (!Stage::IsOpen())
+        return false;
+    constexpr quint32 showing = QQuickItemPrivate::Visible | QQuickItemPrivate::HideReference |
+                                QQuickItemPrivate::ParentChanged | QQuickItemPrivate::ChildrenChanged |
+                                QQuickItemPrivate::ChildrenStackingChanged | QQuickItemPrivate::Window |
+                                QQuickItemPrivate::EffectReference;
+    QQuickItem* item = QQuickWindowPrivate::get(&Stage::Window())->dirtyItemList;
+    if (!item)
+        return false;
+    for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+        const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
+        if (changed->effectiveVisible || (changed->dirtyAttributes & showing))
+            return false;
+    }
+    return true;
+}
+
+class EngineApplication final : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    // Other threads deliver their own events through here too; only the main thread's can wake its loop.
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (resting && QThread::currentThread() == thread() && IsWakeful(receiver, event))
+            WakeFrames();
+        if (event->type() == QEvent::UpdateRequest && Stage::IsOpen() && receiver == &Stage::Window() &&
+            ChangesOnlyHidden())
+            return true;
+        return QGuiApplication::notify(receiver, event);
+    }
+};
 
 bool HasGpu() {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
@@ -75,7 +197,7 @@ void ChooseRenderer(Application::Mode mode) {
 struct Application::Parts {
     Parts(int& argc, char** argv) : qt(argc, argv) {}
 
-    QGuiApplication qt;
+    EngineApplication qt;
     ClockAnimationDriver driver;
     EndlessAnimation endless;
 };
@@ -89,7 +211,8 @@ Application::Application(int& argc, char** argv, Mode mode) {
 
     animationDriver = &_parts->driver;
     animationDriver->install();
-    _parts->endless.start();
+    endlessAnimation = &_parts->endless;
+    FollowClockWithEndlessAnimation();
 
     QObject::connect(&_parts->qt, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationActive)
@@ -101,18 +224,45 @@ Application::~Application() {
     Behaviours::NotifyQuit();
     Stage::Close();
     animationDriver = nullptr;
+    endlessAnimation = nullptr;
 }
 
 int Application::Run() {
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    frames.callOnTimeout(&Application::RunFrame);
-    frames.start(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod));
+    frames.callOnTimeout([] {
+        RunFrame();
+        ScheduleNextFrame();
+    });
+    frameTimer = &frames;
+    awakeFrames = AwakeFrames;
     RunFrame();
-    return quitting ? 0 : QGuiApplication::exec();
+    ScheduleNextFrame();
+    const int code = quitting ? 0 : QGuiApplication::exec();
+    frameTimer = nullptr;
+    resting = false;
+    return code;
+}
+
+void Application::RunFor(std::chrono::milliseconds time) {
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.callOnTimeout([] {
+        RunFrame();
+        ScheduleNextFrame();
+    });
+    QTimer* const outer = std::exchange(frameTimer, &frames);
+    awakeFrames = AwakeFrames;
+    ScheduleNextFrame();
+    loop.exec();
+    frameTimer = outer;
+    resting = false;
 }
 
 void Application::RunFrame() {
+    FollowClockWithEndlessAnimation();
     Clock::BeginFrame();
     Input::BeginFrame();
     Behaviours::RunUpdates();
@@ -133,7 +283,9 @@ void Application::RunFrame() {
 void Application::Step() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::Advance(Clock::FramePeriod);
+    // On the system's clock a step is a frame at once, the time being what it is.
+    if (Clock::IsVirtual())
+        Clock::Advance(Clock::FramePeriod);
     RunFrame();
 }
 

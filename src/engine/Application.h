@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 // The process: Qt, the renderer and the frame loop. A timer drives the frames, not the renderer, so a hidden window
-// ticks and a still one draws nothing.
+// ticks and a still one draws nothing. On the system's clock the loop rests while nothing moves: it runs a frame when
+// a routine is due, an event arrives, or a quarter of a second has passed.
 class Application {
 public:
     enum class Mode {
@@ -19,8 +21,10 @@ public:
 
     // Runs frames until Quit or the window is closed.
     int Run();
+    // The same frame loop, for so long; for measuring the program as it runs.
+    static void RunFor(std::chrono::milliseconds time);
 
-    // Off screen: moves the clock on by one frame, and runs it.
+    // Off screen: moves a virtual clock on by one frame, and runs it.
     static void Step();
     static void StepSeconds(double seconds);
 

@@ -171,29 +171,29 @@ void Behaviours::SettleActivity() {
     }
 }
 
-void Behaviours::RunHook(void (Behaviour::*hook)()) {
+void Behaviours::RunHook(void (Behaviour::*hook)(), uint8_t bit) {
     auto& all = TheWorld().all;
     // By index: a hook may create behaviours. None is removed before the frame's end.
     for (size_t i = 0; i < all.size(); ++i) {
         Behaviour& behaviour = *all[i];
         if (behaviour._enabled && !std::exchange(behaviour._started, true))
             behaviour.Start();
-        if (behaviour._enabled)
+        if (behaviour._enabled && !(behaviour._emptyHooks & bit))
             (behaviour.*hook)();
     }
 }
 
 void Behaviours::RunUpdates() {
     SettleActivity();
-    RunHook(&Behaviour::EarlyUpdate);
+    RunHook(&Behaviour::EarlyUpdate, Behaviour::EarlyHook);
     double& due = TheWorld().fixedTimeDue;
     for (due += Clock::Delta(); due >= Clock::FixedStep; due -= Clock::FixedStep)
-        RunHook(&Behaviour::FixedUpdate);
-    RunHook(&Behaviour::Update);
+        RunHook(&Behaviour::FixedUpdate, Behaviour::FixedHook);
+    RunHook(&Behaviour::Update, Behaviour::UpdateHook);
 }
 
 void Behaviours::RunLateUpdates() {
-    RunHook(&Behaviour::LateUpdate);
+    RunHook(&Behaviour::LateUpdate, Behaviour::LateHook);
 }
 
 void Behaviours::Retire(const std::vector<Behaviour*>& behaviours) {

@@ -36,10 +36,11 @@ protected:
     // Once, before the first update.
     virtual void Start() {}
     // The steps of a frame, in order; only while active. EarlyUpdate is the network's, LateUpdate the commands'.
-    virtual void EarlyUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A step that is not overridden marks itself the first time, and is not called again.
+    virtual void EarlyUpdate() { _emptyHooks |= EarlyHook; }
+    virtual void FixedUpdate() { _emptyHooks |= FixedHook; }
+    virtual void Update() { _emptyHooks |= UpdateHook; }
+    virtual void LateUpdate() { _emptyHooks |= LateHook; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     // Also runs before OnDestroy. The behaviour's routines have been stopped.
@@ -89,6 +90,8 @@ private:
     bool _started = false;
     bool _doomed = false;
     bool _retired = false;
+    enum : uint8_t { EarlyHook = 1, FixedHook = 2, UpdateHook = 4, LateHook = 8 };
+    uint8_t _emptyHooks = 0;
 };
 
 // Creates, runs and destroys behaviours.
@@ -119,7 +122,7 @@ private:
     static void BindFields(Behaviour& behaviour);
     static void Wake(const std::vector<Behaviour*>& created);
     static void SetEnabled(Behaviour& behaviour, bool enabled);
-    static void RunHook(void (Behaviour::*hook)());
+    static void RunHook(void (Behaviour::*hook)(), uint8_t bit);
     static void Retire(const std::vector<Behaviour*>& behaviours);
 };
 

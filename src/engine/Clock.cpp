@@ -15,7 +15,7 @@ struct VirtualTime {
     microseconds elapsed;
 };
 
-const steady_clock::time_point programStart = steady_clock::now();
+steady_clock::time_point programStart = steady_clock::now();
 std::optional<VirtualTime> virtualTime;
 microseconds lastFrame{};
 double frameTime = 0;
@@ -80,6 +80,13 @@ bool IsVirtual() {
 void UseVirtual(const QDateTime& start) {
     const microseconds now = virtualTime ? virtualTime->elapsed : lastFrame;
     virtualTime = VirtualTime{start.toMSecsSinceEpoch() - duration_cast<milliseconds>(now).count(), now};
+}
+
+void UseReal() {
+    if (!virtualTime)
+        return;
+    programStart = steady_clock::now() - virtualTime->elapsed;
+    virtualTime.reset();
 }
 
 void Advance(microseconds step) {

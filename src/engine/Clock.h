@@ -32,6 +32,8 @@ void UseVirtual(const QDateTime& start);
 // Tests and journeys run on the virtual clock.
 bool IsVirtual();
 void Advance(std::chrono::microseconds step);
+// Back to the system's time, going on from where the virtual clock stood: it still never goes back.
+void UseReal();
 
 // For the frame loop.
 void BeginFrame();

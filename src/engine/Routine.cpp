@@ -8,6 +8,7 @@ struct RunningRoutine {
     Routine root;
     std::coroutine_handle<> waiting;
     std::function<bool()> condition;
+    double due = -1;
     int64_t waitingSinceFrame = 0;
     bool executing = false;
     bool ended = false;
@@ -58,15 +59,17 @@ bool IsDue(RunningRoutine& routine) {
 void Wait::await_suspend(std::coroutine_handle<> waiting) {
     current->waiting = waiting;
     current->condition = std::move(_condition);
+    current->due = _due;
     current->waitingSinceFrame = Clock::FrameCount();
 }
 
 Wait NextFrame() {
-    return Wait([] { return true; });
+    return Wait([] { return true; }, Clock::Time());
 }
 
 Wait Seconds(double seconds) {
-    return Wait([due = Clock::Time() + seconds] { return Clock::Time() >= due; });
+    const double due = Clock::Time() + seconds;
+    return Wait([due] { return Clock::Time() >= due; }, due);
 }
 
 bool RoutineHandle::IsRunning() const {
@@ -103,4 +106,12 @@ void Routines::RunFrame() {
         if (IsDue(*all[i]))
             Resume(*all[i]);
     std::erase_if(all, [](const auto& routine) { return routine->ended; });
+}
+
+double Routines::NextDue() {
+    double next = -1;
+    for (const auto& routine : All())
+        if (!routine->ended && routine->due >= 0 && (next < 0 || routine->due < next))
+            next = routine->due;
+    return next;
 }

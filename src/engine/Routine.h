@@ -66,6 +66,8 @@ private:
 class [[nodiscard]] Wait {
 public:
     explicit Wait(std::function<bool()> condition) : _condition(std::move(condition)) {}
+    // A wait that is known to end at a frame time, so that a resting frame loop can sleep until then.
+    Wait(std::function<bool()> condition, double due) : _condition(std::move(condition)), _due(due) {}
 
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> waiting);
@@ -73,6 +75,7 @@ public:
 
 private:
     std::function<bool()> _condition;
+    double _due = -1; // unknown
 };
 
 Wait NextFrame();
@@ -108,4 +111,7 @@ namespace Routines {
 // Hands the handle to `record`, then runs the first step: that step may already stop its owner's routines.
 RoutineHandle Start(Routine routine, const std::function<void(RoutineHandle)>& record);
 void RunFrame();
+// Frame time of the earliest known end of a wait, or a negative number when no routine waits for a time.
+// A routine that waits for a condition is looked at whenever a frame runs.
+double NextDue();
 } // namespace Routines

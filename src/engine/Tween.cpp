@@ -209,6 +209,10 @@ void Tweens::StopAll(const Node& node) {
             tween->stopped = true;
 }
 
+bool Tweens::AnyPlaying() {
+    return std::ranges::any_of(All(), [](const auto& tween) { return tween && tween->IsPlaying(); });
+}
+
 void Tweens::RunFrame() {
     auto& all = All();
     // By index: a completion may start more tweens.

@@ -83,4 +83,5 @@ namespace Tweens {
 Tween Start(Guard owner, const Node& node);
 void StopAll(const Node& node);
 void RunFrame();
+bool AnyPlaying();
 } // namespace Tweens

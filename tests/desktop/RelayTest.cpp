@@ -58,15 +58,18 @@ TEST(RelayCatalogue, IdsThatCarryNoCopyAreDropped) {
         EXPECT_FALSE(relay::Decode(id, body)) << id;
 }
 
-TEST(RelayBody, IsReadOnlyWhenItsFieldsUseUpExactlyItsBytes) {
+TEST(RelayBody, IsReadWhenItHoldsAllItsFieldsAndIgnoresWhatFollows) {
     const relay::Entry& entry = *relay::Find(2034); // P_Select_INFO, with a nested record
     AnyMessage message = entry.make();
     Filler().Fill(message.message.body);
     const QByteArray body = *relay::Encode(entry, 2, message.message);
     for (qsizetype size = 0; size < body.size(); ++size)
         EXPECT_FALSE(relay::Decode(entry.id, body.first(size))) << size;
-    EXPECT_FALSE(relay::Decode(entry.id, body + '\0'));
     EXPECT_TRUE(relay::Decode(entry.id, body));
+    const auto longer = relay::Decode(entry.id, body + QByteArray("\x07\x00\x01", 3));
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer->gcKey, 2);
+    EXPECT_EQ(relay_test::ServerBytes(longer->message.message), relay_test::ServerBytes(message.message));
 }
 
 TEST(RelayBody, ListsTextsAndTruthFollowTheirRules) {

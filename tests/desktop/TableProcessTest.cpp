@@ -203,6 +203,20 @@ TEST_F(TableProcessLink, ARelayedCopyRunsAsTheServersMessageAndAHandlerTakesItsI
     EXPECT_EQ(states, std::vector<uint32_t>{7});
 }
 
+// An answer that cannot be read still ends the wait of the request it answers; a push leaves the wait alone.
+TEST_F(TableProcessLink, AnUnreadableAnswerEndsTheWaitButAnUnreadablePushDoesNot) {
+    PopupManager& popups = PopupManager::Instance();
+    const QByteArray unreadable("\x03\x00\x00\x00\x00\x00\x00\x00\x01", 9); // the key, then too little
+    for (const auto& [id, ends] : {std::pair<int16_t, bool>{5016, true}, {3005, true}, {2044, false}}) {
+        popups.ShowLoadingUIWaitingForResponse(20, true);
+        server.Send(connection, id, unreadable);
+        driver.Wait(0.2);
+        EXPECT_EQ(popups.IsShowLoadingUI(), !ends) << id;
+        popups.HideLoadingUI(true);
+        driver.Wait(0.1);
+    }
+}
+
 // A table process has no link of its own: a request left unanswered gives way after the usual wait, but its
 // confirmation never tries to restore a link.
 TEST_F(TableProcessLink, AnUnansweredRequestGivesWayWithoutAReconnect) {

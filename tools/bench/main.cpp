@@ -218,6 +218,31 @@ int SplashPart(int argc, char** argv) {
     return 1;
 }
 
+// The program's own frame loop on the system's clock, settled for 2 s and then measured for 20 s: the share of a core
+// that this process took, with the frames that the loop ran and drew.
+Row MeasureIdle(const QString& name, const QString& what, double budget, seconds span = 20s) {
+    Probe::DrawOnChange();
+    Clock::UseReal();
+    Application::RunFor(2s);
+    int draws = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&Stage::Window(), &QQuickWindow::afterRendering, [&] { ++draws; });
+    const int64_t framesBefore = Clock::FrameCount();
+    const double cpuBefore = CpuSeconds();
+    const auto started = steady_clock::now();
+    Application::RunFor(duration_cast<milliseconds>(span));
+    const double real = duration<double>(steady_clock::now() - started).count();
+    const double cpu = CpuSeconds() - cpuBefore;
+    QObject::disconnect(counting);
+    Note(QString("%1 ran %2 frames (%3 at the full rate) and drew %4 times in %5 s")
+             .arg(what)
+             .arg(Clock::FrameCount() - framesBefore)
+             .arg(int(real / duration<double>(Clock::FramePeriod).count()))
+             .arg(draws)
+             .arg(real, 0, 'f', 1));
+    return {name, 100 * cpu / real, "%", budget};
+}
+
 // Signed in at a sandbox of another process, on the real clock: resident memory, and the cost of a still page.
 int LobbyPart(int argc, char** argv) {
     const Application application(argc, argv, Application::Mode::Offscreen);
@@ -241,27 +266,53 @@ int LobbyPart(int argc, char** argv) {
         driver.Wait(5);
         PrintRow({"lobby_memory", ResidentMb(), "MB", 110});
 
-        // From here on the client runs as the program does: a frame every period, drawn when something changed.
-        Probe::DrawOnChange();
-        QTimer frames;
-        frames.setTimerType(Qt::PreciseTimer);
-        frames.callOnTimeout(&Application::Step);
-        frames.start(duration_cast<milliseconds>(Clock::FramePeriod));
-        QEventLoop loop;
-        QTimer::singleShot(2s, &loop, &QEventLoop::quit);
-        loop.exec();
-        int draws = 0;
-        QObject::connect(&Stage::Window(), &QQuickWindow::afterRendering, &loop, [&] { ++draws; });
-        const double cpuBefore = CpuSeconds();
-        const auto started = steady_clock::now();
-        QTimer::singleShot(20s, &loop, &QEventLoop::quit);
-        loop.exec();
-        const double real = duration<double>(steady_clock::now() - started).count();
-        Note(QString("a still lobby drew %1 times in %2 s").arg(draws).arg(real, 0, 'f', 1));
-        PrintRow({"idle_cpu", 100 * (CpuSeconds() - cpuBefore) / real, "%", 1});
+        // From here on the client runs as the program does: its own frame loop on the system's clock, drawn when
+        // something changed.
+        PrintRow(MeasureIdle("idle_cpu", "a still lobby", 0.2));
+
+        // Four tables watched while the sandbox's players play them, the last one opened on screen, for a minute.
+        try {
+            driver.Run("tap _tabTables\n"
+                       "tap TableRow_401/_textTableName\n"
+                       "until Table_1/_textInfo\n"
+                       "tap Slot_2\n"
+                       "tap TableRow_402/_textTableName\n"
+                       "until Table_2/_textInfo\n"
+                       "tap Slot_3\n"
+                       "tap TableRow_403/_textTableName\n"
+                       "until Table_3/_textInfo\n"
+                       "tap Slot_4\n"
+                       "tap TableRow_404/_textTableName\n"
+                       "until Table_4/_textInfo\n"
+                       "wait 5");
+            PrintRow(MeasureIdle("tables_cpu", "four busy tables, one shown", 3, 60s));
+        } catch (const Driver::Failure& failure) {
+            Note(QString("tables_cpu not measured: %1").arg(failure.what()));
+        }
     }
     sandboxProcess.terminate();
     sandboxProcess.waitForFinished(5000);
+    return 0;
+}
+
+// Seated with one opponent at a held table, between hands, with nothing moving. The sandbox of this process stands
+// still once the clock is the system's, so that nothing but the client runs.
+int TableIdlePart(int argc, char** argv) {
+    const QTemporaryDir data;
+    qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    Driver driver({.keepLog = false});
+    SignIn(driver);
+    driver.Run("sandbox table-hold 401\n"
+               "sandbox table-opponents 401 3:200000:Ann\n"
+               "tap _tabTables\n"
+               "tap TableRow_401/_textTableName\n"
+               "tap Seat_0/_goEmptyState\n"
+               "tap _buttonMaximum\n"
+               "tap _buttonOK\n"
+               "until Seat_0/_textChips\n"
+               "wait 5");
+    PrintRow(MeasureIdle("table_idle_cpu", "a seated table between hands", 0.5));
     return 0;
 }
 
@@ -734,6 +785,8 @@ int main(int argc, char** argv) {
                 return SplashPart(argc, argv);
             if (part == "lobby")
                 return LobbyPart(argc, argv);
+            if (part == "table-idle")
+                return TableIdlePart(argc, argv);
             if (part == "tables" || part == "soak")
                 return TablesPart(argc, argv, part == "soak");
             if (part == "scroll")
@@ -750,9 +803,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QStringList parts{"splash", "lobby", "soak", "scroll", "members", "ranking", "frame"};
+    QStringList parts{"splash", "lobby", "table-idle", "soak", "scroll", "members", "ranking", "frame"};
     if (arguments.size() == 1 && arguments[0] == "--quick")
-        parts = {"splash", "lobby", "tables", "scroll", "members", "ranking", "frame"};
+        parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame"};
     else if (!arguments.isEmpty()) {
         std::cerr << "usage: veltrane-bench [--quick]\n";
         return 2;
@@ -797,7 +850,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 12u : 11u);
+    bool over = rows.size() < (parts.contains("soak") ? 14u : 13u);
     for (const Row& row : rows) {
         PrintRow(row);
         over = over || row.value > row.budget;

@@ -61,7 +61,7 @@ struct Decoded {
 };
 
 // The body of a record of RelayBodies.h, and the record again. Empty when a text is too long, or when the bytes are
-// not exactly such a body.
+// too few for such a body (bytes after its last field are ignored).
 template <class Body>
 std::optional<QByteArray> WriteBody(int64_t gcKey, Body& body) {
     QByteArray out;
@@ -87,7 +87,7 @@ std::optional<ReadBodyResult<Body>> ReadBody(QByteArrayView bytes) {
 }
 
 // The server message that a relay body under `id` copies. Empty for an id that carries no copy (reserved, control,
-// connection, unknown) and for a body that does not read exactly.
+// connection, unknown) and for a body too short for its fields.
 std::optional<Decoded> Decode(int16_t id, QByteArrayView body);
 
 } // namespace relay

@@ -78,7 +78,8 @@ class Reader final : public wire::FieldVisitor {
 public:
     explicit Reader(QByteArrayView bytes) : _rest(bytes) {}
 
-    bool Finished() const { return !_failed && _rest.isEmpty(); }
+    // Bytes after the last field are left unread: a newer sender may append fields that an older reader skips.
+    bool Finished() const { return !_failed; }
 
     void Visit(const char*, std::initializer_list<Field> fields) override {
         for (const Field& field : fields)

@@ -13,7 +13,8 @@
 //   record                     its fields, inline
 //
 // The server's encoding differs (16-bit counts, terminated texts), so values are decoded from one and encoded into
-// the other, never copied as bytes. A message is read only if its fields use up exactly its bytes.
+// the other, never copied as bytes. A message is read when its bytes hold all its fields; bytes after the last field
+// are ignored.
 
 #include "net/zq_network/WireFields.h"
 
@@ -31,8 +32,8 @@ inline constexpr qsizetype kLongestText = 32'767;
 // when a text is too long.
 [[nodiscard]] bool Write(int64_t gcKey, const wire::Field* fields, QByteArray& out);
 
-// Fills a fresh message (lists are appended to) and gives its key. Empty when the bytes are not exactly such a body;
-// the message is then partly filled and must be dropped.
+// Fills a fresh message (lists are appended to) and gives its key. Empty when the bytes are too few for its fields or
+// hold a bad count; the message is then partly filled and must be dropped. Bytes after the last field are ignored.
 std::optional<int64_t> Read(QByteArrayView bytes, const wire::Field* fields);
 
 } // namespace relay

@@ -103,6 +103,11 @@ void TableRelay::Apply(int16_t id, const QByteArray& body) {
     const auto decoded = relay::Decode(id, body);
     if (!decoded) {
         JQDebug::LogErr(kLog, "Recv_{0}_PC cannot be read", entry->name);
+        // An answer to this table's own request still ends its wait, as its dispatch would have.
+        const auto& rows = NetworkManager::Instance().PacketProcess().Rows();
+        const auto row = rows.find(entry->make().message.header->message_id());
+        if (row != rows.end() && row->second.overlay != OverlayRule::Keep)
+            PopupManager::Instance().HideLoadingUI();
         return;
     }
     const MessageView message = decoded->message.message;
