@@ -74,6 +74,15 @@ TournamentLobby::TournamentLobby(World& world, Feeds& feeds) : _world(world), _f
     router.loggedIn.push_back(
         [this](Link& link) { link.Send(registrations ? registrations(*link.account) : P_CONN_TourList_INFO()); });
     world.switches.Add("tournament NUMBER PLAYERS", std::bind_front(&TournamentLobby::SetPlayers, this));
+    world.switches.Add("tournament-seats NUMBER SEATS", [this](const QStringList& words) -> Reply {
+        Tournament* tournament = Find(words[0].toInt());
+        const std::optional<int> seats = ToCount(words[1]);
+        if (!tournament || !seats || *seats < tournament->row.reg_players)
+            return Failure("no such tournament, or fewer places than players");
+        tournament->row.max_players = *seats;
+        _feeds.Refresh();
+        return {};
+    });
 }
 
 void TournamentLobby::Load() {

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -340,6 +341,80 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
     }
 }
 
+// The popups of the lobby's screens that a tap opens: from the finger's lifting to the popup drawn, at the second
+// opening. What the sandbox spends in between, answering the popup's requests, is left out.
+void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
+    const auto tapped = [&](const QString& button, const QString& shows) {
+        driver.Until(button, 30);
+        driver.Wait(0.5);
+        const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
+        Probe::Press(at);
+        driver.Step();
+        Probe::Draw();
+        const nanoseconds sandboxBefore = driver.SandboxTime();
+        const auto started = steady_clock::now();
+        Probe::Release(at);
+        ClientFrame();
+        for (int frame = 0; !driver.Sees(shows); ++frame) {
+            if (frame > 60)
+                throw Driver::Failure(shows + " did not show");
+            // Its first frames are the client's alone; later ones let the sandbox answer what the popup asked.
+            if (frame < 3)
+                ClientFrame();
+            else {
+                driver.Step();
+                Probe::Draw();
+            }
+        }
+        return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+    };
+    const QString clubs = "tap _tabClubs\nuntil ClubPage/_scroll/\"Harbour Club\"\ngone _loadingPopup\n";
+    const QString clubHome = clubs + "tap ClubPage/_scroll/\"Harbour Club\"\nuntil "
+                                     "popup_instantiate_fullscreen_ClubMaster\ngone _loadingPopup\n";
+    // Name, the steps that lead to its button, its button, and what it shows.
+    const std::vector<std::tuple<QString, QString, QString, QString>> popups{
+        {"tournament information", "tap _tabTables\ntap item_gametype_4", "Tournament_7001/_buttonInformation",
+         "popup_instantiate_fullscreen_Tournament_MTT_Information"},
+        {"sit-and-go information", "tap _tabTables\ntap item_gametype_3", "item_ScrollPage_SNG/_textPrizePool[0]",
+         "popup_instantiate_fullscreen_Tournament_SNG_Information"},
+        {"club home", clubs, "ClubPage/_scroll/\"Harbour Club\"", "popup_instantiate_fullscreen_ClubMaster"},
+        {"member list", clubHome, "_buttonMembers", "popup_instantiate_fullscreen_ClubMembers"},
+        {"create-game", clubHome, "_buttonCreateGame", "popup_instantiate_fullscreen_Club_CreateGame"},
+        {"shop", "", "_buttonShop", "popup_instantiate_fullscreen_Shop"},
+        {"purchase", "sandbox balance jewels 1000\ntap _buttonGoldShop\nuntil _goldShop\nwait 1",
+         "_goldShop/_scroll/GridGold[1]/_goLeft/_buttonBuy", "_askGoldPurchase"},
+        {"profile", "", "_buttonProfile", "popup_instantiate_fullscreen_LobbyProfile"},
+        {"player list", "tap _buttonMenu", "btn_Players", "popup_instantiate_fullscreen_userlist"},
+        {"conversation",
+         "sandbox message friend A word for the bench\ntap _buttonMenu\ntap btn_Message\n"
+         "until _scrollMessage/item_UserMessage\nwait 1",
+         "_scrollMessage/item_UserMessage", "_listViewChat"},
+        {"inbox", "tap _buttonMenu", "btn_Inbox", "popup_instantiate_fullscreen_InBox"},
+    };
+    const auto home = [&] {
+        CloseEveryPopup(driver);
+        driver.Run("tap _tabHome\nwait 1");
+    };
+    for (const auto& [name, before, button, shows] : popups) {
+        try {
+            for (int opening = 0; opening < 2; ++opening) {
+                if (!before.isEmpty())
+                    driver.Run(before);
+                const double spent = tapped(button, shows);
+                if (opening == 1)
+                    slowest.Take(name, spent);
+                driver.Wait(1);
+                home();
+            }
+        } catch (const Driver::Failure& failure) {
+            // A popup that cannot be reached leaves its row without a figure, and the bench fails.
+            Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
+            slowest.Take(name + " (not reached)", 1e9);
+            home();
+        }
+    }
+}
+
 // A table's popups, which a tap opens: from the finger's lifting to the popup drawn, at the second opening.
 void MeasureTablePopups(Driver& driver, Slowest& slowest) {
     const auto tapped = [&](const QString& button, const QString& shows) {
@@ -409,6 +484,7 @@ int TablesPart(int argc, char** argv, bool soak) {
     driver.Wait(2);
     Slowest slowestPopup;
     MeasureLobbyPopups(driver, slowestPopup);
+    MeasureTappedPopups(driver, slowestPopup);
 
     const std::vector<int> tables{202, 502, 602, 802};
     std::vector<double> opening;
@@ -480,6 +556,49 @@ int TablesPart(int argc, char** argv, bool soak) {
     return 0;
 }
 
+// The mean cost of a frame in which the list moves under a finger.
+double MovingFrameCost(Driver& driver, const ListView& list) {
+    const QPointF centre = Probe::VisibleRect(list).center();
+    // Up and down by turns, so that neither list meets its end; the first two gestures only warm up. Only the
+    // frames in which the list moves are timed.
+    std::vector<double> frames;
+    for (int gesture = 0; gesture < 62; ++gesture) {
+        const QPointF reach(0, gesture % 2 ? -250 : 250);
+        const QPointF from = centre + reach, to = centre - reach;
+        const size_t start = frames.size();
+        Probe::Press(from);
+        for (int frame = 1; frame <= 12; ++frame) {
+            Probe::MovePointer(from + (to - from) * std::min(frame, 10) / 10.0);
+            frames.push_back(TimedFrame(driver));
+        }
+        Probe::Release(to);
+        for (int frame = 0; frame < 8; ++frame)
+            frames.push_back(TimedFrame(driver));
+        driver.Wait(1);
+        if (gesture < 2)
+            frames.resize(start);
+    }
+    // The mean of the moving frames, less the slowest twentieth that the machine's other work disturbs.
+    std::ranges::sort(frames);
+    frames.resize(frames.size() * 19 / 20);
+    double total = 0;
+    for (const double frame : frames)
+        total += frame;
+    return total / double(frames.size());
+}
+
+// Goes through every row that the list is given as it is shown, and stops in its middle.
+void ShowEveryRow(Driver& driver, const ListView& list) {
+    for (int last = -1, still = 0; still < 3; still = list.Count() == last ? still + 1 : 0) {
+        last = list.Count();
+        list.ScrollToRow(last - 1);
+        driver.Wait(1);
+    }
+    list.ScrollToRow(list.Count() / 2);
+    driver.Wait(1);
+    Note(QString("the list holds %1 rows").arg(list.Count()));
+}
+
 // Scrolls the Hold'em list with its own 100 tables, and again with 10,000.
 int ScrollPart(int argc, char** argv) {
     const QTemporaryDir data;
@@ -512,41 +631,8 @@ int ScrollPart(int argc, char** argv) {
         driver.Until("_textTableName");
         const ListView list(Probe::Find("mListView").back());
         // The lobby holds the rows that it has been shown: go through them all.
-        for (int last = -1, still = 0; still < 3; still = list.Count() == last ? still + 1 : 0) {
-            last = list.Count();
-            list.ScrollToRow(last - 1);
-            driver.Wait(1);
-        }
-        list.ScrollToRow(list.Count() / 2);
-        driver.Wait(1);
-        Note(QString("the list holds %1 rows").arg(list.Count()));
-        const QPointF centre = Probe::VisibleRect(list).center();
-        // Up and down by turns, so that neither list meets its end; the first two gestures only warm up. Only the
-        // frames in which the list moves are timed.
-        std::vector<double> frames;
-        for (int gesture = 0; gesture < 62; ++gesture) {
-            const QPointF reach(0, gesture % 2 ? -250 : 250);
-            const QPointF from = centre + reach, to = centre - reach;
-            const size_t start = frames.size();
-            Probe::Press(from);
-            for (int frame = 1; frame <= 12; ++frame) {
-                Probe::MovePointer(from + (to - from) * std::min(frame, 10) / 10.0);
-                frames.push_back(TimedFrame(driver));
-            }
-            Probe::Release(to);
-            for (int frame = 0; frame < 8; ++frame)
-                frames.push_back(TimedFrame(driver));
-            driver.Wait(1);
-            if (gesture < 2)
-                frames.resize(start);
-        }
-        // The mean of the moving frames, less the slowest twentieth that the machine's other work disturbs.
-        std::ranges::sort(frames);
-        frames.resize(frames.size() * 19 / 20);
-        double total = 0;
-        for (const double frame : frames)
-            total += frame;
-        return total / double(frames.size());
+        ShowEveryRow(driver, list);
+        return MovingFrameCost(driver, list);
     };
     // By turns, twice each, so that a change in the machine's other work weighs on both alike.
     double few = 0, many = 0;
@@ -556,6 +642,49 @@ int ScrollPart(int argc, char** argv) {
     }
     Note(QString("a scrolling frame: %1 ms with 100 rows, %2 ms with 10,000").arg(few, 0, 'f', 2).arg(many, 0, 'f', 2));
     PrintRow({"scroll_ratio", many / few, "x", 1.2});
+    return 0;
+}
+
+// Scrolls a club's member list of `rows` members, which the server gives a page at a time.
+int MembersPart(int argc, char** argv, int rows) {
+    const QTemporaryDir data;
+    qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    Driver driver({.keepLog = false});
+    SignIn(driver);
+    const QString open =
+        "tap _tabClubs\nuntil ClubPage/_scroll/\"Harbour Club\"\ngone _loadingPopup\n"
+        "tap ClubPage/_scroll/\"Harbour Club\"\nuntil popup_instantiate_fullscreen_ClubMaster\n"
+        "gone _loadingPopup\ntap _buttonMembers\nuntil _goMembersTab/_scroll\ngone _loadingPopup\nwait 1";
+    // The club has members of its own, which the list counts; a crowd makes up the rest.
+    driver.Run(open);
+    const int own = driver.TextOf("_textMemberCount").remove(QRegularExpression("[^0-9]")).toInt();
+    if (own <= 0 || own > rows)
+        throw Driver::Failure("the club's members cannot be counted");
+    CloseEveryPopup(driver);
+    driver.Run(QString("sandbox club-crowd 1 %1\ntap _tabHome\nwait 1\n").arg(rows - own) + open);
+    const ListView list(Probe::Find("_goMembersTab/_scroll").back());
+    ShowEveryRow(driver, list);
+    PrintRow({"list_frame", MovingFrameCost(driver, list), "ms", 0});
+    return 0;
+}
+
+// Scrolls a tournament's ranking of `rows` entries, which the server gives a window at a time.
+int RankingPart(int argc, char** argv, int rows) {
+    const QTemporaryDir data;
+    qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    Driver driver({.keepLog = false});
+    SignIn(driver);
+    driver.Run(QString("sandbox tournament 7001 0\nsandbox tournament-seats 7001 %1\nsandbox tournament 7001 %1\ntap "
+                       "_tabTables\ntap item_gametype_4\n"
+                       "tap Tournament_7001/_buttonInformation\n"
+                       "until popup_instantiate_fullscreen_Tournament_MTT_Information\ntap \"Entries\"\n"
+                       "until _goPanel/_list\nwait 1")
+                   .arg(rows));
+    const ListView list(Probe::Find("_goPanel/_list").back());
+    ShowEveryRow(driver, list);
+    PrintRow({"list_frame", MovingFrameCost(driver, list), "ms", 0});
     return 0;
 }
 
@@ -664,15 +793,19 @@ int main(int argc, char** argv) {
                 return ScrollPart(argc, argv);
             if (part == "frame")
                 return FramePart();
+            if (part.startsWith("members:"))
+                return MembersPart(argc, argv, part.mid(8).toInt());
+            if (part.startsWith("ranking:"))
+                return RankingPart(argc, argv, part.mid(8).toInt());
         }
     } catch (const std::exception& failure) {
         Note(failure.what());
         return 1;
     }
 
-    QStringList parts{"splash", "lobby", "table-idle", "soak", "scroll", "frame"};
+    QStringList parts{"splash", "lobby", "table-idle", "soak", "scroll", "members", "ranking", "frame"};
     if (arguments.size() == 1 && arguments[0] == "--quick")
-        parts = {"splash", "lobby", "table-idle", "tables", "scroll", "frame"};
+        parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame"};
     else if (!arguments.isEmpty()) {
         std::cerr << "usage: veltrane-bench [--quick]\n";
         return 2;
@@ -697,12 +830,27 @@ int main(int argc, char** argv) {
                 rows.push_back(starts[starts.size() / 2]);
             continue;
         }
+        if (part == "members" || part == "ranking") {
+            // By turns, twice each, as the lobby's list is measured.
+            double few = 0, many = 0;
+            for (int round = 0; round < 2; ++round)
+                for (const auto& [count, sum] : {std::pair{100, &few}, std::pair{10'000, &many}})
+                    for (const Row& row : RunPart(QString("%1:%2").arg(part).arg(count), environment))
+                        *sum += row.value / 2;
+            Note(QString("the %1 list's scrolling frame: %2 ms with 100 rows, %3 ms with 10,000")
+                     .arg(part)
+                     .arg(few, 0, 'f', 2)
+                     .arg(many, 0, 'f', 2));
+            if (few > 0 && many > 0)
+                rows.push_back({"scroll_ratio_" + part, many / few, "x", 1.2});
+            continue;
+        }
         for (const Row& row : RunPart(part, environment))
             rows.push_back(row);
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 12u : 11u);
+    bool over = rows.size() < (parts.contains("soak") ? 14u : 13u);
     for (const Row& row : rows) {
         PrintRow(row);
         over = over || row.value > row.budget;

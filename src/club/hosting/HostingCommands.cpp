@@ -389,7 +389,7 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     // would, back to the club's home.
     NetworkManager::Instance().hooks.clubs.keepsClosedTable = [](int64_t gcKey) {
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!table || !table->IsClubHomeRingGame() || view->IsClosing())
+        if (!table || !view || !table->IsClubHomeRingGame() || view->IsClosing())
             return false;
         ClosedUnderResult().insert(gcKey);
         if (!OpenPopup<TablePopup>(PopupsOf(view), PopupType::ClubHomeGameResult))

@@ -191,7 +191,7 @@ std::optional<QByteArray> Write(T message) {
     return written ? std::optional(body) : std::nullopt;
 }
 
-// Empty when the body is not exactly such a message.
+// Empty when the body is too short for such a message; bytes after its last field are ignored.
 template <class T>
 std::optional<T> Read(QByteArrayView body) {
     T message;

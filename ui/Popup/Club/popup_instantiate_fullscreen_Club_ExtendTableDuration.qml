@@ -11,6 +11,7 @@ Dialog {
     Slider { objectName: "_slider"; from: 0; to: 7; step: 1; Layout.topMargin: Theme.gap }
     EqualRow {
         Layout.fillWidth: true
+        spacing: 0
 
         Repeater {
             model: 8
