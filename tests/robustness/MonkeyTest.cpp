@@ -22,6 +22,22 @@ protected:
         }
         return moves;
     }
+
+    // Tournaments, a club that the player runs, the shop or the account's settings, as far as the taps get.
+    void OpenAScreen() {
+        static const std::vector<QStringList> kWays = {{"_tabTables", "item_gametype_4"},
+                                                       {"_tabTables", "item_gametype_3"},
+                                                       {"_tabClubs", "ClubPage/_scroll/\"Harbour Club\""},
+                                                       {"_buttonShop"},
+                                                       {"_buttonMenu", "btn_Setting", "_tabAccount"},
+                                                       {"_tabHome"}};
+        for (const QString& target : Pick(kWays)) {
+            driver.Wait(1);
+            if (!TapIfReachable(target))
+                break;
+        }
+        driver.Wait(1);
+    }
 };
 
 // Left alone it would soon log out and stay at the sign-in panel, so each spell begins somewhere worth testing.
@@ -37,6 +53,7 @@ TEST_F(Monkey, BreaksNothing) {
         PopupManager::Instance().CloseAllPopup();
         if (const int table = kPlaces[spell % std::size(kPlaces)]; table == kLobby) {
             ReachLobby();
+            OpenAScreen();
         } else {
             SitAfresh(table, "1:5000000:Ann 2:3000000:Bob");
             driver.Switch({"table-deal", QString::number(table)});
