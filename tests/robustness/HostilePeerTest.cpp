@@ -11,17 +11,26 @@
 #include "protocol/Inspector.h"
 #include "sandbox/core/World.h"
 #include "sandbox/login/Connection.h"
+#include "table/core/records/TableInfoManager.h"
+#include "table/core/view/GameTableController.h"
 #include "tests/robustness/HostileFields.h"
 #include "tests/robustness/Robustness.h"
 
 namespace {
 
 constexpr int kLobby = 0;
+// Not table numbers: a ring game that the player hosts in a club, and a tournament whose table waits for its start.
+constexpr int kClubRing = -1;
+constexpr int kTournament = 7015;
 
 struct Place {
     const char* name;
     int table;
 };
+
+bool IsAtTournament(int table) {
+    return table > 7000;
+}
 
 void PrintTo(const Place& place, std::ostream* out) {
     *out << place.name;
@@ -66,15 +75,89 @@ protected:
 
     void TakePlace() {
         PopupManager::Instance().CloseAllPopup();
-        if (GetParam().table == kLobby) {
+        const int table = GetParam().table;
+        if (table == kLobby) {
             ReachLobby();
             TapIfReachable(random.Percent(70) ? "_tabTables" : "_tabHome");
             driver.Wait(0.5);
             return;
         }
-        _slot = SitAfresh(GetParam().table, "1:5000000:Ann 2:3000000:Bob");
-        driver.Switch({"table-deal", QString::number(GetParam().table)});
+        if (table == kClubRing || IsAtTournament(table))
+            return TakeHostedPlace(table);
+        _slot = SitAfresh(table, "1:5000000:Ann 2:3000000:Bob");
+        driver.Switch({"table-deal", QString::number(table)});
         driver.Wait(random.Between(2, 6));
+    }
+
+    // Back at the table if the client kept it. Else the link is cut, so that the server holds no tunnel that the
+    // client has let go of, and the player enters again: the tournament asks once its start moves, and the club's
+    // game, made at the first visit, is tapped in the club's list.
+    void TakeHostedPlace(int table) {
+        // The slot of the table's view, or 0.
+        const auto openView = [table] {
+            TableInfoManager& tables = TableInfoManager::Instance();
+            const std::shared_ptr<TableInfo> open = IsAtTournament(table)
+                                                        ? tables.GetTableInfoByGCKey(tables.GetGCKeyByTourNumber(table))
+                                                        : tables.GetTableInfo();
+            return open && ViewOf<GameTable>(int(open->gcKey)) ? int(open->gcKey) : 0;
+        };
+        const bool first = !_visited;
+        _visited = true;
+        if (!first && !(openView() && Link() && !Link()->Tunnels().empty())) {
+            // A closed club game keeps its view for its result, with no link behind it.
+            if (const int slot = openView(); slot && GameTableController::Current())
+                GameTableController::Current()->RemoveTable(slot);
+            if (Link())
+                driver.Switch({"drop"});
+        }
+        ReachLobby();
+        if (!openView()) {
+            driver.Run("until Veltrane_Lobby\n wait 1\n gone _loadingPopup");
+            if (IsAtTournament(table))
+                EnterTournament(table, first);
+            else
+                EnterClubGame(first);
+            driver.Until([&] { return openView() != 0; }, "the table's view");
+        }
+        _slot = openView();
+        if (table == kClubRing && first) {
+            // Started, with a member seated, so that the table has a game going.
+            driver.Run(R"(sandbox table-hold last
+                          until _buttonStart
+                          tap _buttonStart
+                          gone _buttonStart
+                          sandbox club-sit last Okapi 3 100)");
+        }
+        driver.Wait(1);
+    }
+
+    void EnterTournament(int number, bool first) {
+        if (first)
+            driver.Switch({"tour-register", QString::number(number)});
+        driver.Switch({"tour-start", QString::number(number), "3600"});
+        driver.Until(
+            [&] { return driver.Sees("_buttonEnter") || TableInfoManager::Instance().GetGCKeyByTourNumber(number); },
+            "the prompt to enter", 20);
+        TapIfReachable("_buttonEnter");
+    }
+
+    void EnterClubGame(bool first) {
+        driver.Run(R"(tap _tabClubs
+                      until ClubPage/_scroll/"Harbour Club"
+                      gone _loadingPopup
+                      tap ClubPage/_scroll/"Harbour Club"
+                      until popup_instantiate_fullscreen_ClubMaster
+                      gone _loadingPopup)");
+        if (first) {
+            driver.Run(R"(tap _buttonCreateGame
+                          until popup_instantiate_fullscreen_Club_CreateGame
+                          gone _loadingPopup
+                          until _holdemOmahaTab/_tableName
+                          type _holdemOmahaTab/_tableName Night Owls
+                          tap _holdemOmahaTab/_buttonStart
+                          gone popup_instantiate_fullscreen_Club_CreateGame)");
+        }
+        driver.Run(R"(tap popup_instantiate_fullscreen_ClubMaster/"Night Owls")");
     }
 
     std::vector<uint32_t> DispatchedIds() const {
@@ -129,6 +212,7 @@ private:
     std::map<uint32_t, QByteArray> _genuine;
     bool _sending = false;
     int _slot = 0;
+    bool _visited = false;
 };
 
 TEST_P(HostilePeer, CannotBringTheClientDown) {
@@ -157,7 +241,8 @@ TEST_P(HostilePeer, CannotBringTheClientDown) {
 
 INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
                          testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
-                                         Place{"OpenFace", 3303}),
+                                         Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing},
+                                         Place{"Tournament", kTournament}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -92,6 +92,11 @@ void GameTableController::RefreshTable(const std::shared_ptr<TableInfo>& tableIn
         return;
     if (view->IsBuiltFor(*tableInfo))
         return Present(*view, tableInfo);
+    // A game that no table is built for must not take away the one that the player sits at.
+    if (!TemplateOf(tableInfo->gameType)) {
+        JQDebug::LogErr("GameTableController", "No table for game limit [{0}]", static_cast<int>(tableInfo->gameType));
+        return;
+    }
     DestroyView(*view);
     AddTable(tableInfo);
 }
