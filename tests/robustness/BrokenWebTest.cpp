@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/services/Paths.h"
+#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "sandbox/core/World.h"
 #include "tests/robustness/Robustness.h"
@@ -60,6 +61,26 @@ TEST_P(BrokenWeb, DoesNotKeepThePlayerOut) {
 INSTANTIATE_TEST_SUITE_P(Call, BrokenWeb, testing::Range<size_t>(0, std::size(kCalls)), [](const auto& info) {
     return QString(kCalls[info.param]).split(QRegularExpression("\\W+"), Qt::SkipEmptyParts).join('_').toStdString();
 });
+
+class BrokenShop : public Robustness, public testing::WithParamInterface<const char*> {};
+
+// The shop asks the web for the player's things only once it opens, so the list above never reaches that call.
+TEST_P(BrokenShop, StillClosesAndOpensAgain) {
+    ReachLobby();
+    driver.Switch({"web", "backend/GetInventory", GetParam()});
+    driver.Run("tap _buttonShop\n wait 5\n sandbox received backend/GetInventory >=1");
+    PopupManager::Instance().CloseAllPopup();
+    ReachLobby();
+    driver.Sandbox().GetWorld().traffic.resumed = nullptr;
+    driver.Switch({"resume"});
+    driver.Run("wait 1\n tap _buttonShop\n wait 3");
+    PopupManager::Instance().CloseAllPopup();
+    ReachLobby();
+    driver.Run("tap _tabTables\n until TableRow_401");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fault, BrokenShop, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Robustness, NoWebCallIsMissingFromTheList) {
     ReachLobby();
