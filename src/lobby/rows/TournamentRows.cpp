@@ -22,6 +22,7 @@ using enum TournamentOffer::E_STATE_TYPE;
 // Panels of the tournament confirm popup.
 constexpr int32_t kPanelConfirm = 0;
 constexpr int32_t kPanelCancelConfirm = 3;
+constexpr double kRefreshSeconds = 0.1;
 
 void Click() {
     SoundManager::Instance().PlaySound(Sound::Click);
@@ -120,10 +121,7 @@ void gridItem_TournamentListItem::ShowOffer(const TournamentOffer& offer) {
 
 Routine gridItem_TournamentListItem::RefreshTime() {
     while (true) {
-        // The line counts whole seconds, so it wakes just after each second turns rather than ten times a second: a
-        // still lobby then lets the frame loop rest.
-        const int64_t ms = GlobalFunction::GetCurrentUTCTime().toMSecsSinceEpoch();
-        co_await Seconds((1000 - ms % 1000 + 5) / 1000.0);
+        co_await Seconds(kRefreshSeconds);
         ShowTime();
         // No push tells that late registration has run out.
         if (_tournyState != Late_Reg)
