@@ -13,9 +13,10 @@ extern "C" const char* __ubsan_default_options() {
 }
 
 // Qt's software renderer does not free the textures that are still cached when its window goes, and its HTTP
-// thread may end before it has freed a request.
+// thread may end before it has freed a request. On a real display the system's message-bus library keeps a buffer
+// that nothing frees before exit.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:QSGTexture::QSGTexture\nleak:libQt6Network.so\n";
+    return "leak:QSGTexture::QSGTexture\nleak:libQt6Network.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -10,6 +10,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/Saturating.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -116,7 +117,7 @@ private:
     int64_t TickedSum() const {
         int64_t sum = 0;
         for (const _s_club_member_sel* member : Ticked())
-            sum += member->club_chip;
+            sum = SaturatingAdd(sum, member->club_chip);
         return sum;
     }
 

@@ -98,7 +98,7 @@ Routine TournamentAddOnPopup::DoUpdateTime() {
     co_await Seconds(kFirstTick);
     while (true) {
         const double elapsed = Clock::Time() - _startTime;
-        if (elapsed > _remainTime + 1) {
+        if (elapsed > double(_remainTime) + 1) {
             ClosePopup();
             co_return;
         }

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
+#include "framework/Saturating.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -106,7 +107,7 @@ bool TournamentRebuyPopup::ShowPopup() {
     _goDoubleBuyin.SetActive(_rebuyType == end_rebuy_double);
     _goConfirmBtn.SetActive(affordsOne);
     if (_rebuyType == end_rebuy_double) {
-        const bool affordsTwo = _currency >= 2 * _buyIn;
+        const bool affordsTwo = _currency >= SaturatingAdd(_buyIn, _buyIn);
         _toggleDoubleBuyIn.SetActive(affordsTwo);
         _textNotDoubleBuyIn.SetTerm(affordsTwo ? "common_available" : "game_buyin_popup_insufficient");
     }
