@@ -100,11 +100,16 @@ TEST(WindowLayout, AStoredLobbyFrameMustLieOnTheScreens) {
         std::optional<Screens> screens;
         bool on;
     } cases[] = {
-        {at(0, 0), one, true},           {at(1920 - 551, 0), one, false}, // the right edge on the screen's edge is off:
-                                                                          // the test is strict
-        {at(1920 - 552, 99), one, true}, {at(0, 101), one, false},        {at(-1, 0), one, false},
+        {at(0, 0), one, true},
+        {at(1920 - 551, 0), one, false}, // the right edge on the screen's edge is off:
+                                         // the test is strict
+        {at(1920 - 552, 99), one, true},
+        {at(0, 101), one, false},
+        {at(-1, 0), one, false},
         {at(2000, 50), right, true}, // on the second screen, to the right
-        {at(3200, 50), right, false},    {at(-900, 0), left, true},       {at(2000, 50), left, false},
+        {at(3200, 50), right, false},
+        {at(-900, 0), left, true},
+        {at(2000, 50), left, false},
         {at(0, 0), std::nullopt, false},
     };
     for (const auto& [frame, screens, on] : cases)
