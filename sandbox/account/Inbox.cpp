@@ -188,14 +188,14 @@ Reply Inbox::AddGifts(const QStringList& words) {
 Reply Inbox::AddGift(const QStringList& words) {
     Account* account = _world.accounts.ForSwitch({});
     const auto kind = std::ranges::find(kGiftKinds, words[0], &GiftKind::word);
-    const std::optional<int64_t> amount = kind == std::end(kGiftKinds) ? std::nullopt : Amount(words[1], kind->scale);
-    if (!account || !amount || *amount <= 0)
+    const int64_t amount = kind == std::end(kGiftKinds) ? 0 : Amount(words[1], kind->scale).value_or(0);
+    if (!account || amount <= 0)
         return Failure("no such kind, amount or account");
     Gift gift;
     gift.info = {.num = _nextNumber++,
                  .currency = kind->currency,
                  .tick_name = kind->currency == _e_currency::ticket ? "Sunday Main Event ticket" : "",
-                 .cnt = *amount,
+                 .cnt = amount,
                  .notification_body = "A gift from the house."};
     if (words.size() > 2) {
         gift.expiry = _world.scheduler.WallTime().addSecs(words[2].toLongLong());

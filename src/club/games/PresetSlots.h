@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 // Where each kind of preset keeps its slot and its name.
@@ -42,23 +41,24 @@ public:
         if (clubNumber != _clubNumber || kind != _kind)
             return false;
         _list = list;
+        _arrived = true;
         return true;
     }
     // Forgets the list, which belongs to the kind that was asked before.
     void Ask(int32_t clubNumber, _e_si_no kind) {
         _clubNumber = clubNumber;
         _kind = kind;
-        _list.reset();
+        _list.clear();
+        _arrived = false;
     }
     _e_si_no Kind() const { return _kind; }
 
     // The first preset of the slot, none before the list arrives.
     const Record* Get(int slot) const {
-        if (!_list)
+        if (!_arrived)
             return nullptr;
-        const auto found =
-            std::ranges::find_if(*_list, [slot](const Record& one) { return PresetSlotOf(one) == slot; });
-        return found == _list->end() ? nullptr : &*found;
+        const auto found = std::ranges::find_if(_list, [slot](const Record& one) { return PresetSlotOf(one) == slot; });
+        return found == _list.end() ? nullptr : &*found;
     }
     QString Label(int slot) const {
         const Record* preset = Get(slot);
@@ -81,5 +81,6 @@ public:
 private:
     int32_t _clubNumber = -1;
     _e_si_no _kind = _e_si_no::none;
-    std::optional<std::vector<Record>> _list;
+    std::vector<Record> _list;
+    bool _arrived = false;
 };
