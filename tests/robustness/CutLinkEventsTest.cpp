@@ -127,8 +127,8 @@ protected:
         return QString("%1/%2(%3)").arg(smallBlind).arg(bigBlind).arg(ante);
     }
 
-    // The table's number, its level and the next, the stacks, and which of the break, the last rebuy and the add-on
-    // are offered, with the clock of the break or the rebuy.
+    // The table's number, its level and the next, the stacks, whether it is the final table, and which of the break,
+    // the last rebuy and the add-on are offered, with the clock of the break or the rebuy.
     Reading Screen() override {
         Reading reading;
         const QStringList info = driver.TextOf("Table_1/_textInfo").split('\n');
@@ -145,8 +145,10 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
-        reading.text =
-            Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goAddOnButton"), StacksOnScreen(1));
+        const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
+        const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
+        reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goAddOnButton"), final,
+                            StacksOnScreen(1));
         return reading;
     }
 
@@ -165,8 +167,9 @@ protected:
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
-        reading.text = Join(QString::number(MyTableNo()), shown, tour.onBreak, rebuy,
-                            tour.addOnOffered && !Me().addOnTaken, InHundredths(Dealer(MyTableNo(), "stacks")));
+        reading.text =
+            Join(QString::number(MyTableNo()), shown, tour.onBreak, rebuy, tour.addOnOffered && !Me().addOnTaken,
+                 tour.finalTable, InHundredths(Dealer(MyTableNo(), "stacks")));
         return reading;
     }
 
@@ -189,11 +192,11 @@ private:
         return qRound64(text.toDouble() * double(unit));
     }
 
-    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool addOn,
+    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool addOn, bool final,
                         const QString& stacks) {
-        return QString("table %1, blinds %2, break %3, last rebuy %4, add-on %5, stacks %6")
-            .arg(tableNo, blinds, onBreak ? "on" : "off", rebuy ? "open" : "closed", addOn ? "offered" : "none",
-                 stacks);
+        return QString("%1table %2, blinds %3, break %4, last rebuy %5, add-on %6, stacks %7")
+            .arg(final ? "final " : "", tableNo, blinds, onBreak ? "on" : "off", rebuy ? "open" : "closed",
+                 addOn ? "offered" : "none", stacks);
     }
 };
 
@@ -221,6 +224,27 @@ TEST_F(CutLinkInTournament, TheClockIsTheSandboxs) {
                 2);
         }
     }
+}
+
+// The player is moved from table to table, each time to a table that then deals no hands.
+TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
+    Switch("tour-thin %1 9");
+    driver.Wait(1);
+    CutEverywhere(
+        [&] {
+            Switch("tour-move %1");
+            driver.Run(QString("sandbox table-hold %1").arg(MyTableNo()));
+        },
+        3, 30);
+}
+
+// The other table empties, and the player's becomes the final table.
+TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
+    Switch("tour-thin %1 9");
+    driver.Wait(1);
+    CutDuring(
+        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+    EXPECT_TRUE(Tour().finalTable);
 }
 
 } // namespace
