@@ -51,17 +51,16 @@ protected:
         driver.Wait(lasts);
         traffic.sent = nullptr;
         const bool cut = traffic.linkSilent;
-        std::printf("%s\n", cut ? qPrintable(QString("cut after message %1").arg(after)) : "not cut");
         if (cut)
             Reconnect();
         Agrees(cut ? QString("cut after message %1").arg(after) : QString("uncut, with %1 messages").arg(sent));
         return cut;
     }
 
-    // Each cut point in turn in the long form, else a few of them, chosen by the seed.
+    // Each cut point in turn in the long form, else every `stride`th, from one that the seed chooses.
     template <class Event>
-    void CutEverywhere(Event event, double lasts, int longest) {
-        const int stride = IsLong() ? 1 : 3;
+    void CutEverywhere(Event event, double lasts, int longest, int stride = 3) {
+        stride = IsLong() ? 1 : stride;
         int cuts = 0;
         for (int after = int(random.Between(0, stride - 1)); after <= longest; after += stride) {
             if (!CutDuring(
@@ -127,8 +126,8 @@ protected:
         return QString("%1/%2(%3)").arg(smallBlind).arg(bigBlind).arg(ante);
     }
 
-    // The table's number, its level and the next, the stacks, and which of the break, the last rebuy and the add-on
-    // are offered, with the clock of the break or the rebuy.
+    // The table's number, its level and the next, the stacks, whether it is the final table, and which of the break,
+    // the last rebuy and the add-on are offered, with the clock of the break or the rebuy.
     Reading Screen() override {
         Reading reading;
         const QStringList info = driver.TextOf("Table_1/_textInfo").split('\n');
@@ -145,8 +144,10 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
-        reading.text =
-            Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goAddOnButton"), StacksOnScreen(1));
+        const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
+        const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
+        reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goAddOnButton"), final,
+                            StacksOnScreen(1));
         return reading;
     }
 
@@ -165,8 +166,9 @@ protected:
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
-        reading.text = Join(QString::number(MyTableNo()), shown, tour.onBreak, rebuy,
-                            tour.addOnOffered && !Me().addOnTaken, InHundredths(Dealer(MyTableNo(), "stacks")));
+        reading.text =
+            Join(QString::number(MyTableNo()), shown, tour.onBreak, rebuy, tour.addOnOffered && !Me().addOnTaken,
+                 tour.finalTable, InHundredths(Dealer(MyTableNo(), "stacks")));
         return reading;
     }
 
@@ -189,11 +191,11 @@ private:
         return qRound64(text.toDouble() * double(unit));
     }
 
-    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool addOn,
+    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool addOn, bool final,
                         const QString& stacks) {
-        return QString("table %1, blinds %2, break %3, last rebuy %4, add-on %5, stacks %6")
-            .arg(tableNo, blinds, onBreak ? "on" : "off", rebuy ? "open" : "closed", addOn ? "offered" : "none",
-                 stacks);
+        return QString("%1table %2, blinds %3, break %4, last rebuy %5, add-on %6, stacks %7")
+            .arg(final ? "final " : "", tableNo, blinds, onBreak ? "on" : "off", rebuy ? "open" : "closed",
+                 addOn ? "offered" : "none", stacks);
     }
 };
 
@@ -220,6 +222,157 @@ TEST_F(CutLinkInTournament, TheClockIsTheSandboxs) {
                 },
                 2);
         }
+    }
+}
+
+// The player is moved from table to table, each time to a table that then deals no hands.
+TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
+    Switch("tour-thin %1 9");
+    driver.Wait(1);
+    CutEverywhere(
+        [&] {
+            Switch("tour-move %1");
+            driver.Run(QString("sandbox table-hold %1").arg(MyTableNo()));
+        },
+        3, 30);
+}
+
+// The other table empties, and the player's becomes the final table.
+TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
+    Switch("tour-thin %1 9");
+    driver.Wait(1);
+    CutDuring(
+        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+    EXPECT_TRUE(Tour().finalTable);
+}
+
+// --- A club's ring game, hosted by the player
+
+class CutLinkAtClubGame : public CutLinkAtEvent {
+protected:
+    void SetUp() override {
+        CutLinkAtEvent::SetUp();
+        // The host sits down, so that the table is held for them.
+        driver.Run(R"(include club_host_game
+                      sandbox table-hold last
+                      until _buttonStart
+                      tap Seat_0/_goEmptyState
+                      tap _buttonOK
+                      gone _buttonOK)");
+    }
+
+    QString Game(const QString& field) { return driver.Switch({"club-game-state", "last", field}); }
+    int TableNo() { return Table(1)->number; }
+
+    void StartIfWaiting() {
+        if (Game("started") == "false")
+            driver.Tap("_buttonStart");
+        driver.Until([&] { return Game("started") == "true"; }, "the game's start");
+        driver.Gone("_buttonStart");
+    }
+
+    void OpenHostSettings() {
+        driver.Tap("_transformMenuButton");
+        driver.Tap("_buttonHostSetting");
+        driver.Until("_toggleAuthorizedBuyin");
+    }
+
+    // Whether the start waits, the time left, whether a buy-in waits for the host, and the stacks.
+    Reading Screen() override {
+        // A notice of what has been done covers the table.
+        TapIfReachable("_buttonOk");
+        Reading reading;
+        const bool waits = driver.Sees("_buttonStart");
+        if (!waits && TapIfReachable("_transformMenuButton")) {
+            const QString clock = "popup_instantiate_layer_TableMenuWithTimerPopup/_textRemainTime";
+            driver.Until(clock, 5);
+            reading.seconds = HourClock(driver.TextOf(clock));
+            driver.Key("Escape");
+            driver.Gone(clock, 5);
+        }
+        reading.text = Join(waits, driver.Sees("_goAuthorizedNotiIcon"), StacksOnScreen(1));
+        return reading;
+    }
+
+    Reading Books() override {
+        Reading reading;
+        const bool started = Game("started") == "true";
+        if (started)
+            reading.seconds = Game("remaining").toInt();
+        const bool waiting = Game("authorized") == "true" && Game("waiting") != "0";
+        reading.text = Join(!started, waiting, Dealer(TableNo(), "stacks"));
+        return reading;
+    }
+
+private:
+    // "01:29:55" as seconds.
+    static int HourClock(const QString& text) {
+        const QStringList parts = text.split(':');
+        return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt() : -1;
+    }
+
+    static QString Join(bool waits, bool buyInWaits, const QString& stacks) {
+        return QString("start %1, buy-in %2, stacks %3")
+            .arg(waits ? "waits" : "made", buyInWaits ? "waits for the host" : "waits for nobody", stacks);
+    }
+};
+
+// The start, then extensions of half an hour each.
+TEST_F(CutLinkAtClubGame, TheGameAndItsEndAreTheSandboxs) {
+    CutDuring(
+        int(random.Between(0, 2)), [&] { driver.Tap("_buttonStart"); }, 2);
+    StartIfWaiting();
+    CutEverywhere(
+        [&] {
+            OpenHostSettings();
+            driver.Tap("_buttonExtendDuration");
+            driver.Until("_slider");
+            driver.Tap("_buttonConfirm");
+        },
+        2, 4, 1);
+}
+
+// Approval switched on, then members who wait for it, each accepted or refused from the list.
+TEST_F(CutLinkAtClubGame, TheApprovalsAreTheSandboxs) {
+    StartIfWaiting();
+    CutDuring(
+        int(random.Between(0, 2)),
+        [&] {
+            OpenHostSettings();
+            driver.Tap("_toggleAuthorizedBuyin");
+        },
+        2);
+    TapIfReachable("_buttonClose");
+    if (Game("authorized") == "false") {
+        OpenHostSettings();
+        driver.Tap("_toggleAuthorizedBuyin");
+        driver.Until([&] { return Game("authorized") == "true"; }, "approval");
+        driver.Tap("_buttonClose");
+    }
+    const struct {
+        const char* name;
+        int seat;
+        int chips;
+        bool accept;
+    } members[] = {{"Okapi", 3, 100, true}, {"Tern", 5, 40, false}, {"Juniper", 6, 100, true}};
+    for (const auto& member : members) {
+        driver.Run(QString("sandbox club-sit last %1 %2 %3").arg(member.name).arg(member.seat).arg(member.chips));
+        driver.Until("_goAuthorizedNotiIcon", 10);
+        CutDuring(
+            int(random.Between(0, 3)),
+            [&] {
+                driver.Tap("_goAuthorizedBuyinButton");
+                const QString row = QString("_scroll/\"%1\"").arg(member.name);
+                driver.Until([&] { return World().traffic.linkSilent || driver.Sees(row); }, "the waiting member");
+                if (!World().traffic.linkSilent)
+                    driver.Tap(member.accept ? "_buttonAccept" : "_buttonReject");
+            },
+            3);
+        TapIfReachable("_buttonClose");
+        // A decision that the link took is made again.
+        if (Game("waiting") != "0")
+            driver.Switch({"club-decide", "last", member.name, member.accept ? "accept" : "reject"});
+        Agrees(QString("after %1's buy-in").arg(member.name));
     }
 }
 
