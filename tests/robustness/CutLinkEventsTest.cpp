@@ -295,13 +295,20 @@ TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
         3, 30);
 }
 
-// The other table empties, and the player's becomes the final table.
+// The player moves to the other table, and then the table that the player left is broken into the player's, which
+// becomes the final table.
 TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
     Switch("tour-thin %1 9");
-    driver.Wait(1);
+    const int left = MyTableNo();
+    Switch("tour-move %1");
+    driver.Run(QString("sandbox table-hold %1\n sandbox table-hold %2").arg(left).arg(MyTableNo()));
+    driver.Wait(3);
+    Switch("tour-thin %1 7");
+    Agrees("before the final table");
     CutDuring(
-        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+        int(random.Between(0, 6)), [&] { Switch("tour-thin %1 6"); }, 5);
     EXPECT_TRUE(Tour().finalTable);
+    EXPECT_EQ(Tour().Tables().size(), 1);
 }
 
 // --- A club's ring game, hosted by the player
