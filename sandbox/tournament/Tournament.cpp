@@ -19,6 +19,9 @@ constexpr Duration kTick = 20s;       // house players at other tables drop out 
 constexpr Duration kFillPace = 4s;    // a sit-and-go's next player sits down
 constexpr Duration kResetDelay = 10s; // a finished sit-and-go opens again
 constexpr int64_t kBlindSteps[] = {100, 150, 200, 300, 400, 600, 800, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+constexpr int kMarathonDepth = 100;           // a marathon's stacks against its blinds
+constexpr int kMarathonLevelSeconds = 3600;   // an hour a level
+constexpr int kMarathonPlayMinutes = 1 << 20; // two years: no end that a run meets
 
 // The steps are for a starting stack of 10,000, and grow with a deeper one.
 std::vector<Level> MakeLevels(int seconds, int breakEvery, int64_t startingChips) {
@@ -71,8 +74,8 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
       startTime(planned.time_start), lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
       _random(world.random.Fork(uint64_t(planned.tournament_id))), _fixture(fixture),
       _plannedStart(planned.time_start) {
-    levels =
-        MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4), startingChips);
+    levels = MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4),
+                        startingChips / std::max(1, fixture["depth"].toInt(1)));
     if (sitAndGo) {
         for (int i = 0; i < fixture["players"].toInt(); ++i) {
             Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
@@ -524,6 +527,19 @@ bool Tournament::MoveAway(const Account& account) {
             return true;
         }
     return false;
+}
+
+bool Tournament::MakeMarathon(int housePlayers) {
+    if (sitAndGo || phase != Phase::Registering || housePlayers < 1)
+        return false;
+    _fixture["players"] = housePlayers;
+    _fixture["depth"] = kMarathonDepth;
+    _fixture["levelSeconds"] = kMarathonLevelSeconds;
+    _fixture["playMinutes"] = kMarathonPlayMinutes;
+    levels = MakeLevels(kMarathonLevelSeconds, _fixture["breakEvery"].toInt(4), startingChips / kMarathonDepth);
+    if (changed)
+        changed();
+    return true;
 }
 
 // --- Seats and tables

@@ -134,6 +134,10 @@ public:
     bool FinishAt(const Account& account, int place);
     // Moves the account's player to another table that has room, as balancing would. False if none has.
     bool MoveAway(const Account& account);
+    // Before anyone is seated: a field of that many house players that lasts, for long runs of real play. Stacks are
+    // a hundred times deeper than the blinds assume, levels last an hour and the playing time has no end, so that the
+    // tables stay as they are for thousands of hands. False once it is seated, or for a sit-and-go.
+    bool MakeMarathon(int housePlayers);
 
     // TableHost
     void Entered(Table& table, Tunnel& tunnel) override;

@@ -122,6 +122,13 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
                            tournament.NextLevel();
                            return Reply{};
                        }));
+    world.switches.Add("tour-marathon NUMBER HOUSE",
+                       withTournament([](Tournament& tournament, const QStringList& words) {
+                           const std::optional<int> house = ToCount(words[0]);
+                           return house && tournament.MakeMarathon(*house)
+                                      ? Reply{}
+                                      : Failure("not a multi-table tournament before its seating, or no players");
+                       }));
     world.switches.Add("tour-state NUMBER [FIELD] [EXPECTED]", std::bind_front(&TournamentPlay::Describe, this));
     world.switches.Add("tour-register NUMBER [USER]", [this](const QStringList& words) -> Reply {
         Tournament* tournament = Find(words[0].toInt());

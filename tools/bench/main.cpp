@@ -40,6 +40,8 @@
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
+int TournamentSoakPart(int argc, char** argv); // TournamentSoak.cpp
+
 // The desktop edition's rows (Desktop.cpp), which run with the relay's timing marks on.
 int DesktopPart(int argc, char** argv);
 
@@ -794,6 +796,8 @@ int main(int argc, char** argv) {
                 return TablesPart(argc, argv, part == "soak");
             if (part == "scroll")
                 return ScrollPart(argc, argv);
+            if (part == "tournament-soak")
+                return TournamentSoakPart(argc, argv);
             if (part == "frame")
                 return FramePart();
             if (part == "desktop")
@@ -808,7 +812,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QStringList parts{"splash", "lobby", "table-idle", "soak", "scroll", "members", "ranking", "frame", "desktop"};
+    QStringList parts{"splash", "lobby",   "table-idle", "soak",  "tournament-soak",
+                      "scroll", "members", "ranking",    "frame", "desktop"};
     if (arguments.size() == 1 && arguments[0] == "--quick")
         parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame", "desktop"};
     else if (!arguments.isEmpty()) {
@@ -859,7 +864,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 17u : 16u);
+    bool over = rows.size() < (parts.contains("soak") ? 18u : 16u);
     for (const Row& row : rows) {
         PrintRow(row);
         over = over || row.value > row.budget;
