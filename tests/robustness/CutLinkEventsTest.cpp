@@ -2,6 +2,7 @@
 // each with the link cut after one of the messages that the event sends. After reconnecting, the screen must say
 // what the sandbox holds.
 
+#include "engine/Clock.h"
 #include "engine/Probe.h"
 #include "net/zq_network/LinkMessages.h"
 #include "sandbox/core/World.h"
@@ -122,6 +123,43 @@ protected:
 
     void Switch(const QString& line) { driver.Run("sandbox " + QString(line).arg(kTournament)); }
 
+    // One hand at the player's table, with the link cut after that many of its messages. The player folds whenever
+    // asked. `meanwhile` runs at the player's first turn, and the cut counts from then when it is given.
+    void PlayHandCut(int after, const std::function<void()>& meanwhile = {}) {
+        const int tableNo = MyTableNo();
+        const QString before = Dealer(tableNo, "hand");
+        const auto over = [&] { return Dealer(tableNo, "hand") != before && Dealer(tableNo, "phase") == "idle"; };
+        bool called = !meanwhile;
+        const auto playOn = [&] {
+            for (const double end = Clock::RealSeconds() + 240; !over() && !World().traffic.linkSilent;) {
+                if (Clock::RealSeconds() > end)
+                    throw Driver::Failure("the hand does not end");
+                if (Dealer(tableNo, "prompt") == "move" && Dealer(tableNo, "turn") == QString::number(Me().seat)) {
+                    if (!called)
+                        return;
+                    if (!TapIfReachable("_actionControls/\"FOLD\""))
+                        TapIfReachable("_actionControls/\"CHECK\"");
+                }
+                driver.Wait(0.2);
+            }
+        };
+        driver.Run(QString("sandbox table-deal %1 1").arg(tableNo));
+        if (meanwhile) {
+            playOn();
+            called = true;
+        }
+        CutDuring(
+            after,
+            [&] {
+                if (meanwhile)
+                    meanwhile();
+                playOn();
+            },
+            0.5);
+        playOn();
+        Agrees("after the hand");
+    }
+
     static QString Blinds(int64_t smallBlind, int64_t bigBlind, int64_t ante) {
         return QString("%1/%2(%3)").arg(smallBlind).arg(bigBlind).arg(ante);
     }
@@ -146,8 +184,8 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
         const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
         const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
-        reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goAddOnButton"), final,
-                            StacksOnScreen(1));
+        reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goRebuyButton"),
+                            driver.Sees("_goAddOnButton"), final, StacksOnScreen(1));
         return reading;
     }
 
@@ -157,17 +195,21 @@ protected:
         const size_t at = std::min<size_t>(tour.levelIndex, levels.size() - 1);
         const sandbox::Level& now = levels[at];
         const sandbox::Level& next = levels[std::min(at + 1, levels.size() - 1)];
+        // A break called during a hand shows when the hand is over.
+        const bool onBreak = tour.onBreak && Dealer(MyTableNo(), "phase") != "playing";
         QString shown = Blinds(now.smallBlind, now.bigBlind, now.ante);
-        if (!tour.onBreak && !now.breakAfter && next.bigBlind != now.bigBlind)
+        if (!onBreak && !now.breakAfter && next.bigBlind != now.bigBlind)
             shown += " then " + Blinds(next.smallBlind, next.bigBlind, next.ante);
         Reading reading;
-        if (tour.onBreak)
+        if (onBreak)
             reading.seconds = int(tour.SecondsLeft());
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
+        const sandbox::Entrant& me = Me();
+        const bool playRebuy = me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
         reading.text =
-            Join(QString::number(MyTableNo()), shown, tour.onBreak, rebuy, tour.addOnOffered && !Me().addOnTaken,
+            Join(QString::number(MyTableNo()), shown, onBreak, rebuy, playRebuy, tour.addOnOffered && !me.addOnTaken,
                  tour.finalTable, InHundredths(Dealer(MyTableNo(), "stacks")));
         return reading;
     }
@@ -191,11 +233,11 @@ private:
         return qRound64(text.toDouble() * double(unit));
     }
 
-    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool addOn, bool final,
-                        const QString& stacks) {
-        return QString("%1table %2, blinds %3, break %4, last rebuy %5, add-on %6, stacks %7")
+    static QString Join(const QString& tableNo, const QString& blinds, bool onBreak, bool rebuy, bool playRebuy,
+                        bool addOn, bool final, const QString& stacks) {
+        return QString("%1table %2, blinds %3, break %4, last rebuy %5, rebuy %6, add-on %7, stacks %8")
             .arg(final ? "final " : "", tableNo, blinds, onBreak ? "on" : "off", rebuy ? "open" : "closed",
-                 addOn ? "offered" : "none", stacks);
+                 playRebuy ? "offered" : "none", addOn ? "offered" : "none", stacks);
     }
 };
 
@@ -225,6 +267,22 @@ TEST_F(CutLinkInTournament, TheClockIsTheSandboxs) {
     }
 }
 
+// A hand, after which a stack no bigger than the starting one may rebuy, the rebuy, and a break called during the
+// next hand, which waits for its end.
+TEST_F(CutLinkInTournament, TheRebuyAndTheBreakAfterAHandAreTheSandboxs) {
+    PlayHandCut(int(random.Between(0, 30)));
+    if (driver.Sees("_goRebuyButton"))
+        CutDuring(
+            int(random.Between(0, 2)),
+            [&] {
+                driver.Tap("_goRebuyButton");
+                driver.Tap("_goConfirmBtn");
+            },
+            2);
+    PlayHandCut(int(random.Between(0, 20)), [&] { Switch("tour-level %1"); });
+    EXPECT_TRUE(Tour().onBreak);
+}
+
 // The player is moved from table to table, each time to a table that then deals no hands.
 TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
     Switch("tour-thin %1 9");
@@ -237,13 +295,20 @@ TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
         3, 30);
 }
 
-// The other table empties, and the player's becomes the final table.
+// The player moves to the other table, and then the table that the player left is broken into the player's, which
+// becomes the final table.
 TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
     Switch("tour-thin %1 9");
-    driver.Wait(1);
+    const int left = MyTableNo();
+    Switch("tour-move %1");
+    driver.Run(QString("sandbox table-hold %1\n sandbox table-hold %2").arg(left).arg(MyTableNo()));
+    driver.Wait(3);
+    Switch("tour-thin %1 7");
+    Agrees("before the final table");
     CutDuring(
-        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+        int(random.Between(0, 6)), [&] { Switch("tour-thin %1 6"); }, 5);
     EXPECT_TRUE(Tour().finalTable);
+    EXPECT_EQ(Tour().Tables().size(), 1);
 }
 
 // --- A club's ring game, hosted by the player
