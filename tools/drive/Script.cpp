@@ -256,10 +256,12 @@ const std::map<QString, void (*)(Context&)> commands = {
          TopWindow::RequestClose();
          c.driver.Step();
      }},
+    // The whole window, as the system draws it once it is uncovered: a request to draw alone leaves a window whose
+    // scene has not changed as the display last showed it, which is whatever stood there before.
     {"draw",
      [](Context& c) {
          c.driver.Start();
-         Probe::Draw();
+         Probe::Repaint();
      }},
     {"tap", [](Context& c) { c.driver.Tap(c.arguments.Word()); }},
     {"touch",
