@@ -165,7 +165,7 @@ protected:
     }
 
     // The table's number, its level and the next, the stacks, whether it is the final table, and which of the break,
-    // the last rebuy and the add-on are offered, with the clock of the break or the rebuy.
+    // the last rebuy, the rebuy and the add-on are offered, with the clock of the break, the last rebuy or the level.
     Reading Screen() override {
         Reading reading;
         const QStringList info = driver.TextOf("Table_1/_textInfo").split('\n');
@@ -182,6 +182,8 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
+        else if (driver.Sees("Table_1/_textBlindsUpTimeInfo"))
+            reading.seconds = SecondsIn(driver.TextOf("Table_1/_textBlindsUpTimeInfo"));
         const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
         const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
         reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goRebuyButton"),
@@ -205,6 +207,8 @@ protected:
             reading.seconds = int(tour.SecondsLeft());
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
+        else if (!tour.onBreak && (now.breakAfter || next.bigBlind != now.bigBlind))
+            reading.seconds = int(tour.SecondsLeft()); // to the next level or the break
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
         const sandbox::Entrant& me = Me();
         const bool playRebuy = me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
