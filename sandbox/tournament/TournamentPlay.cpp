@@ -88,6 +88,22 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
             tunnel.Send(P_TGM_Addon_RES{._errCd = _e_gcs_err_t::common_invalid_request});
     });
     lobby.registrations = std::bind_front(&TournamentPlay::Registrations, this);
+    // A player whom a tournament has seated gets the table back after a lost link, as at a ring table.
+    world.addHeldTables = [this](const Account& account, std::vector<P_CONN_LockList>& held) {
+        for (const auto& tournament : _tournaments) {
+            const Entrant* entrant = tournament->Find(account);
+            const bool seated =
+                tournament->phase == Tournament::Phase::Seated || tournament->phase == Tournament::Phase::Playing;
+            if (!seated || !entrant || entrant->IsOut() || entrant->tableNo == 0)
+                continue;
+            held.push_back({.si_no = KindOf(*tournament),
+                            .gs_no = 1,
+                            .tourNo = tournament->number,
+                            .tableNo = entrant->tableNo,
+                            .clubNo = tournament->money ? tournament->money->clubNo : 0,
+                            .time_start = tournament->sitAndGo ? 0 : tournament->startTime});
+        }
+    };
 
     const auto withTournament = [this](auto action) {
         return [this, action](const QStringList& words) -> Reply {
@@ -108,6 +124,13 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     world.switches.Add("tour-level NUMBER", withTournament([](Tournament& tournament, const QStringList&) {
                            tournament.NextLevel();
                            return Reply{};
+                       }));
+    world.switches.Add("tour-marathon NUMBER HOUSE",
+                       withTournament([](Tournament& tournament, const QStringList& words) {
+                           const std::optional<int> house = ToCount(words[0]);
+                           return house && tournament.MakeMarathon(*house)
+                                      ? Reply{}
+                                      : Failure("not a multi-table tournament before its seating, or no players");
                        }));
     world.switches.Add("tour-state NUMBER [FIELD] [EXPECTED]", std::bind_front(&TournamentPlay::Describe, this));
     world.switches.Add("tour-register NUMBER [USER]", [this](const QStringList& words) -> Reply {
@@ -364,6 +387,7 @@ Reply TournamentPlay::Describe(const QStringList& words) {
                             {"registered", tournament->Registered()},
                             {"tables", tables},
                             {"break", tournament->onBreak},
+                            {"left", int(tournament->SecondsLeft())},
                             {"final", tournament->finalTable}};
     if (words.size() < 2)
         return {true, QJsonDocument(state).toJson(QJsonDocument::Compact)};

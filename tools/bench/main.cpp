@@ -40,6 +40,8 @@
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
+int TournamentSoakPart(int argc, char** argv); // TournamentSoak.cpp
+
 namespace {
 
 struct Row {
@@ -791,6 +793,8 @@ int main(int argc, char** argv) {
                 return TablesPart(argc, argv, part == "soak");
             if (part == "scroll")
                 return ScrollPart(argc, argv);
+            if (part == "tournament-soak")
+                return TournamentSoakPart(argc, argv);
             if (part == "frame")
                 return FramePart();
             if (part.startsWith("members:"))
@@ -803,7 +807,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QStringList parts{"splash", "lobby", "table-idle", "soak", "scroll", "members", "ranking", "frame"};
+    QStringList parts{"splash", "lobby",   "table-idle", "soak", "tournament-soak",
+                      "scroll", "members", "ranking",    "frame"};
     if (arguments.size() == 1 && arguments[0] == "--quick")
         parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame"};
     else if (!arguments.isEmpty()) {
@@ -850,7 +855,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 14u : 13u);
+    bool over = rows.size() < (parts.contains("soak") ? 15u : 13u);
     for (const Row& row : rows) {
         PrintRow(row);
         over = over || row.value > row.budget;

@@ -66,7 +66,8 @@ bool LobbyRelay::Listen() {
         return true;
     const quint16 port = Settings::Get().relayPort;
     JQDebug::Log(kLog, "SetupServer Port[{0}]", port);
-    if (!_server.Listen(port, kMostTables)) {
+    // A table told to quit keeps its connection for up to its grace, while the next table under its key connects.
+    if (!_server.Listen(port, 2 * kMostTables)) {
         JQDebug::LogErr(kLog, "SetupServer Fail !!!");
         return false;
     }
