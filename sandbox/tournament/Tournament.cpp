@@ -486,9 +486,15 @@ void Tournament::Tick() {
 }
 
 void Tournament::ThinTo(int remaining) {
+    // A table that a client has left is one of those too.
+    const auto clientSits = [this](int tableNo) {
+        return std::ranges::any_of(entrants, [&](const Entrant& entrant) {
+            return entrant.account && !entrant.IsOut() && entrant.tableNo == tableNo;
+        });
+    };
     std::vector<Entrant*> away;
     for (Entrant& entrant : entrants)
-        if (!entrant.IsOut() && !entrant.account && !_real.contains(entrant.tableNo))
+        if (!entrant.IsOut() && !entrant.account && !clientSits(entrant.tableNo))
             away.push_back(&entrant);
     _random.Shuffle(away);
     for (Entrant* entrant : away) {

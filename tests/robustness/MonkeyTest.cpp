@@ -73,6 +73,7 @@ TEST_F(Monkey, BreaksNothing) {
 class DesktopMonkey : public DesktopFixture {
 protected:
     static constexpr int kTables[] = {401, 403, 704, 2404};
+    std::set<int> _visited;
 
     // Up to two table windows, each dealing on, with the player seated at those that open now.
     void OpenTables() {
@@ -83,8 +84,10 @@ protected:
             if (relay::FindTableByNumber(uint32_t(table)) > 0)
                 continue;
             const QString number = QString::number(table);
-            driver.Run(
-                QString("sandbox table-hold %1\n sandbox table-opponents %1 1:5000000:Ann 2:3000000:Bob").arg(number));
+            // The opponents are set once: a table left in an earlier spell deals on, and they cannot change in a hand.
+            if (_visited.insert(table).second)
+                driver.Run(QString("sandbox table-hold %1\n sandbox table-opponents %1 1:5000000:Ann 2:3000000:Bob")
+                               .arg(number));
             const int64_t gcKey = OpenWindow(table);
             const QString nickname =
                 driver.Sandbox()
