@@ -68,6 +68,9 @@ struct World {
     std::vector<Link*> links;
     // Adds a club's chips to a balance answer that names the club; the clubs set it.
     std::function<void(const Account&, int32_t clubNo, _s_balance&)> addClubBalances;
+    // Adds the tables at which a tournament has seated the account to the login's list of held tables, which otherwise
+    // has only the lobby's; the tournaments set it.
+    std::function<void(const Account&, std::vector<P_CONN_LockList>&)> addHeldTables;
     // Told of every finished hand, at every table.
     std::vector<std::function<void(const PlayedHand&)>> handsPlayed;
     QStringList faults;

@@ -110,6 +110,8 @@ P_CONN_Login_RES Sessions::Welcome(const Account& account) const {
         if (table.Seats(account.userNo))
             answer._lock_lists.push_back(HeldTable(table));
     }
+    if (_world.addHeldTables)
+        _world.addHeldTables(account, answer._lock_lists);
     return answer;
 }
 

@@ -19,6 +19,9 @@ constexpr Duration kTick = 20s;       // house players at other tables drop out 
 constexpr Duration kFillPace = 4s;    // a sit-and-go's next player sits down
 constexpr Duration kResetDelay = 10s; // a finished sit-and-go opens again
 constexpr int64_t kBlindSteps[] = {100, 150, 200, 300, 400, 600, 800, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+constexpr int kMarathonDepth = 100;           // a marathon's stacks against its blinds
+constexpr int kMarathonLevelSeconds = 3600;   // an hour a level
+constexpr int kMarathonPlayMinutes = 1 << 20; // two years: no end that a run meets
 
 // The steps are for a starting stack of 10,000, and grow with a deeper one.
 std::vector<Level> MakeLevels(int seconds, int breakEvery, int64_t startingChips) {
@@ -68,11 +71,12 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
       fee(planned.fee), startingChips(planned.startchip), guarantee(planned.prize_pool),
       reEntries(fixture["reEntries"].toInt(0)), rebuys(fixture["features"].toArray().contains("rebuy")),
       addOn(fixture["features"].toArray().contains("addOn")), rebuyLevels(fixture["rebuyLevels"].toInt(2)),
-      startTime(planned.time_start), lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
+      breakSeconds(fixture["breakSeconds"].toInt(300)), startTime(planned.time_start),
+      lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
       _random(world.random.Fork(uint64_t(planned.tournament_id))), _fixture(fixture),
       _plannedStart(planned.time_start) {
-    levels =
-        MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4), startingChips);
+    levels = MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4),
+                        startingChips / std::max(1, fixture["depth"].toInt(1)));
     if (sitAndGo) {
         for (int i = 0; i < fixture["players"].toInt(); ++i) {
             Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
@@ -364,11 +368,41 @@ void Tournament::BeginLevel() {
     _timer = _world.scheduler.After(Duration(level.seconds * 1000), [this] { EndLevel(); });
 }
 
+int64_t Tournament::BreakStart() const {
+    if (phase == Phase::Finished)
+        return 0;
+    const int64_t now = _world.scheduler.UnixSeconds();
+    const int64_t left = SecondsLeft();
+    if (onBreak)
+        return now - std::max<int64_t>(0, breakSeconds - left);
+    // A level that closes the rebuys ends in a break too, as EndLevel has it.
+    const bool playing = phase == Phase::Playing;
+    int64_t at = playing ? now + left : std::max(startTime, now);
+    for (size_t index = playing ? size_t(levelIndex) : 0; index < levels.size(); ++index) {
+        if (!playing || index != size_t(levelIndex))
+            at += levels[index].seconds;
+        if (levels[index].breakAfter || (rebuys && int(index) + 1 == rebuyLevels))
+            return at;
+    }
+    return 0;
+}
+
 void Tournament::NextLevel() {
     if (phase != Phase::Playing)
         return;
     _timer.Cancel();
+    // During a break it is the break that ends.
+    if (onBreak)
+        return EndBreak();
     EndLevel();
+}
+
+int64_t Tournament::EndRebuySecondsLeft() const {
+    return std::max<int64_t>(0, (_rebuyEndsAt - _world.scheduler.Now().count()) / 1000);
+}
+
+int64_t Tournament::SecondsLeft() const {
+    return std::max<int64_t>(0, (_levelEndsAt - _world.scheduler.Now().count()) / 1000);
 }
 
 void Tournament::EndLevel() {
@@ -381,7 +415,8 @@ void Tournament::EndLevel() {
     }
     // The rebuy period ends with a break, in which the add-on is offered.
     onBreak = true;
-    const int seconds = _fixture["breakSeconds"].toInt(300);
+    addOnOffered = closesRebuys && addOn;
+    const int seconds = breakSeconds;
     _levelEndsAt = (_world.scheduler.Now() + Duration(seconds * 1000)).count();
     SendToReal(P_TGM_BreakTime_NOTI{._info = {.breakTime = seconds}});
     if (closesRebuys && addOn)
@@ -392,6 +427,7 @@ void Tournament::EndLevel() {
 }
 
 void Tournament::EndBreak() {
+    addOnOffered = false;
     for (Entrant& entrant : entrants)
         if (Tunnel* tunnel = entrant.IsOut() ? nullptr : TunnelOf(entrant); tunnel && addOn)
             tunnel->Send(P_TGM_Addon_CMD{._use = false, ._type = _e_mtt_addon_type::no});
@@ -412,6 +448,7 @@ void Tournament::CloseRebuys() {
                                      .play_rebuy_allow_chips = startingChips,
                                      .end_rebuy_remain_times = kEndRebuySeconds});
     }
+    _rebuyEndsAt = (_world.scheduler.Now() + Duration(kEndRebuySeconds * 1000)).count();
     _rebuyEnd = _world.scheduler.After(Duration((kEndRebuySeconds + 1) * 1000), [this] {
         SendToReal(Notice(number, e_notice_type::Rebuy_end));
         for (auto& [tableNo, table] : _real)
@@ -449,9 +486,15 @@ void Tournament::Tick() {
 }
 
 void Tournament::ThinTo(int remaining) {
+    // A table that a client has left is one of those too.
+    const auto clientSits = [this](int tableNo) {
+        return std::ranges::any_of(entrants, [&](const Entrant& entrant) {
+            return entrant.account && !entrant.IsOut() && entrant.tableNo == tableNo;
+        });
+    };
     std::vector<Entrant*> away;
     for (Entrant& entrant : entrants)
-        if (!entrant.IsOut() && !entrant.account && !_real.contains(entrant.tableNo))
+        if (!entrant.IsOut() && !entrant.account && !clientSits(entrant.tableNo))
             away.push_back(&entrant);
     _random.Shuffle(away);
     for (Entrant* entrant : away) {
@@ -510,6 +553,19 @@ bool Tournament::MoveAway(const Account& account) {
             return true;
         }
     return false;
+}
+
+bool Tournament::MakeMarathon(int housePlayers) {
+    if (sitAndGo || phase != Phase::Registering || housePlayers < 1)
+        return false;
+    _fixture["players"] = housePlayers;
+    _fixture["depth"] = kMarathonDepth;
+    _fixture["levelSeconds"] = kMarathonLevelSeconds;
+    _fixture["playMinutes"] = kMarathonPlayMinutes;
+    levels = MakeLevels(kMarathonLevelSeconds, _fixture["breakEvery"].toInt(4), startingChips / kMarathonDepth);
+    if (changed)
+        changed();
+    return true;
 }
 
 // --- Seats and tables
@@ -781,10 +837,25 @@ void Tournament::Entered(Table& table, Tunnel& tunnel) {
     if (sitAndGo && phase == Phase::Registering && !entrant)
         tunnel.Send(P_Registration_CMD{
             .show_btn = true, .buyin = int32_t(buyIn), .fee = int32_t(fee), .start_chip = int32_t(startingChips)});
-    if (onBreak) {
-        const int64_t left = std::max<int64_t>(0, (_levelEndsAt - _world.scheduler.Now().count()) / 1000);
-        tunnel.Send(P_TGM_BreakTime_NOTI{._info = {.breakTime = int32_t(left)}});
-    }
+    // The offers that are still open come again, in the order in which they were made: a player who lost the link
+    // may still take them.
+    if (plays && IsEndRebuyOpen() && !entrant->endRebuyDecided)
+        tunnel.Send(P_TGM_Rebuy_CMD{.isOn = true,
+                                    .rebuy_ty = _e_mtt_rebuy_type::end_rebuy_double,
+                                    .rebuy_currency = buyIn,
+                                    .add_chips = startingChips,
+                                    .play_rebuy_allow_chips = startingChips,
+                                    .end_rebuy_remain_times = int32_t(EndRebuySecondsLeft())});
+    else if (plays && entrant->rebuyOffered && IsRebuyOpen())
+        tunnel.Send(P_TGM_Rebuy_CMD{.isOn = true,
+                                    .rebuy_ty = _e_mtt_rebuy_type::play_rebuy_single,
+                                    .rebuy_currency = buyIn,
+                                    .add_chips = startingChips,
+                                    .play_rebuy_allow_chips = startingChips});
+    if (onBreak)
+        tunnel.Send(P_TGM_BreakTime_NOTI{._info = {.breakTime = int32_t(SecondsLeft())}});
+    if (plays && addOnOffered && !entrant->addOnTaken)
+        tunnel.Send(P_TGM_Addon_CMD{._use = true, ._type = _e_mtt_addon_type::s_addon});
     if (finalTable)
         tunnel.Send(P_TGM_Enter_Final_Table_INFO{.event_ty = P_TGM_Enter_Final_Table_INFO::Event_t::table_enter});
 }
@@ -889,10 +960,15 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     Table* table = entrant ? RealTable(entrant->tableNo) : nullptr;
     Seat* seat = table ? table->SeatAt(entrant->seat) : nullptr;
     const auto answer = [&](_e_gcs_err_t code) { tunnel.Send(P_TGM_Rebuy_RES{.errCd = code, .rebuy_ty = type}); };
-    if (type == none)
+    // Declining is only ever of the last offer.
+    if (type == none) {
+        if (entrant && _rebuyEnd.IsPending())
+            entrant->endRebuyDecided = true;
         return answer(_e_gcs_err_t::no_error);
+    }
     const bool atTheEnd = type == end_rebuy_single || type == end_rebuy_double;
-    if (!seat || entrant->IsOut() || !(atTheEnd ? _rebuyEnd.IsPending() : IsRebuyOpen()))
+    if (!seat || entrant->IsOut() || !(atTheEnd ? _rebuyEnd.IsPending() : IsRebuyOpen()) ||
+        (atTheEnd && entrant->endRebuyDecided))
         return answer(_e_gcs_err_t::common_invalid_request);
     if (type == play_rebuy_single && entrant->chips > startingChips)
         return answer(_e_gcs_err_t::rebuy_overflow_chip);
@@ -901,6 +977,7 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
         return answer(_e_gcs_err_t::db_insufficient_currency);
     _rebuysBought += buyIn * count;
     entrant->rebuyOffered = false;
+    entrant->endRebuyDecided = atTheEnd;
     const int64_t added = startingChips * count;
     answer(_e_gcs_err_t::no_error);
     if (seat->dealtIn) {

@@ -30,7 +30,8 @@ struct Entrant {
     int64_t prize = 0;
     bool rebuyOffered = false;
     bool addOnTaken = false;
-    int64_t chipsAfterHand = 0; // bought during a hand, added after it
+    bool endRebuyDecided = false; // the last rebuy of the rebuy period, bought or declined
+    int64_t chipsAfterHand = 0;   // bought during a hand, added after it
 
     bool IsOut() const { return rank != 0; }
 };
@@ -63,7 +64,8 @@ public:
     const int reEntries; // further entries allowed after a bust
     const bool rebuys;
     const bool addOn;
-    const int rebuyLevels;   // rebuys are open during this many levels
+    const int rebuyLevels; // rebuys are open during this many levels
+    const int breakSeconds;
     const int64_t startTime; // Unix seconds; a sit-and-go's is when it filled
     const int lateRegistrationSeconds;
 
@@ -73,7 +75,8 @@ public:
     int levelIndex = 0;
     bool onBreak = false;
     bool finalTable = false;
-    int run = 1; // a sit-and-go starts again once it has a winner
+    bool addOnOffered = false; // in the break under way
+    int run = 1;               // a sit-and-go starts again once it has a winner
 
     int Registered() const { return int(entrants.size()); }
     int Remaining() const;
@@ -90,7 +93,15 @@ public:
     const Entrant* Find(const Account& account) const;
     Entrant* Find(const Account& account);
     bool IsLateRegistrationOpen() const;
+    // Unix seconds at which the break under way began, or at which the next one begins; 0 when none lies ahead.
+    int64_t BreakStart() const;
     bool IsRebuyOpen() const { return rebuys && phase == Phase::Playing && levelIndex < rebuyLevels; }
+    // The last chance to rebuy, which the end of the rebuy period gives, has not run out.
+    bool IsEndRebuyOpen() const { return _rebuyEnd.IsPending(); }
+    // Whole seconds left to decide on it, as its offer counts them.
+    int64_t EndRebuySecondsLeft() const;
+    // Whole seconds left of the level or the break under way.
+    int64_t SecondsLeft() const;
     // The table that a sit-and-go's registrations sit at.
     int SitAndGoTable() const { return number * 100 + run; }
 
@@ -126,6 +137,10 @@ public:
     bool FinishAt(const Account& account, int place);
     // Moves the account's player to another table that has room, as balancing would. False if none has.
     bool MoveAway(const Account& account);
+    // Before anyone is seated: a field of that many house players that lasts, for long runs of real play. Stacks are
+    // a hundred times deeper than the blinds assume, levels last an hour and the playing time has no end, so that the
+    // tables stay as they are for thousands of hands. False once it is seated, or for a sit-and-go.
+    bool MakeMarathon(int housePlayers);
 
     // TableHost
     void Entered(Table& table, Tunnel& tunnel) override;
@@ -187,6 +202,7 @@ private:
     Timer _fill;                 // a sit-and-go's seats filling
     Timer _rebuyEnd;
     int64_t _levelEndsAt = 0; // the scheduler's milliseconds
+    int64_t _rebuyEndsAt = 0; // the same
     int _housePlayersMade = 0;
     std::vector<size_t> _castOrder;
     int64_t _rebuysBought = 0; // gold added to the prize pool

@@ -30,7 +30,10 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     for (const TournamentLobby::Listing& listing : lobby.Listings()) {
         auto& tournament = _tournaments.emplace_back(
             std::make_unique<Tournament>(world, dealer, listing.planned, listing.sitAndGo, listing.fixture));
-        tournament->changed = [&lobby] { lobby.Refresh(); };
+        tournament->changed = [this] {
+            if (!_answering)
+                _lobby.Refresh();
+        };
         // A satellite's winner gets the ticket that it awards.
         tournament->won = [this, number = tournament->number](Account& winner) { _tickets.AwardFor(winner, number); };
     }
@@ -85,6 +88,22 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
             tunnel.Send(P_TGM_Addon_RES{._errCd = _e_gcs_err_t::common_invalid_request});
     });
     lobby.registrations = std::bind_front(&TournamentPlay::Registrations, this);
+    // A player whom a tournament has seated gets the table back after a lost link, as at a ring table.
+    world.addHeldTables = [this](const Account& account, std::vector<P_CONN_LockList>& held) {
+        for (const auto& tournament : _tournaments) {
+            const Entrant* entrant = tournament->Find(account);
+            const bool seated =
+                tournament->phase == Tournament::Phase::Seated || tournament->phase == Tournament::Phase::Playing;
+            if (!seated || !entrant || entrant->IsOut() || entrant->tableNo == 0)
+                continue;
+            held.push_back({.si_no = KindOf(*tournament),
+                            .gs_no = 1,
+                            .tourNo = tournament->number,
+                            .tableNo = entrant->tableNo,
+                            .clubNo = tournament->money ? tournament->money->clubNo : 0,
+                            .time_start = tournament->sitAndGo ? 0 : tournament->startTime});
+        }
+    };
 
     const auto withTournament = [this](auto action) {
         return [this, action](const QStringList& words) -> Reply {
@@ -105,6 +124,13 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     world.switches.Add("tour-level NUMBER", withTournament([](Tournament& tournament, const QStringList&) {
                            tournament.NextLevel();
                            return Reply{};
+                       }));
+    world.switches.Add("tour-marathon NUMBER HOUSE",
+                       withTournament([](Tournament& tournament, const QStringList& words) {
+                           const std::optional<int> house = ToCount(words[0]);
+                           return house && tournament.MakeMarathon(*house)
+                                      ? Reply{}
+                                      : Failure("not a multi-table tournament before its seating, or no players");
                        }));
     world.switches.Add("tour-state NUMBER [FIELD] [EXPECTED]", std::bind_front(&TournamentPlay::Describe, this));
     world.switches.Add("tour-register NUMBER [USER]", [this](const QStringList& words) -> Reply {
@@ -211,6 +237,13 @@ P_CONN_TourList_INFO TournamentPlay::Registrations(const Account& account) const
 }
 
 void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request) {
+    _answering = true;
+    Answer(link, request);
+    _answering = false;
+    _lobby.Refresh();
+}
+
+void TournamentPlay::Answer(Link& link, const P_MTT_Registration_REQ& request) {
     Account& account = *link.account;
     Tournament* tournament = Find(request.tournament_id);
     P_MTT_Registration_RES answer{.tour_no = request.tournament_id,
@@ -267,6 +300,13 @@ void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request)
 }
 
 void TournamentPlay::Unregister(Link& link, const P_MTT_Registration_Cancel_REQ& request) {
+    _answering = true;
+    Answer(link, request);
+    _answering = false;
+    _lobby.Refresh();
+}
+
+void TournamentPlay::Answer(Link& link, const P_MTT_Registration_Cancel_REQ& request) {
     Tournament* tournament = Find(request._tournament_id);
     P_MTT_Registration_Cancel_RES answer{
         .tour_no = request._tournament_id, .table_no = request._table_no, .currency = int32_t(_e_currency::gold)};
@@ -347,6 +387,7 @@ Reply TournamentPlay::Describe(const QStringList& words) {
                             {"registered", tournament->Registered()},
                             {"tables", tables},
                             {"break", tournament->onBreak},
+                            {"left", int(tournament->SecondsLeft())},
                             {"final", tournament->finalTable}};
     if (words.size() < 2)
         return {true, QJsonDocument(state).toJson(QJsonDocument::Compact)};

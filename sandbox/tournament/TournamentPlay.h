@@ -3,10 +3,11 @@
 //
 // Switches: `tour-start NUMBER SECONDS` seats a tournament now and starts it in so many seconds (a sit-and-go fills
 // with house players first); `tour-thin NUMBER REMAINING` drops house players who sit at no client's table;
-// `tour-level NUMBER` ends the level now; `tour-register NUMBER [USER]` registers as the lobby's panel would;
-// `tour-move NUMBER [USER]` moves the player to another table with room; `tour-finish NUMBER PLACE [USER]` drops house
-// players until the player's entry ends at that place (1 wins); `tour-state NUMBER [FIELD [EXPECTED]]` answers with
-// phase, level, remaining, registered, tables, break and final.
+// `tour-level NUMBER` ends the level, or the break, now; `tour-register NUMBER [USER]` registers as the lobby's panel
+// would; `tour-move NUMBER [USER]` moves the player to another table with room; `tour-finish NUMBER PLACE [USER]` drops
+// house players until the player's entry ends at that place (1 wins); `tour-marathon NUMBER HOUSE` makes one that
+// lasts, with that many house players, deep stacks and levels of an hour; `tour-state NUMBER [FIELD [EXPECTED]]`
+// answers with phase, level, remaining, registered, tables, break, left and final.
 #pragma once
 
 #include "protocol/lobby/LoginMessages.h"
@@ -38,6 +39,8 @@ public:
 private:
     void Register(Link& link, const P_MTT_Registration_REQ& request);
     void Unregister(Link& link, const P_MTT_Registration_Cancel_REQ& request);
+    void Answer(Link& link, const P_MTT_Registration_REQ& request);
+    void Answer(Link& link, const P_MTT_Registration_Cancel_REQ& request);
     void Watch(Link& link, const P_MTT_Tour_Enter_REQ& request);
     void RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& request);
     Table* Admit(Tunnel& tunnel, const P_Connect_REQ& request);
@@ -47,6 +50,8 @@ private:
 
     World& _world;
     TournamentLobby& _lobby;
+    // While a registration is being answered, the lobby's rows wait for the answer, as a server sends them after it.
+    bool _answering = false;
     Dealer& _dealer;
     Tickets& _tickets;
     std::vector<std::unique_ptr<Tournament>> _tournaments;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -156,16 +157,13 @@ void Templates::AddFolder(const QString& folder) {
     extraFolders.append(folder);
 }
 
-Node Instantiate(const QString& path, const Node& parent) {
-    QQmlComponent* component = Compile(path, QQmlComponent::PreferSynchronous);
-    if (!component) {
-        qWarning("There is no template %s", qPrintable(path));
-        return {};
-    }
-    auto* item =
-        component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(Stage::Qml().rootContext())) : nullptr;
+namespace {
+
+// Makes the component's root in its context, below parent, and wakes the behaviours of the new tree.
+Node Create(QQmlComponent& component, QQmlContext* context, const QString& name, const Node& parent) {
+    auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(context)) : nullptr;
     if (!item) {
-        qWarning("The template %s is faulty: %s", qPrintable(path), qPrintable(component->errorString()));
+        qWarning("The template %s is faulty: %s", qPrintable(name), qPrintable(component.errorString()));
         return {};
     }
     // The parent comes before the bindings, which refer to it.
@@ -173,13 +171,34 @@ Node Instantiate(const QString& path, const Node& parent) {
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(parentItem);
     item->setParentItem(parentItem);
-    component->completeCreate();
+    component.completeCreate();
 
     const Node node(item);
     if (node.Name().isEmpty())
-        node.SetName(path.section('/', -1));
+        node.SetName(name);
     Behaviours::Attach(node);
     return node;
+}
+
+} // namespace
+
+Node Instantiate(const QString& path, const Node& parent) {
+    QQmlComponent* component = Compile(path, QQmlComponent::PreferSynchronous);
+    if (!component) {
+        qWarning("There is no template %s", qPrintable(path));
+        return {};
+    }
+    return Create(*component, Stage::Qml().rootContext(), path.section('/', -1), parent);
+}
+
+Node InstantiateContent(const Node& holder, const char* property) {
+    auto* component = holder ? holder.Item()->property(property).value<QQmlComponent*>() : nullptr;
+    if (!component) {
+        qWarning("%s has no component in %s", qPrintable(holder.Name()), property);
+        return {};
+    }
+    QQmlContext* context = component->creationContext() ? component->creationContext() : Stage::Qml().rootContext();
+    return Create(*component, context, holder.Name() + "Content", holder);
 }
 
 void Scenes::Load(const QString& name) {

@@ -48,6 +48,10 @@ T* Instantiate(const QString& path, const Node& parent = {}) {
     return Instantiate(path, parent).GetBehaviour<T>();
 }
 
+// The same for the component that one of holder's properties holds, written inline in holder's template: it is made
+// as holder's last child in the template's context, so that it sees the template's ids. Nothing there is an empty node.
+Node InstantiateContent(const Node& holder, const char* property);
+
 // A scene is the template "scenes/NAME". One is loaded at a time.
 namespace Scenes {
 

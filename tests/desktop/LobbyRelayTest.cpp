@@ -365,3 +365,18 @@ TEST_F(Lobby, AnOpenTableIsFoundByItsNumberOrItsTournament) {
     EXPECT_EQ(relay::FindTableByNumber(700302), 3);
     relay::Calls().focusTable = nullptr;
 }
+
+// A table told to quit keeps its connection until its process ends; the table that takes its key meanwhile, with
+// eight open, must still be let in.
+TEST_F(Lobby, ATableOpenedWhileAnotherIsEndingIsLetInWithEightOpen) {
+    std::vector<std::unique_ptr<FakeTable>> tables;
+    for (int64_t gcKey = 1; gcKey <= 8; ++gcKey)
+        tables.push_back(Connect(gcKey));
+    EXPECT_TRUE(lobby.Remove(3));
+    Settle();
+    EXPECT_FALSE(tables[2]->lost) << "it hears that it must quit";
+    const auto next = Connect(3);
+    Settle();
+    EXPECT_FALSE(next->lost);
+    EXPECT_TRUE(lobby.Registry().Find(3)->connected);
+}

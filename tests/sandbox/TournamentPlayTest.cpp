@@ -135,5 +135,30 @@ TEST_F(TournamentPlayTest, AMultiTableTournamentSeatsMovesAndReachesItsFinalTabl
     EXPECT_EQ(me.Count<P_TGM_Enter_Final_Table_INFO>(), 1u);
 }
 
+// A marathon keeps its field and its four tables, at deep stacks and levels of an hour. A player who sits out there
+// keeps the seat and the tournament's chips: standing up after the sitting-out limit would pay them out as gold.
+TEST_F(TournamentPlayTest, AMarathonLastsAndASittingOutPlayerKeepsTheSeat) {
+    Switch("tour-marathon 7001 35");
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7001, ._cnt = 1});
+    ASSERT_EQ(link.Last<P_MTT_Registration_RES>()->errCd, _e_lcs_err_t::no_error);
+    const int64_t gold = account.gold.Amount();
+    Switch("tour-start 7001 10");
+    EXPECT_FALSE(server.Command({"tour-marathon", "7001", "35"}).ok);
+
+    const QString table = QString::number(link.Last<P_MTT_Tour_Enter_CMD>().value().table_no);
+    TableClient& me = Enter(table.toInt());
+    me.onTurn = nullptr; // every turn runs out, and the player sits out
+    Wait(20s);
+    const auto level = me.Last<P_TGM_Level_NOTI>()._levelInfo;
+    EXPECT_EQ(std::tuple(level._curBB, level.curBlindInterval), std::tuple(int64_t{100}, int64_t{3600}));
+
+    Wait(15min);
+    EXPECT_EQ(Switch("tour-state 7001 remaining"), "36");
+    EXPECT_EQ(Switch("tour-state 7001 tables"), R"(["700101:9","700102:9","700103:9","700104:9"])");
+    EXPECT_NE(Switch("table-state " + table + " out"), "[]");
+    EXPECT_NE(Switch("table-state " + table + " names").find(":Me"), std::string::npos);
+    EXPECT_EQ(account.gold.Amount(), gold);
+}
+
 } // namespace
 } // namespace sandbox

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
+
 namespace {
 
 QString Unquoted(const QString& text) {
@@ -221,6 +223,17 @@ void Active(Context& c) {
                    10);
 }
 
+// Ends the selected table window's process at once, as a crash would, and waits until the lobby has seen it go.
+void Kill(Context& c) {
+    const int64_t gcKey = c.driver.SelectedWindow();
+    const relay::TableRecord* table = gcKey != 0 ? relay::FindTable(gcKey) : nullptr;
+    if (!table || table->processID == 0)
+        throw Driver::Failure("only a table window's process can be killed");
+    ::kill(static_cast<pid_t>(table->processID), SIGKILL);
+    c.driver.Until([&] { return !relay::FindTable(gcKey); }, "the lobby to let the table go", 30);
+    c.driver.SelectWindow(0);
+}
+
 void Windows(Context& c) {
     const int count = int(c.arguments.Number());
     c.driver.Until([&] { return int(c.driver.TableWindows().size()) == count; },
@@ -235,6 +248,7 @@ const std::map<QString, void (*)(Context&)> commands = {
     {"resize", Resize},
     {"move", Move},
     {"screen", Screen},
+    {"kill", Kill},
     {"display", [](Context&) {}},
     {"close",
      [](Context& c) {
@@ -242,12 +256,34 @@ const std::map<QString, void (*)(Context&)> commands = {
          TopWindow::RequestClose();
          c.driver.Step();
      }},
+    // The whole window, as the system draws it once it is uncovered: a request to draw alone leaves a window whose
+    // scene has not changed as the display last showed it, which is whatever stood there before.
     {"draw",
      [](Context& c) {
          c.driver.Start();
-         Probe::Draw();
+         Probe::Repaint();
      }},
     {"tap", [](Context& c) { c.driver.Tap(c.arguments.Word()); }},
+    {"touch",
+     [](Context& c) {
+         const auto place = [&c] {
+             const auto [x, y] = Pair(c.arguments.Word());
+             if (!x || !y)
+                 throw Driver::Failure("a place is two numbers");
+             return QPointF(*x, *y);
+         };
+         const QPointF from = place();
+         if (c.arguments.AtEnd())
+             c.driver.TapAt(from);
+         else
+             c.driver.DragBetween(from, place());
+     }},
+    {"places",
+     [](Context& c) {
+         c.driver.Start();
+         for (const QRectF& place : Probe::Tappables())
+             c.output += QString("%1,%2\n").arg(qRound(place.center().x())).arg(qRound(place.center().y()));
+     }},
     {"poke", [](Context& c) { c.driver.Poke(c.arguments.Word()); }},
     {"type", [](Context& c) { WithTarget(c, &Driver::Type, [](Arguments& a) { return a.Rest(); }); }},
     {"drag", [](Context& c) { WithTarget(c, &Driver::Drag, [](Arguments& a) { return a.Word(); }); }},
@@ -278,7 +314,7 @@ const std::map<QString, void (*)(Context&)> commands = {
 
 QString Driver::RunCommand(const QString& line) {
     // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
-    static const QStringList here{"window",  "windows", "frame", "resize", "move",  "screen",
+    static const QStringList here{"window",  "windows", "frame", "resize", "move",  "screen", "kill",
                                   "display", "sandbox", "set",   "prefer", "allow", "include"};
     if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
         return RunIn(_window, line);

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace drive {
@@ -81,8 +82,10 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
 void Tables::Gather() {
     while (_server.hasPendingConnections())
         Take(std::unique_ptr<QTcpSocket>(_server.nextPendingConnection()));
-    // A table's process takes real time to start; the clocks wait for it, when it is this driver again.
-    if (desktop::TableLauncher::Program() != QCoreApplication::applicationFilePath())
+    // A table's process takes real time to start; the clocks wait for it, when it is a driver (this one again, or the
+    // journey driver that a test in C++ names).
+    const QString program = desktop::TableLauncher::Program();
+    if (program != QCoreApplication::applicationFilePath() && QFileInfo(program).fileName() != "veltrane-drive")
         return;
     const QDeadlineTimer deadline(kPatience);
     for (;;) {

@@ -120,7 +120,8 @@ _e_gcs_err_t Table::SitDown(Tunnel& tunnel, int index) {
 
 void Table::SitOut(Seat& seat) {
     seat.sitsOutNextHand = false;
-    if (!std::exchange(seat.sittingOut, true) && !seat.reserved)
+    // A tournament's seat is its player's however long they sit out: standing up would pay its chips out as gold.
+    if (!std::exchange(seat.sittingOut, true) && !seat.reserved && !_host)
         ExpireAfter(seat, longestSitOut);
     Confirm(seat, SD_SITOUT, true);
     Announce(seat, SD_SITOUT, true);

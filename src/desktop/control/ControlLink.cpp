@@ -171,9 +171,11 @@ void RegisterLobbySide() {
     OnLobby<P_Shop_Open_REQ_PC>([](int64_t, const auto& request) { OpenShop(request); });
     OnLobby<P_Club_Counter_Open_REQ_PC>([](int64_t, const auto& request) { OpenCounter(request); });
     OnLobby<P_Live_Event_Popup_REQ_PC>([](int64_t, const auto&) { OpenLiveEvents(); });
-    // The connection's own key, never one from the body: a table can close only itself.
+    // The connection's own key, never one from the body: a table can close only itself. Its tunnel goes with it, or
+    // the game server would keep the player there and the key taken.
     OnLobby<P_Force_Table_Close_REQ_PC>([](int64_t gcKey, const auto&) {
         JQDebug::Log(kLobbyLog, "Recv_P_Force_Table_Close_REQ_PC");
+        NetworkManager::Instance().req_relay_disconnect(gcKey);
         relay::RemoveTable(gcKey);
     });
     relay::OnTableReady(Welcome);

@@ -1,6 +1,7 @@
 // The tours for a player who registered in this run: the lobby's, the first club's, and one note for each screen of
 // a club's administration. Each is shown once. Callers open it every time, and it decides for itself.
 
+#include "framework/tutorial/TutorialPopup.h"
 #include "boot/AccountManager.h"
 #include "boot/device/SoundManager.h"
 #include "boot/device/TrackingManager.h"
@@ -64,6 +65,17 @@ bool TurnLobbyFor(int page) {
     return true;
 }
 
+} // namespace
+
+bool IsTourDue(TutorialType type, int page) {
+    if (GlobalFunction::isFirstRegistUser && !Preferences::HasKey(SeenKey(type, page)))
+        return true;
+    GlobalFunction::isFirstRegistUser = false;
+    return false;
+}
+
+namespace {
+
 class TutorialPopup final : public InstantiatePopup {
     void Awake() override {
         const SnapTextBox& box = tutorialActionController->TextBox();
@@ -84,13 +96,11 @@ class TutorialPopup final : public InstantiatePopup {
             JQDebug::LogErr("TutorialPopup", "ShowPopup - no such page [{0}]", page);
             return false;
         }
-        const QString key = SeenKey(tutorialType, page);
-        if (!GlobalFunction::isFirstRegistUser || Preferences::HasKey(key)) {
-            GlobalFunction::isFirstRegistUser = false;
+        if (!IsTourDue(tutorialType, page)) {
             immediatelyClosePopup();
             return true;
         }
-        Preferences::SetString(key, "TRUE");
+        Preferences::SetString(SeenKey(tutorialType, page), "TRUE");
         SoundManager::Instance().PlaySound(Sound::Popup);
         InstantiatePopup::ShowPopup();
         Begin(page);

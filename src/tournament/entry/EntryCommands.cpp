@@ -160,8 +160,13 @@ struct Cmd_P_MTT_Tour_Enter_CMD {
 struct Cmd_P_MTT_Tour_Enter_RES {
     static void Run(const P_MTT_Tour_Enter_RES& info) {
         JQDebug::Log("Cmd_P_MTT_Tour_Enter_RES", "[{0}] slot [{1}]", int(info.errCd), info.relay_client_key);
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Tour_Enter_RES"))
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Tour_Enter_RES")) {
+            // Refused: the slot that was kept for the table is free again, unless a tunnel has taken it meanwhile.
+            const int64_t slot = info.relay_client_key;
+            if (slot > 0 && TableInfoManager::Instance().IsFreeTableIndex(int(slot)))
+                NetworkManager::Instance().RemoveTableDataInfo(slot);
             return;
+        }
         GameConfig::mtt_gsIp = info.ip;
         GameConfig::mtt_gs_Port = info.port;
         NetworkManager::Instance().RelayConnect(info.ip, info.port, info.relay_client_key);

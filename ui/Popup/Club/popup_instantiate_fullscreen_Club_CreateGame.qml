@@ -1,7 +1,8 @@
 import QtQuick
 import Kit
 
-// The host's new club game: a tab for each kind of ring game, one for tournaments and one for sit-and-go games.
+// The host's new club game: a tab for each kind of ring game, one for tournaments and one for sit-and-go games. A tab
+// is built when it is first chosen.
 Page {
     behaviour: "ClubHomeGameCreatePopup"
 
@@ -17,9 +18,29 @@ Page {
     Item {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
 
-        ClubCreateRingTab { objectName: "_holdemOmahaTab"; behaviour: "ClubHomeGameNLHPLOPopupRingGameTab"; anchors.fill: parent; visible: holdem.checked }
-        ClubCreateRingTab { objectName: "_openFaceTab"; behaviour: "ClubHomeGamePopupOFCTab"; openFace: true; anchors.fill: parent; visible: openFace.checked }
-        ClubCreateTournamentTab { objectName: "_tournamentTab"; behaviour: "ClubHomeGameNLHPLOPopupMTTTab"; anchors.fill: parent; visible: tournament.checked }
-        ClubCreateTournamentTab { objectName: "_sitAndGoTab"; behaviour: "ClubHomeGameNLHPLOPopupSNGTab"; sitAndGo: true; anchors.fill: parent; visible: sitAndGo.checked }
+        Deferred {
+            anchors.fill: parent
+            visible: holdem.checked
+
+            ClubCreateRingTab { objectName: "_holdemOmahaTab"; behaviour: "ClubHomeGameNLHPLOPopupRingGameTab"; anchors.fill: parent }
+        }
+        Deferred {
+            anchors.fill: parent
+            visible: openFace.checked
+
+            ClubCreateRingTab { objectName: "_openFaceTab"; behaviour: "ClubHomeGamePopupOFCTab"; openFace: true; anchors.fill: parent }
+        }
+        Deferred {
+            anchors.fill: parent
+            visible: tournament.checked
+
+            ClubCreateTournamentTab { objectName: "_tournamentTab"; behaviour: "ClubHomeGameNLHPLOPopupMTTTab"; anchors.fill: parent }
+        }
+        Deferred {
+            anchors.fill: parent
+            visible: sitAndGo.checked
+
+            ClubCreateTournamentTab { objectName: "_sitAndGoTab"; behaviour: "ClubHomeGameNLHPLOPopupSNGTab"; sitAndGo: true; anchors.fill: parent }
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/popups/PopupOpeners.h"
 
 #include "framework/PopupManager.h"
+#include "framework/tutorial/TutorialPopup.h"
 
 void PopupOpeners::Open(PopupType type, const char* path, JQVariant bag) {
     bag.AppendString("Object_path", path);
@@ -116,6 +117,9 @@ void PopupOpeners::ShowSystemMessage(const QString& message, float playTime) {
 }
 
 void PopupOpeners::ShowTutorialPopup(TutorialType tutorialType, int32_t clubPage) {
+    // Most calls find the tour seen, or the player not new.
+    if (!IsTourDue(tutorialType, clubPage))
+        return;
     Open(PopupType::TutorialPopup, "Tutorial/popup_instantiate_fullscreen_Tutorial",
          {{"tutorialType", tutorialType}, {"clubPage", clubPage}});
 }

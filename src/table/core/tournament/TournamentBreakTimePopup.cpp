@@ -30,6 +30,13 @@ void TournamentBreakTimePopup::ShowPopup(int64_t gcKey, double startTime, int32_
     StartRoutine(DoCountDown(gcKey, startTime, seconds));
 }
 
+void TournamentBreakTimePopup::HidePopup() {
+    if (!IsActive())
+        return;
+    StopAllRoutines();
+    Animate(Root()).FadeTo(0, kFadeTime).OnComplete([this] { SetActive(false); });
+}
+
 Routine TournamentBreakTimePopup::DoCountDown(int64_t gcKey, double startTime, int32_t seconds) {
     for (int64_t left; (left = seconds - static_cast<int64_t>(Clock::Time() - startTime)) >= 0;) {
         _textRemainTime.SetText(QString("%1:%2").arg(left / 60, 2, 10, QChar('0')).arg(left % 60, 2, 10, QChar('0')));

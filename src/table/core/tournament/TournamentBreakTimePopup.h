@@ -9,6 +9,8 @@ class TournamentBreakTimePopup final : public Behaviour {
 public:
     // `startTime` is when the break was announced, on the frame clock; it may be shown a hand later.
     void ShowPopup(int64_t gcKey, double startTime, int32_t seconds);
+    // A level has begun: the break is over, whatever this clock says.
+    void HidePopup();
 
 private:
     void OnApplicationPause(bool paused) override;

@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+// Its one child is made the first time that it is shown, and kept: a tab that is never chosen is never built. The
+// child sees the ids of the template that it is written in.
+Item {
+    default property Component content
+    property string behaviour: "Deferred"
+}
