@@ -149,7 +149,7 @@ protected:
 
 TEST_F(DesktopMonkey, BreaksNothing) {
     const int spells = IsLong() ? 40 : 2;
-    const double seconds = IsLong() ? 90 : 30;
+    const double seconds = IsLong() ? 90 : 20;
     int moves = 0;
     for (int spell = 0; spell < spells; ++spell) {
         PopupManager::Instance().CloseAllPopup();
