@@ -82,8 +82,16 @@ TEST_P(BrokenShop, StillClosesAndOpensAgain) {
 INSTANTIATE_TEST_SUITE_P(Fault, BrokenShop, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param); });
 
+constexpr const char* kConversation = R"(sandbox conversations 3
+                                         tap _buttonMenu
+                                         tap btn_Message
+                                         until _scrollMessage/item_UserMessage
+                                         gone _loadingPopup
+                                         tap _scrollMessage/item_UserMessage
+                                         until _listViewChat/"Hello from *")";
+
 // A screen that asks the web for what it shows, once the lobby is up. `reach` leads to the screen with an honest
-// server, `open` makes the call that is broken, and `shown` is what the screen shows once the server is mended.
+// server, `open` makes the call that is broken, and `shown` checks what the screen does once the server is mended.
 struct WebScreen {
     const char* name;
     const char* call;
@@ -98,12 +106,12 @@ constexpr WebScreen kScreens[] = {
                                   until popup_instantiate_fullscreen_ClubMember
                                   gone _loadingPopup
                                   tap _buttonMenu)",
-     "tap _buttonNotice", "popup_instantiate_layer_Club_NoticeList"},
+     "tap _buttonNotice", "until popup_instantiate_layer_Club_NoticeList"},
     {"ClubStatistics", "club/*", R"(tap _tabClubs
                                     tap ClubPage/_scroll/"Harbour Club"
                                     until popup_instantiate_fullscreen_ClubMaster
                                     gone _loadingPopup)",
-     "tap _buttonData", "popup_instantiate_fullscreen_Club_Data/_textGames"},
+     "tap _buttonData", "until popup_instantiate_fullscreen_Club_Data/_textGames"},
     {"ClubRecords", "club/1001", R"(tap _tabClubs
                                     tap ClubPage/_scroll/"Harbour Club"
                                     until popup_instantiate_fullscreen_ClubMaster
@@ -111,43 +119,56 @@ constexpr WebScreen kScreens[] = {
                                     tap _buttonCounter
                                     until popup_instantiate_fullscreen_ClubCounter
                                     gone _loadingPopup)",
-     "tap _buttonTradeTab", "_tradeRecords/_period"},
-    {"OwnProfile", "profile/*", "", "tap _buttonProfile", "popup_instantiate_fullscreen_LobbyProfile/_textExp"},
-    {"PlayerList", "msg/1006", "tap _buttonMenu", "tap btn_Players", "UserListRow"},
+     "tap _buttonTradeTab", "until _tradeRecords/_period"},
+    {"OwnProfile", "profile/*", "", "tap _buttonProfile", "until popup_instantiate_fullscreen_LobbyProfile/_textExp"},
+    {"PlayerList", "msg/1006", "tap _buttonMenu", "tap btn_Players", "until UserListRow"},
     {"MiniProfile", "msg/1", R"(tap _buttonMenu
                                 tap btn_Players
                                 until UserListRow
                                 gone _loadingPopup)",
-     "tap UserListRow", "popup_instantiate_layer_UserMiniProfile/_textNickName"},
+     "tap UserListRow", "until popup_instantiate_layer_UserMiniProfile/_textNickName"},
     {"Conversations", "msg/1011", R"(sandbox conversations 3
                                      tap _buttonMenu)",
-     "tap btn_Message", "_scrollMessage/item_UserMessage"},
+     "tap btn_Message", "until _scrollMessage/item_UserMessage"},
     {"Conversation", "msg/13", R"(sandbox conversations 3
                                   tap _buttonMenu
                                   tap btn_Message
                                   until _scrollMessage/item_UserMessage
                                   gone _loadingPopup)",
-     "tap _scrollMessage/item_UserMessage", "_listViewChat/\"Hello from *\""},
+     "tap _scrollMessage/item_UserMessage", "until _listViewChat/\"Hello from *\""},
     {"InboxNotices", "inbox/11", R"(sandbox notices 3
                                     tap _buttonMenu
                                     tap btn_Inbox
                                     until _goNoGift
                                     gone _loadingPopup)",
-     "tap _tabMessage", "_messagePanel/item_Inbox_Notice"},
+     "tap _tabMessage", "until _messagePanel/item_Inbox_Notice"},
     {"LiveEventGroup", "event/3", R"(until _liveEventScroller/item_LiveEventBanner_0
                                      tap _liveEventScroller/item_LiveEventBanner_0
                                      until item_Group0
                                      gone _loadingPopup)",
-     "tap item_Group0", "item_Main_0"},
+     "tap item_Group0", "until item_Main_0"},
     {"LiveEventPage", "event/4", R"(until _liveEventScroller/item_LiveEventBanner_0
                                     tap _liveEventScroller/item_LiveEventBanner_0
                                     tap item_Group0
                                     until item_Main_0
                                     gone _loadingPopup)",
-     "tap item_Main_0", "Text1"},
+     "tap item_Main_0", "until Text1"},
     {"Leaderboard", "event/1", R"(tap _tabTables
                                   tap item_gametype_4)",
-     "tap _goLeaderBoardBtn", "_myLeaderBoardInfo/_textNick"},
+     "tap _goLeaderBoardBtn", "until _myLeaderBoardInfo/_textNick"},
+    {"SendMessage", "msg/14", kConversation, "type _inputField Hi again\n tap _buttonSend",
+     R"(until _listViewChat/"Hi again")"},
+    {"DeleteConversation", "msg/15", kConversation, "tap _btnDelAll", "until _goNoMessage"},
+    {"DeleteNotice", "inbox/13", R"(sandbox notices 3
+                                    tap _buttonMenu
+                                    tap btn_Inbox
+                                    until _goNoGift
+                                    tap _tabMessage
+                                    until _messagePanel/item_Inbox_Notice[2]
+                                    gone _loadingPopup
+                                    tap _messagePanel/item_Inbox_Notice
+                                    until _goDeleteButton)",
+     "tap _goDeleteButton", "gone _textMain\n gone _goDeleteButton"},
 };
 
 class BrokenScreen : public Robustness, public testing::WithParamInterface<size_t> {
@@ -173,7 +194,7 @@ protected:
         driver.Switch({"resume"});
         driver.Run(screen.reach);
         driver.Run(screen.open);
-        driver.Until(screen.shown, 20);
+        driver.Run(screen.shown);
         driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the loading overlay gone", 45);
         PopupManager::Instance().CloseAllPopup();
         ReachLobby();
