@@ -1,6 +1,7 @@
-// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval,
-// each with the link cut after one of the messages that the event sends. After reconnecting, the screen must say
-// what the sandbox holds.
+// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval, as
+// its host and as a member who waits for one, each with the link cut after one of the messages that the event sends.
+// After reconnecting, the screen must say what the sandbox holds. VELTRANE_SEED chooses the cut points, and
+// VELTRANE_LONG cuts at every one of a repeatable event and plays more levels.
 
 #include "engine/Clock.h"
 #include "engine/Probe.h"
