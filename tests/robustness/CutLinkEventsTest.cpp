@@ -48,6 +48,9 @@ protected:
             if (tunnelled && message.header->high != kTunnelCategory && ++sent == after)
                 traffic.linkSilent = true;
         };
+        // The count lives here, whatever the event throws.
+        const std::unique_ptr<sandbox::Traffic, void (*)(sandbox::Traffic*)> counting(
+            &traffic, [](sandbox::Traffic* counted) { counted->sent = nullptr; });
         event();
         driver.Wait(lasts);
         traffic.sent = nullptr;
@@ -59,13 +62,11 @@ protected:
     }
 
     // Each cut point in turn in the long form, else every `stride`th, from one that the seed chooses.
-    template <class Event>
-    void CutEverywhere(Event event, double lasts, int longest, int stride = 3) {
+    void CutEverywhere(const std::function<void()>& event, double lasts, int longest, int stride = 3) {
         stride = IsLong() ? 1 : stride;
         int cuts = 0;
         for (int after = int(random.Between(0, stride - 1)); after <= longest; after += stride) {
-            if (!CutDuring(
-                    after, [&] { event(); }, lasts))
+            if (!CutDuring(after, event, lasts))
                 break;
             ++cuts;
         }

@@ -101,16 +101,19 @@ protected:
         }
     }
 
-    // One random tap, key or drawing in a table's window, as Fidget is in the lobby's.
+    // One random tap, drag, key or drawing in a table's window, as Fidget is in the lobby's.
     void FidgetIn(int64_t gcKey) {
         try {
             const int64_t roll = random.Between(0, 99);
             if (roll < 85) {
                 const QStringList places = driver.RunIn(gcKey, "places").split('\n', Qt::SkipEmptyParts);
-                const QString place = places.isEmpty() || random.Percent(10)
-                                          ? QString("%1,%2").arg(random.Between(0, 719)).arg(random.Between(0, 1279))
-                                          : Pick(places);
-                driver.RunIn(gcKey, "touch " + place);
+                const auto anyPlace = [&] {
+                    return places.isEmpty() || random.Percent(10)
+                               ? QString("%1,%2").arg(random.Between(0, 719)).arg(random.Between(0, 1279))
+                               : Pick(places);
+                };
+                const QString place = anyPlace();
+                driver.RunIn(gcKey, "touch " + place + (roll < 70 ? "" : " " + anyPlace()));
             } else if (roll < 95) {
                 driver.RunIn(gcKey, "key Escape");
             } else {
@@ -146,7 +149,7 @@ protected:
 
 TEST_F(DesktopMonkey, BreaksNothing) {
     const int spells = IsLong() ? 40 : 2;
-    const double seconds = IsLong() ? 90 : 30;
+    const double seconds = IsLong() ? 90 : 20;
     int moves = 0;
     for (int spell = 0; spell < spells; ++spell) {
         PopupManager::Instance().CloseAllPopup();

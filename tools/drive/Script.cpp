@@ -266,10 +266,17 @@ const std::map<QString, void (*)(Context&)> commands = {
     {"tap", [](Context& c) { c.driver.Tap(c.arguments.Word()); }},
     {"touch",
      [](Context& c) {
-         const auto [x, y] = Pair(c.arguments.Word());
-         if (!x || !y)
-             throw Driver::Failure("a place is two numbers");
-         c.driver.TapAt(QPointF(*x, *y));
+         const auto place = [&c] {
+             const auto [x, y] = Pair(c.arguments.Word());
+             if (!x || !y)
+                 throw Driver::Failure("a place is two numbers");
+             return QPointF(*x, *y);
+         };
+         const QPointF from = place();
+         if (c.arguments.AtEnd())
+             c.driver.TapAt(from);
+         else
+             c.driver.DragBetween(from, place());
      }},
     {"places",
      [](Context& c) {
