@@ -976,6 +976,7 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     if (!Take(tunnel.account, buyIn * count))
         return answer(_e_gcs_err_t::db_insufficient_currency);
     _rebuysBought += buyIn * count;
+    entrant->rebuys += count;
     entrant->rebuyOffered = false;
     entrant->endRebuyDecided = atTheEnd;
     const int64_t added = startingChips * count;

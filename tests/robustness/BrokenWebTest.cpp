@@ -82,13 +82,18 @@ TEST_P(BrokenShop, StillClosesAndOpensAgain) {
 INSTANTIATE_TEST_SUITE_P(Fault, BrokenShop, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param); });
 
-constexpr const char* kConversation = R"(sandbox conversations 3
-                                         tap _buttonMenu
+constexpr const char* kConversation = R"(tap _buttonMenu
                                          tap btn_Message
                                          until _scrollMessage/item_UserMessage
                                          gone _loadingPopup
                                          tap _scrollMessage/item_UserMessage
-                                         until _listViewChat/"Hello from *")";
+                                         until _buttonSend
+                                         wait 1)";
+
+constexpr const char* kPlayers = R"(tap _buttonMenu
+                                    tap btn_Players
+                                    until UserListRow
+                                    gone _loadingPopup)";
 
 // A screen that asks the web for what it shows, once the lobby is up. `reach` leads to the screen with an honest
 // server, `open` makes the call that is broken, and `shown` checks what the screen does once the server is mended.
@@ -98,6 +103,7 @@ struct WebScreen {
     const char* reach;
     const char* open;
     const char* shown;
+    const char* setup = ""; // once, before the client starts
 };
 
 constexpr WebScreen kScreens[] = {
@@ -127,21 +133,18 @@ constexpr WebScreen kScreens[] = {
                                 until UserListRow
                                 gone _loadingPopup)",
      "tap UserListRow", "until popup_instantiate_layer_UserMiniProfile/_textNickName"},
-    {"Conversations", "msg/1011", R"(sandbox conversations 3
-                                     tap _buttonMenu)",
-     "tap btn_Message", "until _scrollMessage/item_UserMessage"},
-    {"Conversation", "msg/13", R"(sandbox conversations 3
-                                  tap _buttonMenu
+    {"Conversations", "msg/1011", "tap _buttonMenu", "tap btn_Message", "until _scrollMessage/item_UserMessage",
+     "sandbox conversations 3"},
+    {"Conversation", "msg/13", R"(tap _buttonMenu
                                   tap btn_Message
                                   until _scrollMessage/item_UserMessage
                                   gone _loadingPopup)",
-     "tap _scrollMessage/item_UserMessage", "until _listViewChat/\"Hello from *\""},
-    {"InboxNotices", "inbox/11", R"(sandbox notices 3
-                                    tap _buttonMenu
+     "tap _scrollMessage/item_UserMessage", "until _listViewChat/\"Hello from *\"", "sandbox conversations 3"},
+    {"InboxNotices", "inbox/11", R"(tap _buttonMenu
                                     tap btn_Inbox
                                     until _goNoGift
                                     gone _loadingPopup)",
-     "tap _tabMessage", "until _messagePanel/item_Inbox_Notice"},
+     "tap _tabMessage", "until _messagePanel/item_Inbox_Notice", "sandbox notices 3"},
     {"LiveEventGroup", "event/3", R"(until _liveEventScroller/item_LiveEventBanner_0
                                      tap _liveEventScroller/item_LiveEventBanner_0
                                      until item_Group0
@@ -157,10 +160,10 @@ constexpr WebScreen kScreens[] = {
                                   tap item_gametype_4)",
      "tap _goLeaderBoardBtn", "until _myLeaderBoardInfo/_textNick"},
     {"SendMessage", "msg/14", kConversation, "type _inputField Hi again\n tap _buttonSend",
-     R"(until _listViewChat/"Hi again")"},
-    {"DeleteConversation", "msg/15", kConversation, "tap _btnDelAll", "until _goNoMessage"},
-    {"DeleteNotice", "inbox/13", R"(sandbox notices 3
-                                    tap _buttonMenu
+     R"(until _listViewChat/"Hi again")", "sandbox conversations 3"},
+    // Each try deletes one, if the server got that far.
+    {"DeleteConversation", "msg/15", kConversation, "tap _btnDelAll", "until _goNoMessage", "sandbox conversations 15"},
+    {"DeleteNotice", "inbox/13", R"(tap _buttonMenu
                                     tap btn_Inbox
                                     until _goNoGift
                                     tap _tabMessage
@@ -168,7 +171,21 @@ constexpr WebScreen kScreens[] = {
                                     gone _loadingPopup
                                     tap _messagePanel/item_Inbox_Notice
                                     until _goDeleteButton)",
-     "tap _goDeleteButton", "gone _textMain\n gone _goDeleteButton"},
+     "tap _goDeleteButton", "gone _textMain\n gone _goDeleteButton", "sandbox notices 15"},
+    {"PlayersFollowed", "msg/1008", kPlayers, "tap _tabFollower", "until UserListRow", "sandbox follow 3"},
+    {"PlayersMet", "msg/1007", kPlayers, "tap _tabRecent", R"(until UserListRow/"Friend")"},
+    {"UnionEarnings", "club/14", R"(tap _tabClubs
+                                    tap ClubPage/_scroll/"Summit Society"
+                                    until popup_instantiate_fullscreen_ClubMaster
+                                    gone _loadingPopup
+                                    tap _buttonUnion
+                                    until popup_instantiate_layer_UnionMenu
+                                    gone _loadingPopup)",
+     "tap _buttonUnionData", R"(until popup_instantiate_layer_UnionData/_scroll/"Aurora Room")",
+     R"(sandbox union-create 3 Reef Alliance
+        sandbox union-join 1
+        sandbox union-join 2
+        sandbox club-role 2 demo M)"},
 };
 
 class BrokenScreen : public Robustness, public testing::WithParamInterface<size_t> {
@@ -204,6 +221,7 @@ protected:
 // A short run tries one fault on each screen, chosen by the seed; a long one tries them all.
 TEST_P(BrokenScreen, EndsInItsOwnErrorPath) {
     const WebScreen& screen = kScreens[GetParam()];
+    driver.Run(screen.setup);
     if (!IsLong())
         return BreakAndLeave(screen, kFaults[(GetParam() + Seed()) % std::size(kFaults)]);
     for (const char* fault : kFaults)
