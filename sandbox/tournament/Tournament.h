@@ -30,6 +30,7 @@ struct Entrant {
     int64_t prize = 0;
     bool rebuyOffered = false;
     bool addOnTaken = false;
+    int rebuys = 0;               // stacks bought after the buy-in
     bool endRebuyDecided = false; // the last rebuy of the rebuy period, bought or declined
     int64_t chipsAfterHand = 0;   // bought during a hand, added after it
 
@@ -64,7 +65,8 @@ public:
     const int reEntries; // further entries allowed after a bust
     const bool rebuys;
     const bool addOn;
-    const int rebuyLevels;   // rebuys are open during this many levels
+    const int rebuyLevels; // rebuys are open during this many levels
+    const int breakSeconds;
     const int64_t startTime; // Unix seconds; a sit-and-go's is when it filled
     const int lateRegistrationSeconds;
 
@@ -92,6 +94,8 @@ public:
     const Entrant* Find(const Account& account) const;
     Entrant* Find(const Account& account);
     bool IsLateRegistrationOpen() const;
+    // Unix seconds at which the break under way began, or at which the next one begins; 0 when none lies ahead.
+    int64_t BreakStart() const;
     bool IsRebuyOpen() const { return rebuys && phase == Phase::Playing && levelIndex < rebuyLevels; }
     // The last chance to rebuy, which the end of the rebuy period gives, has not run out.
     bool IsEndRebuyOpen() const { return _rebuyEnd.IsPending(); }

@@ -1,6 +1,7 @@
-// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval,
-// each with the link cut after one of the messages that the event sends. After reconnecting, the screen must say
-// what the sandbox holds.
+// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval, as
+// its host and as a member who waits for one, each with the link cut after one of the messages that the event sends.
+// After reconnecting, the screen must say what the sandbox holds. VELTRANE_SEED chooses the cut points, and
+// VELTRANE_LONG cuts at every one of a repeatable event and plays more levels.
 
 #include "engine/Clock.h"
 #include "engine/Probe.h"
@@ -48,6 +49,9 @@ protected:
             if (tunnelled && message.header->high != kTunnelCategory && ++sent == after)
                 traffic.linkSilent = true;
         };
+        // The count lives here, whatever the event throws.
+        const std::unique_ptr<sandbox::Traffic, void (*)(sandbox::Traffic*)> counting(
+            &traffic, [](sandbox::Traffic* counted) { counted->sent = nullptr; });
         event();
         driver.Wait(lasts);
         traffic.sent = nullptr;
@@ -59,13 +63,11 @@ protected:
     }
 
     // Each cut point in turn in the long form, else every `stride`th, from one that the seed chooses.
-    template <class Event>
-    void CutEverywhere(Event event, double lasts, int longest, int stride = 3) {
+    void CutEverywhere(const std::function<void()>& event, double lasts, int longest, int stride = 3) {
         stride = IsLong() ? 1 : stride;
         int cuts = 0;
         for (int after = int(random.Between(0, stride - 1)); after <= longest; after += stride) {
-            if (!CutDuring(
-                    after, [&] { event(); }, lasts))
+            if (!CutDuring(after, event, lasts))
                 break;
             ++cuts;
         }
@@ -165,7 +167,7 @@ protected:
     }
 
     // The table's number, its level and the next, the stacks, whether it is the final table, and which of the break,
-    // the last rebuy and the add-on are offered, with the clock of the break or the rebuy.
+    // the last rebuy, the rebuy and the add-on are offered, with the clock of the break, the last rebuy or the level.
     Reading Screen() override {
         Reading reading;
         const QStringList info = driver.TextOf("Table_1/_textInfo").split('\n');
@@ -182,6 +184,8 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
+        else if (driver.Sees("Table_1/_textBlindsUpTimeInfo"))
+            reading.seconds = SecondsIn(driver.TextOf("Table_1/_textBlindsUpTimeInfo"));
         const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
         const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
         reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goRebuyButton"),
@@ -205,6 +209,8 @@ protected:
             reading.seconds = int(tour.SecondsLeft());
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
+        else if (!tour.onBreak && (now.breakAfter || next.bigBlind != now.bigBlind))
+            reading.seconds = int(tour.SecondsLeft()); // to the next level or the break
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
         const sandbox::Entrant& me = Me();
         const bool playRebuy = me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
@@ -295,13 +301,20 @@ TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
         3, 30);
 }
 
-// The other table empties, and the player's becomes the final table.
+// The player moves to the other table, and then the table that the player left is broken into the player's, which
+// becomes the final table.
 TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
     Switch("tour-thin %1 9");
-    driver.Wait(1);
+    const int left = MyTableNo();
+    Switch("tour-move %1");
+    driver.Run(QString("sandbox table-hold %1\n sandbox table-hold %2").arg(left).arg(MyTableNo()));
+    driver.Wait(3);
+    Switch("tour-thin %1 7");
+    Agrees("before the final table");
     CutDuring(
-        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+        int(random.Between(0, 6)), [&] { Switch("tour-thin %1 6"); }, 5);
     EXPECT_TRUE(Tour().finalTable);
+    EXPECT_EQ(Tour().Tables().size(), 1);
 }
 
 // --- A club's ring game, hosted by the player
@@ -432,6 +445,68 @@ TEST_F(CutLinkAtClubGame, TheApprovalsAreTheSandboxs) {
             driver.Switch({"club-decide", "last", member.name, member.accept ? "accept" : "reject"});
         Agrees(QString("after %1's buy-in").arg(member.name));
     }
+}
+
+// --- A club's ring game that another host runs, with buy-ins that wait for the host
+
+class CutLinkAsClubMember : public CutLinkAtEvent {
+protected:
+    void SetUp() override {
+        CutLinkAtEvent::SetUp();
+        driver.Run(R"(sandbox club-game 2 Ridgeline approval
+                      include sign_in
+                      tap _tabClubs
+                      until ClubPage/_scroll/"Summit Society"
+                      gone _loadingPopup
+                      tap ClubPage/_scroll/"Summit Society"
+                      until ClubGameRow/"Ridgeline"
+                      tap ClubGameRow/_buttonEnter
+                      until Table_1
+                      sandbox table-hold last)");
+    }
+
+    QString Game(const QString& field) { return driver.Switch({"club-game-state", "last", field}); }
+
+    // Whether the buy-in is asked for, whether the player plays, and the stacks.
+    Reading Screen() override {
+        return {Join(driver.Sees("popup_instantiate_fullscreen_BuyInPopup/_buttonOK"), driver.Sees("MySeat/_textChips"),
+                     StacksOnScreen(1))};
+    }
+
+    // A seat whose buy-in is lost is asked for it again; one that waits for the host is not.
+    Reading Books() override {
+        const QString stacks = Dealer(Table(1)->number, "stacks");
+        const QString mine = stacks.split(' ').filter(QRegularExpression("^0:")).value(0);
+        const bool sits = !mine.isEmpty();
+        const bool plays = sits && mine != "0:0";
+        return {Join(sits && !plays && Game("waiting") == "0", plays, stacks)};
+    }
+
+private:
+    static QString Join(bool asked, bool plays, const QString& stacks) {
+        return QString("buy-in %1, %2, stacks %3")
+            .arg(asked ? "asked for" : "not asked for", plays ? "plays" : "does not play", stacks);
+    }
+};
+
+// The player sits down and buys in, which waits for the host, who then accepts it.
+TEST_F(CutLinkAsClubMember, TheWaitForTheHostIsTheSandboxs) {
+    driver.Tap("Seat_0/_goEmptyState");
+    driver.Until("_buttonOK");
+    // The short form cuts right after the answer, when the sandbox holds the buy-in for the host.
+    CutDuring(
+        int(IsLong() ? random.Between(0, 4) : 1), [&] { driver.Tap("_buttonOK"); }, 2);
+    // A buy-in that the link took is asked for again.
+    if (driver.Sees("popup_instantiate_fullscreen_BuyInPopup/_buttonOK")) {
+        driver.Tap("_buttonOK");
+        driver.Until([&] { return Game("waiting") == "1"; }, "the wait for the host");
+    }
+    CutDuring(
+        int(random.Between(0, 4)),
+        [&] {
+            driver.Switch({"club-decide", "last", "demo", "accept"});
+        },
+        2);
 }
 
 } // namespace

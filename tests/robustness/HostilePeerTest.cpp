@@ -19,17 +19,43 @@
 namespace {
 
 constexpr int kLobby = 0;
-// Not table numbers: a ring game that the player hosts in a club, and a tournament whose table waits for its start.
+// Not a table number: a ring game that the player hosts in a club.
 constexpr int kClubRing = -1;
+// A tournament whose table waits for its start, and a sit-and-go that plays.
 constexpr int kTournament = 7015;
+constexpr int kSitAndGo = 8001;
+
+// A game that the player creates in the club, and how it is started once the player is at its table.
+struct ClubGame {
+    const char* tab; // of the create-game popup, or null for the one that it opens on
+    const char* form;
+    const char* name;
+    const char* start;
+};
+
+constexpr ClubGame kClubHoldem{nullptr, "_holdemOmahaTab", "Night Owls", R"(sandbox table-hold last
+                                                                           until _buttonStart
+                                                                           tap _buttonStart
+                                                                           gone _buttonStart
+                                                                           sandbox club-sit last Okapi 3 100)"};
+constexpr ClubGame kClubOpenFace{"_tabOpenFace", "_openFaceTab", "Pineapple Nights", R"(sandbox table-hold last
+                                          until _goOfcAnchor/_goTableInfo/_buttonStart
+                                          tap _goOfcAnchor/_goTableInfo/_buttonStart
+                                          gone _goOfcAnchor/_goTableInfo/_buttonStart
+                                          sandbox club-sit last Okapi 1 100)"};
 
 struct Place {
     const char* name;
     int table;
+    const ClubGame* club = nullptr;
 };
 
 bool IsAtTournament(int table) {
     return table > 7000;
+}
+
+bool IsSitAndGo(int table) {
+    return table > 8000;
 }
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -82,7 +108,7 @@ protected:
             driver.Wait(0.5);
             return;
         }
-        if (table == kClubRing || IsAtTournament(table))
+        if (GetParam().club || IsAtTournament(table))
             return TakeHostedPlace(table);
         _slot = SitAfresh(table, "1:5000000:Ann 2:3000000:Bob");
         driver.Switch({"table-deal", QString::number(table)});
@@ -120,18 +146,29 @@ protected:
             driver.Until([&] { return openView() != 0; }, "the table's view");
         }
         _slot = openView();
-        if (table == kClubRing && first) {
-            // Started, with a member seated, so that the table has a game going.
-            driver.Run(R"(sandbox table-hold last
-                          until _buttonStart
-                          tap _buttonStart
-                          gone _buttonStart
-                          sandbox club-sit last Okapi 3 100)");
+        if (IsSitAndGo(table) && first) {
+            // Filled by the house, started, and then held between hands, so that the player is never knocked out.
+            driver.Run(R"(sandbox tour-start 8001 1
+                          wait 3
+                          sandbox tour-state 8001 phase playing
+                          sandbox table-hold last)");
         }
+        // Started, with a member seated, so that the table has a game going.
+        if (GetParam().club && first)
+            driver.Run(GetParam().club->start);
         driver.Wait(1);
     }
 
     void EnterTournament(int number, bool first) {
+        if (IsSitAndGo(number)) {
+            // A sit-and-go is entered from its row, which leads to its table whether it has started or not.
+            if (first)
+                driver.Switch({"tour-register", QString::number(number)});
+            driver.Run(R"(tap _tabTables
+                          tap item_gametype_3
+                          tap item_ScrollPage_SNG/_btnRegistering[0])");
+            return;
+        }
         if (first)
             driver.Switch({"tour-register", QString::number(number)});
         driver.Switch({"tour-start", QString::number(number), "3600"});
@@ -148,16 +185,19 @@ protected:
                       tap ClubPage/_scroll/"Harbour Club"
                       until popup_instantiate_fullscreen_ClubMaster
                       gone _loadingPopup)");
+        const ClubGame& game = *GetParam().club;
         if (first) {
-            driver.Run(R"(tap _buttonCreateGame
-                          until popup_instantiate_fullscreen_Club_CreateGame
-                          gone _loadingPopup
-                          until _holdemOmahaTab/_tableName
-                          type _holdemOmahaTab/_tableName Night Owls
-                          tap _holdemOmahaTab/_buttonStart
-                          gone popup_instantiate_fullscreen_Club_CreateGame)");
+            driver.Run(
+                "tap _buttonCreateGame\n until popup_instantiate_fullscreen_Club_CreateGame\n gone _loadingPopup");
+            if (game.tab)
+                driver.Run(QString("tap %1\n gone _loadingPopup").arg(game.tab));
+            driver.Run(QString(R"(until %1/_tableName
+                                  type %1/_tableName %2
+                                  tap %1/_buttonStart
+                                  gone popup_instantiate_fullscreen_Club_CreateGame)")
+                           .arg(game.form, game.name));
         }
-        driver.Run(R"(tap popup_instantiate_fullscreen_ClubMaster/"Night Owls")");
+        driver.Run(QString(R"(tap popup_instantiate_fullscreen_ClubMaster/"%1")").arg(game.name));
     }
 
     std::vector<uint32_t> DispatchedIds() const {
@@ -241,8 +281,9 @@ TEST_P(HostilePeer, CannotBringTheClientDown) {
 
 INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
                          testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
-                                         Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing},
-                                         Place{"Tournament", kTournament}),
+                                         Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing, &kClubHoldem},
+                                         Place{"ClubOpenFace", kClubRing, &kClubOpenFace},
+                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
