@@ -81,7 +81,7 @@ QJsonObject ProfileAccount::AccountData(Account& account, const QJsonObject&) {
             {"lv", account.level},
             {"exp", QString::number(progress.experience)},
             {"expn", QString::number(progress.nextLevel)},
-            {"rp", QString::number(account.userNo * 977 % 100000)},
+            {"rp", QString::number(account.rewardPoints.Amount())},
             {"uid", QString::number(account.userNo)}};
 }
 

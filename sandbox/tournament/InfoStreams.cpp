@@ -38,6 +38,13 @@ constexpr Flight kFlights[] = {
 };
 constexpr int kPauseLevel = 13; // where a day ends
 
+// The minute of the hour at which a played tournament's break under way or next break begins, -1 for none. The
+// details can only name breaks by the minute, so what they show may be a minute off the table's own count.
+int32_t BreakMinute(const Tournament& played) {
+    const int64_t start = played.BreakStart();
+    return start == 0 ? -1 : QDateTime::fromSecsSinceEpoch(start, Qt::UTC).time().minute();
+}
+
 const Flight* FlightOf(int number) {
     const Flight* found = std::ranges::find(kFlights, number, &Flight::number);
     return found == std::end(kFlights) ? nullptr : found;
@@ -126,10 +133,11 @@ std::vector<_s_blind> InfoStreams::LevelsOf(int number) const {
                           .bb = int32_t(level.bigBlind),
                           .ante = int32_t(level.ante),
                           .interval = level.seconds});
-        if (level.breakAfter)
+        // The rebuys close with a break too.
+        if (level.breakAfter || (played->rebuys && level.number == played->rebuyLevels))
             levels.push_back({.dp_index = int32_t(levels.size()),
                               .level = level.number,
-                              .interval = kBreakMinutes * 60,
+                              .interval = played->breakSeconds,
                               .break_time = true});
     }
     return levels;
@@ -186,8 +194,8 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .rebuyin_gold = int32_t(row.buyin),
             .addon_chips = int32_t(StartingChips(row) * 3 / 2),
             .addon_gold = int32_t(row.buyin),
-            .break_time_start_minute = kBreakMinute,
-            .break_time_interval_minute = kBreakMinutes,
+            .break_time_start_minute = played ? BreakMinute(*played) : kBreakMinute,
+            .break_time_interval_minute = played ? (played->breakSeconds + 59) / 60 : kBreakMinutes,
             .re_entry_cnt = played  ? played->reEntries
                             : rebuy ? 0
                                     : 2,

@@ -71,7 +71,8 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
       fee(planned.fee), startingChips(planned.startchip), guarantee(planned.prize_pool),
       reEntries(fixture["reEntries"].toInt(0)), rebuys(fixture["features"].toArray().contains("rebuy")),
       addOn(fixture["features"].toArray().contains("addOn")), rebuyLevels(fixture["rebuyLevels"].toInt(2)),
-      startTime(planned.time_start), lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
+      breakSeconds(fixture["breakSeconds"].toInt(300)), startTime(planned.time_start),
+      lateRegistrationSeconds(planned.lr_time), _world(world), _dealer(dealer),
       _random(world.random.Fork(uint64_t(planned.tournament_id))), _fixture(fixture),
       _plannedStart(planned.time_start) {
     levels = MakeLevels(fixture["levelSeconds"].toInt(sitAndGo ? 180 : 600), fixture["breakEvery"].toInt(4),
@@ -367,6 +368,25 @@ void Tournament::BeginLevel() {
     _timer = _world.scheduler.After(Duration(level.seconds * 1000), [this] { EndLevel(); });
 }
 
+int64_t Tournament::BreakStart() const {
+    if (phase == Phase::Finished)
+        return 0;
+    const int64_t now = _world.scheduler.UnixSeconds();
+    const int64_t left = SecondsLeft();
+    if (onBreak)
+        return now - std::max<int64_t>(0, breakSeconds - left);
+    // A level that closes the rebuys ends in a break too, as EndLevel has it.
+    const bool playing = phase == Phase::Playing;
+    int64_t at = playing ? now + left : std::max(startTime, now);
+    for (size_t index = playing ? size_t(levelIndex) : 0; index < levels.size(); ++index) {
+        if (!playing || index != size_t(levelIndex))
+            at += levels[index].seconds;
+        if (levels[index].breakAfter || (rebuys && int(index) + 1 == rebuyLevels))
+            return at;
+    }
+    return 0;
+}
+
 void Tournament::NextLevel() {
     if (phase != Phase::Playing)
         return;
@@ -396,7 +416,7 @@ void Tournament::EndLevel() {
     // The rebuy period ends with a break, in which the add-on is offered.
     onBreak = true;
     addOnOffered = closesRebuys && addOn;
-    const int seconds = _fixture["breakSeconds"].toInt(300);
+    const int seconds = breakSeconds;
     _levelEndsAt = (_world.scheduler.Now() + Duration(seconds * 1000)).count();
     SendToReal(P_TGM_BreakTime_NOTI{._info = {.breakTime = seconds}});
     if (closesRebuys && addOn)
@@ -466,9 +486,15 @@ void Tournament::Tick() {
 }
 
 void Tournament::ThinTo(int remaining) {
+    // A table that a client has left is one of those too.
+    const auto clientSits = [this](int tableNo) {
+        return std::ranges::any_of(entrants, [&](const Entrant& entrant) {
+            return entrant.account && !entrant.IsOut() && entrant.tableNo == tableNo;
+        });
+    };
     std::vector<Entrant*> away;
     for (Entrant& entrant : entrants)
-        if (!entrant.IsOut() && !entrant.account && !_real.contains(entrant.tableNo))
+        if (!entrant.IsOut() && !entrant.account && !clientSits(entrant.tableNo))
             away.push_back(&entrant);
     _random.Shuffle(away);
     for (Entrant* entrant : away) {

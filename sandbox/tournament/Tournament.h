@@ -64,7 +64,8 @@ public:
     const int reEntries; // further entries allowed after a bust
     const bool rebuys;
     const bool addOn;
-    const int rebuyLevels;   // rebuys are open during this many levels
+    const int rebuyLevels; // rebuys are open during this many levels
+    const int breakSeconds;
     const int64_t startTime; // Unix seconds; a sit-and-go's is when it filled
     const int lateRegistrationSeconds;
 
@@ -92,6 +93,8 @@ public:
     const Entrant* Find(const Account& account) const;
     Entrant* Find(const Account& account);
     bool IsLateRegistrationOpen() const;
+    // Unix seconds at which the break under way began, or at which the next one begins; 0 when none lies ahead.
+    int64_t BreakStart() const;
     bool IsRebuyOpen() const { return rebuys && phase == Phase::Playing && levelIndex < rebuyLevels; }
     // The last chance to rebuy, which the end of the rebuy period gives, has not run out.
     bool IsEndRebuyOpen() const { return _rebuyEnd.IsPending(); }

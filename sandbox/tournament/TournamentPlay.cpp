@@ -30,7 +30,10 @@ TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dea
     for (const TournamentLobby::Listing& listing : lobby.Listings()) {
         auto& tournament = _tournaments.emplace_back(
             std::make_unique<Tournament>(world, dealer, listing.planned, listing.sitAndGo, listing.fixture));
-        tournament->changed = [&lobby] { lobby.Refresh(); };
+        tournament->changed = [this] {
+            if (!_answering)
+                _lobby.Refresh();
+        };
         // A satellite's winner gets the ticket that it awards.
         tournament->won = [this, number = tournament->number](Account& winner) { _tickets.AwardFor(winner, number); };
     }
@@ -234,6 +237,13 @@ P_CONN_TourList_INFO TournamentPlay::Registrations(const Account& account) const
 }
 
 void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request) {
+    _answering = true;
+    Answer(link, request);
+    _answering = false;
+    _lobby.Refresh();
+}
+
+void TournamentPlay::Answer(Link& link, const P_MTT_Registration_REQ& request) {
     Account& account = *link.account;
     Tournament* tournament = Find(request.tournament_id);
     P_MTT_Registration_RES answer{.tour_no = request.tournament_id,
@@ -290,6 +300,13 @@ void TournamentPlay::Register(Link& link, const P_MTT_Registration_REQ& request)
 }
 
 void TournamentPlay::Unregister(Link& link, const P_MTT_Registration_Cancel_REQ& request) {
+    _answering = true;
+    Answer(link, request);
+    _answering = false;
+    _lobby.Refresh();
+}
+
+void TournamentPlay::Answer(Link& link, const P_MTT_Registration_Cancel_REQ& request) {
     Tournament* tournament = Find(request._tournament_id);
     P_MTT_Registration_Cancel_RES answer{
         .tour_no = request._tournament_id, .table_no = request._table_no, .currency = int32_t(_e_currency::gold)};

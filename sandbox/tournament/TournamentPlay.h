@@ -39,6 +39,8 @@ public:
 private:
     void Register(Link& link, const P_MTT_Registration_REQ& request);
     void Unregister(Link& link, const P_MTT_Registration_Cancel_REQ& request);
+    void Answer(Link& link, const P_MTT_Registration_REQ& request);
+    void Answer(Link& link, const P_MTT_Registration_Cancel_REQ& request);
     void Watch(Link& link, const P_MTT_Tour_Enter_REQ& request);
     void RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& request);
     Table* Admit(Tunnel& tunnel, const P_Connect_REQ& request);
@@ -48,6 +50,8 @@ private:
 
     World& _world;
     TournamentLobby& _lobby;
+    // While a registration is being answered, the lobby's rows wait for the answer, as a server sends them after it.
+    bool _answering = false;
     Dealer& _dealer;
     Tickets& _tickets;
     std::vector<std::unique_ptr<Tournament>> _tournaments;

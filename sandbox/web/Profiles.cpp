@@ -10,6 +10,12 @@ int64_t Number(const QJsonObject& form, const char* field) {
     return form[field].toString().toLongLong();
 }
 
+// Hands won and played, as the server writes them: with thousands grouped.
+QString HandsText(int64_t played) {
+    const QLocale english(QLocale::English);
+    return english.toString(played * 2 / 9) + " / " + english.toString(played);
+}
+
 } // namespace
 
 Profiles::Profiles(World& world, WebServer& web) : _world(world) {
@@ -85,7 +91,7 @@ QJsonObject Profiles::Profile(Account& viewer, const QJsonObject& form) {
             {"uid", QString::number(who->userNo)},
             {"tier", account ? account->level : int(1 + played % 40)},
             {"n", who->nickname},
-            {"h", QString("%1 / %2").arg(played * 2 / 9).arg(played)},
+            {"h", HandsText(played)},
             {"b", QString::number(played * 2500)},
             {"clubnm", ""},
             {"st", 0},
@@ -113,9 +119,7 @@ QJsonObject Profiles::Information(Account& viewer, const QJsonObject& form) {
     QJsonArray list;
     for (const int game : {101, 102, 151, 1, 2}) {
         const int64_t played = 200 + (who->userNo * 7919 + game * 31) % 9000;
-        list.append(QJsonObject{{"sv", game},
-                                {"h", QString("%1 / %2").arg(played * 2 / 9).arg(played)},
-                                {"b", QString::number(played * 2500)}});
+        list.append(QJsonObject{{"sv", game}, {"h", HandsText(played)}, {"b", QString::number(played * 2500)}});
     }
     return {{"tier", account ? account->level : int(1 + who->userNo % 40)},
             {"nick", who->nickname},

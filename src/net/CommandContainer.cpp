@@ -26,6 +26,11 @@ void CommandContainer::ProcessCommand(double now) {
     }
 }
 
+void CommandContainer::ProcessAll(double now) {
+    while (!_direct.empty() || !_inOrder.empty())
+        ProcessCommand(now);
+}
+
 void CommandContainer::Clear() {
     _delayed.clear();
     _direct.clear();

@@ -10,6 +10,8 @@ class CommandContainer {
 public:
     void Push(std::unique_ptr<Command> command, double now);
     void ProcessCommand(double now);
+    // Runs what waits in the two queues now, all of it.
+    void ProcessAll(double now);
     // Drops every command; safe from inside one that is running.
     void Clear();
 

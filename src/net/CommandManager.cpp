@@ -26,6 +26,15 @@ void CommandManager::ClearGSCommand() {
         container->Clear();
 }
 
+void CommandManager::RunWaiting() {
+    if (Clock::TimeScale() == 0)
+        return;
+    const auto tables = _gsCommandContainer;
+    _lsCommandContainer.ProcessAll(Clock::Time());
+    for (const auto& [gcKey, container] : tables)
+        container->ProcessAll(Clock::Time());
+}
+
 void CommandManager::LateUpdate() {
     if (Clock::TimeScale() == 0)
         return;

@@ -17,6 +17,8 @@ public:
     void RemoveGSCommandContainer(int64_t gcKey);
     // Drops every table's container; the login server's commands stay.
     void ClearGSCommand();
+    // Runs every waiting command now, in order, for a process whose messages have had their turn elsewhere.
+    void RunWaiting();
 
 private:
     void LateUpdate() override;

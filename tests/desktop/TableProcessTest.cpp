@@ -4,6 +4,7 @@
 #include "desktop/relay/RelayHandlers.h"
 #include "desktop/table/TableArguments.h"
 #include "desktop/table/TableRelay.h"
+#include "engine/Clock.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "protocol/table/GameMessages.h"
@@ -201,6 +202,25 @@ TEST_F(TableProcessLink, ARelayedCopyRunsAsTheServersMessageAndAHandlerTakesItsI
     server.Send(connection, 2044, QByteArray(3, '\0')); // too short even for its key: dropped
     driver.Wait(0.2);
     EXPECT_EQ(states, std::vector<uint32_t>{7});
+}
+
+// The lobby's queue has already given each message its turn: the table applies a burst as it arrives, in order, and
+// no message waits for a frame of the table's.
+TEST_F(TableProcessLink, RelayedMessagesApplyAsTheyArriveWithoutWaitingForAFrame) {
+    const relay::Entry* entry = relay::Find(4001);
+    for (const uint32_t tableNo : {501u, 502u})
+        server.Send(connection, 4001, *relay::Encode(*entry, 3, P_Table_Enter_Start_INFO{.table_no = tableNo}));
+    const int64_t frames = Clock::FrameCount();
+    const auto applied = [] {
+        const auto record = TableInfoManager::Instance().GetTableInfoByGCKey(3);
+        return record && record->number == 502;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!applied() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(applied());
+    EXPECT_EQ(Clock::FrameCount(), frames);
 }
 
 // An answer that cannot be read still ends the wait of the request it answers; a push leaves the wait alone.

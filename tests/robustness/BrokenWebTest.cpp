@@ -82,6 +82,116 @@ TEST_P(BrokenShop, StillClosesAndOpensAgain) {
 INSTANTIATE_TEST_SUITE_P(Fault, BrokenShop, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param); });
 
+// A screen that asks the web for what it shows, once the lobby is up. `reach` leads to the screen with an honest
+// server, `open` makes the call that is broken, and `shown` is what the screen shows once the server is mended.
+struct WebScreen {
+    const char* name;
+    const char* call;
+    const char* reach;
+    const char* open;
+    const char* shown;
+};
+
+constexpr WebScreen kScreens[] = {
+    {"ClubNotices", "club/11", R"(tap _tabClubs
+                                  tap ClubPage/_scroll/"Aurora Room"
+                                  until popup_instantiate_fullscreen_ClubMember
+                                  gone _loadingPopup
+                                  tap _buttonMenu)",
+     "tap _buttonNotice", "popup_instantiate_layer_Club_NoticeList"},
+    {"ClubStatistics", "club/*", R"(tap _tabClubs
+                                    tap ClubPage/_scroll/"Harbour Club"
+                                    until popup_instantiate_fullscreen_ClubMaster
+                                    gone _loadingPopup)",
+     "tap _buttonData", "popup_instantiate_fullscreen_Club_Data/_textGames"},
+    {"ClubRecords", "club/1001", R"(tap _tabClubs
+                                    tap ClubPage/_scroll/"Harbour Club"
+                                    until popup_instantiate_fullscreen_ClubMaster
+                                    gone _loadingPopup
+                                    tap _buttonCounter
+                                    until popup_instantiate_fullscreen_ClubCounter
+                                    gone _loadingPopup)",
+     "tap _buttonTradeTab", "_tradeRecords/_period"},
+    {"OwnProfile", "profile/*", "", "tap _buttonProfile", "popup_instantiate_fullscreen_LobbyProfile/_textExp"},
+    {"PlayerList", "msg/1006", "tap _buttonMenu", "tap btn_Players", "UserListRow"},
+    {"MiniProfile", "msg/1", R"(tap _buttonMenu
+                                tap btn_Players
+                                until UserListRow
+                                gone _loadingPopup)",
+     "tap UserListRow", "popup_instantiate_layer_UserMiniProfile/_textNickName"},
+    {"Conversations", "msg/1011", R"(sandbox conversations 3
+                                     tap _buttonMenu)",
+     "tap btn_Message", "_scrollMessage/item_UserMessage"},
+    {"Conversation", "msg/13", R"(sandbox conversations 3
+                                  tap _buttonMenu
+                                  tap btn_Message
+                                  until _scrollMessage/item_UserMessage
+                                  gone _loadingPopup)",
+     "tap _scrollMessage/item_UserMessage", "_listViewChat/\"Hello from *\""},
+    {"InboxNotices", "inbox/11", R"(sandbox notices 3
+                                    tap _buttonMenu
+                                    tap btn_Inbox
+                                    until _goNoGift
+                                    gone _loadingPopup)",
+     "tap _tabMessage", "_messagePanel/item_Inbox_Notice"},
+    {"LiveEventGroup", "event/3", R"(until _liveEventScroller/item_LiveEventBanner_0
+                                     tap _liveEventScroller/item_LiveEventBanner_0
+                                     until item_Group0
+                                     gone _loadingPopup)",
+     "tap item_Group0", "item_Main_0"},
+    {"LiveEventPage", "event/4", R"(until _liveEventScroller/item_LiveEventBanner_0
+                                    tap _liveEventScroller/item_LiveEventBanner_0
+                                    tap item_Group0
+                                    until item_Main_0
+                                    gone _loadingPopup)",
+     "tap item_Main_0", "Text1"},
+    {"Leaderboard", "event/1", R"(tap _tabTables
+                                  tap item_gametype_4)",
+     "tap _goLeaderBoardBtn", "_myLeaderBoardInfo/_textNick"},
+};
+
+class BrokenScreen : public Robustness, public testing::WithParamInterface<size_t> {
+protected:
+    // The screen's own error path, whatever it is, and then the way back: the overlay goes by itself, every popup
+    // closes, and the lobby's tables can be reached.
+    void BreakAndLeave(const WebScreen& screen, const QString& fault) {
+        SCOPED_TRACE(fault.toStdString());
+        ReachLobby();
+        driver.Run("tap _tabHome");
+        driver.Run(screen.reach);
+        driver.Switch({"web", screen.call, fault});
+        driver.Run(screen.open);
+        driver.Wait(2);
+        driver.Switch({"received", screen.call});
+        // An unanswered call has no time-out of its own; the overlay has, and says so.
+        driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the loading overlay gone", 45);
+        ReachLobby();
+        driver.Run("tap _tabTables\n tap item_gametype_0\n until TableRow_401\n tap _tabHome");
+
+        // Mended: the same screen works again, with nothing left over from the broken call.
+        driver.Sandbox().GetWorld().traffic.resumed = nullptr;
+        driver.Switch({"resume"});
+        driver.Run(screen.reach);
+        driver.Run(screen.open);
+        driver.Until(screen.shown, 20);
+        driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the loading overlay gone", 45);
+        PopupManager::Instance().CloseAllPopup();
+        ReachLobby();
+    }
+};
+
+// A short run tries one fault on each screen, chosen by the seed; a long one tries them all.
+TEST_P(BrokenScreen, EndsInItsOwnErrorPath) {
+    const WebScreen& screen = kScreens[GetParam()];
+    if (!IsLong())
+        return BreakAndLeave(screen, kFaults[(GetParam() + Seed()) % std::size(kFaults)]);
+    for (const char* fault : kFaults)
+        BreakAndLeave(screen, fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, BrokenScreen, testing::Range<size_t>(0, std::size(kScreens)),
+                         [](const auto& info) { return std::string(kScreens[info.param].name); });
+
 TEST_F(Robustness, NoWebCallIsMissingFromTheList) {
     ReachLobby();
     driver.Run("wait 3\n tap _tabTables\n wait 3");

@@ -48,6 +48,9 @@ protected:
             if (tunnelled && message.header->high != kTunnelCategory && ++sent == after)
                 traffic.linkSilent = true;
         };
+        // The count lives here, whatever the event throws.
+        const std::unique_ptr<sandbox::Traffic, void (*)(sandbox::Traffic*)> counting(
+            &traffic, [](sandbox::Traffic* counted) { counted->sent = nullptr; });
         event();
         driver.Wait(lasts);
         traffic.sent = nullptr;
@@ -59,13 +62,11 @@ protected:
     }
 
     // Each cut point in turn in the long form, else every `stride`th, from one that the seed chooses.
-    template <class Event>
-    void CutEverywhere(Event event, double lasts, int longest, int stride = 3) {
+    void CutEverywhere(const std::function<void()>& event, double lasts, int longest, int stride = 3) {
         stride = IsLong() ? 1 : stride;
         int cuts = 0;
         for (int after = int(random.Between(0, stride - 1)); after <= longest; after += stride) {
-            if (!CutDuring(
-                    after, [&] { event(); }, lasts))
+            if (!CutDuring(after, event, lasts))
                 break;
             ++cuts;
         }
@@ -165,7 +166,7 @@ protected:
     }
 
     // The table's number, its level and the next, the stacks, whether it is the final table, and which of the break,
-    // the last rebuy and the add-on are offered, with the clock of the break or the rebuy.
+    // the last rebuy, the rebuy and the add-on are offered, with the clock of the break, the last rebuy or the level.
     Reading Screen() override {
         Reading reading;
         const QStringList info = driver.TextOf("Table_1/_textInfo").split('\n');
@@ -182,6 +183,8 @@ protected:
             reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
+        else if (driver.Sees("Table_1/_textBlindsUpTimeInfo"))
+            reading.seconds = SecondsIn(driver.TextOf("Table_1/_textBlindsUpTimeInfo"));
         const std::vector<Node> felt = Probe::Find("Table_1/_imageTable");
         const bool final = !felt.empty() && felt[0].Get("sprite").toString() == "table_black";
         reading.text = Join(tableNo, levels.join(" then "), onBreak, rebuy, driver.Sees("_goRebuyButton"),
@@ -205,6 +208,8 @@ protected:
             reading.seconds = int(tour.SecondsLeft());
         else if (tour.IsEndRebuyOpen() && !Me().endRebuyDecided)
             reading.seconds = int(tour.EndRebuySecondsLeft());
+        else if (!tour.onBreak && (now.breakAfter || next.bigBlind != now.bigBlind))
+            reading.seconds = int(tour.SecondsLeft()); // to the next level or the break
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
         const sandbox::Entrant& me = Me();
         const bool playRebuy = me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
@@ -295,13 +300,20 @@ TEST_F(CutLinkInTournament, TheTableMovedToIsTheSandboxs) {
         3, 30);
 }
 
-// The other table empties, and the player's becomes the final table.
+// The player moves to the other table, and then the table that the player left is broken into the player's, which
+// becomes the final table.
 TEST_F(CutLinkInTournament, TheFinalTableIsTheSandboxs) {
     Switch("tour-thin %1 9");
-    driver.Wait(1);
+    const int left = MyTableNo();
+    Switch("tour-move %1");
+    driver.Run(QString("sandbox table-hold %1\n sandbox table-hold %2").arg(left).arg(MyTableNo()));
+    driver.Wait(3);
+    Switch("tour-thin %1 7");
+    Agrees("before the final table");
     CutDuring(
-        int(random.Between(0, 3)), [&] { Switch("tour-thin %1 6"); }, 5);
+        int(random.Between(0, 6)), [&] { Switch("tour-thin %1 6"); }, 5);
     EXPECT_TRUE(Tour().finalTable);
+    EXPECT_EQ(Tour().Tables().size(), 1);
 }
 
 // --- A club's ring game, hosted by the player

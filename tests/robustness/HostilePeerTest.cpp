@@ -22,6 +22,7 @@ constexpr int kLobby = 0;
 // Not table numbers: a ring game that the player hosts in a club, and a tournament whose table waits for its start.
 constexpr int kClubRing = -1;
 constexpr int kTournament = 7015;
+constexpr int kSitAndGo = 8001;
 
 struct Place {
     const char* name;
@@ -30,6 +31,10 @@ struct Place {
 
 bool IsAtTournament(int table) {
     return table > 7000;
+}
+
+bool IsSitAndGo(int table) {
+    return table > 8000;
 }
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -120,6 +125,13 @@ protected:
             driver.Until([&] { return openView() != 0; }, "the table's view");
         }
         _slot = openView();
+        if (IsSitAndGo(table) && first) {
+            // Filled by the house, started, and then held between hands, so that the player is never knocked out.
+            driver.Run(R"(sandbox tour-start 8001 1
+                          wait 3
+                          sandbox tour-state 8001 phase playing
+                          sandbox table-hold last)");
+        }
         if (table == kClubRing && first) {
             // Started, with a member seated, so that the table has a game going.
             driver.Run(R"(sandbox table-hold last
@@ -132,6 +144,15 @@ protected:
     }
 
     void EnterTournament(int number, bool first) {
+        if (IsSitAndGo(number)) {
+            // A sit-and-go is entered from its row, which leads to its table whether it has started or not.
+            if (first)
+                driver.Switch({"tour-register", QString::number(number)});
+            driver.Run(R"(tap _tabTables
+                          tap item_gametype_3
+                          tap item_ScrollPage_SNG/_btnRegistering[0])");
+            return;
+        }
         if (first)
             driver.Switch({"tour-register", QString::number(number)});
         driver.Switch({"tour-start", QString::number(number), "3600"});
@@ -242,7 +263,7 @@ TEST_P(HostilePeer, CannotBringTheClientDown) {
 INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
                          testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
                                          Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing},
-                                         Place{"Tournament", kTournament}),
+                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -170,6 +170,14 @@ TEST_F(HostileTable, IsLoggedAndSkippedWhileTheLobbyAndTheOtherTablesGoOn) {
     ReachLobby();
     driver.Run("tap _tabTables\n wait 1");
 
+    // Whatever the strangers tried, the table still to come takes its own token once it shows it.
+    Stranger late(Lobby().Port());
+    driver.Until([&] { return late.connected; }, "the late table's connection", 5);
+    late.Introduce(pendingKey, pendingToken);
+    driver.Until([&] { return Lobby().Registry().Find(pendingKey)->connected; }, "the late table's handshake", 5);
+    EXPECT_FALSE(late.lost);
+    EXPECT_FALSE(late.heard.empty());
+
     // The table that was the hostile one's key is free for the next window.
     Lobby().Remove(pendingKey);
     UseRealTables();

@@ -73,6 +73,7 @@ TEST_F(Monkey, BreaksNothing) {
 class DesktopMonkey : public DesktopFixture {
 protected:
     static constexpr int kTables[] = {401, 403, 704, 2404};
+    std::set<int> _visited;
 
     // Up to two table windows, each dealing on, with the player seated at those that open now.
     void OpenTables() {
@@ -83,8 +84,10 @@ protected:
             if (relay::FindTableByNumber(uint32_t(table)) > 0)
                 continue;
             const QString number = QString::number(table);
-            driver.Run(
-                QString("sandbox table-hold %1\n sandbox table-opponents %1 1:5000000:Ann 2:3000000:Bob").arg(number));
+            // The opponents are set once: a table left in an earlier spell deals on, and they cannot change in a hand.
+            if (_visited.insert(table).second)
+                driver.Run(QString("sandbox table-hold %1\n sandbox table-opponents %1 1:5000000:Ann 2:3000000:Bob")
+                               .arg(number));
             const int64_t gcKey = OpenWindow(table);
             const QString nickname =
                 driver.Sandbox()
@@ -98,16 +101,19 @@ protected:
         }
     }
 
-    // One random tap, key or drawing in a table's window, as Fidget is in the lobby's.
+    // One random tap, drag, key or drawing in a table's window, as Fidget is in the lobby's.
     void FidgetIn(int64_t gcKey) {
         try {
             const int64_t roll = random.Between(0, 99);
             if (roll < 85) {
                 const QStringList places = driver.RunIn(gcKey, "places").split('\n', Qt::SkipEmptyParts);
-                const QString place = places.isEmpty() || random.Percent(10)
-                                          ? QString("%1,%2").arg(random.Between(0, 719)).arg(random.Between(0, 1279))
-                                          : Pick(places);
-                driver.RunIn(gcKey, "touch " + place);
+                const auto anyPlace = [&] {
+                    return places.isEmpty() || random.Percent(10)
+                               ? QString("%1,%2").arg(random.Between(0, 719)).arg(random.Between(0, 1279))
+                               : Pick(places);
+                };
+                const QString place = anyPlace();
+                driver.RunIn(gcKey, "touch " + place + (roll < 70 ? "" : " " + anyPlace()));
             } else if (roll < 95) {
                 driver.RunIn(gcKey, "key Escape");
             } else {
@@ -143,7 +149,7 @@ protected:
 
 TEST_F(DesktopMonkey, BreaksNothing) {
     const int spells = IsLong() ? 40 : 2;
-    const double seconds = IsLong() ? 90 : 30;
+    const double seconds = IsLong() ? 90 : 20;
     int moves = 0;
     for (int spell = 0; spell < spells; ++spell) {
         PopupManager::Instance().CloseAllPopup();

@@ -78,6 +78,19 @@ TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
     driver.Run("shot shots/tour_event_break.png");
 }
 
+// A level that the server begins before the break's clock has run out ends the break on screen too.
+TEST(TournamentEventPopups, ALevelEndsTheBreak) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->breakTime = true;
+    view->ShowBreakTimePopup(Clock::Time(), 300);
+    driver.Until("_breakPopup/_textRemainTime");
+    driver.Run(R"(sandbox push TGM_Level_NOTI _levelInfo._curLevel=2 _levelInfo._curInterval=120
+                  gone _breakPopup 1)");
+    EXPECT_FALSE(TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->breakTime);
+}
+
 // A 30 s offer counts to nought and goes a second later without buying; the club's chips are unknown here.
 TEST(TournamentEventPopups, AddOnOfferRunsOutWithoutBuying) {
     Driver driver;

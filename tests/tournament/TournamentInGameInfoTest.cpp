@@ -124,16 +124,23 @@ TournamentInfoInGamePopup* OpenPopup(Driver& driver) {
     return popup->ShowPopup() ? popup : nullptr;
 }
 
+// Four levels end, so that the tournament's first break, of five minutes, begins on the hour as the table says.
+void CallTheBreak(Driver& driver) {
+    driver.Run("sandbox tour-level 7002\n sandbox tour-level 7002\n sandbox tour-level 7002\n"
+               " sandbox tour-level 7002\n sandbox tour-state 7002 break true");
+}
+
 // No scene opens this popup without a tournament table, which the sandbox does not deal yet: the test makes one.
 TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     Driver driver;
     driver.Run("include sign_in\n wait 1");
+    CallTheBreak(driver);
     const std::shared_ptr<TableInfo> table = TournamentTable();
     ASSERT_TRUE(OpenPopup(driver));
     driver.Run(R"J(expect _textTitle "7002 - Turbo Sprint"
                   expect _textLRTime "(Late reg. ends in 00:1*)"
                   expect _blindsInfoPanel/_textLevel Break)J");
-    // The journeys' clock starts on the hour, in the break that began at :55 of the hour before.
+    // The journeys' clock starts on the hour, and the details name the break's minute and length.
     const QTime now = GlobalFunction::GetCurrentTime().time();
     ASSERT_LT(now.minute(), 2);
     driver.Wait(now.msecsTo(QTime(now.hour(), 2)) / 1000.0 + 0.1);
@@ -165,6 +172,7 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
 TEST(TournamentInfoInGame, InKorean) {
     Driver driver;
     driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");
+    CallTheBreak(driver);
     TournamentTable();
     ASSERT_TRUE(OpenPopup(driver));
     driver.Run(R"(until TourRankingRow_0

@@ -62,6 +62,7 @@ std::vector<std::pair<QString, std::function<bool(Driver&)>>> Popups() {
              const auto row = driver.Sandbox().GetWorld().Find<sandbox::TournamentLobby>()->Row(kTournament);
              if (!row)
                  throw Driver::Failure("the tournament has no lobby row");
+             // With four tables open the lobby is out of reach: the popup opens over them as the lobby's row opens it.
              PopupManager::Instance().ShowMTTInformationPopup(*row, TournamentInformationPanel::Info);
              driver.Run("until popup_instantiate_fullscreen_Tournament_MTT_Information\n"
                         "tap \"Blinds\"\nuntil TourInfoBlindRow_0\n"
@@ -84,11 +85,17 @@ std::vector<std::pair<QString, std::function<bool(Driver&)>>> Popups() {
          }},
         {"rebuy or add-on",
          [](Driver& driver) {
+             // The last offer at the end of the rebuys opens by itself, and goes when its time is up.
+             if (driver.Sees("popup_instantiate_fullscreen_TournamentRebuy"))
+                 driver.Gone("popup_instantiate_fullscreen_TournamentRebuy", 45);
              if (driver.Sees("_goRebuyButton")) {
                  driver.Run("tap _goRebuyButton\nuntil _goConfirmBtn\ntap _buttonCancel\ngone _goConfirmBtn");
                  return true;
              }
              if (driver.Sees("_goAddOnButton")) {
+                 static bool noted = false;
+                 if (!std::exchange(noted, true))
+                     Note("the add-on is offered");
                  driver.Run("tap _goAddOnButton\nuntil _buttonConfirm\ntap _buttonCancel\ngone _buttonConfirm");
                  return true;
              }
@@ -145,6 +152,7 @@ int TournamentSoakPart(int argc, char** argv) {
     int nextReport = 0;
     size_t popup = 0;
     std::vector<int> opened(popups.size());
+    bool inBreak = false;
     for (int played = 0; played < kHands;) {
         driver.Wait(5);
         played = HandsPlayed(driver) - start;
@@ -162,6 +170,11 @@ int TournamentSoakPart(int argc, char** argv) {
                      .arg(driver.Switch({"tour-state", number, "level"}))
                      .arg(driver.Switch({"tour-state", number, "remaining"})));
         }
+        // No hand is dealt in a break, which offers the add-on after the rebuys: it is opened once a break.
+        const bool onBreak = driver.Switch({"tour-state", number, "break"}) == "true";
+        if (onBreak && !inBreak)
+            opened.back() += popups.back().second(driver) ? 1 : 0;
+        inBreak = onBreak;
         if (played >= nextPopup) {
             nextPopup += 10;
             const size_t which = popup++ % popups.size();

@@ -42,6 +42,9 @@ using namespace std::chrono_literals;
 
 int TournamentSoakPart(int argc, char** argv); // TournamentSoak.cpp
 
+// The desktop edition's rows (Desktop.cpp), which run with the relay's timing marks on.
+int DesktopPart(int argc, char** argv);
+
 namespace {
 
 struct Row {
@@ -797,6 +800,8 @@ int main(int argc, char** argv) {
                 return TournamentSoakPart(argc, argv);
             if (part == "frame")
                 return FramePart();
+            if (part == "desktop")
+                return DesktopPart(argc, argv);
             if (part.startsWith("members:"))
                 return MembersPart(argc, argv, part.mid(8).toInt());
             if (part.startsWith("ranking:"))
@@ -807,10 +812,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QStringList parts{"splash", "lobby",   "table-idle", "soak", "tournament-soak",
-                      "scroll", "members", "ranking",    "frame"};
+    QStringList parts{"splash", "lobby",   "table-idle", "soak",  "tournament-soak",
+                      "scroll", "members", "ranking",    "frame", "desktop"};
     if (arguments.size() == 1 && arguments[0] == "--quick")
-        parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame"};
+        parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame", "desktop"};
     else if (!arguments.isEmpty()) {
         std::cerr << "usage: veltrane-bench [--quick]\n";
         return 2;
@@ -821,6 +826,7 @@ int main(int argc, char** argv) {
 #endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir relayTimes;
 
     std::vector<Row> rows;
     for (const QString& part : parts) {
@@ -850,12 +856,15 @@ int main(int argc, char** argv) {
                 rows.push_back({"scroll_ratio_" + part, many / few, "x", 1.2});
             continue;
         }
-        for (const Row& row : RunPart(part, environment))
+        QProcessEnvironment partEnvironment = environment;
+        if (part == "desktop")
+            partEnvironment.insert("VELTRANE_RELAY_TIMING", relayTimes.path());
+        for (const Row& row : RunPart(part, partEnvironment))
             rows.push_back(row);
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 15u : 13u);
+    bool over = rows.size() < (parts.contains("soak") ? 18u : 16u);
     for (const Row& row : rows) {
         PrintRow(row);
         over = over || row.value > row.budget;

@@ -256,18 +256,27 @@ const std::map<QString, void (*)(Context&)> commands = {
          TopWindow::RequestClose();
          c.driver.Step();
      }},
+    // The whole window, as the system draws it once it is uncovered: a request to draw alone leaves a window whose
+    // scene has not changed as the display last showed it, which is whatever stood there before.
     {"draw",
      [](Context& c) {
          c.driver.Start();
-         Probe::Draw();
+         Probe::Repaint();
      }},
     {"tap", [](Context& c) { c.driver.Tap(c.arguments.Word()); }},
     {"touch",
      [](Context& c) {
-         const auto [x, y] = Pair(c.arguments.Word());
-         if (!x || !y)
-             throw Driver::Failure("a place is two numbers");
-         c.driver.TapAt(QPointF(*x, *y));
+         const auto place = [&c] {
+             const auto [x, y] = Pair(c.arguments.Word());
+             if (!x || !y)
+                 throw Driver::Failure("a place is two numbers");
+             return QPointF(*x, *y);
+         };
+         const QPointF from = place();
+         if (c.arguments.AtEnd())
+             c.driver.TapAt(from);
+         else
+             c.driver.DragBetween(from, place());
      }},
     {"places",
      [](Context& c) {

@@ -12,8 +12,21 @@ Dialog {
         color: Theme.raised
 
         Label { objectName: "_textDayUI"; y: 12; width: parent.width; role: Theme.Caption; centered: true; height: 32 }
-        Picture { objectName: "_imageIconUI"; anchors.horizontalCenter: parent.horizontalCenter; y: 56; width: 56; height: 56; sprite: "mark/gold" }
-        Label { objectName: "_textReword"; x: 8; width: parent.width - 16; y: 128; height: 48; role: Theme.Strong; color: Theme.gold; centered: true; fit: true }
+        Picture { id: icon; objectName: "_imageIconUI"; anchors.horizontalCenter: parent.horizontalCenter; y: 56; width: 56; height: 56; sprite: "mark/gold" }
+        // A reward without a mark, such as a ticket, names itself in the mark's place, over up to three lines.
+        Label {
+            objectName: "_textReword"
+            x: 8
+            width: parent.width - 16
+            y: icon.visible ? 128 : 48
+            height: icon.visible ? 48 : 136
+            role: icon.visible ? Theme.Strong : Theme.Caption
+            color: Theme.gold
+            centered: true
+            fit: icon.visible
+            wrapMode: icon.visible ? Text.NoWrap : Text.Wrap
+            maximumLineCount: icon.visible ? 1 : 3
+        }
         Rectangle { objectName: "_goSelectUI"; anchors.fill: parent; radius: parent.radius; color: Theme.clear; border.color: Theme.gold; border.width: 4; visible: false }
         Rectangle {
             objectName: "_goCompleteUI"

@@ -47,7 +47,7 @@ struct Kind {
     const char* mark;
 };
 constexpr Kind kKinds[] = {
-    {gold, "gold"}, {ticket, "ticket"}, {merchandise, "ticket"}, {jewel, "jewel"}, {reword_point, "chip"}};
+    {gold, "gold"}, {ticket, "ticket"}, {merchandise, "ticket"}, {jewel, "jewel"}, {reword_point, "reward_point"}};
 
 // Hundredths with at most one decimal: 2550 is 25.5, 2500 is 25.
 QString TenthsText(int64_t hundredths) {

@@ -1,6 +1,7 @@
 #include "desktop/lobby/LobbyRelay.h"
 
 #include "desktop/link/LinkMessages.h"
+#include "desktop/link/RelayTiming.h"
 #include "desktop/relay/RelayCatalogue.h"
 #include "engine/Clock.h"
 #include "engine/Routine.h"
@@ -83,6 +84,7 @@ void LobbyRelay::Send(int64_t gcKey, int16_t id, const QByteArray& body) {
     LobbyTable* table = _tables.Find(gcKey);
     if (!table)
         return;
+    RelayTiming::Sent(id, body);
     if (table->connected && table->queue.empty())
         _server.Send(table->connection, id, body);
     else
@@ -91,8 +93,10 @@ void LobbyRelay::Send(int64_t gcKey, int16_t id, const QByteArray& body) {
 
 void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
     for (const auto& [key, table] : _tables.All()) {
-        if (table.connected)
-            _server.Send(table.connection, id, body);
+        if (!table.connected)
+            continue;
+        RelayTiming::Sent(id, body);
+        _server.Send(table.connection, id, body);
     }
 }
 

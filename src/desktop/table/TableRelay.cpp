@@ -1,8 +1,10 @@
 #include "desktop/table/TableRelay.h"
 
 #include "desktop/link/LinkMessages.h"
+#include "desktop/link/RelayTiming.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
+#include "engine/Probe.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/Channels.h"
@@ -30,7 +32,12 @@ TableRelay::TableRelay() {
     current = this;
     _client.onConnected = [this] { OnConnected(); };
     _client.onDisconnected = [this] { OnLost(); };
-    _client.onMessage = [this](int16_t id, const QByteArray& body) { OnMessage(id, body); };
+    _client.onMessage = [this](int16_t id, const QByteArray& body) {
+        OnMessage(id, body);
+        // A table process keeps no queue of its own: the lobby's queue has given each message its turn, one a frame.
+        CommandManager::Instance().RunWaiting();
+        RelayTiming::Applied(id, body);
+    };
 }
 
 TableRelay::~TableRelay() {
@@ -60,6 +67,7 @@ void TableRelay::OnConnected() {
     // The token is good for one handshake only.
     _client.Send(relay::kHandshakeId, relay::WriteHandshake({_gcKey, windowHandle, std::exchange(_token, {})}));
     FocusTable(_gcKey);
+    RelayTiming::MarkDrawn([] { return !Probe::Find("Seat_0").empty(); });
 }
 
 // The table stays as it was; no answer can come any more, so nothing may wait for one.

@@ -61,7 +61,7 @@ Page {
 
             Balance { sprite: "gold"; term: "common_gold"; valueName: "_textGold" }
             Balance { sprite: "jewel"; term: "profile_jewels"; valueName: "_textJewel" }
-            Balance { sprite: "ticket"; term: "profile_reward_points"; valueName: "_textRP" }
+            Balance { sprite: "reward_point"; term: "profile_reward_points"; valueName: "_textRP" }
         }
         Segments {
             Layout.fillWidth: true

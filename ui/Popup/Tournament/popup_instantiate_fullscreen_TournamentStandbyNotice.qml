@@ -8,7 +8,8 @@ Node {
 
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.42
+        // Above the table's line of blinds, which shows through while the seats fill.
+        y: parent.height * 0.38
         width: 440
         height: 150
         radius: Theme.dialogRadius

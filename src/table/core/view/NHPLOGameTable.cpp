@@ -101,9 +101,12 @@ void NHPLOGameTable::Reset() {
     DisplayResultHand(false, {});
 }
 
+// Follows every change of the settings, and so of the language too: the table's line in the middle is made of terms.
 void NHPLOGameTable::RefreshCardImage() {
     GameTable::RefreshCardImage();
     _cardDealingController->RefreshCardImage();
+    if (const auto table = GetTableInfo(); table && !_textInfo.Text().isEmpty())
+        DisplayInfo(*table);
 }
 
 void NHPLOGameTable::DisplayInfo(const TableInfo& table) {

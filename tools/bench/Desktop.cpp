@@ -1,0 +1,291 @@
+// The desktop edition's rows of the bench: a table's window opened from the lobby, the memory of a lobby with eight
+// tables, and the relay's latency. The lobby is this process, under the driver, talking to a `veltrane-sandbox` of
+// its own; every table process is the real program, started by the lobby as a player's tap starts it. Both ends mark
+// the relay's messages and the first drawing of a table (desktop/link/RelayTiming.h) on the system's monotonic clock.
+
+#include "desktop/link/RelayTiming.h"
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/lobby/TableLauncher.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/widgets/Lists.h"
+#include "tools/drive/Driver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+namespace {
+
+void Row(const char* name, double value, const char* unit, double budget) {
+    std::printf("%s %.3f %s %g\n", name, value, unit, budget);
+    std::fflush(stdout);
+}
+
+void Say(const QString& text) {
+    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
+}
+
+int64_t NowNs() {
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+QString Listed(const std::vector<double>& values) {
+    QStringList each;
+    for (const double value : values)
+        each += QString::number(value, 'f', 1);
+    return each.join(", ");
+}
+
+// A process's proportional share of memory, which counts a page shared by several processes once over them all.
+double PssMb(int64_t pid) {
+    QFile rollup(QString("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+// The marks of one process: "sent" and "applied" by their hash, in order, and the first drawing.
+struct Marks {
+    std::multimap<uint64_t, int64_t> sent, applied;
+    int64_t drawn = 0;
+};
+
+Marks ReadMarks(const QString& file) {
+    Marks marks;
+    QFile times(file);
+    if (!times.open(QIODevice::ReadOnly))
+        return marks;
+    for (const QByteArray& line : times.readAll().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] == "drawn" && marks.drawn == 0)
+            marks.drawn = words[1].toLongLong();
+        else if (words.size() == 3 && (words[0] == "sent" || words[0] == "applied"))
+            (words[0] == "sent" ? marks.sent : marks.applied).emplace(words[1].toULongLong(), words[2].toLongLong());
+    }
+    return marks;
+}
+
+QString MarksOf(int64_t pid) {
+    return QDir(qEnvironmentVariable(RelayTiming::kVariable)).filePath(QString("%1.times").arg(pid));
+}
+
+// The program's own frame loop on the system's clock, as the player's lobby runs.
+void RunReal(milliseconds time) {
+    Application::RunFor(time);
+}
+
+class Lobby {
+public:
+    explicit Lobby(Driver& driver) : _driver(driver) {}
+
+    // Taps the table's row, as a finger does, and gives the time from the finger's lifting to the first drawing of
+    // the table in its new process's window.
+    double Open(int tableNo) {
+        const QString row = QString("TableRow_%1/_textTableName").arg(tableNo);
+        Reach(row);
+        const QPointF at = Probe::VisibleRect(Probe::Find(row).back()).center();
+        const std::vector<int64_t> before = Keys();
+        Probe::Press(at);
+        _driver.Step();
+        const int64_t tapped = NowNs();
+        Probe::Release(at);
+        for (const auto end = steady_clock::now() + 30s; steady_clock::now() < end;) {
+            RunReal(250ms);
+            for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
+                if (std::ranges::find(before, key) != before.end() || table.processID == 0)
+                    continue;
+                if (const int64_t drawn = ReadMarks(MarksOf(table.processID)).drawn; drawn > 0) {
+                    _pids.push_back(table.processID);
+                    return double(drawn - tapped) / 1e6;
+                }
+            }
+        }
+        throw Driver::Failure(QString("the window of table %1 never drew its table").arg(tableNo));
+    }
+
+    const std::vector<int64_t>& Pids() const { return _pids; }
+
+private:
+    std::vector<int64_t> Keys() const {
+        std::vector<int64_t> keys;
+        for (const auto& entry : desktop::LobbyRelay::Instance().Registry().All())
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+    // Scrolls the lobby's list until the row shows.
+    void Reach(const QString& row) {
+        _driver.Run("tap _tabHome\nwait 0.5\ntap _tabTables\nwait 1");
+        if (!_driver.Sees(row) && !Probe::Find("mListView").empty()) {
+            const ListView list(Probe::Find("mListView").back());
+            for (int index = 0; index < list.Count() && !_driver.Sees(row); index += 3) {
+                list.ScrollToRow(index);
+                _driver.Wait(0.2);
+            }
+        }
+        _driver.Until(row, 10);
+        _driver.Wait(0.5);
+    }
+
+    Driver& _driver;
+    std::vector<int64_t> _pids;
+};
+
+// The relay's extra latency: from a table's message handed to its connection in the lobby to that message applied
+// in the table's process, for what was sent within [from, to].
+std::vector<double> RelayLatencies(const std::vector<int64_t>& pids, int64_t from, int64_t to, int& unmatched) {
+    Marks lobby = ReadMarks(MarksOf(QCoreApplication::applicationPid()));
+    std::multimap<uint64_t, int64_t> applied;
+    for (const int64_t pid : pids)
+        for (const auto& entry : ReadMarks(MarksOf(pid)).applied)
+            applied.insert(entry);
+    std::vector<double> latencies;
+    unmatched = 0;
+    // In order of sending: a message that two tables got alike, or one table twice, meets its applications in turn.
+    std::vector<std::pair<int64_t, uint64_t>> sent;
+    for (const auto& [hash, at] : lobby.sent)
+        sent.emplace_back(at, hash);
+    std::ranges::sort(sent);
+    for (const auto& [at, hash] : sent) {
+        auto [first, last] = applied.equal_range(hash);
+        auto match = std::find_if(first, last, [at](const auto& entry) { return entry.second >= at; });
+        if (match == last) {
+            if (at >= from && at <= to)
+                ++unmatched;
+            continue;
+        }
+        if (at >= from && at <= to)
+            latencies.push_back(double(match->second - at) / 1e6);
+        applied.erase(match);
+    }
+    return latencies;
+}
+
+} // namespace
+
+int DesktopPart(int argc, char** argv) {
+    if (!RelayTiming::On()) {
+        Say("the desktop part needs " + QString(RelayTiming::kVariable));
+        return 1;
+    }
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    const quint16 port = FreePort();
+    QProcess sandboxProcess;
+    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
+                         {"--port", QString::number(port)});
+    if (!sandboxProcess.waitForStarted(10'000)) {
+        Say("cannot start veltrane-sandbox");
+        return 1;
+    }
+    QThread::msleep(1500);
+
+    // The table processes read the edition from a settings file, and find the lobby's port in their environment.
+    const QString settings = QDir(qEnvironmentVariable(RelayTiming::kVariable)).filePath("settings.json");
+    {
+        QFile file(settings);
+        if (!file.open(QIODevice::WriteOnly) || file.write(R"({"desktop": true})") < 0) {
+            Say("cannot write the table processes' settings");
+            return 1;
+        }
+    }
+    {
+        Driver driver({.external = true, .keepLog = false});
+        driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
+        driver.SetSetting("desktop", true);
+        driver.SetSetting("relayPort", FreePort());
+        qputenv("VELTRANE_SETTINGS", settings.toLocal8Bit());
+        desktop::TableLauncher::SetProgram(QCoreApplication::applicationDirPath() + "/veltrane");
+        driver.Run("type _goAuth/_inputUserID demo\n"
+                   "type _goAuth/_inputPassword demo-1234\n"
+                   "tap _buttonLogin\n"
+                   "until PCLobby\n"
+                   "wait 3");
+        Probe::DrawOnChange();
+        Clock::UseReal();
+
+        // Nine-seat tables that the sandbox's players keep busy.
+        const std::vector<int> tables{202, 502, 602, 802, 203, 503, 603, 803};
+        Lobby lobby(driver);
+        std::vector<double> opening;
+        try {
+            for (size_t table = 0; table < 4; ++table) {
+                opening.push_back(lobby.Open(tables[table]));
+                RunReal(2s);
+            }
+            // Four busy tables, for half a minute.
+            RunReal(5s);
+            const int64_t from = NowNs();
+            RunReal(30s);
+            const int64_t to = NowNs();
+            RunReal(1s);
+            int unmatched = 0;
+            const std::vector<double> latencies = RelayLatencies(lobby.Pids(), from, to, unmatched);
+            Say(QString("the relay: %1 messages to four tables in 30 s, median %2 ms, slowest %3 ms, %4 not applied")
+                    .arg(latencies.size())
+                    .arg(Percentile(latencies, 0.5), 0, 'f', 3)
+                    .arg(latencies.empty() ? 0 : *std::ranges::max_element(latencies), 0, 'f', 3)
+                    .arg(unmatched));
+            if (latencies.size() >= 100)
+                Row("relay_p99", Percentile(latencies, 0.99), "ms", 2);
+            else
+                Say("relay_p99 not measured: too few messages");
+
+            for (size_t table = 4; table < tables.size(); ++table) {
+                opening.push_back(lobby.Open(tables[table]));
+                RunReal(2s);
+            }
+            Say("table windows drawn in " + Listed(opening) + " ms");
+            Row("desktop_table_open", Percentile(opening, 0.5), "ms", 300);
+
+            RunReal(15s);
+            double total = PssMb(QCoreApplication::applicationPid());
+            std::vector<double> each{total};
+            for (const int64_t pid : lobby.Pids()) {
+                const double pss = PssMb(pid);
+                each.push_back(pss);
+                total += pss;
+            }
+            Say("proportional memory, the lobby first: " + Listed(each) + " MB");
+            if (lobby.Pids().size() == tables.size() && *std::ranges::min_element(each) > 0)
+                Row("desktop_memory", total, "MB", 560);
+        } catch (const Driver::Failure& failure) {
+            Say(QString("the desktop rows not measured: %1").arg(failure.what()));
+        }
+        desktop::LobbyRelay::Instance().CloseAll();
+        RunReal(2s);
+    }
+    sandboxProcess.terminate();
+    sandboxProcess.waitForFinished(5000);
+    return 0;
+}
