@@ -3,6 +3,7 @@
 #include "engine/widgets/KitSupport.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 namespace {
@@ -22,6 +23,13 @@ QString StyledFormat(const Node& label, const QString& format) {
     return styled.replace("&lt;/color&gt;", "</font>").replace("&lt;b&gt;", "<b>").replace("&lt;/b&gt;", "</b>");
 }
 
+// A label that already shows this plain text is left alone: the writes would lay the text out and draw it again.
+bool ShowsPlainText(const Node& label, const QString& text) {
+    const QQuickItem* item = label.Item();
+    return item && item->property("term").toString().isEmpty() && item->property("textFormat").toInt() == kPlainText &&
+           item->property("text").toString() == text;
+}
+
 } // namespace
 
 Node Label::Target() const {
@@ -30,6 +38,8 @@ Node Label::Target() const {
 
 void Label::SetText(const QString& text) const {
     const Node label = Target();
+    if (ShowsPlainText(label, text))
+        return;
     label.Set("term", QString());
     label.Set("textFormat", kPlainText);
     label.Set("text", text);
@@ -59,7 +69,9 @@ void Label::ShowMarkup(const QString& format, const QStringList& arguments) cons
 }
 
 void Label::SetColor(const QString& color) const {
-    Target().Set("color", ThemeColor(*this, color));
+    const Node label = Target();
+    if (const QColor value = ThemeColor(*this, color); !label.Item() || label.Item()->property("color") != value)
+        label.Set("color", value);
 }
 
 double Label::PreferredWidth() const {
