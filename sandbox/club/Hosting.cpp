@@ -98,6 +98,10 @@ public:
             Finish();
     }
 
+    bool Waits(const Seat& seat) const override {
+        return std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.userNo == seat.who.userNo; });
+    }
+
     // --- What hosts and players ask
 
     void Start(Tunnel& tunnel) {
@@ -436,6 +440,7 @@ public:
     Payment Pay(Table&, Seat&, int64_t) override { return Payment::Short; }
     void PayOut(Table&, const Seat&, int64_t) override {}
     void HandClosed(Table&) override {}
+    bool Waits(const Seat&) const override { return false; }
 
 private:
     int32_t _club;

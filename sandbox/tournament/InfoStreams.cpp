@@ -515,6 +515,13 @@ P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, in
         std::tie(small, big) = std::pair{int32_t(now.smallBlind), int32_t(now.bigBlind)};
         std::tie(nextSmall, nextBig) = std::pair{int32_t(next.smallBlind), int32_t(next.bigBlind)};
     }
+    int32_t rebuys = 0;
+    int32_t addOns = 0;
+    if (const Tournament* played = Played(row.tournament_id))
+        for (const Entrant& entrant : played->entrants) {
+            rebuys += entrant.rebuys;
+            addOns += entrant.addOnTaken ? 1 : 0;
+        }
     P_MTT_InGame_Detail_Update_Data update{.remain_user_cnt = row.remain_players,
                                            .join_user_cnt = row.reg_players,
                                            .Current_Level = level,
@@ -523,6 +530,8 @@ P_MTT_InGame_Detail_Update_Data InfoStreams::AtTable(const _s_list_info& row, in
                                            .next_blind_SB = nextSmall,
                                            .next_blind_BB = nextBig,
                                            .total_buyin_cnt = row.reg_players,
+                                           .rebuy_cnt = rebuys,
+                                           .add_on_cnt = addOns,
                                            .state = row.state,
                                            .time_end = row.time_end};
     int64_t total = 0;

@@ -334,6 +334,9 @@ void Tournament::PromptToEnter() const {
 
 void Tournament::Start() {
     phase = Phase::Playing;
+    // A sit-and-go begins when it has filled, whenever that is.
+    if (sitAndGo)
+        const_cast<int64_t&>(startTime) = _world.scheduler.UnixSeconds();
     for (auto& [tableNo, table] : _real) {
         table->tourney.started = true;
         table->Broadcast(P_TGM_State_Info{.state = _e_state::play});
@@ -976,6 +979,7 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     if (!Take(tunnel.account, buyIn * count))
         return answer(_e_gcs_err_t::db_insufficient_currency);
     _rebuysBought += buyIn * count;
+    entrant->rebuys += count;
     entrant->rebuyOffered = false;
     entrant->endRebuyDecided = atTheEnd;
     const int64_t added = startingChips * count;

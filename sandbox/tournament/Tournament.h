@@ -30,6 +30,7 @@ struct Entrant {
     int64_t prize = 0;
     bool rebuyOffered = false;
     bool addOnTaken = false;
+    int rebuys = 0;               // stacks bought after the buy-in
     bool endRebuyDecided = false; // the last rebuy of the rebuy period, bought or declined
     int64_t chipsAfterHand = 0;   // bought during a hand, added after it
 

@@ -3,6 +3,8 @@
 #include "framework/JQDebug.h"
 #include "framework/Saturating.h"
 
+#include <algorithm>
+
 QString AccountManager::GetAccounTypeString(AccountType type) {
     switch (type) {
     case AccountType::Guest: return "T";
@@ -41,6 +43,11 @@ void AccountManager::SetCurrency(_e_currency type, int64_t amount, int32_t seque
         if (balance.type == type && sequence > balance.sequence)
             balance = {type, amount, sequence};
     }
+}
+
+bool AccountManager::IsKnown(_e_currency type) const {
+    return std::ranges::any_of(
+        _balances, [type](const Balance& balance) { return balance.type == type && balance.sequence >= 0; });
 }
 
 void AccountManager::AddChangeCurrency(_e_currency type, int64_t delta) {

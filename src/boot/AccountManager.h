@@ -27,6 +27,8 @@ public:
     // Ignored unless the sequence number is newer than the stored one, so a late message cannot undo a newer balance.
     void SetCurrency(_e_currency type, int64_t amount, int32_t sequence);
     void AddChangeCurrency(_e_currency type, int64_t delta);
+    // Whether a balance of that kind has come from the server since the last reset.
+    bool IsKnown(_e_currency type) const;
     void ResetSequence();
 
     // From the sign-in at the hosted back end.

@@ -62,10 +62,18 @@ std::chrono::milliseconds FrameInterval() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
 }
 
-void WakeFrames() {
-    awakeFrames = AwakeFrames;
+// A frame at once. The awake frames that follow are for events that come in bursts.
+void WakeFrames(bool forBurst = true) {
+    if (forBurst)
+        awakeFrames = AwakeFrames;
     if (frameTimer && std::exchange(resting, false))
         frameTimer->start(0);
+}
+
+// QML animations that a frame started reach their timer through a queued call: they need a frame at once, and then
+// keep the loop awake for as long as they run, but are no burst.
+bool StartsAnimations(const QObject* receiver, const QEvent* event) {
+    return event->type() == QEvent::MetaCall && receiver->inherits("QQmlAnimationTimer");
 }
 
 // What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
@@ -130,6 +138,14 @@ void FollowClockWithEndlessAnimation() {
         endlessAnimation->stop();
 }
 
+// Not within something that is not drawn, such as a page of a pager out of view.
+bool IsDrawn(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (QQuickItemPrivate::get(item)->culled)
+            return false;
+    return true;
+}
+
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
 // The changes wait for the next draw that something shown asks for, or for the page's showing, which is one.
 bool ChangesOnlyHidden() {
@@ -144,7 +160,7 @@ bool ChangesOnlyHidden() {
         return false;
     for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
         const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
-        if (changed->effectiveVisible || (changed->dirtyAttributes & showing))
+        if ((changed->effectiveVisible && IsDrawn(item)) || (changed->dirtyAttributes & showing))
             return false;
     }
     return true;
@@ -157,7 +173,7 @@ public:
     // Other threads deliver their own events through here too; only the main thread's can wake its loop.
     bool notify(QObject* receiver, QEvent* event) override {
         if (resting && QThread::currentThread() == thread() && IsWakeful(receiver, event))
-            WakeFrames();
+            WakeFrames(!StartsAnimations(receiver, event));
         if (event->type() == QEvent::UpdateRequest && Stage::IsOpen() && receiver == &Stage::Window() &&
             ChangesOnlyHidden())
             return true;

@@ -4,7 +4,10 @@
 #include "engine/services/Terms.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
 #include <QThread>
 
 namespace {
@@ -248,6 +251,40 @@ TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {
     EXPECT_EQ(caption.Text(), "Marlow");
     caption.SetTerm("kit_seats", 9);
     EXPECT_EQ(caption.Text(), "9 seats");
+    caption.SetText("9 seats");
+    Terms::SetLanguage("KO");
+    EXPECT_EQ(caption.Text(), "9 seats") << "the same text still replaces the term";
+    Terms::SetLanguage("EN");
+}
+
+// Drawings of files are kept, but a file that changed under its name is drawn again.
+TEST_F(KitControls, AChangedPictureFileIsDrawnAgain) {
+    const auto picture = Part<Image>("picture");
+    const QString file = Paths::Data("drawn.png");
+    const auto write = [&](QColor colour, int secondsLater) {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(file));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        written.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime);
+    };
+    const auto colourShown = [&] {
+        const QString shot = Paths::Data("shot.png");
+        EXPECT_TRUE(Probe::Photograph(shot));
+        return QImage(shot).pixelColor(Probe::VisibleRect(picture).center().toPoint());
+    };
+    write(Qt::red, 0);
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::red));
+    picture.Clear();
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::red));
+
+    picture.Clear();
+    write(Qt::blue, 5);
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::blue));
 }
 
 TEST_F(KitControls, OnlyOurOwnSpritesMustExist) {

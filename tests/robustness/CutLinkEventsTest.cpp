@@ -1,6 +1,7 @@
-// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval,
-// each with the link cut after one of the messages that the event sends. After reconnecting, the screen must say
-// what the sandbox holds.
+// A tournament's clock, its rebuys, moves and final table, and a club game's start, extension and buy-in approval, as
+// its host and as a member who waits for one, each with the link cut after one of the messages that the event sends.
+// After reconnecting, the screen must say what the sandbox holds. VELTRANE_SEED chooses the cut points, and
+// VELTRANE_LONG cuts at every one of a repeatable event and plays more levels.
 
 #include "engine/Clock.h"
 #include "engine/Probe.h"
@@ -444,6 +445,68 @@ TEST_F(CutLinkAtClubGame, TheApprovalsAreTheSandboxs) {
             driver.Switch({"club-decide", "last", member.name, member.accept ? "accept" : "reject"});
         Agrees(QString("after %1's buy-in").arg(member.name));
     }
+}
+
+// --- A club's ring game that another host runs, with buy-ins that wait for the host
+
+class CutLinkAsClubMember : public CutLinkAtEvent {
+protected:
+    void SetUp() override {
+        CutLinkAtEvent::SetUp();
+        driver.Run(R"(sandbox club-game 2 Ridgeline approval
+                      include sign_in
+                      tap _tabClubs
+                      until ClubPage/_scroll/"Summit Society"
+                      gone _loadingPopup
+                      tap ClubPage/_scroll/"Summit Society"
+                      until ClubGameRow/"Ridgeline"
+                      tap ClubGameRow/_buttonEnter
+                      until Table_1
+                      sandbox table-hold last)");
+    }
+
+    QString Game(const QString& field) { return driver.Switch({"club-game-state", "last", field}); }
+
+    // Whether the buy-in is asked for, whether the player plays, and the stacks.
+    Reading Screen() override {
+        return {Join(driver.Sees("popup_instantiate_fullscreen_BuyInPopup/_buttonOK"), driver.Sees("MySeat/_textChips"),
+                     StacksOnScreen(1))};
+    }
+
+    // A seat whose buy-in is lost is asked for it again; one that waits for the host is not.
+    Reading Books() override {
+        const QString stacks = Dealer(Table(1)->number, "stacks");
+        const QString mine = stacks.split(' ').filter(QRegularExpression("^0:")).value(0);
+        const bool sits = !mine.isEmpty();
+        const bool plays = sits && mine != "0:0";
+        return {Join(sits && !plays && Game("waiting") == "0", plays, stacks)};
+    }
+
+private:
+    static QString Join(bool asked, bool plays, const QString& stacks) {
+        return QString("buy-in %1, %2, stacks %3")
+            .arg(asked ? "asked for" : "not asked for", plays ? "plays" : "does not play", stacks);
+    }
+};
+
+// The player sits down and buys in, which waits for the host, who then accepts it.
+TEST_F(CutLinkAsClubMember, TheWaitForTheHostIsTheSandboxs) {
+    driver.Tap("Seat_0/_goEmptyState");
+    driver.Until("_buttonOK");
+    // The short form cuts right after the answer, when the sandbox holds the buy-in for the host.
+    CutDuring(
+        int(IsLong() ? random.Between(0, 4) : 1), [&] { driver.Tap("_buttonOK"); }, 2);
+    // A buy-in that the link took is asked for again.
+    if (driver.Sees("popup_instantiate_fullscreen_BuyInPopup/_buttonOK")) {
+        driver.Tap("_buttonOK");
+        driver.Until([&] { return Game("waiting") == "1"; }, "the wait for the host");
+    }
+    CutDuring(
+        int(random.Between(0, 4)),
+        [&] {
+            driver.Switch({"club-decide", "last", "demo", "accept"});
+        },
+        2);
 }
 
 } // namespace

@@ -19,14 +19,47 @@
 namespace {
 
 constexpr int kLobby = 0;
-// Not table numbers: a ring game that the player hosts in a club, and a tournament whose table waits for its start.
+// Not a table number: a ring game that the player hosts in a club.
 constexpr int kClubRing = -1;
+// A tournament whose table waits for its start, a sit-and-go that plays, and the first tournament that a club makes.
 constexpr int kTournament = 7015;
 constexpr int kSitAndGo = 8001;
+constexpr int kClubTournament = 95001;
+
+// A game that the player creates in the club, and how it is started once the player is at its table.
+struct ClubGame {
+    const char* tab; // of the create-game popup, or null for the one that it opens on
+    const char* form;
+    const char* name;
+    const char* start;
+    const char* details = ""; // what the form needs besides the name
+};
+
+constexpr ClubGame kClubHoldem{nullptr, "_holdemOmahaTab", "Night Owls", R"(sandbox table-hold last
+                                                                           until _buttonStart
+                                                                           tap _buttonStart
+                                                                           gone _buttonStart
+                                                                           sandbox club-sit last Okapi 3 100)"};
+constexpr ClubGame kClubOpenFace{"_tabOpenFace", "_openFaceTab", "Pineapple Nights", R"(sandbox table-hold last
+                                          until _goOfcAnchor/_goTableInfo/_buttonStart
+                                          tap _goOfcAnchor/_goTableInfo/_buttonStart
+                                          gone _goOfcAnchor/_goTableInfo/_buttonStart
+                                          sandbox club-sit last Okapi 1 100)"};
+
+// Registered and entered as any tournament is, once the club has made it.
+constexpr ClubGame kClubTourney{"_tabTournament", "_tournamentTab", "Sunday Cup", "",
+                                R"(type _tournamentTab/_inputBuyIn 100
+                                                                                     key Return
+                                                                                     wheel _tournamentTab/_scrollRect -30
+                                                                                     tap _tournamentTab/_buttonStartTime
+                                                                                     until _wheelDay
+                                                                                     tap _buttonConfirm
+                                                                                     gone _wheelDay)"};
 
 struct Place {
     const char* name;
     int table;
+    const ClubGame* club = nullptr;
 };
 
 bool IsAtTournament(int table) {
@@ -34,7 +67,7 @@ bool IsAtTournament(int table) {
 }
 
 bool IsSitAndGo(int table) {
-    return table > 8000;
+    return table > 8000 && table < kClubTournament;
 }
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -87,7 +120,7 @@ protected:
             driver.Wait(0.5);
             return;
         }
-        if (table == kClubRing || IsAtTournament(table))
+        if (GetParam().club || IsAtTournament(table))
             return TakeHostedPlace(table);
         _slot = SitAfresh(table, "1:5000000:Ann 2:3000000:Bob");
         driver.Switch({"table-deal", QString::number(table)});
@@ -118,10 +151,15 @@ protected:
         ReachLobby();
         if (!openView()) {
             driver.Run("until Veltrane_Lobby\n wait 1\n gone _loadingPopup");
-            if (IsAtTournament(table))
+            if (GetParam().club && IsAtTournament(table)) {
+                if (first)
+                    CreateClubGame();
                 EnterTournament(table, first);
-            else
+            } else if (IsAtTournament(table)) {
+                EnterTournament(table, first);
+            } else {
                 EnterClubGame(first);
+            }
             driver.Until([&] { return openView() != 0; }, "the table's view");
         }
         _slot = openView();
@@ -132,14 +170,9 @@ protected:
                           sandbox tour-state 8001 phase playing
                           sandbox table-hold last)");
         }
-        if (table == kClubRing && first) {
-            // Started, with a member seated, so that the table has a game going.
-            driver.Run(R"(sandbox table-hold last
-                          until _buttonStart
-                          tap _buttonStart
-                          gone _buttonStart
-                          sandbox club-sit last Okapi 3 100)");
-        }
+        // Started, with a member seated, so that the table has a game going.
+        if (GetParam().club && first)
+            driver.Run(GetParam().club->start);
         driver.Wait(1);
     }
 
@@ -162,23 +195,41 @@ protected:
         TapIfReachable("_buttonEnter");
     }
 
-    void EnterClubGame(bool first) {
+    // The club's newest unread notice, which what the client was sent may have left there, shows on entering.
+    void OpenClub() {
         driver.Run(R"(tap _tabClubs
                       until ClubPage/_scroll/"Harbour Club"
                       gone _loadingPopup
                       tap ClubPage/_scroll/"Harbour Club"
                       until popup_instantiate_fullscreen_ClubMaster
-                      gone _loadingPopup)");
-        if (first) {
-            driver.Run(R"(tap _buttonCreateGame
-                          until popup_instantiate_fullscreen_Club_CreateGame
-                          gone _loadingPopup
-                          until _holdemOmahaTab/_tableName
-                          type _holdemOmahaTab/_tableName Night Owls
-                          tap _holdemOmahaTab/_buttonStart
-                          gone popup_instantiate_fullscreen_Club_CreateGame)");
-        }
-        driver.Run(R"(tap popup_instantiate_fullscreen_ClubMaster/"Night Owls")");
+                      gone _loadingPopup
+                      wait 0.5)");
+        if (TapIfReachable("popup_instantiate_layer_Club_Notice/_buttonClose"))
+            driver.Gone("popup_instantiate_layer_Club_Notice");
+    }
+
+    // Made from the club's home, and left there.
+    void CreateClubGame() {
+        const ClubGame& game = *GetParam().club;
+        OpenClub();
+        driver.Run("tap _buttonCreateGame\n until popup_instantiate_fullscreen_Club_CreateGame\n gone _loadingPopup");
+        if (game.tab)
+            driver.Run(QString("tap %1\n gone _loadingPopup").arg(game.tab));
+        driver.Run(QString("until %1/_tableName\n type %1/_tableName %2").arg(game.form, game.name));
+        driver.Run(game.details);
+        driver.Run(QString(R"(tap %1/_buttonStart
+                              gone popup_instantiate_fullscreen_Club_CreateGame
+                              until popup_instantiate_fullscreen_ClubMaster/"%2")")
+                       .arg(game.form, game.name));
+        PopupManager::Instance().CloseAllPopup();
+        ReachLobby();
+    }
+
+    void EnterClubGame(bool first) {
+        if (first)
+            CreateClubGame();
+        OpenClub();
+        driver.Run(QString(R"(tap popup_instantiate_fullscreen_ClubMaster/"%1")").arg(GetParam().club->name));
     }
 
     std::vector<uint32_t> DispatchedIds() const {
@@ -262,8 +313,10 @@ TEST_P(HostilePeer, CannotBringTheClientDown) {
 
 INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
                          testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
-                                         Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing},
-                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo}),
+                                         Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing, &kClubHoldem},
+                                         Place{"ClubOpenFace", kClubRing, &kClubOpenFace},
+                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo},
+                                         Place{"ClubTournament", kClubTournament, &kClubTourney}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

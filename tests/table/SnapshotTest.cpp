@@ -88,3 +88,16 @@ TEST_F(Snapshot, SeatsThatTheRingLacksAreSkipped) {
     EXPECT_EQ(Table(1)->GetPlayerCount(), 1);
     EXPECT_EQ(Table(1)->dealerButtonSeatIndex, -1);
 }
+
+// A table entered again with more seats keeps the ring that it was built with: a revealed hand at a place that the
+// ring lacks is skipped.
+TEST_F(Snapshot, RevealedCardsAtAPlaceThatTheRingLacksAreSkipped) {
+    OpenTable(104);
+    driver.Allow("*No place for the cards of seat*");
+    driver.Run(
+        R"(sandbox push P_Table_Enter_Start_INFO byte_max_seat=9 byte_max_player=9 table_no=104
+                  sandbox push P_Table_Data_INFO )"
+        R"(seatDataList=[{"byte_seatIdx":8,"userData":{"userNo":5,"nickName":"Eve"},"rPCard":{"_list_cardVal":[1,2]}}]
+                  wait 0.5)");
+    EXPECT_EQ(Table(1)->GetPlayerCount(), 1);
+}

@@ -57,7 +57,8 @@ void Table::Enter(Tunnel& tunnel) {
     tunnel.Send(P_Play_Option_INFO{.handHistoryMaxStageCnt = historiesKept});
     SendSnapshot(tunnel);
     tunnel.Send(P_Table_Enter_Complete_INFO{});
-    if (held && held->reserved)
+    // A buy-in that waits for a host is not asked for again.
+    if (held && held->reserved && !(club && club->Waits(*held)))
         PromptBuyIn(*held);
     if (_host)
         _host->Entered(*this, tunnel);

@@ -42,6 +42,8 @@ public:
     // The seat's chips go back to its player, who is leaving.
     virtual void PayOut(Table& table, const Seat& seat, int64_t chips) = 0;
     virtual void HandClosed(Table& table) = 0;
+    // Whether the seat's buy-in waits for a host.
+    virtual bool Waits(const Seat& seat) const = 0;
 };
 
 // A hand's history differs by reader, who sees their own cards.

@@ -3,6 +3,7 @@
 #include "engine/widgets/KitSupport.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 namespace {
@@ -41,6 +42,13 @@ bool NeedsShaping(const QString& text) {
     return false;
 }
 
+// A label that already shows this plain text is left alone: the writes would lay the text out and draw it again.
+bool ShowsPlainText(const Node& label, const QString& text) {
+    const QQuickItem* item = label.Item();
+    return item && item->property("term").toString().isEmpty() && item->property("textFormat").toInt() == kPlainText &&
+           item->property("text").toString() == text;
+}
+
 } // namespace
 
 Node Label::Target() const {
@@ -49,6 +57,8 @@ Node Label::Target() const {
 
 void Label::SetText(const QString& text) const {
     const Node label = Target();
+    if (ShowsPlainText(label, text))
+        return;
     label.Set("term", QString());
     label.Set("textFormat", kPlainText);
     if (NeedsShaping(text))
@@ -82,7 +92,9 @@ void Label::ShowMarkup(const QString& format, const QStringList& arguments) cons
 }
 
 void Label::SetColor(const QString& color) const {
-    Target().Set("color", ThemeColor(*this, color));
+    const Node label = Target();
+    if (const QColor value = ThemeColor(*this, color); !label.Item() || label.Item()->property("color") != value)
+        label.Set("color", value);
 }
 
 double Label::PreferredWidth() const {

@@ -92,3 +92,7 @@ QString FormatTexts(const QString& format, const QStringList& arguments) {
         return format;
     return FormatList(format, std::vector<FormatArgument>(arguments.begin(), arguments.end()));
 }
+
+void KitSupport::setDrawn(QQuickItem* item, bool drawn) const {
+    Node(item).SetDrawn(drawn);
+}

@@ -22,7 +22,7 @@ QString IconOf(_e_currency kind) {
     switch (kind) {
     case _e_currency::gold: return "mark/gold";
     case _e_currency::jewel: return "mark/jewel";
-    case _e_currency::reword_point: return "shop/reward_point";
+    case _e_currency::reword_point: return "mark/reward_point";
     default: return {};
     }
 }

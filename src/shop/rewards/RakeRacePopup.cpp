@@ -76,7 +76,7 @@ private:
             _textTicket.SetText(value);
             return;
         case 15: return gold("mark/jewel", GlobalFunction::GroupDigits(value.toLongLong()));
-        case 16: return gold("shop/reward_point", PointsPrize(value));
+        case 16: return gold("mark/reward_point", PointsPrize(value));
         default: return;
         }
     }

@@ -14,6 +14,8 @@ Rectangle {
     property alias valueTerm: value.term
     property alias valueName: value.objectName
     property alias valueColor: value.color
+    // For a mark that stands just before the value.
+    readonly property alias valueLabel: value
     property bool boxed: false
     readonly property int inset: boxed ? Theme.margin : 0
 

@@ -50,14 +50,14 @@ Page {
                     Fact {
                         term: "common_buyin_small"
                         valueName: "_textBuyIn"
-                        Mark { objectName: "_imageBuyInChips"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 300; width: 28; height: 28 }
+                        Mark { objectName: "_imageBuyInChips"; anchors.verticalCenter: parent.verticalCenter; x: parent.valueLabel.x - width - 8; width: 28; height: 28 }
                     }
                     Fact { term: "treg_start_chips"; valueName: "_textStartChip" }
                     Fact {
                         term: "treg_sng_prize_pool"
                         valueName: "_textPrizePool"
                         valueColor: Theme.gold
-                        Mark { objectName: "_imagePrizeChips"; anchors.verticalCenter: parent.verticalCenter; x: parent.width - 300; width: 28; height: 28 }
+                        Mark { objectName: "_imagePrizeChips"; anchors.verticalCenter: parent.verticalCenter; x: parent.valueLabel.x - width - 8; width: 28; height: 28 }
                     }
                     Label { term: "treg_sng_prizes"; role: Theme.Strong; Layout.fillWidth: true; Layout.topMargin: 8 }
                 }

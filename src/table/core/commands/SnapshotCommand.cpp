@@ -80,7 +80,11 @@ void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
 void ShowRevealedCards(const SeatInfo& record, const SeatRing& ring) {
     if (record.isMySeat || std::ranges::all_of(record.holeCards, &Card::IsBack))
         return;
-    PlayerHoleCards* cards = ring.GetPlayerSeat(record.displaySeatIndex)->GetHoleCards();
+    // A record can name a place that the ring was not built with, when the server has since changed the seat count.
+    const PlayerSeat* seat = ring.GetPlayerSeat(record.displaySeatIndex);
+    PlayerHoleCards* cards = seat ? seat->GetHoleCards() : nullptr;
+    if (!cards)
+        return JQDebug::LogErr("Cmd_P_Table_Data_INFO", "No place for the cards of seat [{0}]", record.realSeatIndex);
     cards->OpenCard(true);
     cards->Show(true);
 }

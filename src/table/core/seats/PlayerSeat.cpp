@@ -10,6 +10,7 @@
 #include "framework/PopupManager.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/PlayerPortrait.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/actions/community/CommunityController.h"
 #include "table/core/cards/PlayerHoleCards.h"
@@ -227,6 +228,9 @@ bool PlayerSeat::CheckBuyinCurrency() const {
     const auto club = inClub ? ClubManager::Instance().GetClub(table->myClubNumber) : nullptr;
     if (inClub && !club)
         return false;
+    // A table window learns the gold from the lobby a moment after it opens; until then the game server judges.
+    if (!inClub && DesktopLink::Current() && !AccountManager::Instance().IsKnown(_e_currency::gold))
+        return true;
     if ((inClub ? club->GetMyChips() : AccountManager::Instance().GetCurrency(_e_currency::gold)) >=
         table->minimumBuyin)
         return true;
