@@ -87,8 +87,8 @@ protected:
         // A forged session key is one of the few texts that every other forged field has too.
         driver.Allow("a secret is in the log*");
         World().traffic.sent = [this](MessageView message, bool) {
-            if (QByteArray bytes; !_sending && pk_encoder::write(message, bytes))
-                _genuine[message.header->message_id()] = bytes;
+            if (!_sending)
+                _forger.Remember(message);
         };
         TakePlace();
     }
@@ -240,25 +240,8 @@ protected:
         return ids;
     }
 
-    // Either invented, or the last genuine one of its kind with a few fields changed.
-    AnyMessage Forge(uint32_t id) {
-        // Where a request and its answer share an id, the answer is listed last.
-        const auto entries = Catalogue::Entries();
-        const CatalogueEntry& entry = *std::ranges::find(entries.rbegin(), entries.rend(), id, &CatalogueEntry::id);
-        for (;;) {
-            AnyMessage forged = entry.Create();
-            const bool copied =
-                _genuine.contains(id) && random.Percent(50) && pk_encoder::read(forged.message, _genuine[id]);
-            const HostileFields::Temper temper{copied ? 15 : 100, copied ? 80 : Pick(std::array{0, 5, 30, 100}),
-                                               random.Percent(40)};
-            HostileFields(random, temper, Link()->account->userNo).Spoil(forged.message.body);
-            if (QByteArray bytes; pk_encoder::write(forged.message, bytes) && bytes.size() < pk_encoder::kMaxSize - 64)
-                return forged;
-        }
-    }
-
     void Send(uint32_t id) {
-        const AnyMessage forged = Forge(id);
+        const AnyMessage forged = _forger.Forge(id, Link()->account->userNo);
         if (qEnvironmentVariableIsSet("VELTRANE_LOG"))
             std::fprintf(stderr, "hostile: %s %s\n", forged.name, Inspector::FieldsToJson(forged.message).constData());
         _sending = true;
@@ -281,7 +264,7 @@ protected:
     }
 
 private:
-    std::map<uint32_t, QByteArray> _genuine;
+    Forger _forger{random};
     bool _sending = false;
     int _slot = 0;
     bool _visited = false;
