@@ -258,6 +258,19 @@ TEST_F(KitControls, OnlyAFormatCanHoldMarkup) {
     EXPECT_EQ(label.PreferredWidth(), plainWidth);
 }
 
+// Labels go unshaped for speed; a text whose characters join (an emoji sequence, a flag) is shaped all the same, and
+// draws as the one glyph that it is.
+TEST_F(KitControls, JoinedCharactersAreShaped) {
+    const auto label = Part<Label>("label");
+    label.SetText(QString::fromUtf8("\U0001F468"));
+    const double one = label.PreferredWidth();
+    ASSERT_GT(one, 0);
+    for (const char* joined : {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F1F0\U0001F1F7"}) {
+        label.SetText(QString::fromUtf8(joined));
+        EXPECT_LT(label.PreferredWidth(), 1.5 * one) << joined;
+    }
+}
+
 TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Terms::Import("Key,EN,KO\nkit_seats,{0} seats,{0}석\n");
     const Label caption = Part<Button>("button").Caption();
