@@ -340,6 +340,31 @@ constexpr WebScreen kScreens[] = {
                                          until popup_instantiate_fullscreen_ClubMaster
                                          gone _loadingPopup)",
      "tap _buttonData", "until popup_instantiate_fullscreen_Club_Data/_textGames"},
+    // Rows that the sandbox's tables do not make, as a server would send them (a resume ends the answers' rules).
+    {"ClubTournamentDetail", "club/5",
+     R"(sandbox answer club/4 list=[{"si_no":201,"num":7001,"table":0,"dt":"2026-03-13T20:00:00","str":"Sunday_Cup","per":"100","b":100000,"sb":0,"bb":0,"r":30000}]
+                                          sandbox answer club/5 result=0 str=Sunday_Cup dt=2026-03-13T20:00:00 b=300000 sb=0 bb=0 r=30000 per="1,000" cap=- p=3 s=15000 d=02:05:00 i=0
+                                          tap _tabClubs
+                                          tap ClubPage/_scroll/"Harbour Club"
+                                          until popup_instantiate_fullscreen_ClubMaster
+                                          gone _loadingPopup
+                                          tap _buttonData
+                                          until popup_instantiate_fullscreen_Club_Data/_scroll/ClubDataRow
+                                          gone _loadingPopup)",
+     "tap ClubDataRow", R"(until popup_instantiate_fullscreen_Club_DetailData_Tourney/_textStartingChips
+                           gone _loadingPopup)"},
+    {"ClubGamePlayers", "club/6",
+     R"(sandbox answer club/4 list=[{"si_no":151,"num":900002,"table":900002,"dt":"2026-03-13T18:30:00","str":"Pineapple","per":"2%","b":4000,"sb":200,"bb":0,"r":1250}]
+                                     sandbox answer club/6 result=0 list=[{"nick":"Ann","h":1,"v":210000}]
+                                     tap _tabClubs
+                                     tap ClubPage/_scroll/"Harbour Club"
+                                     until popup_instantiate_fullscreen_ClubMaster
+                                     gone _loadingPopup
+                                     tap _buttonData
+                                     until popup_instantiate_fullscreen_Club_Data/_scroll/ClubDataRow
+                                     gone _loadingPopup)",
+     "tap ClubDataRow", R"(until popup_instantiate_fullscreen_Club_DetailData_RingGame/_scroll/"Ann"
+                           gone _loadingPopup)"},
     {"ClubTradeRecord", "club/1002", R"(tap _tabClubs
                                         tap ClubPage/_scroll/"Harbour Club"
                                         until popup_instantiate_fullscreen_ClubMaster
@@ -451,19 +476,15 @@ TEST_F(Robustness, NoWebCallIsMissingFromTheList) {
     }
 }
 
-// Each call of the game's web API after the lobby (its clubs, profiles, messages, inbox and events) is broken on a
-// screen above, by its own name, or where its screen is out of this test's reach, by the journey or test named.
+// Each call of the game's web API after the lobby (its clubs, profiles, messages, inbox, events and uploads) is broken
+// on a screen above, by its own name.
 TEST_F(Robustness, NoScreenCallIsMissingFromTheList) {
-    const std::map<QString, const char*> elsewhere = {
-        {"club/5", "none: the detail of a tournament in the statistics needs one played"},
-        {"club/6", "none: the players of a game in the statistics need a hand played at it"},
-    };
     static const QRegularExpression apiCall(R"(^(club|data|profile|msg|inbox|event|blob)/\d+$)");
     for (const QString& call : driver.Sandbox().WebCalls().filter(apiCall)) {
         const bool onScreen =
             std::ranges::any_of(kScreens, [&](const WebScreen& screen) { return call == screen.call; });
         const bool atStart = std::ranges::any_of(kCalls, [&](const char* name) { return call == name; });
-        EXPECT_TRUE(onScreen || atStart || elsewhere.contains(call)) << qPrintable(call);
+        EXPECT_TRUE(onScreen || atStart) << qPrintable(call);
     }
 }
 
