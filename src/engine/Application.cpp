@@ -62,10 +62,18 @@ std::chrono::milliseconds FrameInterval() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
 }
 
-void WakeFrames() {
-    awakeFrames = AwakeFrames;
+// A frame at once. The awake frames that follow are for events that come in bursts.
+void WakeFrames(bool forBurst = true) {
+    if (forBurst)
+        awakeFrames = AwakeFrames;
     if (frameTimer && std::exchange(resting, false))
         frameTimer->start(0);
+}
+
+// QML animations that a frame started reach their timer through a queued call: they need a frame at once, and then
+// keep the loop awake for as long as they run, but are no burst.
+bool StartsAnimations(const QObject* receiver, const QEvent* event) {
+    return event->type() == QEvent::MetaCall && receiver->inherits("QQmlAnimationTimer");
 }
 
 // What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
@@ -130,21 +138,35 @@ void FollowClockWithEndlessAnimation() {
         endlessAnimation->stop();
 }
 
+// Not within something that is not drawn, such as a page of a pager out of view.
+bool IsDrawn(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (QQuickItemPrivate::get(item)->culled)
+            return false;
+    return true;
+}
+
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
-// The changes wait for the next draw that something shown asks for, or for the page's showing, which is one.
+// The changes wait for the next draw that something shown asks for, or for the page's showing, which is one. Within
+// something not drawn, such as a table behind another, even an item that appears or goes shows nothing: only the
+// undrawn thing's own hiding and showing draw.
 bool ChangesOnlyHidden() {
     if (!Stage::IsOpen())
         return false;
-    constexpr quint32 showing = QQuickItemPrivate::Visible | QQuickItemPrivate::HideReference |
-                                QQuickItemPrivate::ParentChanged | QQuickItemPrivate::ChildrenChanged |
-                                QQuickItemPrivate::ChildrenStackingChanged | QQuickItemPrivate::Window |
-                                QQuickItemPrivate::EffectReference;
+    constexpr quint32 ownShowing = QQuickItemPrivate::Visible | QQuickItemPrivate::HideReference |
+                                   QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Window |
+                                   QQuickItemPrivate::EffectReference;
+    constexpr quint32 showing =
+        ownShowing | QQuickItemPrivate::ChildrenChanged | QQuickItemPrivate::ChildrenStackingChanged;
     QQuickItem* item = QQuickWindowPrivate::get(&Stage::Window())->dirtyItemList;
     if (!item)
         return false;
     for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
         const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
-        if (changed->effectiveVisible || (changed->dirtyAttributes & showing))
+        if (item->parentItem() && !IsDrawn(item->parentItem()))
+            continue;
+        if (changed->culled ? (changed->dirtyAttributes & ownShowing)
+                            : (changed->effectiveVisible || (changed->dirtyAttributes & showing)))
             return false;
     }
     return true;
@@ -157,7 +179,7 @@ public:
     // Other threads deliver their own events through here too; only the main thread's can wake its loop.
     bool notify(QObject* receiver, QEvent* event) override {
         if (resting && QThread::currentThread() == thread() && IsWakeful(receiver, event))
-            WakeFrames();
+            WakeFrames(!StartsAnimations(receiver, event));
         if (event->type() == QEvent::UpdateRequest && Stage::IsOpen() && receiver == &Stage::Window() &&
             ChangesOnlyHidden())
             return true;

@@ -4,7 +4,10 @@
 #include "engine/services/Terms.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
 #include <QThread>
 
 namespace {
@@ -29,32 +32,65 @@ TEST_F(KitTest, TheGalleryOpensWithoutWarnings) {
     }
 }
 
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Application::Step();
+        for (const QDeadlineTimer deadline(10); !deadline.hasExpired(); QThread::usleep(500))
+            QCoreApplication::processEvents();
+    }
+}
+
+// Under load a request to draw can take a while to come round.
+bool DrawnSince(int frames) {
+    for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
+        RunFrames(1);
+    return Probe::FramesDrawn() > frames;
+}
+
 // Frames run on, but the window is drawn only when something in it has changed.
 TEST_F(KitTest, AStillWindowDrawsNothing) {
-    const auto runFrames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            Application::Step();
-            for (const QDeadlineTimer deadline(10); !deadline.hasExpired(); QThread::usleep(500))
-                QCoreApplication::processEvents();
-        }
-    };
-    // Under load a request to draw can take a while to come round.
-    const auto drawnSince = [&](int frames) {
-        for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
-            runFrames(1);
-        return Probe::FramesDrawn() > frames;
-    };
     Probe::DrawOnChange();
     const int before = Probe::FramesDrawn();
     Open("GalleryDialog");
-    ASSERT_TRUE(drawnSince(before));
-    runFrames(30);
+    ASSERT_TRUE(DrawnSince(before));
+    RunFrames(30);
     const int drawn = Probe::FramesDrawn();
-    runFrames(30);
+    RunFrames(30);
     EXPECT_EQ(Probe::FramesDrawn(), drawn);
 
     root.SetAlpha(0.5);
-    EXPECT_TRUE(drawnSince(drawn));
+    EXPECT_TRUE(DrawnSince(drawn));
+}
+
+// Within a part that is not drawn, such as a table behind another, nothing that moves, appears or goes draws the
+// window. Hiding the part draws, and so does showing it again, with what changed meanwhile.
+TEST_F(KitTest, ChangesWithinAnUndrawnPartDrawNothing) {
+    Probe::DrawOnChange();
+    Open("Family");
+    const Node part = Part("_child");
+    const Node inner = part.Find("_spot");
+    ASSERT_TRUE(inner);
+    RunFrames(5);
+    int drawn = Probe::FramesDrawn();
+    part.SetDrawn(false);
+    ASSERT_TRUE(DrawnSince(drawn));
+
+    RunFrames(5);
+    drawn = Probe::FramesDrawn();
+    inner.SetPosition({40, 40});
+    RunFrames(10);
+    inner.SetActive(false);
+    RunFrames(10);
+    inner.SetActive(true);
+    RunFrames(30);
+    EXPECT_EQ(Probe::FramesDrawn(), drawn);
+
+    part.SetDrawn(true);
+    EXPECT_TRUE(DrawnSince(drawn));
+    RunFrames(5);
+    drawn = Probe::FramesDrawn();
+    inner.SetActive(false);
+    EXPECT_TRUE(DrawnSince(drawn));
 }
 
 TEST_F(KitControls, DisabledButtonsAndBlockersSwallowThePointer) {
@@ -222,6 +258,19 @@ TEST_F(KitControls, OnlyAFormatCanHoldMarkup) {
     EXPECT_EQ(label.PreferredWidth(), plainWidth);
 }
 
+// Labels go unshaped for speed; a text whose characters join (an emoji sequence, a flag) is shaped all the same, and
+// draws as the one glyph that it is.
+TEST_F(KitControls, JoinedCharactersAreShaped) {
+    const auto label = Part<Label>("label");
+    label.SetText(QString::fromUtf8("\U0001F468"));
+    const double one = label.PreferredWidth();
+    ASSERT_GT(one, 0);
+    for (const char* joined : {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F1F0\U0001F1F7"}) {
+        label.SetText(QString::fromUtf8(joined));
+        EXPECT_LT(label.PreferredWidth(), 1.5 * one) << joined;
+    }
+}
+
 TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {
     Terms::Import("Key,EN,KO\nkit_seats,{0} seats,{0}석\n");
     const Label caption = Part<Button>("button").Caption();
@@ -235,6 +284,40 @@ TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {
     EXPECT_EQ(caption.Text(), "Marlow");
     caption.SetTerm("kit_seats", 9);
     EXPECT_EQ(caption.Text(), "9 seats");
+    caption.SetText("9 seats");
+    Terms::SetLanguage("KO");
+    EXPECT_EQ(caption.Text(), "9 seats") << "the same text still replaces the term";
+    Terms::SetLanguage("EN");
+}
+
+// Drawings of files are kept, but a file that changed under its name is drawn again.
+TEST_F(KitControls, AChangedPictureFileIsDrawnAgain) {
+    const auto picture = Part<Image>("picture");
+    const QString file = Paths::Data("drawn.png");
+    const auto write = [&](QColor colour, int secondsLater) {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(file));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        written.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime);
+    };
+    const auto colourShown = [&] {
+        const QString shot = Paths::Data("shot.png");
+        EXPECT_TRUE(Probe::Photograph(shot));
+        return QImage(shot).pixelColor(Probe::VisibleRect(picture).center().toPoint());
+    };
+    write(Qt::red, 0);
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::red));
+    picture.Clear();
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::red));
+
+    picture.Clear();
+    write(Qt::blue, 5);
+    picture.SetFile(file);
+    EXPECT_EQ(colourShown(), QColor(Qt::blue));
 }
 
 TEST_F(KitControls, OnlyOurOwnSpritesMustExist) {

@@ -1,5 +1,7 @@
 #include "KitTest.h"
 
+#include <tuple>
+
 namespace {
 
 using Indexes = std::vector<int>;
@@ -166,10 +168,15 @@ TEST_F(KitLists, ListsScrollAndPagersTurnSideways) {
     Drag({700, 300}, {-600, 0});
     EXPECT_EQ(Part("last").Position(), QPointF(470, 300));
 
+    // A page out of view is not drawn, and stays active.
     const auto pager = Part("pager");
-    for (const auto& [swipe, page] : {std::pair(-200, "two"), {-200, "two"}, {30, "two"}, {200, "one"}}) {
+    for (const auto& [swipe, page, other] :
+         {std::tuple(-200, "two", "one"), {-200, "two", "one"}, {30, "two", "one"}, {200, "one", "two"}}) {
         Drag(pager.Position(), QPointF(swipe, 0));
         EXPECT_EQ(Part(page).Position(), pager.Position()) << swipe;
+        EXPECT_TRUE(Part(page).IsDrawn()) << swipe;
+        EXPECT_FALSE(Part(other).IsDrawn()) << swipe;
+        EXPECT_TRUE(Part(other).IsActive()) << swipe;
     }
 }
 

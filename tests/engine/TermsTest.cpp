@@ -1,6 +1,7 @@
 #include "engine/services/Terms.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(Terms, ImportOverridesCellByCellAndListenersHearEveryChange) {
     static int changes = 0;
@@ -28,4 +29,16 @@ TEST(Terms, EveryLineBreakBecomesALineFeedAndATermWithNoTextItsKey) {
     Terms::Import("Key,EN,KO\r\nbreaks,\"a\\nb\r\nc\rd\"\r\nonly_korean,,\xEB\xB0\x98\r\n");
     EXPECT_EQ(Terms::Get("breaks"), "a\nb\nc\nd");
     EXPECT_EQ(Terms::Get("only_korean"), "only_korean") << "a term without an English text shows its key";
+}
+
+TEST(Terms, AListenerWithALifetimeHearsChangesOnlyWhileItLasts) {
+    int heard = 0;
+    auto alive = std::make_shared<bool>(true);
+    Terms::OnChanged([&] { ++heard; }, [alive] { return *alive; });
+    Terms::SetLanguage("KO");
+    *alive = false;
+    for (int i = 0; i < 100; ++i)
+        Terms::OnChanged([] { FAIL() << "a listener that never lived was called"; }, [] { return false; });
+    Terms::SetLanguage("EN");
+    EXPECT_EQ(heard, 1);
 }

@@ -10,5 +10,7 @@ Tappable {
         anchors { fill: parent; leftMargin: Theme.gap / 2; rightMargin: Theme.gap / 2 }
         crop: true
         radius: Theme.radius
+        // It slides, and is never scaled.
+        smooth: false
     }
 }

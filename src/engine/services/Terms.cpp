@@ -13,9 +13,25 @@ using Table = QHash<QString, std::array<QString, 4>>;
 
 qsizetype currentLanguage = 0;
 
-std::vector<std::function<void()>>& Listeners() {
-    static std::vector<std::function<void()>> listeners;
+struct Listener {
+    std::function<void()> call;
+    // Empty for one that listens for the rest of the run.
+    std::function<bool()> alive;
+
+    bool IsAlive() const { return !alive || alive(); }
+};
+
+std::vector<Listener>& Listeners() {
+    static std::vector<Listener> listeners;
     return listeners;
+}
+
+// Listeners whose owners have gone are dropped when there are as many again as after the last sweep.
+size_t sweptSize = 0;
+
+void Sweep() {
+    std::erase_if(Listeners(), [](const Listener& listener) { return !listener.IsAlive(); });
+    sweptSize = Listeners().size();
 }
 
 // RFC 4180, leniently: a quote opens a quoted cell only at the cell's start.
@@ -78,9 +94,11 @@ Table& KnownTerms() {
 }
 
 void NotifyChanged() {
+    Sweep();
     // A copy, since a listener may add another.
-    for (const auto& listener : std::vector(Listeners()))
-        listener();
+    for (const Listener& listener : std::vector(Listeners()))
+        if (listener.IsAlive())
+            listener.call();
 }
 
 } // namespace
@@ -135,5 +153,11 @@ bool Terms::Import(const QByteArray& csv) {
 }
 
 void Terms::OnChanged(std::function<void()> listener) {
-    Listeners().push_back(std::move(listener));
+    Listeners().push_back({std::move(listener), {}});
+}
+
+void Terms::OnChanged(std::function<void()> listener, std::function<bool()> alive) {
+    if (Listeners().size() >= 2 * sweptSize + 16)
+        Sweep();
+    Listeners().push_back({std::move(listener), std::move(alive)});
 }

@@ -31,5 +31,7 @@ bool Import(const QByteArray& csv);
 
 // Calls the listener after every language switch and import, for the rest of the run.
 void OnChanged(std::function<void()> listener);
+// The same while `alive` holds, for a listener that many come and go with, such as the rows of a list.
+void OnChanged(std::function<void()> listener, std::function<bool()> alive);
 
 } // namespace Terms

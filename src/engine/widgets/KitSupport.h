@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class Node;
+class QQuickItem;
 
 // What the kit's QML asks of C++; `Native` in the module Kit.Native.
 class KitSupport final : public QObject {
@@ -20,6 +21,8 @@ public:
     Q_INVOKABLE QString term(const QString& key, const QStringList& arguments, int revision) const;
     Q_INVOKABLE QUrl pictureUrl(const QString& atlas, const QString& sprite, const QString& file, QSizeF pixels,
                                 bool crop, double roundness) const;
+    // Drawn or not, whatever it shows: a page out of view is not drawn, and stays active.
+    Q_INVOKABLE void setDrawn(QQuickItem* item, bool drawn) const;
 
 Q_SIGNALS:
     void termsChanged();

@@ -3,12 +3,16 @@
 #include "engine/services/Paths.h"
 #include "engine/widgets/CardArt.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <list>
 
 namespace {
 
@@ -94,6 +98,52 @@ QImage Render(const PictureRequest& request) {
     return request.roundness > 0 ? Rounded(image, request.roundness * image.width()) : image;
 }
 
+// Pictures drawn from files, the latest few megabytes of them. A recycling list fills its rows with the same files
+// again and again, and Qt's own cache would show a file that changed under its name. Here a file that changed since
+// it was drawn is drawn again.
+class FileDrawings {
+public:
+    QImage Find(const QString& id, const QFileInfo& file) {
+        const auto found = std::ranges::find(_drawings, id, &Drawing::id);
+        if (found == _drawings.end())
+            return {};
+        if (found->modified != file.lastModified() || found->bytes != file.size()) {
+            Forget(found);
+            return {};
+        }
+        _drawings.splice(_drawings.begin(), _drawings, found);
+        return found->image;
+    }
+
+    void Keep(const QString& id, const QFileInfo& file, const QImage& image) {
+        if (image.sizeInBytes() > kLimit / 4)
+            return;
+        _drawings.push_front({id, file.lastModified(), file.size(), image});
+        _total += image.sizeInBytes();
+        while (_total > kLimit)
+            Forget(std::prev(_drawings.end()));
+    }
+
+private:
+    static constexpr qsizetype kLimit = 8 << 20;
+
+    struct Drawing {
+        QString id;
+        QDateTime modified;
+        qint64 bytes;
+        QImage image;
+    };
+
+    void Forget(std::list<Drawing>::iterator drawing) {
+        _total -= drawing->image.sizeInBytes();
+        _drawings.erase(drawing);
+    }
+
+    std::list<Drawing> _drawings;
+    qsizetype _total = 0;
+};
+
+// Images are asked for on the main thread: no template loads them asynchronously.
 class PictureProvider final : public QQuickImageProvider {
 public:
     PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -105,8 +155,18 @@ public:
                                      QSize(number(2), number(3)).boundedTo(kLargest), number(4) != 0,
                                      fields.value(5).toDouble()};
         *size = request.pixels;
-        return Render(request);
+        if (!request.isFile)
+            return Render(request);
+        const QFileInfo file(request.source);
+        if (QImage drawn = _files.Find(id, file); !drawn.isNull())
+            return drawn;
+        const QImage drawn = Render(request);
+        _files.Keep(id, file, drawn);
+        return drawn;
     }
+
+private:
+    FileDrawings _files;
 };
 
 } // namespace

@@ -13,7 +13,7 @@ void EndlessCarousel::InitScroll(int count) {
 
 void EndlessCarousel::RestartWait() {
     _advance.Stop();
-    if (_count > 0)
+    if (_count > 1 || (_count == 1 && _turnsAlone))
         _advance = StartRoutine(Advance());
 }
 

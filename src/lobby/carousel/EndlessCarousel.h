@@ -20,6 +20,9 @@ protected:
 
     void OnEnable() override { RestartWait(); }
 
+    // Whether a strip of one picture still turns, to the same picture again.
+    bool _turnsAlone = true;
+
 private:
     static constexpr double _showTime = 5;
 

@@ -1,6 +1,7 @@
 #include "lobby/rows/TournamentRows.h"
 
 #include "boot/device/SoundManager.h"
+#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
 #include "framework/text/MoneyText.h"
@@ -9,6 +10,8 @@
 #include "lobby/rows/IconTooltip.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "tournament/TournamentManager.h"
+
+#include <cmath>
 
 REGISTER_BEHAVIOUR(gridItem_TournamentListItem);
 REGISTER_BEHAVIOUR(gridItem_SNGListItem);
@@ -50,6 +53,15 @@ QString PlayersText(const _s_list_info& tournament, bool hasStarted) {
     return Format("{0}/{1}", tournament.remain_players, tournament.reg_players);
 }
 
+// Steps come every 0.1 s, but the line counts whole seconds: a step at which the second has not turned would write
+// what is already shown, so the refresher sleeps through those and takes the first step after the turn. A still
+// lobby can then rest between the turns. A change of language reaches the line at once (Awake).
+double UntilSecondTurns() {
+    const int64_t ms = GlobalFunction::GetCurrentUTCTime().toMSecsSinceEpoch();
+    const double left = double(1000 - (ms % 1000 + 1000) % 1000) / 1000;
+    return std::max(1.0, std::ceil(left / kRefreshSeconds - 1e-6)) * kRefreshSeconds;
+}
+
 } // namespace
 
 void TournamentRow::ShowTournament(const _s_list_info& tournament) {
@@ -78,6 +90,7 @@ Node gridItem_TournamentListItem::Build(const ListView& list, const _s_list_info
 }
 
 void gridItem_TournamentListItem::Awake() {
+    Terms::OnChanged([this] { ShowTime(); }, [life = Life()] { return life.Alive(); });
     _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
     _buttonInformation.OnClick(this, [this] {
         Click();
@@ -121,7 +134,7 @@ void gridItem_TournamentListItem::ShowOffer(const TournamentOffer& offer) {
 
 Routine gridItem_TournamentListItem::RefreshTime() {
     while (true) {
-        co_await Seconds(kRefreshSeconds);
+        co_await Seconds(UntilSecondTurns());
         ShowTime();
         // No push tells that late registration has run out.
         if (_tournyState != Late_Reg)

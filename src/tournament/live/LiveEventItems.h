@@ -52,6 +52,9 @@ class LiveEventScroller final : public EndlessCarousel {
 public:
     using Handler = std::function<void(item_LiveEventBanner&)>;
 
+    // One banner is the strip's only item, and it stays: there is nothing to turn to.
+    LiveEventScroller() { _turnsAlone = false; }
+
     void Initialize(std::vector<LiveEventBannerData> banners, Handler onClick);
     // The strip's one built-in banner.
     static std::vector<LiveEventBannerData> GetLiveEventData_Vietanam();

@@ -21,6 +21,9 @@ Flickable {
     property int target: 0
     property real dragStart: 0
     property bool placing: false
+    // Pixels of the screen in one of the design's.
+    readonly property real screenPixels: Math.min(Window.width / Theme.screenWidth, Window.height / Theme.screenHeight) *
+                                         Screen.devicePixelRatio
     // Changes when a SnapList has to fill its items, which is before it reports a new current one.
     property int fillCue: 0
     // Follows a drag by `momentum` seconds, on the engine's clock; Flickable's own velocity reads the system's.
@@ -47,12 +50,17 @@ Flickable {
         position = target
     }
 
+    // Between items the strip stands on whole pixels of the screen: a picture between two is filtered as it is drawn,
+    // at many times the cost of copying it, on every frame of a glide.
     function place() {
         placing = true
+        const offset = position * itemSize - snapOffset
+        const placed = Number.isInteger(position) || !(screenPixels > 0) ? offset
+                                                                          : Math.round(offset * screenPixels) / screenPixels
         if (horizontal)
-            contentX = position * itemSize - snapOffset
+            contentX = placed
         else
-            contentY = position * itemSize - snapOffset
+            contentY = placed
         placing = false
     }
 

@@ -2,7 +2,9 @@ import QtQuick
 import Kit
 import Kit.Native
 
-// One of our drawings (`sprite: "ATLAS/NAME"`) or an image file, rendered for the pixels it covers.
+// One of our drawings (`sprite: "ATLAS/NAME"`) or an image file, rendered for the pixels it covers. So `smooth` matters
+// only while it is scaled or turned; one that only moves can turn it off, and is then copied where it would be filtered,
+// at a fraction of the cost without a graphics processor.
 Item {
     id: picture
 
@@ -20,6 +22,7 @@ Item {
 
     Image {
         anchors.fill: parent
+        smooth: picture.smooth
         cache: picture.file === ""
         source: Native.pictureUrl(picture.atlas, picture.sprite, picture.file,
                                   Qt.size(width * picture.pixelScale * Screen.devicePixelRatio,
