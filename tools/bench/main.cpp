@@ -357,9 +357,10 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
         driver.Wait(1);
         CloseEveryPopup(driver);
         const auto started = steady_clock::now();
+        const double cpuStarted = ThreadCpuMs();
         open();
         ClientFrame();
-        slowest.Take(name, Milliseconds(steady_clock::now() - started));
+        slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
         CloseEveryPopup(driver);
     }
 }
