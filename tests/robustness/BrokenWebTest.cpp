@@ -105,6 +105,7 @@ struct WebScreen {
     const char* shown;
     const char* setup = ""; // once, before the client starts
     const char* leave = ""; // back to the lobby from a screen that it cannot be left from by closing popups
+    const char* rules = ""; // before each reach: switches whose rules a resume ends, such as `answer`
 };
 
 constexpr const char* kAtTable = R"(tap _tabTables
@@ -134,6 +135,14 @@ constexpr const char* kNoticeBoard = R"(tap _tabClubs
                                         tap _buttonNotice
                                         until _scroll/"Notice *"
                                         gone _loadingPopup)";
+
+constexpr const char* kClubStatistics = R"(tap _tabClubs
+                                           tap ClubPage/_scroll/"Harbour Club"
+                                           until popup_instantiate_fullscreen_ClubMaster
+                                           gone _loadingPopup
+                                           tap _buttonData
+                                           until popup_instantiate_fullscreen_Club_Data/_scroll/ClubDataRow
+                                           gone _loadingPopup)";
 
 constexpr WebScreen kScreens[] = {
     {"ClubNotices", "club/11", R"(tap _tabClubs
@@ -242,10 +251,8 @@ constexpr WebScreen kScreens[] = {
      kAnnAtTable, kLeaveTable},
     {"Tag", "profile/1002", kAnnsProfile, "tap _buttonTagSet",
      "until popup_instantiate_layer_InGameProfile_Tag\n gone _loadingPopup", kAnnAtTable, kLeaveTable},
-    // Read as no tag each time (a resume ends the answer's rule), so that a tag that the server took on a broken try
-    // is a change again.
-    {"TagSaved", "profile/1003", R"(sandbox answer profile/1002 c=0
-                                    tap _tabTables
+    // Read as no tag each time, so that a tag that the server took on a broken try is a change again.
+    {"TagSaved", "profile/1003", R"(tap _tabTables
                                     tap TableRow_401/_textTableName
                                     until Table_1
                                     gone _loadingPopup
@@ -256,7 +263,8 @@ constexpr WebScreen kScreens[] = {
                                     until popup_instantiate_layer_InGameProfile_Tag
                                     gone _loadingPopup
                                     tap _toggleTag[3])",
-     "tap _btnSave", "gone popup_instantiate_layer_InGameProfile_Tag", kAnnAtTable, kLeaveTable},
+     "tap _btnSave", "gone popup_instantiate_layer_InGameProfile_Tag", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1002 c=0"},
     {"Note", "profile/4", kAnnsProfile, "type _inputTagText Bluffs the river\n tap _buttonClose",
      "until Seat_3/_imageNoteTag", kAnnAtTable, kLeaveTable},
     {"Report", "profile/5", kAnnsProfile, R"(tap _buttonReport
@@ -264,44 +272,15 @@ constexpr WebScreen kScreens[] = {
                                             type _inputContent Collusion
                                             tap _buttonSend)",
      R"(expect _textMsg Thank you*)", kAnnAtTable, kLeaveTable},
-    // The profile reads the same relation each time (a resume ends the answer's rule), so that one that the server
-    // took on a broken try is undone.
-    {"Follow", "msg/2", R"(sandbox answer profile/1001 r=0
-                           tap _tabTables
-                           tap TableRow_401/_textTableName
-                           until Table_1
-                           gone _loadingPopup
-                           tap Seat_3/_buttonPlayer
-                           until _textLevel
-                           gone _loadingPopup)",
-     "tap _buttonFollow", "until _buttonUnFollow", kAnnAtTable, kLeaveTable},
-    {"Unfollow", "msg/3", R"(sandbox answer profile/1001 r=1
-                             tap _tabTables
-                             tap TableRow_401/_textTableName
-                             until Table_1
-                             gone _loadingPopup
-                             tap Seat_3/_buttonPlayer
-                             until _textLevel
-                             gone _loadingPopup)",
-     "tap _buttonUnFollow", "until _buttonFollow", kAnnAtTable, kLeaveTable},
-    {"Block", "msg/4", R"(sandbox answer profile/1001 r=0
-                          tap _tabTables
-                          tap TableRow_401/_textTableName
-                          until Table_1
-                          gone _loadingPopup
-                          tap Seat_3/_buttonPlayer
-                          until _textLevel
-                          gone _loadingPopup)",
-     "tap _buttonBlock", "until _buttonRelease", kAnnAtTable, kLeaveTable},
-    {"Release", "msg/5", R"(sandbox answer profile/1001 r=2
-                            tap _tabTables
-                            tap TableRow_401/_textTableName
-                            until Table_1
-                            gone _loadingPopup
-                            tap Seat_3/_buttonPlayer
-                            until _textLevel
-                            gone _loadingPopup)",
-     "tap _buttonRelease", "until _buttonBlock", kAnnAtTable, kLeaveTable},
+    // The profile reads the same relation each time, so that one that the server took on a broken try is undone.
+    {"Follow", "msg/2", kAnnsProfile, "tap _buttonFollow", "until _buttonUnFollow", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=0"},
+    {"Unfollow", "msg/3", kAnnsProfile, "tap _buttonUnFollow", "until _buttonFollow", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=1"},
+    {"Block", "msg/4", kAnnsProfile, "tap _buttonBlock", "until _buttonRelease", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=0"},
+    {"Release", "msg/5", kAnnsProfile, "tap _buttonRelease", "until _buttonBlock", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=2"},
     // The race's schedule reaches only a player who is signed in.
     {"RakeRace", "event/2", R"(sandbox rakerace running
                                tap _tabTables
@@ -340,6 +319,17 @@ constexpr WebScreen kScreens[] = {
                                          until popup_instantiate_fullscreen_ClubMaster
                                          gone _loadingPopup)",
      "tap _buttonData", "until popup_instantiate_fullscreen_Club_Data/_textGames"},
+    // Rows that the sandbox's tables do not make, as a server would send them.
+    {"ClubTournamentDetail", "club/5", kClubStatistics, "tap ClubDataRow",
+     "until popup_instantiate_fullscreen_Club_DetailData_Tourney/_textStartingChips\n gone _loadingPopup", "", "",
+     R"(sandbox answer club/4 list=[{"si_no":201,"num":7001,"table":0,"dt":"2026-03-13T20:00:00","str":"Sunday_Cup","per":"100","b":100000,"sb":0,"bb":0,"r":30000}]
+        sandbox answer club/5 result=0 str=Sunday_Cup dt=2026-03-13T20:00:00 b=300000 sb=0 bb=0 r=30000 per="1,000" cap=- p=3 s=15000 d=02:05:00 i=0)"},
+    {"ClubGamePlayers", "club/6", kClubStatistics, "tap ClubDataRow",
+     R"(until popup_instantiate_fullscreen_Club_DetailData_RingGame/_scroll/"Ann"
+        gone _loadingPopup)",
+     "", "",
+     R"(sandbox answer club/4 list=[{"si_no":151,"num":900002,"table":900002,"dt":"2026-03-13T18:30:00","str":"Pineapple","per":"2%","b":4000,"sb":200,"bb":0,"r":1250}]
+        sandbox answer club/6 result=0 list=[{"nick":"Ann","h":1,"v":210000}])"},
     {"ClubTradeRecord", "club/1002", R"(tap _tabClubs
                                         tap ClubPage/_scroll/"Harbour Club"
                                         until popup_instantiate_fullscreen_ClubMaster
@@ -405,6 +395,7 @@ protected:
         SCOPED_TRACE(fault.toStdString());
         ReachLobby();
         driver.Run("tap _tabHome");
+        driver.Run(screen.rules);
         driver.Run(screen.reach);
         driver.Switch({"web", screen.call, fault});
         driver.Run(screen.open);
@@ -419,6 +410,7 @@ protected:
         // Mended: the same screen works again, with nothing left over from the broken call.
         driver.Sandbox().GetWorld().traffic.resumed = nullptr;
         driver.Switch({"resume"});
+        driver.Run(screen.rules);
         driver.Run(screen.reach);
         driver.Run(screen.open);
         driver.Run(screen.shown);
@@ -451,19 +443,15 @@ TEST_F(Robustness, NoWebCallIsMissingFromTheList) {
     }
 }
 
-// Each call of the game's web API after the lobby (its clubs, profiles, messages, inbox and events) is broken on a
-// screen above, by its own name, or where its screen is out of this test's reach, by the journey or test named.
+// Each call of the game's web API after the lobby (its clubs, profiles, messages, inbox, events and uploads) is broken
+// on a screen above, by its own name.
 TEST_F(Robustness, NoScreenCallIsMissingFromTheList) {
-    const std::map<QString, const char*> elsewhere = {
-        {"club/5", "none: the detail of a tournament in the statistics needs one played"},
-        {"club/6", "none: the players of a game in the statistics need a hand played at it"},
-    };
     static const QRegularExpression apiCall(R"(^(club|data|profile|msg|inbox|event|blob)/\d+$)");
     for (const QString& call : driver.Sandbox().WebCalls().filter(apiCall)) {
         const bool onScreen =
             std::ranges::any_of(kScreens, [&](const WebScreen& screen) { return call == screen.call; });
         const bool atStart = std::ranges::any_of(kCalls, [&](const char* name) { return call == name; });
-        EXPECT_TRUE(onScreen || atStart || elsewhere.contains(call)) << qPrintable(call);
+        EXPECT_TRUE(onScreen || atStart) << qPrintable(call);
     }
 }
 

@@ -276,6 +276,7 @@ int LobbyPart(int argc, char** argv) {
         PrintRow(MeasureIdle("idle_cpu", "a still lobby", 0.2));
 
         // Four tables watched while the sandbox's players play them, the last one opened on screen, for a minute.
+        // Each has players: the one shown is busy too (nobody sits at the fourth table of a stake).
         try {
             driver.Run("tap _tabTables\n"
                        "tap TableRow_401/_textTableName\n"
@@ -287,7 +288,7 @@ int LobbyPart(int argc, char** argv) {
                        "tap TableRow_403/_textTableName\n"
                        "until Table_3/_textInfo\n"
                        "tap Slot_4\n"
-                       "tap TableRow_404/_textTableName\n"
+                       "tap TableRow_405/_textTableName\n"
                        "until Table_4/_textInfo\n"
                        "wait 5");
             PrintRow(MeasureIdle("tables_cpu", "four busy tables, one shown", 3, 60s));
@@ -356,9 +357,10 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
         driver.Wait(1);
         CloseEveryPopup(driver);
         const auto started = steady_clock::now();
+        const double cpuStarted = ThreadCpuMs();
         open();
         ClientFrame();
-        slowest.Take(name, Milliseconds(steady_clock::now() - started));
+        slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
         CloseEveryPopup(driver);
     }
 }
