@@ -121,6 +121,10 @@ int Sandbox::HeldWebRequests() const {
     return _parts->web.HeldRequests();
 }
 
+QStringList Sandbox::WebCalls() const {
+    return _parts->web.RouteNames();
+}
+
 World& Sandbox::GetWorld() {
     return _parts->world;
 }

@@ -44,6 +44,8 @@ public:
     QStringList Faults() const;
     // Web requests that a switch has left unanswered and whose connection is still open.
     int HeldWebRequests() const;
+    // What the web server answers, by the names that `web` and `received` take, such as "club/11".
+    QStringList WebCalls() const;
 
     World& GetWorld();
 

@@ -322,7 +322,7 @@ void Clubs::InstallDirectory() {
     router.On<Link, P_Club_Game_List_Start_REQ>([this](Link& link, const P_Club_Game_List_Start_REQ& request) {
         link.Send(P_Club_Game_List_Start_RES{.club_no = request.club_no});
         const Club* club = state.Find(request.club_no);
-        const auto listed = ringGames.ListedFor(request.club_no, club ? club->unionNumber : 0);
+        const auto listed = ringGames.ListedFor(request.club_no, club ? club->unionNumber : 0, _world.tables);
         link.Send(P_Club_Game_List_Change_INFO{.club_no = request.club_no,
                                                .s_idx = request.s_idx,
                                                .e_idx = request.e_idx,

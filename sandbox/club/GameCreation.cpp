@@ -1,6 +1,7 @@
 #include "sandbox/club/GameCreation.h"
 
 #include "sandbox/club/Clubs.h"
+#include "sandbox/core/Tables.h"
 
 #include "protocol/tournament/TournamentEnums.h"
 
@@ -89,7 +90,7 @@ Stake StakeOf(const _s_club_ringgame_option& game, int32_t optionNo) {
 
 // The host who created a game sees it in the list at once.
 void Clubs::PushList(Link& link, const Club& club) {
-    const auto listed = ringGames.ListedFor(club.number, club.unionNumber);
+    const auto listed = ringGames.ListedFor(club.number, club.unionNumber, _world.tables);
     link.Send(P_Club_Game_List_Change_INFO{.club_no = club.number,
                                            .s_idx = 0,
                                            .e_idx = int32_t(listed.size()),
@@ -97,12 +98,15 @@ void Clubs::PushList(Link& link, const Club& club) {
                                            .datas = listed});
 }
 
-std::vector<_s_club_list_info> ClubRingGames::ListedFor(int32_t clubNo, int32_t unionNo) const {
+std::vector<_s_club_list_info> ClubRingGames::ListedFor(int32_t clubNo, int32_t unionNo, const Tables& tables) const {
     std::vector<_s_club_list_info> listed;
     for (const auto& [owner, rows] : games) {
         for (const _s_club_list_info& row : rows) {
-            if (owner == clubNo || (unionNo != 0 && row.union_no == unionNo))
-                listed.push_back(row);
+            if (owner != clubNo && (unionNo == 0 || row.union_no != unionNo))
+                continue;
+            listed.push_back(row);
+            if (const TableRow* table = row.tour_type == _e_tour_type::none ? tables.Find(row.table_no) : nullptr)
+                listed.back().min = int32_t(table->occupants.size());
         }
     }
     return listed;

@@ -12,6 +12,7 @@
 namespace sandbox {
 
 struct Club;
+class Tables;
 
 struct ClubRingGames {
     std::map<std::pair<int32_t, _e_si_no>, std::vector<_s_club_rg_preset>> presets; // by club and kind
@@ -27,8 +28,8 @@ struct ClubRingGames {
     int32_t nextTable = 900001;
     int32_t nextTournament = 95001; // apart from the lobby's tournaments
 
-    // The games that a club's list shows: its own and its union's.
-    std::vector<_s_club_list_info> ListedFor(int32_t clubNo, int32_t unionNo) const;
+    // The games that a club's list shows: its own and its union's. A ring game counts the players at its table now.
+    std::vector<_s_club_list_info> ListedFor(int32_t clubNo, int32_t unionNo, const Tables& tables) const;
 };
 
 } // namespace sandbox

@@ -334,6 +334,9 @@ void Tournament::PromptToEnter() const {
 
 void Tournament::Start() {
     phase = Phase::Playing;
+    // A sit-and-go begins when it has filled, whenever that is.
+    if (sitAndGo)
+        const_cast<int64_t&>(startTime) = _world.scheduler.UnixSeconds();
     for (auto& [tableNo, table] : _real) {
         table->tourney.started = true;
         table->Broadcast(P_TGM_State_Info{.state = _e_state::play});

@@ -197,6 +197,10 @@ void TournamentPlay::Follow(_s_list_info& row) {
         return;
     }
     using enum Tournament::Phase;
+    // A start that was moved, as the switch does, moves the row's start and end with it.
+    const int32_t moved = int32_t(tournament->startTime) - row.time_start;
+    row.time_start += moved;
+    row.time_end += moved;
     const int clients = int(std::ranges::count_if(tournament->entrants, [](const Entrant& e) { return e.account; }));
     switch (tournament->phase) {
     case Registering:

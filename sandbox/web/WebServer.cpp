@@ -164,6 +164,7 @@ void WebServer::On(const QString& names, Handler handler) {
         std::abort();
     }
     _routes.emplace_back(std::move(pattern), std::move(handler));
+    _routeNames << names;
 }
 
 void WebServer::OnForm(const QString& endpoint, int operation, FormHandler handler) {
@@ -181,6 +182,10 @@ void WebServer::OnForm(const QString& endpoint, int operation, FormHandler handl
 
 QUrl WebServer::BaseUrl() const {
     return QUrl(QString("http://127.0.0.1:%1").arg(_port));
+}
+
+QStringList WebServer::RouteNames() const {
+    return _routeNames;
 }
 
 int WebServer::HeldRequests() const {

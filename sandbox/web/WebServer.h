@@ -40,6 +40,8 @@ public:
     void OnForm(const QString& endpoint, int operation, FormHandler handler);
 
     QUrl BaseUrl() const;
+    // The names that the routes were given, in their order.
+    QStringList RouteNames() const;
     int HeldRequests() const;
     void SetDown(bool down);
 
@@ -57,6 +59,7 @@ private:
 
     World& _world;
     std::vector<std::pair<QRegularExpression, Handler>> _routes;
+    QStringList _routeNames;
     std::vector<Held> _held;
     std::vector<Timer> _delayed;
     bool _down = false;

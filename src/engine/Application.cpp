@@ -159,20 +159,26 @@ bool IsDrawn(const QQuickItem* item) {
 }
 
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
-// The changes wait for the next draw that something shown asks for, or for the page's showing, which is one.
+// The changes wait for the next draw that something shown asks for, or for the page's showing, which is one. Within
+// something not drawn, such as a table behind another, even an item that appears or goes shows nothing: only the
+// undrawn thing's own hiding and showing draw.
 bool ChangesOnlyHidden() {
     if (!Stage::IsOpen())
         return false;
-    constexpr quint32 showing = QQuickItemPrivate::Visible | QQuickItemPrivate::HideReference |
-                                QQuickItemPrivate::ParentChanged | QQuickItemPrivate::ChildrenChanged |
-                                QQuickItemPrivate::ChildrenStackingChanged | QQuickItemPrivate::Window |
-                                QQuickItemPrivate::EffectReference;
+    constexpr quint32 ownShowing = QQuickItemPrivate::Visible | QQuickItemPrivate::HideReference |
+                                   QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Window |
+                                   QQuickItemPrivate::EffectReference;
+    constexpr quint32 showing =
+        ownShowing | QQuickItemPrivate::ChildrenChanged | QQuickItemPrivate::ChildrenStackingChanged;
     QQuickItem* item = QQuickWindowPrivate::get(&Stage::Window())->dirtyItemList;
     if (!item)
         return false;
     for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
         const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
-        if ((changed->effectiveVisible && IsDrawn(item)) || (changed->dirtyAttributes & showing))
+        if (item->parentItem() && !IsDrawn(item->parentItem()))
+            continue;
+        if (changed->culled ? (changed->dirtyAttributes & ownShowing)
+                            : (changed->effectiveVisible || (changed->dirtyAttributes & showing)))
             return false;
     }
     return true;

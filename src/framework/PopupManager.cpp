@@ -149,6 +149,10 @@ bool PopupManager::IsMessageBoxUp() const {
     });
 }
 
+bool PopupManager::IsPopupUp() const {
+    return std::ranges::any_of(_shown, [](const Shown& shown) { return shown.popup && !shown.popup->IsClose(); });
+}
+
 InstantiatePopup* PopupManager::GetLastInstantiatePopup() const {
     const auto last =
         std::find_if(_shown.rbegin(), _shown.rend(), [](const Shown& shown) { return shown.popup.Get(); });

@@ -36,6 +36,8 @@ public:
     bool IsShowInstantiatePopup() const { return GetLastInstantiatePopup() != nullptr; }
     // A box is up and not on its way out: a closing one lets taps through, and so must not hold back the keys either.
     bool IsMessageBoxUp() const;
+    // Some popup is up and not on its way out.
+    bool IsPopupUp() const;
     AlwaysPopup* GetAlwaysPopup(PopupType type) const;
 
     // The view in front calls one of these on Input::BackPressed. True when the top popup took the key.

@@ -1,4 +1,5 @@
 #include "net/NetworkManager.h"
+#include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
 
@@ -18,6 +19,35 @@ TEST(ClubHosting, AClubTableWithoutAViewIsNotKeptWhenItsTunnelCloses) {
     TableInfoManager::Instance().AddTableInfo(table);
     ASSERT_TRUE(table->IsClubHomeRingGame());
     EXPECT_FALSE(NetworkManager::Instance().hooks.clubs.keepsClosedTable(3));
+}
+
+// The warnings before a club game's end come once for each end: an update that names the same end again, as a server
+// may in the game's last minutes, gives none of them a second time, while one that moves the end starts them anew.
+TEST(ClubHosting, AnUpdateThatKeepsTheEndRepeatsNoWarning) {
+    Driver driver;
+    driver.Run(R"(include club_host_game
+                  sandbox table-hold last
+                  tap Seat_0/_goEmptyState
+                  tap _buttonOK
+                  gone _buttonOK
+                  tap _buttonStart
+                  gone _buttonStart
+                  sandbox club-game-end last 280
+                  until popup_instantiate_layer_ClubHomeGameTime
+                  gone popup_instantiate_layer_ClubHomeGameTime 15)");
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(1);
+    ASSERT_TRUE(table && table->clubGameExpireTime.isValid());
+    const int64_t end = table->clubGameExpireTime.toSecsSinceEpoch();
+    const struct {
+        int64_t expireTime;
+        bool warns;
+    } cases[] = {{end, false}, {end - 60, true}};
+    for (const auto& [expireTime, warns] : cases) {
+        SCOPED_TRACE(expireTime - end);
+        driver.Run(QString("sandbox push Club_Game_Update_INFO expireTime=%1 autoExtensionRemainCnt=12\n wait 1")
+                       .arg(expireTime));
+        EXPECT_EQ(driver.Sees("popup_instantiate_layer_ClubHomeGameTime"), warns);
+    }
 }
 
 } // namespace

@@ -32,32 +32,65 @@ TEST_F(KitTest, TheGalleryOpensWithoutWarnings) {
     }
 }
 
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Application::Step();
+        for (const QDeadlineTimer deadline(10); !deadline.hasExpired(); QThread::usleep(500))
+            QCoreApplication::processEvents();
+    }
+}
+
+// Under load a request to draw can take a while to come round.
+bool DrawnSince(int frames) {
+    for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
+        RunFrames(1);
+    return Probe::FramesDrawn() > frames;
+}
+
 // Frames run on, but the window is drawn only when something in it has changed.
 TEST_F(KitTest, AStillWindowDrawsNothing) {
-    const auto runFrames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            Application::Step();
-            for (const QDeadlineTimer deadline(10); !deadline.hasExpired(); QThread::usleep(500))
-                QCoreApplication::processEvents();
-        }
-    };
-    // Under load a request to draw can take a while to come round.
-    const auto drawnSince = [&](int frames) {
-        for (int tries = 0; tries < 200 && Probe::FramesDrawn() == frames; ++tries)
-            runFrames(1);
-        return Probe::FramesDrawn() > frames;
-    };
     Probe::DrawOnChange();
     const int before = Probe::FramesDrawn();
     Open("GalleryDialog");
-    ASSERT_TRUE(drawnSince(before));
-    runFrames(30);
+    ASSERT_TRUE(DrawnSince(before));
+    RunFrames(30);
     const int drawn = Probe::FramesDrawn();
-    runFrames(30);
+    RunFrames(30);
     EXPECT_EQ(Probe::FramesDrawn(), drawn);
 
     root.SetAlpha(0.5);
-    EXPECT_TRUE(drawnSince(drawn));
+    EXPECT_TRUE(DrawnSince(drawn));
+}
+
+// Within a part that is not drawn, such as a table behind another, nothing that moves, appears or goes draws the
+// window. Hiding the part draws, and so does showing it again, with what changed meanwhile.
+TEST_F(KitTest, ChangesWithinAnUndrawnPartDrawNothing) {
+    Probe::DrawOnChange();
+    Open("Family");
+    const Node part = Part("_child");
+    const Node inner = part.Find("_spot");
+    ASSERT_TRUE(inner);
+    RunFrames(5);
+    int drawn = Probe::FramesDrawn();
+    part.SetDrawn(false);
+    ASSERT_TRUE(DrawnSince(drawn));
+
+    RunFrames(5);
+    drawn = Probe::FramesDrawn();
+    inner.SetPosition({40, 40});
+    RunFrames(10);
+    inner.SetActive(false);
+    RunFrames(10);
+    inner.SetActive(true);
+    RunFrames(30);
+    EXPECT_EQ(Probe::FramesDrawn(), drawn);
+
+    part.SetDrawn(true);
+    EXPECT_TRUE(DrawnSince(drawn));
+    RunFrames(5);
+    drawn = Probe::FramesDrawn();
+    inner.SetActive(false);
+    EXPECT_TRUE(DrawnSince(drawn));
 }
 
 TEST_F(KitControls, DisabledButtonsAndBlockersSwallowThePointer) {
@@ -223,6 +256,19 @@ TEST_F(KitControls, OnlyAFormatCanHoldMarkup) {
     EXPECT_LT(label.PreferredWidth(), plainWidth - 50);
     label.SetText(nickname);
     EXPECT_EQ(label.PreferredWidth(), plainWidth);
+}
+
+// Labels go unshaped for speed; a text whose characters join (an emoji sequence, a flag) is shaped all the same, and
+// draws as the one glyph that it is.
+TEST_F(KitControls, JoinedCharactersAreShaped) {
+    const auto label = Part<Label>("label");
+    label.SetText(QString::fromUtf8("\U0001F468"));
+    const double one = label.PreferredWidth();
+    ASSERT_GT(one, 0);
+    for (const char* joined : {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F1F0\U0001F1F7"}) {
+        label.SetText(QString::fromUtf8(joined));
+        EXPECT_LT(label.PreferredWidth(), 1.5 * one) << joined;
+    }
 }
 
 TEST_F(KitControls, ATermFollowsTheLanguageUntilATextReplacesIt) {

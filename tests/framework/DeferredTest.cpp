@@ -1,6 +1,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
+#include "framework/widgets/Deferred.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -42,4 +43,30 @@ TEST(Deferred, BuildsItsContentWhenFirstShownAndKeepsIt) {
     EXPECT_EQ(page.Find("secondPage"), second);
     EXPECT_EQ(woken, 2);
     EXPECT_EQ(enabled, 4);
+}
+
+// Code may ask for a hidden Deferred's content, to fill it before it shows: it is made and wakes at once, and is
+// enabled only when its holder is shown. What holds no Deferred gives nothing.
+TEST(Deferred, MadeWhileHiddenWakesAndWaitsToBeShown) {
+    Driver driver{{.bare = true}};
+    driver.Start();
+    woken = enabled = 0;
+    const Node page = Instantiate("DeferredTabs");
+    driver.Step();
+    const Node holder = page.Find("secondHolder");
+
+    CountedPage* second = Deferred::Content<CountedPage>(holder);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(woken, 2);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_EQ(Deferred::Content<CountedPage>(holder), second);
+    EXPECT_EQ(woken, 2);
+
+    driver.Run("tap _tabSecond\nexpect secondPage/_textCaption Second");
+    EXPECT_TRUE(second->IsActive());
+    EXPECT_EQ(woken, 2);
+    EXPECT_EQ(enabled, 2);
+
+    EXPECT_EQ(Deferred::Content<CountedPage>(page.Find("firstPage")), nullptr);
 }

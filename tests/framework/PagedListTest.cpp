@@ -149,4 +149,44 @@ TEST(PagedList, AListThatGoesOnAfterARemovalMissesNoEntry) {
     EXPECT_EQ(paged.Last().page, 1);
 }
 
+// A removal while the next page is on its way: the server may have read that page before the removal or after it.
+// Either way every entry comes once; a list that ends paging on a removal takes no late page either.
+TEST(PagedList, ARemovalWhileAPageIsOnItsWayLosesAndRepeatsNothing) {
+    for (const bool readAfterRemoval : {false, true}) {
+        SCOPED_TRACE(readAfterRemoval ? "read after the removal" : "read before the removal");
+        std::vector<int> server{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        RecordedList paged(3, AfterRemoval::GoesOn);
+        const auto read = [&](const PageAsk& ask) {
+            const auto from = std::min<size_t>(server.size(), (ask.page - 1) * 3);
+            const auto to = std::min<size_t>(server.size(), from + 3);
+            return std::vector<int>(server.begin() + from, server.begin() + to);
+        };
+        paged.list.Reload();
+        ASSERT_TRUE(paged.list.Append(paged.Last(), read(paged.Last())));
+        paged.list.Next();
+        const PageAsk second = paged.Last();
+        std::vector<int> reply = read(second);
+        std::erase(server, 2);
+        if (readAfterRemoval)
+            reply = read(second);
+        ASSERT_TRUE(paged.list.RemoveFirst([](int held) { return held == 2; }));
+        EXPECT_FALSE(paged.list.Append(second, reply)) << "a page asked before the removal";
+        for (int asks = 0; asks < 5 && !paged.list.IsEnded(); ++asks) {
+            if (!paged.list.IsLoading())
+                paged.list.Next();
+            ASSERT_TRUE(paged.list.Append(paged.Last(), read(paged.Last())));
+        }
+        EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10}));
+    }
+
+    RecordedList ending(3);
+    ending.list.Reload();
+    ASSERT_TRUE(ending.list.Append(ending.Last(), {1, 2, 3}));
+    ending.list.Next();
+    ASSERT_TRUE(ending.list.RemoveFirst([](int held) { return held == 2; }));
+    EXPECT_FALSE(ending.list.Append(ending.Last(), {5, 6, 7}));
+    EXPECT_TRUE(ending.list.IsEnded());
+    EXPECT_FALSE(ending.list.IsLoading());
+}
+
 } // namespace

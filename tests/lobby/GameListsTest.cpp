@@ -14,6 +14,15 @@
 
 namespace {
 
+// One-shot voices now playing, such as a click.
+int VoicesPlaying() {
+    int playing = 0;
+    for (int slot = 0; AudioSource* voice = SoundManager::Instance().Source(SoundManager::Channel::OneShot, slot);
+         ++slot)
+        playing += voice->IsPlaying();
+    return playing;
+}
+
 class GameLists : public testing::Test {
 protected:
     void SetUp() override { driver.Run("include sign_in\n tap _tabTables\n until TableRow_401\n wait 1"); }
@@ -123,16 +132,9 @@ TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
 // A join from the in-table list clicks once: the list closes without the close button's own sound.
 TEST_F(GameLists, AJoinFromTheInTableListClicksOnce) {
     driver.Run("tap TableRow_401/_textTableName\n until Table_1\n tap Slot_2\n until TableRow_402\n wait 1");
-    const auto clicking = [] {
-        int playing = 0;
-        for (int slot = 0; AudioSource* voice = SoundManager::Instance().Source(SoundManager::Channel::OneShot, slot);
-             ++slot)
-            playing += voice->IsPlaying();
-        return playing;
-    };
-    ASSERT_EQ(clicking(), 0);
+    ASSERT_EQ(VoicesPlaying(), 0);
     driver.Run("tap TableRow_402/_textTableName");
-    EXPECT_EQ(clicking(), 1);
+    EXPECT_EQ(VoicesPlaying(), 1);
     driver.Run("gone _ingameController 0\n until Table_2");
 }
 
@@ -177,6 +179,12 @@ TEST(SelectorRows, ReportTheirLatestRecord) {
                   tap ClubSelectRow
                   tap TournamentTableRow)");
     EXPECT_EQ(reported, (std::vector<int32_t>{12, 12, 1500, 23000, 8}));
+
+    // A tournament's table line clicks when tapped, as every other row does.
+    driver.Wait(2);
+    ASSERT_EQ(VoicesPlaying(), 0);
+    driver.Run("tap TournamentTableRow");
+    EXPECT_EQ(VoicesPlaying(), 1);
 
     ClubInfo longest;
     longest.name = "달빛여우 포커 클럽 연합 서울 강남 본점 River Rats United";

@@ -104,7 +104,45 @@ struct WebScreen {
     const char* open;
     const char* shown;
     const char* setup = ""; // once, before the client starts
+    const char* leave = ""; // back to the lobby from a screen that it cannot be left from by closing popups
+    const char* rules = ""; // before each reach: switches whose rules a resume ends, such as `answer`
 };
+
+constexpr const char* kAtTable = R"(tap _tabTables
+                                    tap TableRow_401/_textTableName
+                                    until Table_1
+                                    gone _loadingPopup)";
+constexpr const char* kAnnAtTable = R"(sandbox table-hold 401
+                                       sandbox table-opponents 401 3:500000:Ann)";
+constexpr const char* kLeaveTable = R"(tap _transformMenuButton
+                                       tap _buttonExit
+                                       gone GameRoom)";
+constexpr const char* kAnnsProfile = R"(tap _tabTables
+                                        tap TableRow_401/_textTableName
+                                        until Table_1
+                                        gone _loadingPopup
+                                        tap Seat_3/_buttonPlayer
+                                        until _textLevel
+                                        gone _loadingPopup)";
+// Entering the club shows its newest unread notice, and so reads it.
+constexpr const char* kNoticeBoard = R"(tap _tabClubs
+                                        tap ClubPage/_scroll/"Aurora Room"
+                                        until popup_instantiate_fullscreen_ClubMember
+                                        tap popup_instantiate_layer_Club_Notice/_buttonClose
+                                        gone popup_instantiate_layer_Club_Notice
+                                        gone _loadingPopup
+                                        tap _buttonMenu
+                                        tap _buttonNotice
+                                        until _scroll/"Notice *"
+                                        gone _loadingPopup)";
+
+constexpr const char* kClubStatistics = R"(tap _tabClubs
+                                           tap ClubPage/_scroll/"Harbour Club"
+                                           until popup_instantiate_fullscreen_ClubMaster
+                                           gone _loadingPopup
+                                           tap _buttonData
+                                           until popup_instantiate_fullscreen_Club_Data/_scroll/ClubDataRow
+                                           gone _loadingPopup)";
 
 constexpr WebScreen kScreens[] = {
     {"ClubNotices", "club/11", R"(tap _tabClubs
@@ -113,7 +151,7 @@ constexpr WebScreen kScreens[] = {
                                   gone _loadingPopup
                                   tap _buttonMenu)",
      "tap _buttonNotice", "until popup_instantiate_layer_Club_NoticeList"},
-    {"ClubStatistics", "club/*", R"(tap _tabClubs
+    {"ClubStatistics", "club/3", R"(tap _tabClubs
                                     tap ClubPage/_scroll/"Harbour Club"
                                     until popup_instantiate_fullscreen_ClubMaster
                                     gone _loadingPopup)",
@@ -126,7 +164,10 @@ constexpr WebScreen kScreens[] = {
                                     until popup_instantiate_fullscreen_ClubCounter
                                     gone _loadingPopup)",
      "tap _buttonTradeTab", "until _tradeRecords/_period"},
-    {"OwnProfile", "profile/*", "", "tap _buttonProfile", "until popup_instantiate_fullscreen_LobbyProfile/_textExp"},
+    {"OwnProfile", "profile/2011", "", "tap _buttonProfile",
+     "until popup_instantiate_fullscreen_LobbyProfile/_textExp"},
+    {"OwnStatistics", "profile/1012", "", "tap _buttonProfile",
+     "until popup_instantiate_fullscreen_LobbyProfile/_textExp"},
     {"PlayerList", "msg/1006", "tap _buttonMenu", "tap btn_Players", "until UserListRow"},
     {"MiniProfile", "msg/1", R"(tap _buttonMenu
                                 tap btn_Players
@@ -186,6 +227,164 @@ constexpr WebScreen kScreens[] = {
         sandbox union-join 1
         sandbox union-join 2
         sandbox club-role 2 demo M)"},
+    {"ClubNotice", "club/12", kNoticeBoard, R"(tap _scroll/"Notice *")",
+     R"(until popup_instantiate_layer_Club_Notice/"The text of notice *.")", "sandbox club-notices 3 20"},
+    // Each try deletes one, if the server got that far.
+    {"ClubNoticeDeleted", "club/13", R"(tap _tabClubs
+                                        tap ClubPage/_scroll/"Aurora Room"
+                                        until popup_instantiate_fullscreen_ClubMember
+                                        tap popup_instantiate_layer_Club_Notice/_buttonClose
+                                        gone popup_instantiate_layer_Club_Notice
+                                        gone _loadingPopup
+                                        tap _buttonMenu
+                                        tap _buttonNotice
+                                        until _scroll/"Notice *"
+                                        gone _loadingPopup
+                                        tap _scroll/"Notice *"
+                                        until popup_instantiate_layer_Club_Notice/_buttonDelete
+                                        gone _loadingPopup)",
+     "tap popup_instantiate_layer_Club_Notice/_buttonDelete", "gone popup_instantiate_layer_Club_Notice",
+     "sandbox club-notices 3 20"},
+    {"PlayerAtTable", "profile/1001", kAtTable, "tap Seat_3/_buttonPlayer", "until _textLevel", kAnnAtTable,
+     kLeaveTable},
+    {"TagsAtTable", "profile/1006", "tap _tabTables", "tap TableRow_401/_textTableName", "until Table_1/Seat_3",
+     kAnnAtTable, kLeaveTable},
+    {"Tag", "profile/1002", kAnnsProfile, "tap _buttonTagSet",
+     "until popup_instantiate_layer_InGameProfile_Tag\n gone _loadingPopup", kAnnAtTable, kLeaveTable},
+    // Read as no tag each time, so that a tag that the server took on a broken try is a change again.
+    {"TagSaved", "profile/1003", R"(tap _tabTables
+                                    tap TableRow_401/_textTableName
+                                    until Table_1
+                                    gone _loadingPopup
+                                    tap Seat_3/_buttonPlayer
+                                    until _textLevel
+                                    gone _loadingPopup
+                                    tap _buttonTagSet
+                                    until popup_instantiate_layer_InGameProfile_Tag
+                                    gone _loadingPopup
+                                    tap _toggleTag[3])",
+     "tap _btnSave", "gone popup_instantiate_layer_InGameProfile_Tag", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1002 c=0"},
+    {"Note", "profile/4", kAnnsProfile, "type _inputTagText Bluffs the river\n tap _buttonClose",
+     "until Seat_3/_imageNoteTag", kAnnAtTable, kLeaveTable},
+    {"Report", "profile/5", kAnnsProfile, R"(tap _buttonReport
+                                            until "Report a player"
+                                            type _inputContent Collusion
+                                            tap _buttonSend)",
+     R"(expect _textMsg Thank you*)", kAnnAtTable, kLeaveTable},
+    // The profile reads the same relation each time, so that one that the server took on a broken try is undone.
+    {"Follow", "msg/2", kAnnsProfile, "tap _buttonFollow", "until _buttonUnFollow", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=0"},
+    {"Unfollow", "msg/3", kAnnsProfile, "tap _buttonUnFollow", "until _buttonFollow", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=1"},
+    {"Block", "msg/4", kAnnsProfile, "tap _buttonBlock", "until _buttonRelease", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=0"},
+    {"Release", "msg/5", kAnnsProfile, "tap _buttonRelease", "until _buttonBlock", kAnnAtTable, kLeaveTable,
+     "sandbox answer profile/1001 r=2"},
+    // The race's schedule reaches only a player who is signed in.
+    {"RakeRace", "event/2", R"(sandbox rakerace running
+                               tap _tabTables
+                               tap TableRow_401/_textTableName
+                               until _buttonRakeRace)",
+     "tap _buttonRakeRace", "until item_RakeRace_0", "sandbox table-hold 401", kLeaveTable},
+    {"InboxNotice", "inbox/12", R"(tap _buttonMenu
+                                   tap btn_Inbox
+                                   until _goNoGift
+                                   tap _tabMessage
+                                   until _messagePanel/item_Inbox_Notice
+                                   gone _loadingPopup)",
+     R"(tap "Notice 3")", R"(expect _textMain "This is notice 3 of the house.")", "sandbox notices 3"},
+    // Each try deletes the conversations marked, if the server got that far.
+    {"DeleteConversations", "msg/12", R"(tap _buttonMenu
+                                         tap btn_Message
+                                         until _scrollMessage/item_UserMessage[1]
+                                         gone _loadingPopup
+                                         tap _buttonEdit
+                                         until _goBottomUI
+                                         tap _scrollMessage/item_UserMessage[0]
+                                         until _goDelBtn)",
+     "tap _goDelBtn", "gone _goDelBtn", "sandbox conversations 15"},
+    {"TransferRecords", "msg/16", R"(tap _buttonMenu
+                                     tap btn_Message
+                                     until _scrollMessage/item_UserMessage
+                                     gone _loadingPopup
+                                     tap item_UserMessage
+                                     until item_UserMessage_Transfer/_anotherChatMessage
+                                     gone _loadingPopup)",
+     "tap _anotherChatMessage/_buttonTradeRecord", "until TransferRecordRow",
+     "sandbox transfer friend 15000.5 demo Thanks for the game"},
+    {"PlayersBlocked", "msg/1009", kPlayers, "tap _tabBlock", "until _goNoDataText"},
+    {"ClubStatisticsGames", "club/4", R"(tap _tabClubs
+                                         tap ClubPage/_scroll/"Harbour Club"
+                                         until popup_instantiate_fullscreen_ClubMaster
+                                         gone _loadingPopup)",
+     "tap _buttonData", "until popup_instantiate_fullscreen_Club_Data/_textGames"},
+    // Rows that the sandbox's tables do not make, as a server would send them.
+    {"ClubTournamentDetail", "club/5", kClubStatistics, "tap ClubDataRow",
+     "until popup_instantiate_fullscreen_Club_DetailData_Tourney/_textStartingChips\n gone _loadingPopup", "", "",
+     R"(sandbox answer club/4 list=[{"si_no":201,"num":7001,"table":0,"dt":"2026-03-13T20:00:00","str":"Sunday_Cup","per":"100","b":100000,"sb":0,"bb":0,"r":30000}]
+        sandbox answer club/5 result=0 str=Sunday_Cup dt=2026-03-13T20:00:00 b=300000 sb=0 bb=0 r=30000 per="1,000" cap=- p=3 s=15000 d=02:05:00 i=0)"},
+    {"ClubGamePlayers", "club/6", kClubStatistics, "tap ClubDataRow",
+     R"(until popup_instantiate_fullscreen_Club_DetailData_RingGame/_scroll/"Ann"
+        gone _loadingPopup)",
+     "", "",
+     R"(sandbox answer club/4 list=[{"si_no":151,"num":900002,"table":900002,"dt":"2026-03-13T18:30:00","str":"Pineapple","per":"2%","b":4000,"sb":200,"bb":0,"r":1250}]
+        sandbox answer club/6 result=0 list=[{"nick":"Ann","h":1,"v":210000}])"},
+    {"ClubTradeRecord", "club/1002", R"(tap _tabClubs
+                                        tap ClubPage/_scroll/"Harbour Club"
+                                        until popup_instantiate_fullscreen_ClubMaster
+                                        gone _loadingPopup
+                                        tap _buttonCounter
+                                        until popup_instantiate_fullscreen_ClubCounter
+                                        gone _loadingPopup
+                                        tap _buttonTradeTab
+                                        until _tradeRecords/_scroll/ClubTradeRecordRow
+                                        gone _loadingPopup)",
+     "tap _tradeRecords/_scroll/ClubTradeRecordRow", R"(until ClubTradeRecordRow/_scroll/"Okapi")",
+     "sandbox club-send 1 Okapi 10"},
+    // Each try orders an export, if the server got that far.
+    {"Export", "data/1", R"(tap _tabClubs
+                            tap ClubPage/_scroll/"Harbour Club"
+                            until popup_instantiate_fullscreen_ClubMaster
+                            gone _loadingPopup
+                            tap _buttonData
+                            until popup_instantiate_fullscreen_Club_Data
+                            gone _loadingPopup
+                            tap popup_instantiate_fullscreen_Club_Data/_buttonExport
+                            until popup_instantiate_layer_DataExport
+                            type _inputEmail host@harbour.club)",
+     "tap _buttonExport\n tap \"Confirm\"", R"(until "The export has been ordered. It will reach your inbox shortly.")",
+     "sandbox balance jewels 100000"},
+    {"AvatarUpload", "blob/2", R"(tap _buttonProfile
+                                  tap _btnChangeImage
+                                  until popup_instantiate_fullscreen_Profile_ChangeImage
+                                  gone _loadingPopup
+                                  tap _btnUpload
+                                  until PictureDialog
+                                  type _inputPath ../tests/journeys/files/profile_wide_picture.png)",
+     "tap _buttonOpen", "until _goUploadImageSelect\n gone _loadingPopup"},
+    {"ClubMarkUpload", "blob/1", R"(tap _tabClubs
+                                    tap ClubPage/_scroll/"Harbour Club"
+                                    until popup_instantiate_fullscreen_ClubMaster
+                                    gone _loadingPopup
+                                    tap _buttonEdit
+                                    until popup_instantiate_fullscreen_clubEditing
+                                    tap _buttonEditClubMark
+                                    until popup_instantiate_layer_ClubMarkEdit
+                                    tap _buttonUpload
+                                    until PictureDialog
+                                    type _inputPath ../tests/journeys/files/profile_wide_picture.png)",
+     "tap _buttonOpen", "until _goUploadImageSelect\n gone _loadingPopup"},
+    {"ExportRecords", "data/2", R"(tap _tabClubs
+                                   tap ClubPage/_scroll/"Harbour Club"
+                                   until popup_instantiate_fullscreen_ClubMaster
+                                   gone _loadingPopup
+                                   tap _buttonData
+                                   until popup_instantiate_fullscreen_Club_Data
+                                   gone _loadingPopup
+                                   tap popup_instantiate_fullscreen_Club_Data/_buttonExport
+                                   until popup_instantiate_layer_DataExport)",
+     "tap _tabRecords", "until _tabRecords\n gone _loadingPopup"},
 };
 
 class BrokenScreen : public Robustness, public testing::WithParamInterface<size_t> {
@@ -196,6 +395,7 @@ protected:
         SCOPED_TRACE(fault.toStdString());
         ReachLobby();
         driver.Run("tap _tabHome");
+        driver.Run(screen.rules);
         driver.Run(screen.reach);
         driver.Switch({"web", screen.call, fault});
         driver.Run(screen.open);
@@ -204,17 +404,20 @@ protected:
         // An unanswered call has no time-out of its own; the overlay has, and says so.
         driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the loading overlay gone", 45);
         ReachLobby();
+        driver.Run(screen.leave);
         driver.Run("tap _tabTables\n tap item_gametype_0\n until TableRow_401\n tap _tabHome");
 
         // Mended: the same screen works again, with nothing left over from the broken call.
         driver.Sandbox().GetWorld().traffic.resumed = nullptr;
         driver.Switch({"resume"});
+        driver.Run(screen.rules);
         driver.Run(screen.reach);
         driver.Run(screen.open);
         driver.Run(screen.shown);
         driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the loading overlay gone", 45);
         PopupManager::Instance().CloseAllPopup();
         ReachLobby();
+        driver.Run(screen.leave);
     }
 };
 
@@ -237,6 +440,18 @@ TEST_F(Robustness, NoWebCallIsMissingFromTheList) {
     for (const QString& name : driver.Sandbox().GetWorld().traffic.Names().filter("/")) {
         const auto covers = [&](const char* call) { return sandbox::NamePattern(call).match(name).hasMatch(); };
         EXPECT_TRUE(std::ranges::any_of(kCalls, covers)) << qPrintable(name);
+    }
+}
+
+// Each call of the game's web API after the lobby (its clubs, profiles, messages, inbox, events and uploads) is broken
+// on a screen above, by its own name.
+TEST_F(Robustness, NoScreenCallIsMissingFromTheList) {
+    static const QRegularExpression apiCall(R"(^(club|data|profile|msg|inbox|event|blob)/\d+$)");
+    for (const QString& call : driver.Sandbox().WebCalls().filter(apiCall)) {
+        const bool onScreen =
+            std::ranges::any_of(kScreens, [&](const WebScreen& screen) { return call == screen.call; });
+        const bool atStart = std::ranges::any_of(kCalls, [&](const char* name) { return call == name; });
+        EXPECT_TRUE(onScreen || atStart) << qPrintable(call);
     }
 }
 

@@ -252,8 +252,10 @@ private:
 TEST_F(CutLinkInTournament, TheClockIsTheSandboxs) {
     const int levels = IsLong() ? 12 : 6;
     for (int change = 0; change < levels; ++change) {
+        // The long form takes the cut points in turn, three times over: before the first message, after the first,
+        // the second and the third.
         CutDuring(
-            int(random.Between(0, 3)), [&] { Switch("tour-level %1"); }, 2);
+            IsLong() ? change % 4 : int(random.Between(0, 3)), [&] { Switch("tour-level %1"); }, 2);
         if (change == 0) {
             CutDuring(
                 int(random.Between(0, 2)), [&] { driver.Tap("_goConfirmBtn"); }, 2);

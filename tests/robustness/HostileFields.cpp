@@ -1,5 +1,7 @@
 #include "tests/robustness/HostileFields.h"
 
+#include "net/zq_network/pk_encoder.h"
+
 #include <QStringList>
 #include <cmath>
 #include <cstring>
@@ -85,4 +87,28 @@ QString HostileFields::Text(bool extreme) {
     return Pick<QString>({"", " ", "../x", "<img src=x>", "{0}{1}{9} %1 %n", "-9223372036854775808", "1e999", "[[[",
                           "a\nb\tc", "\u202E한글😀", "9999-99-99 99:99:99", QString(200, 'W'),
                           R"({"language":99,"card_setting":-1,"bgm":[],"tmin":"x"})"});
+}
+
+void Forger::Remember(MessageView message) {
+    if (QByteArray bytes; pk_encoder::write(message, bytes))
+        _genuine[message.header->message_id()] = bytes;
+}
+
+AnyMessage Forger::Forge(uint32_t id, int64_t userNo) {
+    // Where a request and its answer share an id, the answer is listed last.
+    const auto entries = Catalogue::Entries();
+    const CatalogueEntry& entry = *std::ranges::find(entries.rbegin(), entries.rend(), id, &CatalogueEntry::id);
+    for (;;) {
+        AnyMessage forged = entry.Create();
+        const bool copied =
+            _genuine.contains(id) && _random.Percent(50) && pk_encoder::read(forged.message, _genuine[id]);
+        const auto temperOf = [&](std::initializer_list<int> extremes) {
+            return extremes.begin()[_random.Between(0, std::ssize(extremes) - 1)];
+        };
+        const HostileFields::Temper temper{copied ? 15 : 100, copied ? 80 : temperOf({0, 5, 30, 100}),
+                                           _random.Percent(40)};
+        HostileFields(_random, temper, userNo).Spoil(forged.message.body);
+        if (QByteArray bytes; pk_encoder::write(forged.message, bytes) && bytes.size() < pk_encoder::kMaxSize - 64)
+            return forged;
+    }
 }

@@ -21,9 +21,10 @@ namespace {
 constexpr int kLobby = 0;
 // Not a table number: a ring game that the player hosts in a club.
 constexpr int kClubRing = -1;
-// A tournament whose table waits for its start, and a sit-and-go that plays.
+// A tournament whose table waits for its start, a sit-and-go that plays, and the first tournament that a club makes.
 constexpr int kTournament = 7015;
 constexpr int kSitAndGo = 8001;
+constexpr int kClubTournament = 95001;
 
 // A game that the player creates in the club, and how it is started once the player is at its table.
 struct ClubGame {
@@ -31,6 +32,7 @@ struct ClubGame {
     const char* form;
     const char* name;
     const char* start;
+    const char* details = ""; // what the form needs besides the name
 };
 
 constexpr ClubGame kClubHoldem{nullptr, "_holdemOmahaTab", "Night Owls", R"(sandbox table-hold last
@@ -44,6 +46,16 @@ constexpr ClubGame kClubOpenFace{"_tabOpenFace", "_openFaceTab", "Pineapple Nigh
                                           gone _goOfcAnchor/_goTableInfo/_buttonStart
                                           sandbox club-sit last Okapi 1 100)"};
 
+// Registered and entered as any tournament is, once the club has made it.
+constexpr ClubGame kClubTourney{"_tabTournament", "_tournamentTab", "Sunday Cup", "",
+                                R"(type _tournamentTab/_inputBuyIn 100
+                                                                                     key Return
+                                                                                     wheel _tournamentTab/_scrollRect -30
+                                                                                     tap _tournamentTab/_buttonStartTime
+                                                                                     until _wheelDay
+                                                                                     tap _buttonConfirm
+                                                                                     gone _wheelDay)"};
+
 struct Place {
     const char* name;
     int table;
@@ -55,7 +67,7 @@ bool IsAtTournament(int table) {
 }
 
 bool IsSitAndGo(int table) {
-    return table > 8000;
+    return table > 8000 && table < kClubTournament;
 }
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -75,8 +87,8 @@ protected:
         // A forged session key is one of the few texts that every other forged field has too.
         driver.Allow("a secret is in the log*");
         World().traffic.sent = [this](MessageView message, bool) {
-            if (QByteArray bytes; !_sending && pk_encoder::write(message, bytes))
-                _genuine[message.header->message_id()] = bytes;
+            if (!_sending)
+                _forger.Remember(message);
         };
         TakePlace();
     }
@@ -139,10 +151,15 @@ protected:
         ReachLobby();
         if (!openView()) {
             driver.Run("until Veltrane_Lobby\n wait 1\n gone _loadingPopup");
-            if (IsAtTournament(table))
+            if (GetParam().club && IsAtTournament(table)) {
+                if (first)
+                    CreateClubGame();
                 EnterTournament(table, first);
-            else
+            } else if (IsAtTournament(table)) {
+                EnterTournament(table, first);
+            } else {
                 EnterClubGame(first);
+            }
             driver.Until([&] { return openView() != 0; }, "the table's view");
         }
         _slot = openView();
@@ -178,26 +195,41 @@ protected:
         TapIfReachable("_buttonEnter");
     }
 
-    void EnterClubGame(bool first) {
+    // The club's newest unread notice, which what the client was sent may have left there, shows on entering.
+    void OpenClub() {
         driver.Run(R"(tap _tabClubs
                       until ClubPage/_scroll/"Harbour Club"
                       gone _loadingPopup
                       tap ClubPage/_scroll/"Harbour Club"
                       until popup_instantiate_fullscreen_ClubMaster
-                      gone _loadingPopup)");
+                      gone _loadingPopup
+                      wait 0.5)");
+        if (TapIfReachable("popup_instantiate_layer_Club_Notice/_buttonClose"))
+            driver.Gone("popup_instantiate_layer_Club_Notice");
+    }
+
+    // Made from the club's home, and left there.
+    void CreateClubGame() {
         const ClubGame& game = *GetParam().club;
-        if (first) {
-            driver.Run(
-                "tap _buttonCreateGame\n until popup_instantiate_fullscreen_Club_CreateGame\n gone _loadingPopup");
-            if (game.tab)
-                driver.Run(QString("tap %1\n gone _loadingPopup").arg(game.tab));
-            driver.Run(QString(R"(until %1/_tableName
-                                  type %1/_tableName %2
-                                  tap %1/_buttonStart
-                                  gone popup_instantiate_fullscreen_Club_CreateGame)")
-                           .arg(game.form, game.name));
-        }
-        driver.Run(QString(R"(tap popup_instantiate_fullscreen_ClubMaster/"%1")").arg(game.name));
+        OpenClub();
+        driver.Run("tap _buttonCreateGame\n until popup_instantiate_fullscreen_Club_CreateGame\n gone _loadingPopup");
+        if (game.tab)
+            driver.Run(QString("tap %1\n gone _loadingPopup").arg(game.tab));
+        driver.Run(QString("until %1/_tableName\n type %1/_tableName %2").arg(game.form, game.name));
+        driver.Run(game.details);
+        driver.Run(QString(R"(tap %1/_buttonStart
+                              gone popup_instantiate_fullscreen_Club_CreateGame
+                              until popup_instantiate_fullscreen_ClubMaster/"%2")")
+                       .arg(game.form, game.name));
+        PopupManager::Instance().CloseAllPopup();
+        ReachLobby();
+    }
+
+    void EnterClubGame(bool first) {
+        if (first)
+            CreateClubGame();
+        OpenClub();
+        driver.Run(QString(R"(tap popup_instantiate_fullscreen_ClubMaster/"%1")").arg(GetParam().club->name));
     }
 
     std::vector<uint32_t> DispatchedIds() const {
@@ -208,25 +240,8 @@ protected:
         return ids;
     }
 
-    // Either invented, or the last genuine one of its kind with a few fields changed.
-    AnyMessage Forge(uint32_t id) {
-        // Where a request and its answer share an id, the answer is listed last.
-        const auto entries = Catalogue::Entries();
-        const CatalogueEntry& entry = *std::ranges::find(entries.rbegin(), entries.rend(), id, &CatalogueEntry::id);
-        for (;;) {
-            AnyMessage forged = entry.Create();
-            const bool copied =
-                _genuine.contains(id) && random.Percent(50) && pk_encoder::read(forged.message, _genuine[id]);
-            const HostileFields::Temper temper{copied ? 15 : 100, copied ? 80 : Pick(std::array{0, 5, 30, 100}),
-                                               random.Percent(40)};
-            HostileFields(random, temper, Link()->account->userNo).Spoil(forged.message.body);
-            if (QByteArray bytes; pk_encoder::write(forged.message, bytes) && bytes.size() < pk_encoder::kMaxSize - 64)
-                return forged;
-        }
-    }
-
     void Send(uint32_t id) {
-        const AnyMessage forged = Forge(id);
+        const AnyMessage forged = _forger.Forge(id, Link()->account->userNo);
         if (qEnvironmentVariableIsSet("VELTRANE_LOG"))
             std::fprintf(stderr, "hostile: %s %s\n", forged.name, Inspector::FieldsToJson(forged.message).constData());
         _sending = true;
@@ -249,7 +264,7 @@ protected:
     }
 
 private:
-    std::map<uint32_t, QByteArray> _genuine;
+    Forger _forger{random};
     bool _sending = false;
     int _slot = 0;
     bool _visited = false;
@@ -283,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(At, HostilePeer,
                          testing::Values(Place{"Lobby", kLobby}, Place{"Holdem", 704}, Place{"Omaha", 2404},
                                          Place{"OpenFace", 3303}, Place{"ClubRing", kClubRing, &kClubHoldem},
                                          Place{"ClubOpenFace", kClubRing, &kClubOpenFace},
-                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo}),
+                                         Place{"Tournament", kTournament}, Place{"SitAndGo", kSitAndGo},
+                                         Place{"ClubTournament", kClubTournament, &kClubTourney}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

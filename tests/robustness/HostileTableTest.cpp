@@ -9,9 +9,15 @@
 #include "desktop/relay/RelayCatalogue.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "framework/PopupManager.h"
+#include "net/Channels.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "sandbox/core/World.h"
+#include "sandbox/login/Connection.h"
 #include "tests/robustness/DesktopFixture.h"
 #include "tests/robustness/HostileFields.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace {
@@ -183,6 +189,113 @@ TEST_F(HostileTable, IsLoggedAndSkippedWhileTheLobbyAndTheOtherTablesGoOn) {
     UseRealTables();
     EXPECT_EQ(OpenWindow(403), hostileKey);
     driver.RunIn(hostileKey, "expect _textInfo \"NLH Riviera 3*\"");
+}
+
+} // namespace
+
+namespace {
+
+// A server that sends, down the tunnel of a table that a window shows, every message that a tunnel may carry, forged:
+// the lobby passes each on to the table's process or acts on it itself. A message may rightly end the table, which
+// then opens again; no process may fall.
+class HostileServerAtWindow : public DesktopFixture {
+protected:
+    void SetUp() override {
+        DesktopFixture::SetUp();
+        driver.Allow("sandbox: *");
+        driver.Allow("a secret is in the log*");
+        World().traffic.sent = [this](MessageView message, bool) {
+            if (!_sending)
+                _forger.Remember(message);
+        };
+        driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:200000:Ann");
+    }
+
+    void TearDown() override {
+        World().traffic.sent = nullptr;
+        DesktopFixture::TearDown();
+    }
+
+    sandbox::World& World() { return driver.Sandbox().GetWorld(); }
+
+    sandbox::Connection* Link() {
+        const std::vector<sandbox::Link*> links = World().LoggedInLinks();
+        return links.empty() ? nullptr : static_cast<sandbox::Connection*>(links.back());
+    }
+
+    bool IsInPlace() {
+        return Link() && !Link()->Tunnels().empty() && !driver.TableWindows().empty() &&
+               desktop::LobbyRelay::Current() &&
+               desktop::LobbyRelay::Current()->Registry().Find(driver.TableWindows().front());
+    }
+
+    // The table's window again, with the player watching it. Whatever is left of the last one goes first.
+    void TakePlace() {
+        PopupManager::Instance().CloseAllPopup();
+        if (Link() && !Link()->Tunnels().empty() && driver.TableWindows().empty())
+            driver.Switch({"drop"});
+        ReachLobby();
+        if (!driver.TableWindows().empty() && Link() && !Link()->Tunnels().empty())
+            return;
+        const int64_t gcKey = OpenWindow(401);
+        driver.RunIn(gcKey, "until _textInfo");
+        driver.Until([&] { return Link() && !Link()->Tunnels().empty(); }, "the table's tunnel", 10);
+    }
+
+    void Send(uint32_t id) {
+        const AnyMessage forged = _forger.Forge(id, Link()->account->userNo);
+        if (qEnvironmentVariableIsSet("VELTRANE_LOG"))
+            std::fprintf(stderr, "hostile: %s\n", forged.name);
+        _sending = true;
+        Link()->Tunnels().front()->Send(forged.message);
+        _sending = false;
+    }
+
+    // Table processes that did not end as a program ends by itself.
+    QStringList Fallen() const {
+        static const QRegularExpression ended(R"(Table process ended GCKey\[\d+\] Code\[(-?\d+)\])");
+        QStringList fallen;
+        for (const QString& line : driver.Log())
+            if (const QRegularExpressionMatch match = ended.match(line); match.hasMatch() && match.captured(1) != "0")
+                fallen << line;
+        return fallen;
+    }
+
+private:
+    Forger _forger{random};
+    bool _sending = false;
+};
+
+TEST_F(HostileServerAtWindow, FellsNeitherTheLobbyNorTheTablesProcess) {
+    TakePlace();
+    std::vector<uint32_t> ids;
+    for (const auto& [id, row] : NetworkManager::Instance().PacketProcess().Rows())
+        if (FindChannel(id >> 16)->tunnelled)
+            ids.push_back(id);
+    const int rounds = IsLong() ? 10 : 1;
+    int returns = 0;
+    for (int round = 0; round < rounds; ++round) {
+        random.Shuffle(ids);
+        for (size_t at = 0; at < ids.size(); ++at) {
+            for (; !IsInPlace(); ++returns) {
+                if (returns > 200)
+                    FAIL() << "the table never stays open";
+                TakePlace();
+            }
+            Send(ids[at]);
+            driver.Wait(random.Percent(5) ? 1 : 0.05);
+            if (random.Percent(10))
+                PopupManager::Instance().CloseAllPopup();
+        }
+    }
+    EXPECT_EQ(Fallen(), QStringList());
+
+    // With an honest server again, the table opens and plays.
+    driver.Wait(5);
+    TakePlace();
+    EXPECT_TRUE(IsInPlace());
+    EXPECT_EQ(Fallen(), QStringList());
+    std::printf("%zu kinds of message, %d times each; the table opened again %d times\n", ids.size(), rounds, returns);
 }
 
 } // namespace

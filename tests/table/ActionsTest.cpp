@@ -539,4 +539,12 @@ TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
     Act("RAISE");
     driver.Run("tap _goSizing/\"2.5BB\"\n tap _buttonPlus\n tap _buttonConfirm");
     ExpectSent(CO_BTN_RAISE, 30000);
+    // Opened again, the settings make their betting tab when it is chosen, and it shows what was saved.
+    driver.Run(R"(
+        tap _transformMenuButton
+        tap _buttonSettings
+        tap _tabBetting
+        expect _goPreFlopTextField "2.5 ×"
+        expect _goPostFlopTextField 50%
+    )");
 }

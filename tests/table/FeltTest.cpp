@@ -22,6 +22,7 @@
 #include "tools/drive/Driver.h"
 
 #include <QRectF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,6 +308,31 @@ TEST_F(Felt, ATimerFollowsItsPlayerAroundTheRingAndTimesOutOnce) {
     driver.Wait(5);
     EXPECT_EQ(sent.ids, std::vector{P_Timeout_REQ::kId});
     NetworkManager::Instance().transport = nullptr;
+}
+
+// The ring shows the time left to the pixel, and is written only when its end has moved by one.
+TEST_F(Felt, ATimerRingTurnsAPixelAtATime) {
+    Open(6, _e_game_limit::no_limit);
+    Seat(3, 100'000);
+    view->ArrangeByDisplaySeat();
+    TimeBank& timer = *View(3).GetTimeBank();
+    const Node ring = timer.Root().Find("_imageRadialSlider");
+    ASSERT_TRUE(ring);
+    const double pixels = std::ceil(3.14159265358979 * ring.Size().width());
+    const double started = Clock::Time();
+    timer.Play(1, false, 20, started, _e_time::turnWaitTime);
+    int writes = 0;
+    ring.On("valueChanged", &timer, [&](const QVariantList&) { ++writes; });
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        const double fill = 1 - (Clock::Time() - started) / 20;
+        const double shown = ring.Get("value").toDouble();
+        EXPECT_GE(shown, fill - 1e-9) << frame;
+        EXPECT_LE(shown, fill + 1 / pixels) << frame;
+    }
+    // Two seconds of a twenty-second turn move the end by a tenth of the ring.
+    EXPECT_LE(writes, int(pixels / 10) + 2);
+    EXPECT_GE(writes, int(pixels / 10) - 2);
 }
 
 TEST_F(Felt, OnlyTheOwnTimerWarnsAndActingEndsItForGood) {

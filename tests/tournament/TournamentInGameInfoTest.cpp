@@ -223,3 +223,35 @@ TEST(TournamentInformation, WatchingATableOfAnOpenTournamentSaysItIsOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// A sit-and-go that filled by itself counts its running time from when it filled, and a detail that names no start
+// keeps the start that the table knows: neither reads as a clock begun in 1970.
+TEST(SitAndGoInfoInGame, RunsFromTheStartOfPlay) {
+    Driver driver;
+    driver.Run(R"J(include sign_in
+                  sandbox tour-register 8001
+                  tap _tabTables
+                  tap item_gametype_3
+                  tap item_ScrollPage_SNG/_btnRegistering[0]
+                  until Table_1
+                  until _tounamentButton
+                  wait 12
+                  sandbox tour-state 8001 phase playing)J");
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(1);
+    ASSERT_TRUE(table);
+    // First from the server's start alone, then from the table's.
+    table->tounamentStartTime = {};
+    driver.Run(R"J(tap _tounamentButton
+                  expect _textPlayTime "(Running For 00:00:*)"
+                  wait 1
+                  shot shots/tour_reg_sng_running.png)J");
+    EXPECT_TRUE(table->tounamentStartTime.isValid());
+    driver.Run(QString("sandbox push SNG_Detail_Change_INFO tour_no=8001 table_no=%1 data.state=3 data.time_start=0\n"
+                       "wait 1\n"
+                       "expect _textPlayTime \"(Running For 00:00:*)\"")
+                   .arg(table->number));
+}
+
+} // namespace

@@ -140,9 +140,8 @@ int TournamentSoakPart(int argc, char** argv) {
                            "tap _buttonOpenTable\nuntil Table_%2\nwait 2")
                        .arg(row)
                        .arg(row + 1));
-    // The information stays open at the table that it opened another from.
+    // The information closed as it opened each other table.
     driver.Run("tap Slot_1\nuntil Table_1/_tounamentButton\n"
-               "tap Table_1/popup_instantiate_fullscreen_TournamentInfoInGame/_buttonClose\n"
                "gone popup_instantiate_fullscreen_TournamentInfoInGame\nwait 2");
 
     const auto popups = Popups();

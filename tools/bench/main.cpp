@@ -276,6 +276,7 @@ int LobbyPart(int argc, char** argv) {
         PrintRow(MeasureIdle("idle_cpu", "a still lobby", 0.2));
 
         // Four tables watched while the sandbox's players play them, the last one opened on screen, for a minute.
+        // Each has players: the one shown is busy too (nobody sits at the fourth table of a stake).
         try {
             driver.Run("tap _tabTables\n"
                        "tap TableRow_401/_textTableName\n"
@@ -287,7 +288,7 @@ int LobbyPart(int argc, char** argv) {
                        "tap TableRow_403/_textTableName\n"
                        "until Table_3/_textInfo\n"
                        "tap Slot_4\n"
-                       "tap TableRow_404/_textTableName\n"
+                       "tap TableRow_405/_textTableName\n"
                        "until Table_4/_textInfo\n"
                        "wait 5");
             PrintRow(MeasureIdle("tables_cpu", "four busy tables, one shown", 3, 60s));
@@ -325,11 +326,28 @@ struct Slowest {
     double ms = 0;
     QString name;
 
-    void Take(const QString& popup, double spent) {
-        Note(QString("popup %1: %2 ms").arg(popup).arg(spent, 0, 'f', 1));
+    // With the processor time that the client's thread spent in it, where that is known.
+    void Take(const QString& popup, double spent, double processorMs = -1) {
+        const QString processor =
+            processorMs < 0 ? QString() : QString(" (%1 ms of processor time)").arg(processorMs, 0, 'f', 1);
+        Note(QString("popup %1: %2 ms%3").arg(popup).arg(spent, 0, 'f', 1).arg(processor));
         if (spent > ms)
             *this = {spent, popup};
     }
+};
+
+// To profile one popup of the lobby's screens: BENCH_POPUP names it (the others and the table's are left out) and
+// BENCH_OPENINGS says how often it opens; each opening after the first is a figure.
+QString OnlyPopup() {
+    return qEnvironmentVariable("BENCH_POPUP");
+}
+int Openings() {
+    return std::max(2, qEnvironmentVariableIntValue("BENCH_OPENINGS"));
+}
+
+struct Opening {
+    double ms;
+    double processorMs;
 };
 
 // The lobby's popups, created and drawn at their second opening.
@@ -339,9 +357,10 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
         driver.Wait(1);
         CloseEveryPopup(driver);
         const auto started = steady_clock::now();
+        const double cpuStarted = ThreadCpuMs();
         open();
         ClientFrame();
-        slowest.Take(name, Milliseconds(steady_clock::now() - started));
+        slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
         CloseEveryPopup(driver);
     }
 }
@@ -358,6 +377,7 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
         Probe::Draw();
         const nanoseconds sandboxBefore = driver.SandboxTime();
         const auto started = steady_clock::now();
+        const double cpuStarted = ThreadCpuMs();
         Probe::Release(at);
         ClientFrame();
         for (int frame = 0; !driver.Sees(shows); ++frame) {
@@ -371,7 +391,9 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
                 Probe::Draw();
             }
         }
-        return Milliseconds(steady_clock::now() - started - (driver.SandboxTime() - sandboxBefore));
+        const nanoseconds sandbox = driver.SandboxTime() - sandboxBefore;
+        return Opening{Milliseconds(steady_clock::now() - started - sandbox),
+                       ThreadCpuMs() - cpuStarted - Milliseconds(sandbox)};
     };
     const QString clubs = "tap _tabClubs\nuntil ClubPage/_scroll/\"Harbour Club\"\ngone _loadingPopup\n";
     const QString clubHome = clubs + "tap ClubPage/_scroll/\"Harbour Club\"\nuntil "
@@ -400,14 +422,17 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
         CloseEveryPopup(driver);
         driver.Run("tap _tabHome\nwait 1");
     };
+    const QString only = OnlyPopup();
     for (const auto& [name, before, button, shows] : popups) {
+        if (!only.isEmpty() && name != only)
+            continue;
         try {
-            for (int opening = 0; opening < 2; ++opening) {
+            for (int opening = 0; opening < Openings(); ++opening) {
                 if (!before.isEmpty())
                     driver.Run(before);
-                const double spent = tapped(button, shows);
-                if (opening == 1)
-                    slowest.Take(name, spent);
+                const Opening spent = tapped(button, shows);
+                if (opening >= 1)
+                    slowest.Take(name, spent.ms, spent.processorMs);
                 driver.Wait(1);
                 home();
             }
@@ -488,8 +513,11 @@ int TablesPart(int argc, char** argv, bool soak) {
     SignIn(driver);
     driver.Wait(2);
     Slowest slowestPopup;
-    MeasureLobbyPopups(driver, slowestPopup);
+    if (OnlyPopup().isEmpty())
+        MeasureLobbyPopups(driver, slowestPopup);
     MeasureTappedPopups(driver, slowestPopup);
+    if (!OnlyPopup().isEmpty())
+        return 0;
 
     const std::vector<int> tables{202, 502, 602, 802};
     std::vector<double> opening;
@@ -745,6 +773,36 @@ int FramePart() {
     return 0;
 }
 
+// Makes a template and draws it, again and again, for profiling: "--part template:PATH" with PATH as Instantiate takes
+// it; ROUNDS says how often (40).
+int TemplatePart(int argc, char** argv, const QString& path) {
+    const Application application(argc, argv, Application::Mode::Offscreen);
+    Driver driver({.bare = true, .keepLog = false});
+    driver.Start();
+    std::vector<double> made, drawn;
+    const int rounds = qEnvironmentVariableIntValue("ROUNDS") > 0 ? qEnvironmentVariableIntValue("ROUNDS") : 40;
+    // The first two load and compile what the template needs.
+    for (int round = -2; round < rounds; ++round) {
+        const double started = ThreadCpuMs();
+        const Node node = Instantiate(path);
+        node.Set("width", 720);
+        node.Set("height", 1100);
+        const double between = ThreadCpuMs();
+        ClientFrame();
+        if (round >= 0) {
+            made.push_back(between - started);
+            drawn.push_back(ThreadCpuMs() - between);
+        }
+        node.Destroy();
+        ClientFrame();
+    }
+    Note(QString("%1: made in %2 ms, drawn in %3 ms (medians)")
+             .arg(path)
+             .arg(Percentile(made, 0.5), 0, 'f', 2)
+             .arg(Percentile(drawn, 0.5), 0, 'f', 2));
+    return 0;
+}
+
 // Runs one part in a process of its own, and gives its rows.
 std::vector<Row> RunPart(const QString& part, const QProcessEnvironment& environment) {
     QProcess process;
@@ -798,6 +856,8 @@ int main(int argc, char** argv) {
                 return ScrollPart(argc, argv);
             if (part == "tournament-soak")
                 return TournamentSoakPart(argc, argv);
+            if (part.startsWith("template:"))
+                return TemplatePart(argc, argv, part.mid(9));
             if (part == "frame")
                 return FramePart();
             if (part == "desktop")

@@ -7,5 +7,10 @@ SettingsPage {
     inLobby: true
     secondTabName: "_tabAccount"
     secondTabTerm: "setting_tab_account"
-    secondTab: AccountTab { objectName: "_accountTab"; anchors.fill: parent }
+    // Made when it is first chosen.
+    secondTab: Deferred {
+        anchors.fill: parent
+
+        AccountTab { objectName: "_accountTab"; anchors.fill: parent }
+    }
 }

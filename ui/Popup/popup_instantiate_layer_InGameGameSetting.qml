@@ -7,5 +7,10 @@ SettingsPage {
     behaviour: "GameSettingInGamePopup"
     secondTabName: "_tabBetting"
     secondTabTerm: "setting_tab_betting"
-    secondTab: BettingTab { objectName: "_bettingTab"; anchors.fill: parent }
+    // Made when it is first chosen.
+    secondTab: Deferred {
+        anchors.fill: parent
+
+        BettingTab { objectName: "_bettingTab"; anchors.fill: parent }
+    }
 }

@@ -10,6 +10,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/text/MoneyText.h"
+#include "framework/widgets/Deferred.h"
 #include "net/DesktopLink.h"
 #include "tournament/TournamentManager.h"
 
@@ -177,8 +178,8 @@ const MyProfileData* LobbyProfilePopup::GetGameInfo(int32_t siNumber) const {
 void LobbyProfilePopup::UpdateGameInfo() {
     const MyProfileData* row = GetGameInfo(GetSiNumber(_curGameType));
     _gameInfoNLHPLO->SetActive(false);
-    _gameInfoTourny->SetActive(false);
-    _gameInfoOFC->SetActive(false);
+    _gameInfoTourny.SetActive(false);
+    _gameInfoOFC.SetActive(false);
     _btnQuestionMark.SetActive(false);
     switch (_curGameType) {
     case E_GAME_TYPE::NLH:
@@ -186,10 +187,14 @@ void LobbyProfilePopup::UpdateGameInfo() {
         _gameInfoNLHPLO->UpdateInfo(row, false);
         _btnQuestionMark.SetActive(true);
         break;
-    case E_GAME_TYPE::OFC: _gameInfoOFC->UpdateInfo(row, false); break;
+    case E_GAME_TYPE::OFC:
+        if (ProfileGameInfo* info = Deferred::Show<ProfileGameInfo>(_gameInfoOFC))
+            info->UpdateInfo(row, false);
+        break;
     case E_GAME_TYPE::MTT:
     case E_GAME_TYPE::SNG:
-        _gameInfoTourny->UpdateInfo(row, true);
+        if (ProfileGameInfo* info = Deferred::Show<ProfileGameInfo>(_gameInfoTourny))
+            info->UpdateInfo(row, true);
         _btnQuestionMark.SetActive(true);
         break;
     default: break;

@@ -56,8 +56,9 @@ private:
     UI_FIELD(Node, _goTeamPro);
     UI_FIELD(Gauge, _imageLevelGauge);
     UI_FIELD(ProfileGameInfo, _gameInfoNLHPLO);
-    UI_FIELD(ProfileGameInfo, _gameInfoTourny);
-    UI_FIELD(ProfileGameInfo, _gameInfoOFC);
+    // Made when their kind of game is first chosen (Deferred::Show).
+    UI_FIELD(Node, _gameInfoTourny);
+    UI_FIELD(Node, _gameInfoOFC);
     UI_FIELD(Button, _btnQuestionMark);
     UI_FIELD(Toggle, _goLobbyGame);
     UI_FIELD(Toggle, _goClubGame);

@@ -5,6 +5,7 @@
 REGISTER_BEHAVIOUR(GameSettingPopup);
 
 void GameSettingPopup::RefreshAccountTab() {
-    if (auto* popup = PopupManager::Instance().GetInstantiatePopup<GameSettingPopup>(PopupType::GameSetting))
-        popup->_accountTab->UpdateTab();
+    const auto* popup = PopupManager::Instance().GetInstantiatePopup<GameSettingPopup>(PopupType::GameSetting);
+    if (auto* tab = popup ? popup->Root().Find("_accountTab").GetBehaviour<GameSettingPopupAccountTab>() : nullptr)
+        tab->UpdateTab();
 }

@@ -58,8 +58,11 @@ ClubAuthorizedBuyinListPopup* ApprovalListOf(TablePopupController* popups) {
     return OpenPopup<ClubAuthorizedBuyinListPopup>(popups, PopupType::ClubAuthorizedBuyinList);
 }
 
-// Changes of the end restart the warnings before it, so that those already given come again for the new end.
+// Changes of the end restart the warnings before it, so that those already given come again for the new end. An
+// update that leaves the end where it was leaves the watch alone, or its last warning would come again.
 void SetExpiry(TableInfo& table, GameTable& view, const QDateTime& expiry) {
+    if (expiry == table.clubGameExpireTime && view.IsWatchingClubGameEnd())
+        return;
     table.clubGameExpireTime = expiry;
     view.CheckClubHomeGameRemainTime();
 }

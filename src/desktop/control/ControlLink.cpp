@@ -3,8 +3,10 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
+#include "boot/GameSettingManager.h"
 #include "club/core/ClubInfo.h"
 #include "club/core/ClubManager.h"
+#include "desktop/families/Routing.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "desktop/windows/DesktopWindows.h"
 #include "desktop/windows/WindowLayout.h"
@@ -14,6 +16,7 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/lobby/LoginMessages.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tournament/TournamentManager.h"
@@ -88,8 +91,16 @@ void SendChatBubbles(int64_t gcKey) {
     ToTable(gcKey, message);
 }
 
+// The player's settings as the login server last answered them: the table's sounds, bet buttons and switching.
+void SendSettings(int64_t gcKey) {
+    P_Setting_Change_RES settings;
+    settings.settingData = GameSettingManager::ToText(GameSettingManager::Instance().GetSettingData());
+    families::ToTables({gcKey}, settings);
+}
+
 // What a table process needs in place of a login, before any message of its table.
 void Welcome(int64_t gcKey) {
+    SendSettings(gcKey);
     SendAccount(gcKey);
     SendConfig(gcKey);
     SendClubs(gcKey);

@@ -23,6 +23,25 @@ QString StyledFormat(const Node& label, const QString& format) {
     return styled.replace("&lt;/color&gt;", "</font>").replace("&lt;b&gt;", "<b>").replace("&lt;/b&gt;", "</b>");
 }
 
+// Characters that draw right only when shaped: marks, joiners and variation selectors, flags, skin tones and the
+// jamo that compose Hangul. The kit leaves the rest unshaped (KitSetup.cpp).
+bool NeedsShaping(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format: return true;
+        default: break;
+        }
+        if ((code >= 0x1F1E6 && code <= 0x1F1FF) || (code >= 0x1F3FB && code <= 0x1F3FF) ||
+            (code >= 0x1100 && code <= 0x11FF) || (code >= 0xA960 && code <= 0xA97F) ||
+            (code >= 0xD7B0 && code <= 0xD7FF))
+            return true;
+    }
+    return false;
+}
+
 // A label that already shows this plain text is left alone: the writes would lay the text out and draw it again.
 bool ShowsPlainText(const Node& label, const QString& text) {
     const QQuickItem* item = label.Item();
@@ -42,6 +61,8 @@ void Label::SetText(const QString& text) const {
         return;
     label.Set("term", QString());
     label.Set("textFormat", kPlainText);
+    if (NeedsShaping(text))
+        label.Set("font.preferShaping", true);
     label.Set("text", text);
 }
 
@@ -64,6 +85,8 @@ void Label::ShowMarkup(const QString& format, const QStringList& arguments) cons
 
     // The plain text shown so far must be gone before the format changes, or it would be read as markup.
     SetText({});
+    if (NeedsShaping(styled))
+        label.Set("font.preferShaping", true);
     label.Set("textFormat", kStyledText);
     label.Set("text", styled);
 }

@@ -22,7 +22,10 @@ void SetDefaultFont() {
     font.setFamilies({"Inter", "Noto Sans CJK SC", "Noto Color Emoji"});
     // Hinted advances would not scale with the window.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Shaping a line of Latin, Hangul or Han text costs more than all else of making a label, and these scripts draw
+    // right without it; Qt still shapes the scripts that need it. What joins characters asks for it (Label::SetText),
+    // and icons, inputs and emoticons keep it.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferNoShaping));
     QGuiApplication::setFont(font);
 }
 

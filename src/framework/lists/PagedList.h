@@ -24,11 +24,14 @@
 // A removal (the entry was also taken off the server's list) moves the server's later pages up by one entry. A list
 // made with `AfterRemoval::EndsPaging` stops paging until it is reloaded; one made with `AfterRemoval::GoesOn` asks
 // next for the page that holds the first entry it does not have yet and keeps only what follows the entries it has.
+// A page asked before the removal and not yet come may have been read on either side of it, so its reply is dropped;
+// a list that goes on asks again at once.
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // One request for a page: send `page`, and hand the ask back with its reply.
@@ -98,10 +101,16 @@ public:
         if (found == _entries.end())
             return false;
         _entries.erase(found);
-        if (_afterRemoval == AfterRemoval::EndsPaging)
+        const bool wasLoading = std::exchange(_isLoading, false);
+        if (wasLoading)
+            ++_generation;
+        if (_afterRemoval == AfterRemoval::EndsPaging) {
             _isEnded = true;
-        else
+        } else {
             _isShifted = true;
+            if (wasLoading)
+                Ask();
+        }
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/widgets/Deferred.h"
 #include "net/NetworkManager.h"
 #include "protocol/WireEnums.h"
 #include "shop/catalogue/ShopCatalogue.h"
@@ -370,24 +371,28 @@ PurchasePopup* PurchasePopup::OldestWaiting() {
 }
 
 void PurchasePopup::Awake() {
-    for (int32_t n = 0; n < static_cast<int32_t>(Type::MAX); ++n) {
-        PurchaseView* view = ViewOf(static_cast<Type>(n));
-        view->SetPopup(this);
-        view->SetActive(false);
-    }
+    for (int32_t n = 0; n < static_cast<int32_t>(Type::MAX); ++n)
+        HolderOf(static_cast<Type>(n)).SetActive(false);
 }
 
 void PurchasePopup::OnDestroy() {
     StopWaiting();
 }
 
-PurchaseView* PurchasePopup::ViewOf(Type type) const {
-    const std::array<PurchaseView*, static_cast<size_t>(Type::MAX)> views{
-        _diapurchaseSuccess.Get(), _diapurchaseFail.Get(),   _askGoldPurchase.Get(),       _goldPurchaseSuccess.Get(),
-        _askRPPurchase.Get(),      _rPPurchaseSuccess.Get(), _rPPurchaseFail.Get(),        _rPInputEmail.Get(),
-        _rPConfirmEmail.Get(),     _askTicketPurchase.Get(), _ticketPurchaseSuccess.Get(), _purchaseFail.Get()};
+Node PurchasePopup::HolderOf(Type type) const {
+    const std::array<Node, static_cast<size_t>(Type::MAX)> holders{
+        _diapurchaseSuccess, _diapurchaseFail,   _askGoldPurchase,       _goldPurchaseSuccess,
+        _askRPPurchase,      _rPPurchaseSuccess, _rPPurchaseFail,        _rPInputEmail,
+        _rPConfirmEmail,     _askTicketPurchase, _ticketPurchaseSuccess, _purchaseFail};
     const auto index = static_cast<size_t>(type);
-    return index < views.size() ? views[index] : nullptr;
+    return index < holders.size() ? holders[index] : Node();
+}
+
+PurchaseView* PurchasePopup::ViewOf(Type type) {
+    PurchaseView* view = Deferred::Content<PurchaseView>(HolderOf(type));
+    if (view)
+        view->SetPopup(this);
+    return view;
 }
 
 bool PurchasePopup::ShowPopup() {
@@ -436,8 +441,7 @@ void PurchasePopup::OnClickClose() {
 }
 
 void PurchasePopup::HidePopupType() {
-    if (PurchaseView* view = ViewOf(_type))
-        view->SetActive(false);
+    HolderOf(_type).SetActive(false);
 }
 
 void PurchasePopup::ShowPopupType(int32_t errorCode) {
@@ -446,7 +450,7 @@ void PurchasePopup::ShowPopupType(int32_t errorCode) {
         return;
     if (_type == Type::PURCHASE_FAIL)
         As<PurchaseFail>(view)->UpdateInfo(errorCode);
-    view->SetActive(true);
+    HolderOf(_type).SetActive(true);
 }
 
 void PurchasePopup::Show(Type type, int32_t errorCode) {

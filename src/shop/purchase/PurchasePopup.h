@@ -76,20 +76,24 @@ private:
     void OnDestroy() override;
     void Show(E_POPUP_TYPE type, int32_t errorCode = 0);
     void StopWaiting();
-    PurchaseView* ViewOf(E_POPUP_TYPE type) const;
+    // What holds the view of a type, hidden while another shows.
+    Node HolderOf(E_POPUP_TYPE type) const;
+    // The view of a type, made now if it was not yet; hidden until shown.
+    PurchaseView* ViewOf(E_POPUP_TYPE type);
 
-    UI_FIELD(PurchaseView, _diapurchaseSuccess);
-    UI_FIELD(PurchaseView, _diapurchaseFail);
-    UI_FIELD(PurchaseView, _askGoldPurchase);
-    UI_FIELD(PurchaseView, _goldPurchaseSuccess);
-    UI_FIELD(PurchaseView, _askRPPurchase);
-    UI_FIELD(PurchaseView, _rPPurchaseSuccess);
-    UI_FIELD(PurchaseView, _rPPurchaseFail);
-    UI_FIELD(PurchaseView, _rPInputEmail);
-    UI_FIELD(PurchaseView, _rPConfirmEmail);
-    UI_FIELD(PurchaseView, _askTicketPurchase);
-    UI_FIELD(PurchaseView, _ticketPurchaseSuccess);
-    UI_FIELD(PurchaseView, _purchaseFail);
+    // A view is made when it is first needed: each of these holds one (Deferred).
+    UI_FIELD(Node, _diapurchaseSuccess);
+    UI_FIELD(Node, _diapurchaseFail);
+    UI_FIELD(Node, _askGoldPurchase);
+    UI_FIELD(Node, _goldPurchaseSuccess);
+    UI_FIELD(Node, _askRPPurchase);
+    UI_FIELD(Node, _rPPurchaseSuccess);
+    UI_FIELD(Node, _rPPurchaseFail);
+    UI_FIELD(Node, _rPInputEmail);
+    UI_FIELD(Node, _rPConfirmEmail);
+    UI_FIELD(Node, _askTicketPurchase);
+    UI_FIELD(Node, _ticketPurchaseSuccess);
+    UI_FIELD(Node, _purchaseFail);
 
     E_POPUP_TYPE _type = E_POPUP_TYPE::Unknown;
     int32_t _itemNum = 0;

@@ -8,6 +8,7 @@
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
+#include "tournament/info/InformationLists.h"
 #include "tournament/info/InformationRows.h"
 #include "tournament/info/TournamentInformationPopup.h"
 #include "tournament/info/TournamentPlayerInfoInTable.h"
@@ -17,34 +18,16 @@ REGISTER_BEHAVIOUR(Information_EntriesPanel);
 REGISTER_BEHAVIOUR(Information_PrizePanel);
 REGISTER_BEHAVIOUR(Information_TablesPanel);
 
+using InformationLists::Mine;
+using InformationLists::NewRow;
+using InformationLists::Unfilled;
+
 namespace {
 
 constexpr int32_t kFirstDayDepth = 10;
 
 void Click() {
     SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-// The push or answer of this tournament under that key, or null: the streams of other screens share the signals.
-template <class Message>
-const Message* Mine(const JQVariant& bag, const char* key, int32_t tourNo) {
-    if (!bag.Holds<Message>(key))
-        return nullptr;
-    const Message* message = bag.GetObject<Message>(key);
-    return message->tour_no == tourNo ? message : nullptr;
-}
-
-// No rows, and no empty state until the first answer says so.
-void Unfilled(const ListView& list) {
-    list.SetCount(0);
-    list.Set("count", -1);
-}
-
-template <class Row>
-Node Build(const ListView& list, const QString& path, int index) {
-    const Node row = list.NewRow(path);
-    row.SetName(path.section('/', -1) + "_" + QString::number(index));
-    return row;
 }
 
 } // namespace
@@ -100,7 +83,7 @@ Node Information_BlindPanel::OnGetItemByIndex(int index) {
     if (index < 0 || index >= int(_lists.size()))
         return {};
     const _s_blind& level = _lists[index];
-    const Node row = Build<gridItem_Info_Blind>(_list, "Popup/Tournament/TourInfoBlindRow", index);
+    const Node row = NewRow(_list, "Popup/Tournament/TourInfoBlindRow", index);
     if (auto* item = row.GetBehaviour<gridItem_Info_Blind>())
         item->Set(index, level.level, level.sb, level.bb, level.ante, 0, level.interval, level.break_time,
                   level.level == 0, 0, _pause_blind_day);
@@ -160,7 +143,7 @@ Node Information_EntriesPanel::OnGetItemByIndex(int index) {
     const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index);
     Node row;
     if (entry) {
-        row = Build<gridItem_Info_Entry>(_list, "Popup/Tournament/TourInfoEntryRow", index);
+        row = NewRow(_list, "Popup/Tournament/TourInfoEntryRow", index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Entry>())
             item->Set(index, *entry);
     }
@@ -275,7 +258,7 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
 Node Information_PrizePanel::OnGetItemByIndex(int index) {
     Node row;
     if (const _s_prize_info* prize = _lists.Find(index)) {
-        row = Build<gridItem_Info_Prize>(_list, "Popup/Tournament/TourInfoPrizeRow", index);
+        row = NewRow(_list, "Popup/Tournament/TourInfoPrizeRow", index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
             item->Set(index, *prize);
     }
@@ -296,7 +279,7 @@ void Information_TablesPanel::OnEnable() {
     _tournamentIndex = popup->GetTournamentIndex();
     _clubNumber = popup->GetClubNumber();
     _window.Reset();
-    _tablelists.Clear();
+    _tables.Reset(_tournamentIndex);
     Unfilled(_list);
     _textTotal.SetText({});
     _tournamentPlayerInfoInTable->SetActive(false);
@@ -305,33 +288,23 @@ void Information_TablesPanel::OnEnable() {
 }
 
 void Information_TablesPanel::OnDisable() {
-    _subscription.End();
+    _tables.End();
     _window.Reset();
     _tournamentPlayerInfoInTable->SetActive(false);
     SignalManager::Disconnect(stringSignalGetTournamentTableUpdate, this, &Information_TablesPanel::slot_OnUpdate);
 }
 
-void Information_TablesPanel::RequestRows(int first, int end) {
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Tables_End_REQ(number); });
-    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Tables_REQ(number, first, end);
-}
-
 void Information_TablesPanel::slot_OnUpdate(const JQVariant& bag) {
-    const auto* push = Mine<P_MTT_InGame_Tables_Change_INFO>(bag, "change_Info", _tournamentIndex);
-    if (!push || !_subscription.IsRunning())
-        return;
-    _textTotal.SetTerm("mtt_tables_tableleft", push->total_cnt);
-    if (!_tablelists.Merge(push->s_idx, push->total_cnt, push->datas))
-        return;
-    _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
-    _list.SetCount(_tablelists.Count());
+    if (const auto* push = _tables.Take(bag, _textTotal)) {
+        _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+        _list.SetCount(_tables.Rows().Count());
+    }
 }
 
 Node Information_TablesPanel::OnGetItemByIndex(int index) {
     Node row;
-    if (const P_MTT_Table_Change* table = _tablelists.Find(index)) {
-        row = Build<gridItem_Info_Table>(_list, "Lobby/rows/TournamentTableRow", index);
+    if (const P_MTT_Table_Change* table = _tables.Rows().Find(index)) {
+        row = NewRow(_list, "Lobby/rows/TournamentTableRow", index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
             item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
                       Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {

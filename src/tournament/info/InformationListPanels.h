@@ -9,6 +9,7 @@
 #include "lobby/lists/RowWindow.h"
 #include "lobby/lists/Subscription.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
+#include "tournament/info/InformationLists.h"
 #include "tournament/info/TournamentPlayerInfoInTable.h"
 
 class JQVariant;
@@ -102,7 +103,6 @@ private:
     void slot_OnUpdate(const JQVariant& bag);
     Node OnGetItemByIndex(int index);
     void OnClickTableInfoItem(int32_t tableNumber, int32_t minStack, int32_t maxStack, int32_t players);
-    void RequestRows(int first, int end);
 
     UI_FIELD(ListView, _list);
     UI_FIELD(TournamentPlayerInfoInTable, _tournamentPlayerInfoInTable);
@@ -110,8 +110,7 @@ private:
 
     int32_t _tournamentIndex = -1;
     int32_t _clubNumber = 0;
-    PushedRows<P_MTT_Table_Change> _tablelists;
-    RowWindow _window{[this](int first, int end) { RequestRows(first, end); },
+    TournamentTableStream _tables;
+    RowWindow _window{[this](int first, int end) { _tables.Request(first, end); },
                       {.size = 60, .step = 15, .unlockSeconds = 1, .recheckLastRow = true}};
-    Subscription _subscription;
 };

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/JQVariant.h"
+#include "framework/popups/BasePopupBehaviour.h"
 #include "framework/SignalManager.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
@@ -111,19 +112,21 @@ void TournamentPlayerInfoInTable::OnClickOpenTable() {
         // A desktop table process has no tables of its own to give: the lobby opens it in a window of its own.
         if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess()) {
             desktop->OpenLobbyTournamentTable(open->siNumber, _tableNumber, _tournamentIndex, open->clubNumber);
-            SetActive(false);
-            return;
+        } else {
+            const int slot = TableCommonFuction::GetEmptyTableIndex(true, true);
+            if (slot < 0)
+                return;
+            NetworkManager::Instance().SetTableDataInfo(slot, {.connectGameType = open->siNumber,
+                                                               .tournamentNumber = _tournamentIndex,
+                                                               .tableNumber = _tableNumber,
+                                                               .clubNumber = open->clubNumber});
+            NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Enter_REQ(_tournamentIndex, slot);
         }
-        const int slot = TableCommonFuction::GetEmptyTableIndex(true, true);
-        if (slot < 0)
-            return;
-        NetworkManager::Instance().SetTableDataInfo(slot, {.connectGameType = open->siNumber,
-                                                           .tournamentNumber = _tournamentIndex,
-                                                           .tableNumber = _tableNumber,
-                                                           .clubNumber = open->clubNumber});
-        NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Enter_REQ(_tournamentIndex, slot);
     }
+    // Both ways the detail goes, and so does the information that shows it: the lobby's or the table's.
     SetActive(false);
-    if (popup)
+    if (auto* shownIn = Root().GetBehaviourInParents<BasePopupBehaviour>(); shownIn && !shownIn->IsClose())
+        shownIn->ClosePopup();
+    if (popup && !popup->IsClose())
         popup->ClosePopup();
 }

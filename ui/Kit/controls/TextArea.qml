@@ -41,6 +41,8 @@ FieldFrame {
             selectionColor: Theme.gold
             selectedTextColor: Theme.textOnGold
             font.pixelSize: Theme.fontSize(Theme.Body)
+            // What a player types may join characters (emoji sequences, marks), which only shaping draws.
+            font.preferShaping: true
             selectByMouse: true
             activeFocusOnTab: true
             Keys.onTabPressed: Fields.focusNext(edit, true)

@@ -6,4 +6,8 @@ import Kit
 Item {
     default property Component content
     property string behaviour: "Deferred"
+
+    // In a layout it asks for its content's size, and for none until the content is made.
+    implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
+    implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// A Material icon. The font turns the name into the glyph.
+// A Material icon.
 Text {
     property string behaviour
     property string name
@@ -12,6 +12,8 @@ Text {
     textFormat: Text.PlainText
     color: Theme.text
     font.family: "Material Icons"
+    // The font turns a name into its glyph by ligature, which only shaping does.
+    font.preferShaping: true
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

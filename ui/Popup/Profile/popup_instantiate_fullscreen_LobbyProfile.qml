@@ -94,7 +94,20 @@ Page {
             IconButton { id: help; objectName: "_btnQuestionMark"; x: parent.width - width + 8; icon: "help_outline"; iconColor: Theme.secondary }
         }
         ProfileGameInfo { objectName: "_gameInfoNLHPLO" }
-        ProfileGameInfo { objectName: "_gameInfoOFC"; showsPlay: false; visible: false }
-        ProfileGameInfo { objectName: "_gameInfoTourny"; rateTerm: "profile_tournament_win"; visible: false }
+        // Made when their kind of game is first chosen.
+        Deferred {
+            objectName: "_gameInfoOFC"
+            Layout.fillWidth: true
+            visible: false
+
+            ProfileGameInfo { width: parent.width; showsPlay: false }
+        }
+        Deferred {
+            objectName: "_gameInfoTourny"
+            Layout.fillWidth: true
+            visible: false
+
+            ProfileGameInfo { width: parent.width; rateTerm: "profile_tournament_win" }
+        }
     }
 }

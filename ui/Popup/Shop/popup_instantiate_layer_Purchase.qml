@@ -6,15 +6,15 @@ import Kit
 Dialog {
     id: dialog
 
-    // A view: a heading, its content, and its buttons in the last line.
+    // A view: a heading, its content, and its buttons in the last line. Each is written in a hidden Deferred that
+    // bears its name, and is made when it is first needed.
     component View: ColumnLayout {
         property string behaviour
         property alias heading: heading.term
         property alias buttons: row.data
         default property alias content: body.data
 
-        Layout.fillWidth: true
-        visible: false
+        width: parent.width
         spacing: 20
 
         Label { id: heading; Layout.fillWidth: true; role: Theme.Title; centered: true }
@@ -28,143 +28,203 @@ Dialog {
     behaviour: "PurchasePopup"
     closable: false
 
-    View {
+    Deferred {
         objectName: "_diapurchaseSuccess"
-        behaviour: "DiamondPurchaseSuccess"
-        heading: "shop_title_success"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/jewel_3" }
-        Amount { objectName: "_textDiamondCount"; color: Theme.jewel }
-        Message { objectName: "_textDiamondCountString" }
-        buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        View {
+            behaviour: "DiamondPurchaseSuccess"
+            heading: "shop_title_success"
+
+            ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/jewel_3" }
+            Amount { objectName: "_textDiamondCount"; color: Theme.jewel }
+            Message { objectName: "_textDiamondCountString" }
+            buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        }
     }
-    View {
+    Deferred {
         objectName: "_diapurchaseFail"
-        behaviour: "DiamondPurchaseFail"
-        heading: "shop_title_no_diamonds"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { sprite: "mark/jewel"; implicitWidth: 112; implicitHeight: 112 }
-        Message { objectName: "_textDiamondFailString" }
-        buttons: [
-            Button { objectName: "_buttonCancel"; term: "common_cancel" },
-            Button { objectName: "_buttonOK"; term: "shop_go_diamonds"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "DiamondPurchaseFail"
+            heading: "shop_title_no_diamonds"
+
+            ItemPicture { sprite: "mark/jewel"; implicitWidth: 112; implicitHeight: 112 }
+            Message { objectName: "_textDiamondFailString" }
+            buttons: [
+                Button { objectName: "_buttonCancel"; term: "common_cancel" },
+                Button { objectName: "_buttonOK"; term: "shop_go_diamonds"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_askGoldPurchase"
-        behaviour: "AskGoldPurchase"
-        heading: "shop_title_confirm"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/gold_1" }
-        Amount { objectName: "_textGold"; color: Theme.gold }
-        Message { objectName: "_textPurchaseString" }
-        buttons: [
-            Button { objectName: "_buttonClose"; term: "common_cancel" },
-            Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "AskGoldPurchase"
+            heading: "shop_title_confirm"
+
+            ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/gold_1" }
+            Amount { objectName: "_textGold"; color: Theme.gold }
+            Message { objectName: "_textPurchaseString" }
+            buttons: [
+                Button { objectName: "_buttonClose"; term: "common_cancel" },
+                Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_goldPurchaseSuccess"
-        behaviour: "GoldPurchaseSuccess"
-        heading: "shop_title_success"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/gold_1" }
-        Amount { objectName: "_textGold"; color: Theme.gold }
-        Message { objectName: "_textPurchaseString" }
-        buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        View {
+            behaviour: "GoldPurchaseSuccess"
+            heading: "shop_title_success"
+
+            ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/gold_1" }
+            Amount { objectName: "_textGold"; color: Theme.gold }
+            Message { objectName: "_textPurchaseString" }
+            buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        }
     }
-    View {
+    Deferred {
         objectName: "_askRPPurchase"
-        behaviour: "AskRPPurchase"
-        heading: "shop_title_confirm"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/rp_1" }
-        Label { objectName: "_textItemName"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
-        Message { objectName: "_textItemDesc"; role: Theme.Caption }
-        Paragraph { objectName: "_textItemPurchaseString"; Layout.fillWidth: true; centered: true }
-        buttons: [
-            Button { objectName: "_buttonClose"; term: "common_cancel" },
-            Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "AskRPPurchase"
+            heading: "shop_title_confirm"
+
+            ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/rp_1" }
+            Label { objectName: "_textItemName"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            Message { objectName: "_textItemDesc"; role: Theme.Caption }
+            Paragraph { objectName: "_textItemPurchaseString"; Layout.fillWidth: true; centered: true }
+            buttons: [
+                Button { objectName: "_buttonClose"; term: "common_cancel" },
+                Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_rPPurchaseSuccess"
-        behaviour: "RPPurchaseSuccess"
-        heading: "shop_title_success"
+        Layout.fillWidth: true
+        visible: false
 
-        Icon { Layout.alignment: Qt.AlignHCenter; name: "check_circle"; size: 96; color: Theme.positive }
-        Message { objectName: "_textSuccessMsg" }
-        Label { objectName: "_textEmail"; Layout.fillWidth: true; role: Theme.Strong; centered: true }
-        buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        View {
+            behaviour: "RPPurchaseSuccess"
+            heading: "shop_title_success"
+
+            Icon { Layout.alignment: Qt.AlignHCenter; name: "check_circle"; size: 96; color: Theme.positive }
+            Message { objectName: "_textSuccessMsg" }
+            Label { objectName: "_textEmail"; Layout.fillWidth: true; role: Theme.Strong; centered: true }
+            buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        }
     }
-    View {
+    Deferred {
         objectName: "_rPPurchaseFail"
-        behaviour: "RPPurchaseFail"
-        heading: "shop_title_no_points"
+        Layout.fillWidth: true
+        visible: false
 
-        Icon { Layout.alignment: Qt.AlignHCenter; name: "stars"; size: 96; color: Theme.line }
-        Message { objectName: "_textFailMsg" }
-        buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        View {
+            behaviour: "RPPurchaseFail"
+            heading: "shop_title_no_points"
+
+            Icon { Layout.alignment: Qt.AlignHCenter; name: "stars"; size: 96; color: Theme.line }
+            Message { objectName: "_textFailMsg" }
+            buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        }
     }
-    View {
+    Deferred {
         objectName: "_rPInputEmail"
-        behaviour: "RPInputEmail"
-        heading: "shop_title_email"
+        Layout.fillWidth: true
+        visible: false
 
-        Message { term: "shop_email_msg1" }
-        InputField { objectName: "_inputEmail"; placeholderTerm: "shop_email_hint"; icon: "mail"; contentType: Theme.Email; limit: 100 }
-        Paragraph { objectName: "_textEmailError"; term: "shop_email_invalid"; role: Theme.Caption; color: Theme.negative; visible: false }
-        buttons: [
-            Button { objectName: "_buttonClose"; term: "common_cancel" },
-            Button { objectName: "_buttonConfirm"; term: "common_confirm"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "RPInputEmail"
+            heading: "shop_title_email"
+
+            Message { term: "shop_email_msg1" }
+            InputField { objectName: "_inputEmail"; placeholderTerm: "shop_email_hint"; icon: "mail"; contentType: Theme.Email; limit: 100 }
+            Paragraph { objectName: "_textEmailError"; term: "shop_email_invalid"; role: Theme.Caption; color: Theme.negative; visible: false }
+            buttons: [
+                Button { objectName: "_buttonClose"; term: "common_cancel" },
+                Button { objectName: "_buttonConfirm"; term: "common_confirm"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_rPConfirmEmail"
-        behaviour: "RPConfirmEmail"
-        heading: "shop_title_email_confirm"
+        Layout.fillWidth: true
+        visible: false
 
-        Message { term: "shop_email_msg2" }
-        Label { objectName: "_textEmail"; Layout.fillWidth: true; role: Theme.Heading; centered: true; fit: true }
-        buttons: [
-            Button { objectName: "_buttonBack"; term: "shop_back" },
-            Button { objectName: "_buttonOK"; term: "common_confirm"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "RPConfirmEmail"
+            heading: "shop_title_email_confirm"
+
+            Message { term: "shop_email_msg2" }
+            Label { objectName: "_textEmail"; Layout.fillWidth: true; role: Theme.Heading; centered: true; fit: true }
+            buttons: [
+                Button { objectName: "_buttonBack"; term: "shop_back" },
+                Button { objectName: "_buttonOK"; term: "common_confirm"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_askTicketPurchase"
-        behaviour: "AskTicketPurchase"
-        heading: "shop_title_confirm"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
-        Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
-        Paragraph { objectName: "_textPurchaseString"; Layout.fillWidth: true; centered: true }
-        buttons: [
-            Button { objectName: "_buttonClose"; term: "common_cancel" },
-            Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "AskTicketPurchase"
+            heading: "shop_title_confirm"
+
+            ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
+            Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            Paragraph { objectName: "_textPurchaseString"; Layout.fillWidth: true; centered: true }
+            buttons: [
+                Button { objectName: "_buttonClose"; term: "common_cancel" },
+                Button { objectName: "_buttonOK"; term: "shop_buy"; kind: Theme.Primary }
+            ]
+        }
     }
-    View {
+    Deferred {
         objectName: "_ticketPurchaseSuccess"
-        behaviour: "TicketPurchaseSuccess"
-        heading: "shop_title_success"
+        Layout.fillWidth: true
+        visible: false
 
-        ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
-        Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
-        Message { objectName: "_textPurchaseString" }
-        buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        View {
+            behaviour: "TicketPurchaseSuccess"
+            heading: "shop_title_success"
+
+            ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
+            Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            Message { objectName: "_textPurchaseString" }
+            buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+        }
     }
-    View {
+    Deferred {
         objectName: "_purchaseFail"
-        behaviour: "PurchaseFail"
-        heading: "shop_title_failed"
+        Layout.fillWidth: true
+        visible: false
 
-        Icon { Layout.alignment: Qt.AlignHCenter; name: "error"; size: 96; color: Theme.negative }
-        Paragraph { objectName: "_textPurchaseFail"; Layout.fillWidth: true; centered: true }
-        Message { objectName: "_textPurchaseFailMsg" }
-        buttons: [
-            Button { objectName: "_buttonContact"; term: "common_contactus" },
-            Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
-        ]
+        View {
+            behaviour: "PurchaseFail"
+            heading: "shop_title_failed"
+
+            Icon { Layout.alignment: Qt.AlignHCenter; name: "error"; size: 96; color: Theme.negative }
+            Paragraph { objectName: "_textPurchaseFail"; Layout.fillWidth: true; centered: true }
+            Message { objectName: "_textPurchaseFailMsg" }
+            buttons: [
+                Button { objectName: "_buttonContact"; term: "common_contactus" },
+                Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
+            ]
+        }
     }
 }

@@ -42,6 +42,7 @@ Page {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
             spacing: Theme.gap
+            visible: sort.visible || count.text !== ""
 
             ComboBox {
                 id: sort

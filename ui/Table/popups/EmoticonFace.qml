@@ -9,5 +9,6 @@ Text {
     text: Emoticons.all[number].glyph
     textFormat: Text.PlainText
     font.family: Theme.emojiFont
+    font.preferShaping: true
     font.pixelSize: size
 }

@@ -15,6 +15,7 @@
 #include "table/core/seats/TimeBank.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/ofc/OFCPlayerSeat.h"
+#include "tournament/table/popups/TournamentHandForHandPopup.h"
 
 namespace {
 
@@ -159,8 +160,15 @@ struct Cmd_P_Stage_Number_INFO {
         if (info._byte_stageNoTy == StageNo_HandEnd)
             EndHand(*table, *view);
         else if (info._byte_stageNoTy == StageNo_HandStart)
-            view->GetTablePopupController()->ClosePopup(PopupType::TournamentHandForHand);
+            HideHandForHand(*view);
         view->DisplayHandNumber(info._long_stageNo);
+    }
+
+    // The banner stands between the hands of hand-for-hand play, and plays its way out as each hand begins.
+    static void HideHandForHand(NHPLOGameTable& view) {
+        TablePopupController* popups = view.GetTablePopupController();
+        if (auto* banner = popups->GetPopup<TournamentHandForHandPopup>(PopupType::TournamentHandForHand))
+            banner->HidePopup();
     }
 
     static void EndHand(const TableInfo& table, NHPLOGameTable& view) {

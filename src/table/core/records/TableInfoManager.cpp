@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Routine.h"
 #include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/view/GameTable.h"
@@ -148,11 +149,14 @@ void TableInfoManager::ProcessAutoFocusTable() {
     const int index = DequeueAutoFocusTable();
     if (index == -1)
         return;
-    // A switch in the middle of a tap or a choice would land that tap on the other table.
+    // A switch in the middle of a tap or a choice would land that tap on the other table. The lobby's layer shows
+    // some of a table's own popups (a seat's profile, the table's settings, the shop) and the wait for an answer.
     const auto isBusy = [] {
         const GameTableController* host = GameTableController::Current();
         const GameTable* shown = host ? host->GetActiveTable() : nullptr;
-        return Input::PointerDown() || (shown && shown->IsInteracting());
+        const PopupManager& lobby = PopupManager::Instance();
+        return Input::PointerDown() || lobby.IsPopupUp() || lobby.IsShowLoadingUI() ||
+               (shown && shown->IsInteracting());
     };
     _autoFocus.Stop();
     _autoFocus = StartRoutine([](int index, auto isBusy) -> Routine {

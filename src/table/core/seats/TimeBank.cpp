@@ -12,6 +12,7 @@ REGISTER_BEHAVIOUR(TimeBank);
 namespace {
 
 constexpr double kWarningSeconds = 10;
+constexpr double kPi = 3.14159265358979323846;
 
 const char* GaugeColor(double fill, _e_time type) {
     if (type == _e_time::turnLockWaitTime || fill <= 0.33)
@@ -35,6 +36,9 @@ void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double start
     _startTime = startTime;
     _type = type;
     _goDisconnect.SetActive(type == _e_time::turnLockWaitTime);
+    _shownFill = -1;
+    _shownColor = nullptr;
+    _shownSeconds = -1;
     SetActive(true);
     Draw();
 }
@@ -71,9 +75,20 @@ void TimeBank::Draw() {
     _lapseTime = Clock::Time() - _startTime;
     const double left = std::max(0.0, _remainTime - _lapseTime);
     const double fill = _remainTime > 0 ? left / _remainTime : 0;
-    _imageRadialSlider.SetValue(fill);
-    _imageRadialSlider.SetColor(GaugeColor(fill, _type));
-    _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(std::lrint(left), false));
+    // The ring's end moves a pixel at a time: a finer fill looks the same, and would draw the ring at every step.
+    const double pixels = std::max(1.0, std::ceil(kPi * _imageRadialSlider.Size().width()));
+    if (const double shown = std::ceil(fill * pixels) / pixels; shown != _shownFill) {
+        _shownFill = shown;
+        _imageRadialSlider.SetValue(shown);
+    }
+    if (const char* color = GaugeColor(fill, _type); color != _shownColor) {
+        _shownColor = color;
+        _imageRadialSlider.SetColor(color);
+    }
+    if (const int64_t seconds = std::lrint(left); seconds != _shownSeconds) {
+        _shownSeconds = seconds;
+        _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(seconds, false));
+    }
 }
 
 void TimeBank::TimeOut() {

@@ -42,6 +42,10 @@ private:
     double _remainTime = 0; // as granted at the start
     double _lapseTime = 0;
     _e_time _type = _e_time::turnWaitTime;
+    // What the ring shows, so that a step that changes nothing on screen writes nothing.
+    double _shownFill = -1;
+    const char* _shownColor = nullptr;
+    int64_t _shownSeconds = -1;
     bool _isMySeat = false;
     bool _isPlaySound = false;
 };

@@ -96,6 +96,7 @@ public:
     // Watches a club game's end and warns before it. Call it again when the game starts or its end moves: the
     // warnings then begin anew, and those that the new end has already passed are skipped.
     void CheckClubHomeGameRemainTime();
+    bool IsWatchingClubGameEnd() const { return _clubTimeCheck.IsRunning(); }
     // Leaves the table.
     void CloseTable();
     // The player has left, and the view is about to go.

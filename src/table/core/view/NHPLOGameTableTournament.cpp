@@ -3,6 +3,7 @@
 #include "table/core/view/NHPLOGameTable.h"
 
 #include "boot/device/SoundManager.h"
+#include "framework/Saturating.h"
 #include "framework/text/TimeText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -44,7 +45,8 @@ bool NHPLOGameTable::ShowBlindsUpTime(int64_t levelSeconds, double elapsed) {
         _textBlindsUpTimeInfo.SetText({});
         return false;
     }
-    const int64_t secondsLeft = levelSeconds - static_cast<int64_t>(elapsed);
+    // The level's length is the server's number, whatever it is.
+    const int64_t secondsLeft = SaturatingSub(levelSeconds, static_cast<int64_t>(elapsed));
     const bool isRunning = secondsLeft >= 0;
     _textBlindsUpTimeInfo.SetText(isRunning ? TableTexts::BlindsUpIn(*table, secondsLeft)
                                             : TableTexts::BlindsUpNow(*table));

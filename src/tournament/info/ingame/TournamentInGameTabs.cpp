@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tournament/info/InformationListPanels.h"
+#include "tournament/info/InformationLists.h"
 #include "tournament/info/InformationRows.h"
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
 
@@ -15,6 +16,10 @@ REGISTER_BEHAVIOUR(TournamentPopupRankingTap);
 REGISTER_BEHAVIOUR(TournamentPopupPrizeTap);
 REGISTER_BEHAVIOUR(TournamentPopupTableListTap);
 REGISTER_BEHAVIOUR(TournamentPopupBlindsTap);
+
+using InformationLists::Mine;
+using InformationLists::NewRow;
+using InformationLists::Unfilled;
 
 namespace {
 
@@ -24,25 +29,6 @@ constexpr int kPrizeRows = 100;
 std::shared_ptr<TableInfo> TableOf(int64_t gcKey) {
     TableInfoManager& tables = TableInfoManager::Instance();
     return tables.IsExistTableInfoByGCKey(gcKey) ? tables.GetTableInfoByGCKey(gcKey) : nullptr;
-}
-
-template <class Message>
-const Message* Mine(const JQVariant& bag, const char* key, int32_t tourNo) {
-    if (!bag.Holds<Message>(key))
-        return nullptr;
-    const Message* message = bag.GetObject<Message>(key);
-    return message->tour_no == tourNo ? message : nullptr;
-}
-
-Node NewRow(const ListView& list, const QString& path, int index) {
-    const Node row = list.NewRow(path);
-    row.SetName(path.section('/', -1) + "_" + QString::number(index));
-    return row;
-}
-
-void Unfilled(const ListView& list) {
-    list.SetCount(0);
-    list.Set("count", -1);
 }
 
 } // namespace
@@ -194,7 +180,7 @@ void TournamentPopupTableListTap::OnEnable() {
     _tournamentIndex = popup->GetTournamentIndex();
     _clubNumber = popup->GetClubNumber();
     _window.Reset();
-    _detail_table.Clear();
+    _tables.Reset(_tournamentIndex);
     Unfilled(_list);
     _textTableLeft.SetText({});
     SignalManager::Connect(stringSignalGetTournamentTableUpdate, this, &TournamentPopupTableListTap::slot_OnUpdate);
@@ -202,31 +188,21 @@ void TournamentPopupTableListTap::OnEnable() {
 }
 
 void TournamentPopupTableListTap::OnDisable() {
-    _subscription.End();
+    _tables.End();
     _window.Reset();
     SignalManager::Disconnect(stringSignalGetTournamentTableUpdate, this, &TournamentPopupTableListTap::slot_OnUpdate);
 }
 
-void TournamentPopupTableListTap::RequestRows(int first, int end) {
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Tables_End_REQ(number); });
-    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Tables_REQ(number, first, end);
-}
-
 void TournamentPopupTableListTap::slot_OnUpdate(const JQVariant& bag) {
-    const auto* push = Mine<P_MTT_InGame_Tables_Change_INFO>(bag, "change_Info", _tournamentIndex);
-    if (!push || !_subscription.IsRunning())
-        return;
-    _textTableLeft.SetTerm("mtt_tables_tableleft", push->total_cnt);
-    if (!_detail_table.Merge(push->s_idx, push->total_cnt, push->datas))
-        return;
-    _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
-    _list.SetCount(_detail_table.Count());
+    if (const auto* push = _tables.Take(bag, _textTableLeft)) {
+        _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+        _list.SetCount(_tables.Rows().Count());
+    }
 }
 
 Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
     _window.OnRowShown(index);
-    const P_MTT_Table_Change* table = _detail_table.Find(index);
+    const P_MTT_Table_Change* table = _tables.Rows().Find(index);
     if (!table)
         return {};
     const Node row = NewRow(_list, "Lobby/rows/TournamentTableRow", index);

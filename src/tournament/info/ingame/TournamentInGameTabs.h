@@ -8,6 +8,7 @@
 #include "lobby/lists/RowWindow.h"
 #include "lobby/lists/Subscription.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
+#include "tournament/info/InformationLists.h"
 #include "tournament/info/TournamentPlayerInfoInTable.h"
 
 class JQVariant;
@@ -70,7 +71,6 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void RequestRows(int first, int end);
     void slot_OnUpdate(const JQVariant& bag);
     Node OnGetItemByIndex(int index);
 
@@ -80,12 +80,11 @@ private:
 
     int32_t _tournamentIndex = -1;
     int32_t _clubNumber = 0;
-    PushedRows<P_MTT_Table_Change> _detail_table;
+    TournamentTableStream _tables;
     // A first window of 40, then 80; only an update moves it, a second after it arrives.
     RowWindow _window{
-        [this](int first, int end) { RequestRows(first, end); },
+        [this](int first, int end) { _tables.Request(first, end); },
         {.size = 80, .step = 15, .unlockSeconds = 1, .firstSize = 40, .minTotal = 60, .movesOnRowShown = false}};
-    Subscription _subscription;
 };
 
 class TournamentPopupBlindsTap final : public Behaviour {

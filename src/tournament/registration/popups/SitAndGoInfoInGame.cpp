@@ -169,13 +169,15 @@ void SitAndGoInfoInGamePopup::OnDetail(const JQVariant& bag) {
     const P_SNG_Detail_Info& data = push->data;
     _textMyRank.SetText(push->rank < 1 ? QString("-") : QString::number(push->rank));
     _runningTime.Stop();
-    if (data.state == _e_state::play) {
-        const QDateTime start = GlobalFunction::ToLocalTime(data.time_start);
-        // The table learns when its sit-and-go began, unless it knows already.
-        if (!table->tounamentStartTime.isValid())
-            table->tounamentStartTime = start;
+    // A start of 0 is none given: the table's own start notice, when it had one, tells it instead, and a clock counted
+    // from 1970 is never shown.
+    const QDateTime given = data.time_start > 0 ? GlobalFunction::ToLocalTime(data.time_start) : QDateTime();
+    if (data.state == _e_state::play && given.isValid() && !table->tounamentStartTime.isValid())
+        table->tounamentStartTime = given;
+    const QDateTime start = given.isValid() ? given : table->tounamentStartTime;
+    if (data.state == _e_state::play && start.isValid())
         _runningTime = StartRoutine(ShowRunningTime(start));
-    } else
+    else
         _textPlayTime.SetText({});
     _textTitle.SetText(QString::number(table->tournamentIndex) + " - " + data.name);
     _blindsInfoPanel->Set(_gcKey, table->currentLevel, table->blindsTime, table->smallBlind, table->bigBlind,

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the lists of a tournament's information share, in the lobby and at its table: how a list waits for its first
+// answer, how its rows are named, which pushes are the tournament's own, and the stream of its tables.
+
+#include "engine/Widgets.h"
+#include "framework/JQVariant.h"
+#include "lobby/lists/RowWindow.h"
+#include "lobby/lists/Subscription.h"
+#include "protocol/tournament/TournamentInfoMessages.h"
+
+namespace InformationLists {
+
+// The push or answer of this tournament under that key, or null: the streams of other screens share the signals.
+template <class Message>
+const Message* Mine(const JQVariant& bag, const char* key, int32_t tourNo) {
+    if (!bag.Holds<Message>(key))
+        return nullptr;
+    const Message* message = bag.GetObject<Message>(key);
+    return message->tour_no == tourNo ? message : nullptr;
+}
+
+// No rows, and no empty state until the first answer says so.
+void Unfilled(const ListView& list);
+
+// A row named after its template and index, such as TournamentTableRow_3.
+Node NewRow(const ListView& list, const QString& path, int index);
+
+} // namespace InformationLists
+
+// A tournament's tables, a window at a time, while a list shows them.
+class TournamentTableStream {
+public:
+    void Reset(int32_t tourNo);
+    void End() { _subscription.End(); }
+    void Request(int first, int end);
+    // The push, once its rows are taken in, if it is this tournament's while the stream runs. The count of tables
+    // left shows even when its rows cannot be taken in.
+    const P_MTT_InGame_Tables_Change_INFO* Take(const JQVariant& bag, const Label& tablesLeft);
+
+    const PushedRows<P_MTT_Table_Change>& Rows() const { return _rows; }
+
+private:
+    int32_t _tourNo = -1;
+    PushedRows<P_MTT_Table_Change> _rows;
+    Subscription _subscription;
+};
