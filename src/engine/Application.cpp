@@ -15,6 +15,8 @@
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
+#include <unordered_map>
+#include <vector>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <cmath>
@@ -150,12 +152,26 @@ void FollowClockWithEndlessAnimation() {
         endlessAnimation->stop();
 }
 
-// Not within something that is not drawn, such as a page of a pager out of view.
-bool IsDrawn(const QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (QQuickItemPrivate::get(item)->culled)
-            return false;
-    return true;
+// Not within something that is not drawn, such as a page of a pager out of view. The items that one look found
+// drawn or not are kept in `known`: the changes of a table behind another are many, and share their parents.
+bool IsDrawn(const QQuickItem* item, std::unordered_map<const QQuickItem*, bool>& known) {
+    static std::vector<const QQuickItem*> path;
+    path.clear();
+    bool drawn = true;
+    for (; item; item = item->parentItem()) {
+        if (const auto found = known.find(item); found != known.end()) {
+            drawn = found->second;
+            break;
+        }
+        path.push_back(item);
+        if (QQuickItemPrivate::get(item)->culled) {
+            drawn = false;
+            break;
+        }
+    }
+    for (const QQuickItem* below : path)
+        known.emplace(below, drawn);
+    return drawn;
 }
 
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
@@ -173,9 +189,10 @@ bool ChangesOnlyHidden() {
     QQuickItem* item = QQuickWindowPrivate::get(&Stage::Window())->dirtyItemList;
     if (!item)
         return false;
+    std::unordered_map<const QQuickItem*, bool> known;
     for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
         const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
-        if (item->parentItem() && !IsDrawn(item->parentItem()))
+        if (item->parentItem() && !IsDrawn(item->parentItem(), known))
             continue;
         if (changed->culled ? (changed->dirtyAttributes & ownShowing)
                             : (changed->effectiveVisible || (changed->dirtyAttributes & showing)))
