@@ -124,6 +124,11 @@ void Image::SetFile(const QString& path) const {
     Set("sprite", QString());
 }
 
+void Image::PrepareFile(const QString& path) const {
+    if (Has("file"))
+        Call("prepare", path);
+}
+
 void Panel::SetColor(const QString& color) const {
     Set(Has("fill") ? "fill" : "color", ThemeColor(*this, color));
 }

@@ -57,6 +57,8 @@ public:
     QString Sprite() const;
     // A PNG, JPEG, GIF or BMP file; anything else is blank.
     void SetFile(const QString& path) const;
+    // Draws a file that the picture is to show later, at its present size, so that showing it costs no decoding.
+    void PrepareFile(const QString& path) const;
     void Clear() const { SetSprite({}); }
 };
 

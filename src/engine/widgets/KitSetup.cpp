@@ -93,6 +93,10 @@ QString FormatTexts(const QString& format, const QStringList& arguments) {
     return FormatList(format, std::vector<FormatArgument>(arguments.begin(), arguments.end()));
 }
 
+void KitSupport::preparePicture(const QUrl& url) const {
+    PreparePicture(url);
+}
+
 void KitSupport::setDrawn(QQuickItem* item, bool drawn) const {
     Node(item).SetDrawn(drawn);
 }

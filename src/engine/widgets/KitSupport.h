@@ -21,6 +21,7 @@ public:
     Q_INVOKABLE QString term(const QString& key, const QStringList& arguments, int revision) const;
     Q_INVOKABLE QUrl pictureUrl(const QString& atlas, const QString& sprite, const QString& file, QSizeF pixels,
                                 bool crop, double roundness) const;
+    Q_INVOKABLE void preparePicture(const QUrl& url) const;
     // Drawn or not, whatever it shows: a page out of view is not drawn, and stays active.
     Q_INVOKABLE void setDrawn(QQuickItem* item, bool drawn) const;
 

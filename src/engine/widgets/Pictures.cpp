@@ -169,6 +169,9 @@ private:
     FileDrawings _files;
 };
 
+// The engine owns it.
+PictureProvider* provider = nullptr;
+
 } // namespace
 
 QUrl PictureUrl(const PictureRequest& request) {
@@ -184,5 +187,14 @@ QUrl PictureUrl(const PictureRequest& request) {
 }
 
 void InstallPictures(QQmlEngine& engine) {
-    engine.addImageProvider("picture", new PictureProvider);
+    provider = new PictureProvider;
+    engine.addImageProvider("picture", provider);
+}
+
+void PreparePicture(const QUrl& url) {
+    constexpr QLatin1String prefix("image://picture/");
+    if (!provider || !url.toString().startsWith(prefix))
+        return;
+    QSize size;
+    provider->requestImage(url.toString().mid(prefix.size()), &size, {});
 }

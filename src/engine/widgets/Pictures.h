@@ -21,3 +21,5 @@ struct PictureRequest {
 QUrl PictureUrl(const PictureRequest& request);
 
 void InstallPictures(QQmlEngine& engine);
+// Draws the picture of a file's address ahead of its showing, into the cache that its showing then finds.
+void PreparePicture(const QUrl& url);

@@ -94,8 +94,17 @@ class LobbyBannerController final : public EndlessCarousel {
         const BannerData& banner = _activeBannerList[position];
         const Button item = list.NewRow("Lobby/BannerItem");
         item.SetName("Banner_" + QString::number(banner.no));
-        Image(item.Find("_imageBanner")).SetFile(banner.PictureFile(PlayerLanguage()));
+        const Image picture(item.Find("_imageBanner"));
+        picture.SetFile(banner.PictureFile(PlayerLanguage()));
         item.OnClick(this, [this, position] { OnClickBanner(_activeBannerList[position]); });
+        // The banners on either side are drawn ahead, once the row has its size: a slide then only copies them, where
+        // it would stop to decode the next one the first time round.
+        After(0, [this, picture, position] {
+            const int count = static_cast<int>(_activeBannerList.size());
+            for (const int next : {position + 1, position - 1})
+                if (const int other = WrapIndex(next, count); other != position)
+                    picture.PrepareFile(_activeBannerList[other].PictureFile(PlayerLanguage()));
+        });
         return item;
     }
 

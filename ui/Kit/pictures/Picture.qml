@@ -20,13 +20,22 @@ Item {
     implicitWidth: 64
     implicitHeight: 64
 
+    function address(nextFile) {
+        return Native.pictureUrl(atlas, nextFile === undefined ? sprite : "", nextFile === undefined ? file : nextFile,
+                                 Qt.size(width * pixelScale * Screen.devicePixelRatio,
+                                         height * pixelScale * Screen.devicePixelRatio),
+                                 crop, radius / Math.max(1, width))
+    }
+
+    // Draws a file that it is to show later, at its present size.
+    function prepare(nextFile) {
+        Native.preparePicture(address(nextFile))
+    }
+
     Image {
         anchors.fill: parent
         smooth: picture.smooth
         cache: picture.file === ""
-        source: Native.pictureUrl(picture.atlas, picture.sprite, picture.file,
-                                  Qt.size(width * picture.pixelScale * Screen.devicePixelRatio,
-                                          height * picture.pixelScale * Screen.devicePixelRatio),
-                                  picture.crop, picture.radius / Math.max(1, width))
+        source: picture.address()
     }
 }
