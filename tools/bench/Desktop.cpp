@@ -243,15 +243,15 @@ int DesktopPart(int argc, char** argv) {
                 opening.push_back(lobby.Open(tables[table]));
                 RunReal(2s);
             }
-            // Four busy tables, for half a minute.
+            // Four busy tables, for a minute.
             RunReal(5s);
             const int64_t from = NowNs();
-            RunReal(30s);
+            RunReal(60s);
             const int64_t to = NowNs();
             RunReal(1s);
             int unmatched = 0;
             const std::vector<double> latencies = RelayLatencies(lobby.Pids(), from, to, unmatched);
-            Say(QString("the relay: %1 messages to four tables in 30 s, median %2 ms, slowest %3 ms, %4 not applied")
+            Say(QString("the relay: %1 messages to four tables in a minute, median %2 ms, slowest %3 ms, %4 not applied")
                     .arg(latencies.size())
                     .arg(Percentile(latencies, 0.5), 0, 'f', 3)
                     .arg(latencies.empty() ? 0 : *std::ranges::max_element(latencies), 0, 'f', 3)

@@ -38,6 +38,7 @@ void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double start
     _goDisconnect.SetActive(type == _e_time::turnLockWaitTime);
     _shownFill = -1;
     _shownColor = nullptr;
+    _shownSeconds = -1;
     SetActive(true);
     Draw();
 }
@@ -84,7 +85,10 @@ void TimeBank::Draw() {
         _shownColor = color;
         _imageRadialSlider.SetColor(color);
     }
-    _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(std::lrint(left), false));
+    if (const int64_t seconds = std::lrint(left); seconds != _shownSeconds) {
+        _shownSeconds = seconds;
+        _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(seconds, false));
+    }
 }
 
 void TimeBank::TimeOut() {

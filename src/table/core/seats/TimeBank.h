@@ -45,6 +45,7 @@ private:
     // What the ring shows, so that a step that changes nothing on screen writes nothing.
     double _shownFill = -1;
     const char* _shownColor = nullptr;
+    int64_t _shownSeconds = -1;
     bool _isMySeat = false;
     bool _isPlaySound = false;
 };
