@@ -15,8 +15,11 @@
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
+#include <unordered_map>
+#include <vector>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <cmath>
 
 namespace {
 
@@ -50,13 +53,17 @@ bool quitting = false;
 bool isPaused = false;
 
 // The frame loop runs at the full rate while anything moves or has just happened, and rests otherwise: then it sleeps
-// until the next routine is due, for a quarter of a second at most, or until an event arrives. A burst of packets or
+// until the next routine or step is due, or until an event arrives. While something polls, it looks again after a
+// quarter of a second at most; while everything says when it has work, after a second at most. A burst of packets or
 // commands is served one a frame, so an event keeps the loop awake for a while.
 constexpr std::chrono::milliseconds RestPeriod{250};
+constexpr std::chrono::milliseconds LongRest{1000};
 constexpr int AwakeFrames = 15;
 QTimer* frameTimer = nullptr;
 int awakeFrames = AwakeFrames;
 bool resting = false;
+// Of the rest that the coming frame ends, in seconds.
+double restedFor = 0;
 
 std::chrono::milliseconds FrameInterval() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
@@ -116,17 +123,24 @@ void ScheduleNextFrame() {
     milliseconds interval = FrameInterval();
     if (!Clock::IsVirtual() && !IsBusy() && --awakeFrames < 0) {
         awakeFrames = 0;
-        interval = RestPeriod;
-        if (const double due = Routines::NextDue(); due >= 0 && Clock::TimeScale() > 0) {
+        const double stepsDue = Behaviours::StepsDue();
+        const bool polled = stepsDue == Behaviour::Polling || Routines::AnyPolling();
+        const milliseconds longest = polled ? RestPeriod : LongRest;
+        interval = longest;
+        double due = Routines::NextDue();
+        if (!polled && std::isfinite(stepsDue) && (due < 0 || stepsDue < due))
+            due = stepsDue;
+        if (due >= 0 && Clock::TimeScale() > 0) {
             const double seconds = (due - Clock::Time()) / Clock::TimeScale();
             // Rounded up, or the frame would come a moment early and find the routine not yet due.
-            interval = std::clamp(milliseconds(int64_t(std::ceil(seconds * 1000)) + 1), FrameInterval(), RestPeriod);
+            interval = std::clamp(milliseconds(int64_t(std::ceil(seconds * 1000)) + 1), FrameInterval(), longest);
         }
     }
     const bool rests = interval > FrameInterval();
     if (rests || resting || !frameTimer->isActive() || frameTimer->interval() != interval.count())
         frameTimer->start(interval);
     resting = rests;
+    restedFor = rests ? std::chrono::duration<double>(interval).count() : 0;
 }
 
 // QML pause animations would otherwise be timed on the system's clock, which a virtual clock leaves behind.
@@ -138,12 +152,26 @@ void FollowClockWithEndlessAnimation() {
         endlessAnimation->stop();
 }
 
-// Not within something that is not drawn, such as a page of a pager out of view.
-bool IsDrawn(const QQuickItem* item) {
-    for (; item; item = item->parentItem())
-        if (QQuickItemPrivate::get(item)->culled)
-            return false;
-    return true;
+// Not within something that is not drawn, such as a page of a pager out of view. The items that one look found
+// drawn or not are kept in `known`: the changes of a table behind another are many, and share their parents.
+bool IsDrawn(const QQuickItem* item, std::unordered_map<const QQuickItem*, bool>& known) {
+    static std::vector<const QQuickItem*> path;
+    path.clear();
+    bool drawn = true;
+    for (; item; item = item->parentItem()) {
+        if (const auto found = known.find(item); found != known.end()) {
+            drawn = found->second;
+            break;
+        }
+        path.push_back(item);
+        if (QQuickItemPrivate::get(item)->culled) {
+            drawn = false;
+            break;
+        }
+    }
+    for (const QQuickItem* below : path)
+        known.emplace(below, drawn);
+    return drawn;
 }
 
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.
@@ -161,9 +189,10 @@ bool ChangesOnlyHidden() {
     QQuickItem* item = QQuickWindowPrivate::get(&Stage::Window())->dirtyItemList;
     if (!item)
         return false;
+    std::unordered_map<const QQuickItem*, bool> known;
     for (; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
         const QQuickItemPrivate* changed = QQuickItemPrivate::get(item);
-        if (item->parentItem() && !IsDrawn(item->parentItem()))
+        if (item->parentItem() && !IsDrawn(item->parentItem(), known))
             continue;
         if (changed->culled ? (changed->dirtyAttributes & ownShowing)
                             : (changed->effectiveVisible || (changed->dirtyAttributes & showing)))
@@ -285,7 +314,7 @@ void Application::RunFor(std::chrono::milliseconds time) {
 
 void Application::RunFrame() {
     FollowClockWithEndlessAnimation();
-    Clock::BeginFrame();
+    Clock::BeginFrame(std::exchange(restedFor, 0));
     Input::BeginFrame();
     Behaviours::RunUpdates();
     Routines::RunFrame();
