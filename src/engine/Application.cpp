@@ -19,6 +19,7 @@
 #include <vector>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <cmath>
 
 namespace {
 
@@ -52,13 +53,17 @@ bool quitting = false;
 bool isPaused = false;
 
 // The frame loop runs at the full rate while anything moves or has just happened, and rests otherwise: then it sleeps
-// until the next routine is due, for a quarter of a second at most, or until an event arrives. A burst of packets or
+// until the next routine or step is due, or until an event arrives. While something polls, it looks again after a
+// quarter of a second at most; while everything says when it has work, after a second at most. A burst of packets or
 // commands is served one a frame, so an event keeps the loop awake for a while.
 constexpr std::chrono::milliseconds RestPeriod{250};
+constexpr std::chrono::milliseconds LongRest{1000};
 constexpr int AwakeFrames = 15;
 QTimer* frameTimer = nullptr;
 int awakeFrames = AwakeFrames;
 bool resting = false;
+// Of the rest that the coming frame ends, in seconds.
+double restedFor = 0;
 
 std::chrono::milliseconds FrameInterval() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
@@ -118,17 +123,24 @@ void ScheduleNextFrame() {
     milliseconds interval = FrameInterval();
     if (!Clock::IsVirtual() && !IsBusy() && --awakeFrames < 0) {
         awakeFrames = 0;
-        interval = RestPeriod;
-        if (const double due = Routines::NextDue(); due >= 0 && Clock::TimeScale() > 0) {
+        const double stepsDue = Behaviours::StepsDue();
+        const bool polled = stepsDue == Behaviour::Polling || Routines::AnyPolling();
+        const milliseconds longest = polled ? RestPeriod : LongRest;
+        interval = longest;
+        double due = Routines::NextDue();
+        if (!polled && std::isfinite(stepsDue) && (due < 0 || stepsDue < due))
+            due = stepsDue;
+        if (due >= 0 && Clock::TimeScale() > 0) {
             const double seconds = (due - Clock::Time()) / Clock::TimeScale();
             // Rounded up, or the frame would come a moment early and find the routine not yet due.
-            interval = std::clamp(milliseconds(int64_t(std::ceil(seconds * 1000)) + 1), FrameInterval(), RestPeriod);
+            interval = std::clamp(milliseconds(int64_t(std::ceil(seconds * 1000)) + 1), FrameInterval(), longest);
         }
     }
     const bool rests = interval > FrameInterval();
     if (rests || resting || !frameTimer->isActive() || frameTimer->interval() != interval.count())
         frameTimer->start(interval);
     resting = rests;
+    restedFor = rests ? std::chrono::duration<double>(interval).count() : 0;
 }
 
 // QML pause animations would otherwise be timed on the system's clock, which a virtual clock leaves behind.
@@ -302,7 +314,7 @@ void Application::RunFor(std::chrono::milliseconds time) {
 
 void Application::RunFrame() {
     FollowClockWithEndlessAnimation();
-    Clock::BeginFrame();
+    Clock::BeginFrame(std::exchange(restedFor, 0));
     Input::BeginFrame();
     Behaviours::RunUpdates();
     Routines::RunFrame();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QQuickItem>
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -14,6 +15,10 @@ struct World {
     std::vector<Node> doomedNodes;
     // Behaviours whose item QML itself destroyed, and managers that asked to go.
     std::vector<Weak<Behaviour>> orphans;
+    // The behaviours that may still have a hook to run, in the order of `all`: one that has started and whose four
+    // hooks have all turned out empty is left out. Made again when a behaviour has gone, or has turned out so.
+    std::vector<Behaviour*> hooked;
+    bool hookedStale = false;
     double fixedTimeDue = 0;
 };
 
@@ -56,6 +61,7 @@ bool Behaviours::Register(const char* name, Factory factory) {
 
 void Behaviours::AddManager(std::unique_ptr<Behaviour> manager) {
     manager->_isManager = true;
+    TheWorld().hooked.push_back(manager.get());
     TheWorld().all.push_back(std::move(manager));
     Wake({TheWorld().all.back().get()});
 }
@@ -85,6 +91,7 @@ void Behaviours::Create(const Node& node, std::vector<Behaviour*>& created) {
         return;
     }
     Behaviour* behaviour = world.all.emplace_back(factory()).get();
+    world.hooked.push_back(behaviour);
     behaviour->_root = node;
     world.byItem.insert(item, behaviour);
     created.push_back(behaviour);
@@ -171,15 +178,29 @@ void Behaviours::SettleActivity() {
     }
 }
 
+std::vector<Behaviour*>& Behaviours::Hooked() {
+    World& world = TheWorld();
+    if (std::exchange(world.hookedStale, false)) {
+        world.hooked.clear();
+        for (const auto& behaviour : world.all)
+            if (!behaviour->_started || behaviour->_emptyHooks != Behaviour::AllHooks)
+                world.hooked.push_back(behaviour.get());
+    }
+    return world.hooked;
+}
+
 void Behaviours::RunHook(void (Behaviour::*hook)(), uint8_t bit) {
-    auto& all = TheWorld().all;
+    World& world = TheWorld();
+    auto& hooked = Hooked();
     // By index: a hook may create behaviours. None is removed before the frame's end.
-    for (size_t i = 0; i < all.size(); ++i) {
-        Behaviour& behaviour = *all[i];
+    for (size_t i = 0; i < hooked.size(); ++i) {
+        Behaviour& behaviour = *hooked[i];
         if (behaviour._enabled && !std::exchange(behaviour._started, true))
             behaviour.Start();
-        if (behaviour._enabled && !(behaviour._emptyHooks & bit))
+        if (behaviour._enabled && !(behaviour._emptyHooks & bit)) {
             (behaviour.*hook)();
+            world.hookedStale = world.hookedStale || behaviour._emptyHooks == Behaviour::AllHooks;
+        }
     }
 }
 
@@ -190,6 +211,22 @@ void Behaviours::RunUpdates() {
     for (due += Clock::Delta(); due >= Clock::FixedStep; due -= Clock::FixedStep)
         RunHook(&Behaviour::FixedUpdate, Behaviour::FixedHook);
     RunHook(&Behaviour::Update, Behaviour::UpdateHook);
+}
+
+double Behaviours::StepsDue() {
+    double due = Behaviour::OnlyOnEvents;
+    for (const Behaviour* behaviour : Hooked()) {
+        if (!behaviour->_enabled || behaviour->_emptyHooks == Behaviour::AllHooks)
+            continue;
+        // Its start is due, and with it the first call of each step, which may find it empty.
+        if (!behaviour->_started)
+            return Behaviour::Polling;
+        const double its = behaviour->StepsDue();
+        if (its == Behaviour::Polling)
+            return Behaviour::Polling;
+        due = std::min(due, its);
+    }
+    return due;
 }
 
 void Behaviours::RunLateUpdates() {
@@ -230,6 +267,7 @@ void Behaviours::RunDestruction() {
         if (behaviour->_retired)
             retired.push_back(std::move(behaviour));
     std::erase(world.all, nullptr);
+    world.hookedStale = true;
 }
 
 void Behaviours::NotifyPause(bool paused) {

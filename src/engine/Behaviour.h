@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/Owner.h"
 
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -22,6 +23,9 @@
 // fields are bound, then every Awake runs (active or not, children before parents), then OnEnable of the active ones.
 class Behaviour : public Owner {
 public:
+    static constexpr double Polling = -1;
+    static constexpr double OnlyOnEvents = std::numeric_limits<double>::infinity();
+
     const Node& Root() const { return _root; }
     // Follows the parents too. A manager is always active.
     bool IsActive() const;
@@ -41,6 +45,10 @@ protected:
     virtual void FixedUpdate() { _emptyHooks |= FixedHook; }
     virtual void Update() { _emptyHooks |= UpdateHook; }
     virtual void LateUpdate() { _emptyHooks |= LateHook; }
+    // For the frame loop's rest: the time (Clock::Time) at which the steps above next have work of their own. Polling,
+    // the default, keeps the loop looking a few times a second; OnlyOnEvents is for steps that react only to what
+    // wakes the loop anyway: input, packets, a timer.
+    virtual double StepsDue() const { return Polling; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     // Also runs before OnDestroy. The behaviour's routines have been stopped.
@@ -90,7 +98,7 @@ private:
     bool _started = false;
     bool _doomed = false;
     bool _retired = false;
-    enum : uint8_t { EarlyHook = 1, FixedHook = 2, UpdateHook = 4, LateHook = 8 };
+    enum : uint8_t { EarlyHook = 1, FixedHook = 2, UpdateHook = 4, LateHook = 8, AllHooks = 15 };
     uint8_t _emptyHooks = 0;
 };
 
@@ -115,6 +123,9 @@ public:
     static void RunLateUpdates();
     static void RunDestruction();
     static void NotifyPause(bool paused);
+    // The earliest StepsDue of the active behaviours whose steps are not all empty: Polling if one polls, OnlyOnEvents
+    // if none has work to come.
+    static double StepsDue();
     static void NotifyQuit();
 
 private:
@@ -122,6 +133,7 @@ private:
     static void BindFields(Behaviour& behaviour);
     static void Wake(const std::vector<Behaviour*>& created);
     static void SetEnabled(Behaviour& behaviour, bool enabled);
+    static std::vector<Behaviour*>& Hooked();
     static void RunHook(void (Behaviour::*hook)(), uint8_t bit);
     static void Retire(const std::vector<Behaviour*>& behaviours);
 };

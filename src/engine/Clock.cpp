@@ -94,9 +94,9 @@ void Advance(microseconds step) {
     virtualTime->elapsed += step;
 }
 
-void BeginFrame() {
+void BeginFrame(double restedFor) {
     const microseconds now = Elapsed();
-    unscaledDelta = std::min(duration<double>(now - lastFrame).count(), LongestFrame);
+    unscaledDelta = std::min(duration<double>(now - lastFrame).count(), LongestFrame + restedFor);
     lastFrame = now;
     frameTime += Delta();
     ++frameCount;

@@ -35,7 +35,7 @@ void Advance(std::chrono::microseconds step);
 // Back to the system's time, going on from where the virtual clock stood: it still never goes back.
 void UseReal();
 
-// For the frame loop.
-void BeginFrame();
+// For the frame loop. After a rest that it meant, the frame may last that much longer than after a stall.
+void BeginFrame(double restedFor = 0);
 
 } // namespace Clock

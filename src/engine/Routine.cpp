@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <vector>
 
 struct RunningRoutine {
@@ -106,6 +107,10 @@ void Routines::RunFrame() {
         if (IsDue(*all[i]))
             Resume(*all[i]);
     std::erase_if(all, [](const auto& routine) { return routine->ended; });
+}
+
+bool Routines::AnyPolling() {
+    return std::ranges::any_of(All(), [](const auto& routine) { return !routine->ended && routine->due < 0; });
 }
 
 double Routines::NextDue() {

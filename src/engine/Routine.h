@@ -114,4 +114,6 @@ void RunFrame();
 // Frame time of the earliest known end of a wait, or a negative number when no routine waits for a time.
 // A routine that waits for a condition is looked at whenever a frame runs.
 double NextDue();
+// Whether one waits for a condition without a time, which only looking again tells.
+bool AnyPolling();
 } // namespace Routines

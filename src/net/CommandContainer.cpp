@@ -1,5 +1,7 @@
 #include "net/CommandContainer.h"
 
+#include "engine/Behaviour.h"
+
 void CommandContainer::Push(std::unique_ptr<Command> command, double now) {
     Queue& queue = command->dueTime > now ? _delayed : command->direct ? _direct : _inOrder;
     queue.push_back(std::move(command));
@@ -24,6 +26,12 @@ void CommandContainer::ProcessCommand(double now) {
         if (const std::unique_ptr<Command> command = Take(*queue))
             command->RunCommand();
     }
+}
+
+double CommandContainer::StepsDue(double now) const {
+    if (!_delayed.empty())
+        return Behaviour::Polling;
+    return _direct.empty() && _inOrder.empty() ? Behaviour::OnlyOnEvents : now;
 }
 
 void CommandContainer::ProcessAll(double now) {

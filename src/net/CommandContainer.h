@@ -12,6 +12,9 @@ public:
     void ProcessCommand(double now);
     // Runs what waits in the two queues now, all of it.
     void ProcessAll(double now);
+    // For the frame loop's rest: now while a command waits for its turn; Behaviour::Polling while a delayed one
+    // waits, since only one is looked at a frame; Behaviour::OnlyOnEvents when empty.
+    double StepsDue(double now) const;
     // Drops every command; safe from inside one that is running.
     void Clear();
 

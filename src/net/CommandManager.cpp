@@ -2,6 +2,8 @@
 
 #include "engine/Clock.h"
 
+#include <algorithm>
+
 void CommandManager::Push(std::unique_ptr<Command> command) {
     if (!command)
         return;
@@ -33,6 +35,17 @@ void CommandManager::RunWaiting() {
     _lsCommandContainer.ProcessAll(Clock::Time());
     for (const auto& [gcKey, container] : tables)
         container->ProcessAll(Clock::Time());
+}
+
+double CommandManager::StepsDue() const {
+    double due = _lsCommandContainer.StepsDue(Clock::Time());
+    for (const auto& [gcKey, container] : _gsCommandContainer) {
+        const double its = container->StepsDue(Clock::Time());
+        if (its == Polling)
+            return Polling;
+        due = std::min(due, its);
+    }
+    return due;
 }
 
 void CommandManager::LateUpdate() {

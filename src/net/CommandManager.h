@@ -22,6 +22,8 @@ public:
 
 private:
     void LateUpdate() override;
+    // Each queue runs one command a frame; delayed commands are looked at one a frame too.
+    double StepsDue() const override;
 
     CommandContainer _lsCommandContainer;
     // Shared, so that a container outlives the command that removes it.

@@ -52,6 +52,10 @@ void NetworkManager::EarlyUpdate() {
     _net->PopPacket();
 }
 
+double NetworkManager::StepsDue() const {
+    return _net->HasEvents() ? Clock::Time() : OnlyOnEvents;
+}
+
 void NetworkManager::OnApplicationQuit() {
     _logout = true;
     DropLink();

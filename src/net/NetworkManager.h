@@ -58,6 +58,9 @@ public:
 private:
     void Awake() override;
     void EarlyUpdate() override;
+    // Events that wait for their turn are due at once. Pings are tens of seconds apart, and never wait for longer
+    // than the frame loop's longest rest.
+    double StepsDue() const override;
     void OnApplicationQuit() override;
 
     void OnConnected() override;

@@ -47,6 +47,17 @@ protected:
     void OnApplicationPause(bool paused) override { events += paused ? "paused " : "resumed "; }
 };
 
+// A manager whose one step has work at a time that it tells.
+class Timed final : public Behaviour {
+public:
+    double due = OnlyOnEvents;
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    double StepsDue() const override { return due; }
+};
+
 class Engine : public testing::Test {
 protected:
     void SetUp() override {
@@ -300,4 +311,41 @@ TEST_F(Engine, ATweenEndsWithItsOwnerAndWithoutItsCompletion) {
     Application::StepSeconds(1);
     EXPECT_EQ(spot.Position(), halfway);
     EXPECT_EQ(Take(), "c.disable c.destroy ");
+}
+
+TEST_F(Engine, TheRestKnowsWhenStepsHaveWorkAsBehavioursComeAndGo) {
+    EXPECT_EQ(Behaviours::StepsDue(), Behaviour::OnlyOnEvents) << "the family's steps are all empty";
+    auto owned = std::make_unique<Timed>();
+    Timed& timed = *owned;
+    Behaviours::AddManager(std::move(owned));
+    EXPECT_EQ(Behaviours::StepsDue(), Behaviour::Polling) << "its start is due";
+    Application::Step();
+    EXPECT_EQ(Behaviours::StepsDue(), Behaviour::OnlyOnEvents);
+    timed.due = Clock::Time() + 5;
+    EXPECT_EQ(Behaviours::StepsDue(), timed.due);
+
+    auto polling = std::make_unique<Framed>();
+    Framed& framed = *polling;
+    Behaviours::AddManager(std::move(polling));
+    Application::Step();
+    EXPECT_EQ(Behaviours::StepsDue(), Behaviour::Polling);
+    framed.Destroy();
+    parent->_child->Destroy();
+    Application::Step();
+    EXPECT_EQ(Behaviours::StepsDue(), timed.due);
+    const int updates = timed.updates;
+    Application::Step();
+    EXPECT_EQ(timed.updates, updates + 1) << "the steps left after others went still run";
+    timed.Destroy();
+    Application::Step();
+    EXPECT_EQ(Behaviours::StepsDue(), Behaviour::OnlyOnEvents);
+}
+
+TEST(Clocks, ARestThatTheLoopMeantIsNoStall) {
+    for (const auto& [restedFor, delta] : {std::pair{0.0, 1.0 / 3}, std::pair{1.0, 1.0}}) {
+        Clock::BeginFrame();
+        Clock::Advance(std::chrono::seconds(1));
+        Clock::BeginFrame(restedFor);
+        EXPECT_NEAR(Clock::UnscaledDelta(), delta, 1e-6) << "after a rest of " << restedFor << " s";
+    }
 }

@@ -29,6 +29,8 @@ public:
 private:
     void Awake() override;
     void EarlyUpdate() override;
+    // It only looks for the back key.
+    double StepsDue() const override { return OnlyOnEvents; }
 
     void ShowTab(bool isPublic);
 

@@ -14,6 +14,7 @@ private:
     void Awake() override;
     // Before the screen behind it can take the back key.
     void EarlyUpdate() override;
+    double StepsDue() const override { return OnlyOnEvents; }
 
     void OnClickSave();
     void OnClickFilterClose();

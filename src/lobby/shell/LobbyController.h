@@ -44,6 +44,8 @@ private:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    // It only looks for the back key.
+    double StepsDue() const override { return OnlyOnEvents; }
 
     void GotoPage(E_PAGE_TYPE type);
     void OnPageChosen(int index);

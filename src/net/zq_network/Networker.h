@@ -34,6 +34,7 @@ public:
     void Update(double elapsed);
     // Delivers at most one event.
     void PopPacket() { _ls.PopPacket(); }
+    bool HasEvents() const { return _ls.HasEvents(); }
 
 private:
     struct tunnel {

@@ -37,6 +37,7 @@ public:
     void Update(double elapsed);
     void PushEvent(PacketObject event);
     void PopPacket();
+    bool HasEvents() const { return !_just_received.empty(); }
 
 private:
     void OnConnect();

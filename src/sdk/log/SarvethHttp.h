@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Clock.h"
 #include "framework/JQMonoSingleton.h"
 #include "sdk/Result.h"
 
@@ -28,6 +29,7 @@ private:
     };
 
     void Update() override;
+    double StepsDue() const override { return HttpCallQueue ? Clock::Time() : OnlyOnEvents; }
     void Post(const Container& container);
 
     std::optional<std::vector<Container>> HttpCallQueue{std::in_place};
