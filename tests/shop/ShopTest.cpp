@@ -322,15 +322,21 @@ protected:
 // A price in diamonds carries the mark that the diamond balance above it shows, and no other glyph.
 TEST_F(DiamondMark, GoldPricesShowTheBalancesJewelMark) {
     driver.Run("include sign_in\n tap _buttonGoldShop\n until _goldShop/_scroll/GridGold[1]");
-    const QStringList balance = MarksOf(driver.Until("popup_instantiate_fullscreen_Shop/_textDiamond"));
+    const Node lobbyBalance = driver.Until("popup_instantiate_fullscreen_Shop/_textDiamond");
+    const QStringList balance = MarksOf(lobbyBalance);
     ASSERT_EQ(balance, QStringList{"mark/jewel"});
+    const QVariant lobbyText[] = {lobbyBalance.Get("role"), lobbyBalance.Get("textColor")};
     for (const char* price : {"GridGold[0]/_goLeft/_buttonBuy", "GridGold[1]/_goRight/_buttonBuy"})
         EXPECT_EQ(MarksOf(driver.Until(QString("_goldShop/_scroll/") + price)), balance) << price;
     driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _goldShop");
 
     PopupManager::Instance().ShowIngameShopPopup();
     driver.Run("tap _tabGold\n until _goGoldPanel/_list/Gold1");
-    EXPECT_EQ(MarksOf(driver.Until("popup_instantiate_layer_IngameShop/_textDiamond")), balance);
+    const Node tableBalance = driver.Until("popup_instantiate_layer_IngameShop/_textDiamond");
+    EXPECT_EQ(MarksOf(tableBalance), balance);
+    // The balance itself reads as in the lobby's shop.
+    EXPECT_EQ(tableBalance.Get("role"), lobbyText[0]);
+    EXPECT_EQ(tableBalance.Get("textColor"), lobbyText[1]);
     EXPECT_EQ(MarksOf(driver.Until("_goGoldPanel/_list/Gold1/_buttonBuy")), balance);
     driver.Run("tap popup_instantiate_layer_IngameShop/_buttonClose\n gone _goGoldPanel");
 
