@@ -341,4 +341,15 @@ TEST_F(DiamondMark, GoldPricesShowTheBalancesJewelMark) {
     EXPECT_EQ(MarksOf(driver.Until("_btnDiaConfirm")), balance);
 }
 
+// Reward points carry the profile's mark in the shop's balance and on every price in points.
+TEST_F(DiamondMark, RewardPointsShowTheProfilesMark) {
+    driver.Run("sandbox balance points 1500\n include sign_in\n tap _buttonProfile");
+    const QStringList profile = MarksOf(driver.Until("popup_instantiate_fullscreen_LobbyProfile/_textRP").Parent());
+    ASSERT_EQ(profile, QStringList{"mark/reward_point"});
+    driver.Run("tap popup_instantiate_fullscreen_LobbyProfile/_buttonClose\n tap _buttonShop\n tap _tabReward\n"
+               "until _rpShop/_scroll/GridRP[0]");
+    EXPECT_EQ(MarksOf(driver.Until("popup_instantiate_fullscreen_Shop/_textRP")), profile);
+    EXPECT_EQ(MarksOf(driver.Until("_rpShop/_scroll/GridRP[0]/_goLeft/_buttonBuy")), profile);
+}
+
 } // namespace
