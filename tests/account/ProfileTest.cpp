@@ -247,6 +247,23 @@ TEST(ProfileScreens, TheOwnProfileShowsThePlayersBadge) {
         "until _goTeamPro\n gone _goAmbassador 0\n expect _textExp *%\n wait 0.5\n shot shots/profile_badge.png");
 }
 
+// A player's label is one capsule wherever it shows: in the own profile as in the list of conversations.
+TEST(ProfileScreens, ALabelLooksAlikeInTheProfileAndTheConversations) {
+    Driver driver;
+    driver.Run("include sign_in");
+    AccountManager::Instance().userLabel = _e_client_label::_e_client_labelTeamPro;
+    PopupManager::Instance().ShowLobbyProfilePopup();
+    const Node own = driver.Until("popup_instantiate_fullscreen_LobbyProfile/_goTeamPro");
+    const QVariant ownLook[] = {own.Get("color"), own.Get("icon"), own.Get("role")};
+    driver.Run("tap popup_instantiate_fullscreen_LobbyProfile/_buttonClose\n"
+               R"(sandbox answer msg/1011 list=[{"num":31,"uno":"3000000001","new":2,"n":"Far","chat":"First","dt":"2020-05-03 10:00:00","i":"avata_02.png","r":1,"st":2}])"
+               "\n tap _buttonMenu\n tap btn_Message");
+    const Node listed = driver.Until("_scrollMessage/item_UserMessage[0]/_goTeamPro");
+    const QVariant listedLook[] = {listed.Get("color"), listed.Get("icon"), listed.Get("role")};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ownLook[i], listedLook[i]) << i;
+}
+
 // Opened again for a second player while the first one's answer is still on its way: only the second one is shown,
 // and the relation buttons act on the second one.
 TEST(ProfileScreens, AShortProfileReopenedForAnotherPlayerIgnoresTheFirstAnswer) {

@@ -86,6 +86,11 @@ TEST(TermFiles, HoldEveryKeyThatCodeAndTemplatesName) {
 TEST(TermFiles, NameOneActionAlikeWhereverItIsOffered) {
     const std::pair<const char*, const char*> alike[] = {
         {"reconnect_try_again", "download_retry"},
+        // A player's label reads the same in the lobby, the profiles and the leaderboards.
+        {"lobby_team_pro", "profile_label_pro"},
+        {"lobby_team_pro", "treg_lb_team_pro"},
+        {"lobby_ambassador", "profile_label_ambassador"},
+        {"lobby_ambassador", "treg_lb_ambassador"},
     };
     for (const char* language : {"EN", "TC", "SC", "KO"}) {
         ASSERT_TRUE(Terms::SetLanguage(language));

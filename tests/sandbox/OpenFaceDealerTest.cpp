@@ -1,10 +1,15 @@
+#include "protocol/table/OfcMessages.h"
+#include "sandbox/table/Dealer.h"
 #include "sandbox/table/ofc/Arranger.h"
+#include "tests/sandbox/TableClient.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
 
 namespace sandbox::ofc {
 namespace {
+
+using namespace std::chrono_literals;
 
 BoardValue Rows(QString text) {
     Board board;
@@ -62,6 +67,91 @@ TEST(OpenFaceOpponents, SeldomFoulAndNeverInFantasyLand) {
     }
     EXPECT_LT(fouls, hands / 4);
     EXPECT_GT(royalties, 2 * hands);
+}
+
+// What a player sees of the others' hands at an Open-face table: backs in the hand, values once confirmed.
+class OpenFaceWire : public testing::Test {
+protected:
+    OpenFaceWire() {
+        world.tables.rows[3] = {
+            3, 1, "Three", {3, Game::OpenFace, Variant::Normal, Speed::Normal, 3, 0, 100, 0, 2000, 10000}};
+        world.Install<Dealer>();
+    }
+
+    TableClient& Enter(const QString& name) {
+        Account& account = world.accounts.Add();
+        account.userNo = std::ssize(world.accounts.All());
+        account.nickname = account.sessionKey = name;
+        account.gold.Set(100'000'000);
+        TableClient& client = clients.emplace_back(world, account);
+        client.Connect(3);
+        return client;
+    }
+
+    void Switch(const QString& line) {
+        const Reply reply = world.switches.Run(line.split(' ', Qt::SkipEmptyParts));
+        ASSERT_TRUE(reply.ok) << reply.text.toStdString();
+    }
+
+    // Runs the clock until the client has been dealt a seat's cards once more.
+    gcs_gmOF::P_Deal_Card_INFO NextDeal(TableClient& client, int seat) {
+        const auto dealsTo = [&] {
+            return std::ranges::count(client.All<gcs_gmOF::P_Deal_Card_INFO>(), seat,
+                                      &gcs_gmOF::P_Deal_Card_INFO::_seatIdx);
+        };
+        const auto before = dealsTo();
+        for (int step = 0; step < 2000 && dealsTo() == before; ++step)
+            world.scheduler.Advance(100ms);
+        std::vector<gcs_gmOF::P_Deal_Card_INFO> deals = client.All<gcs_gmOF::P_Deal_Card_INFO>();
+        std::erase_if(deals, [&](const auto& deal) { return deal._seatIdx != seat; });
+        return deals.at(before);
+    }
+
+    static std::vector<uint16_t> Values(const gcs_gmOF::P_Deal_Card_INFO& deal) {
+        std::vector<uint16_t> values;
+        for (const gcs_gmOF::P_Deal_Card& card : deal._dealCardList)
+            values.push_back(card._cardVal);
+        return values;
+    }
+
+    void TearDown() override { EXPECT_EQ(world.faults.join('\n').toStdString(), ""); }
+
+    World world{{.startTime = QDateTime::fromSecsSinceEpoch(0)}};
+    std::deque<TableClient> clients;
+};
+
+TEST_F(OpenFaceWire, DealsAnotherPlayersHandFaceDownInEveryStreet) {
+    // Ann acts first.
+    Switch("table-opponents 3 1:500000:Ann");
+    Switch("ofc-button 3 0");
+    Switch("ofc-deck 3 0:2c3c4d/KsKd7h6s3h/QsQd9s8d4s 1:AsAdAc/5h6d7c8s9c/JsJd9h2h2d");
+    Switch("table-deal 3 1");
+    TableClient& me = Enter("Me");
+    me.Sit(0, 5000);
+    const std::vector<uint16_t> hidden(5, OFCRules::kHidden);
+
+    const gcs_gmOF::P_Deal_Card_INFO first = NextDeal(me, 1);
+    EXPECT_EQ(Values(first), hidden);
+    // Somebody who comes to watch during that street is shown neither the cards nor their bits.
+    TableClient& watcher = Enter("Watcher");
+    const auto snapshot = watcher.Last<gcs_gmOF::P_Table_Data_INFO>();
+    for (const auto& seat : snapshot._seatDataList)
+        for (const gcs_gmOF::P_Deal_Card& card : seat._dealCardList)
+            EXPECT_EQ(card._cardVal, OFCRules::kHidden) << "seat " << int{seat._seatIdx};
+    EXPECT_EQ(snapshot._enterOpenCardBitSet, 0u);
+
+    // My own deal carries its values; Ann's placed cards show once she confirms.
+    const gcs_gmOF::P_Deal_Card_INFO mine = NextDeal(me, 0);
+    EXPECT_EQ(Values(mine), (std::vector<uint16_t>{1, 2, 16, 51, 25}));
+    const auto board = me.Last<gcs_gmOF::P_Arrange_Card_Confirm_INFO>();
+    EXPECT_EQ(board.seatIdx, 1);
+    EXPECT_EQ(std::ranges::count_if(board.pcard.CardAry, OFCRules::IsFaceUp), 5);
+
+    std::vector<gcs_gmOF::P_Change_Card> moves;
+    for (uint8_t index = 0; index < 5; ++index)
+        moves.push_back({index, uint8_t(index + 1)});
+    me.Ask(gcs_gmOF::P_Arrange_Card_Confirm_REQ{._changeCardList = moves});
+    EXPECT_EQ(Values(NextDeal(me, 1)), std::vector<uint16_t>(3, OFCRules::kHidden));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "shop/store/IAPManager.h"
 #include "tools/drive/Driver.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,6 +286,76 @@ TEST_F(LobbyDiamonds, TheWebShopAndTheStoreReviewShareOutTheCatalogue) {
     }
     GameConfig::isUseXsolla = true;
     GlobalFunction::isBlock = false;
+}
+
+} // namespace
+
+namespace {
+
+// The drawings and Material glyphs shown below an item: a drawing as "ATLAS/NAME", a glyph as "icon:NAME".
+void Marks(const QQuickItem* item, QStringList& marks) {
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const QString sprite = item->property("sprite").toString();
+    if (!sprite.isEmpty() && item->property("atlas").isValid()) {
+        const QString atlas = item->property("atlas").toString();
+        marks << (atlas.isEmpty() ? sprite : atlas + "/" + sprite);
+    }
+    if (item->property("decorative").toBool() && !item->property("text").toString().isEmpty())
+        marks << "icon:" + item->property("text").toString();
+    for (const QQuickItem* child : item->childItems())
+        Marks(child, marks);
+}
+
+QStringList MarksOf(const Node& node) {
+    QStringList marks;
+    if (node.Item())
+        Marks(node.Item(), marks);
+    return marks;
+}
+
+class DiamondMark : public testing::Test {
+protected:
+    Driver driver;
+};
+
+// A price in diamonds carries the mark that the diamond balance above it shows, and no other glyph.
+TEST_F(DiamondMark, GoldPricesShowTheBalancesJewelMark) {
+    driver.Run("include sign_in\n tap _buttonGoldShop\n until _goldShop/_scroll/GridGold[1]");
+    const Node lobbyBalance = driver.Until("popup_instantiate_fullscreen_Shop/_textDiamond");
+    const QStringList balance = MarksOf(lobbyBalance);
+    ASSERT_EQ(balance, QStringList{"mark/jewel"});
+    const QVariant lobbyText[] = {lobbyBalance.Get("role"), lobbyBalance.Get("textColor")};
+    for (const char* price : {"GridGold[0]/_goLeft/_buttonBuy", "GridGold[1]/_goRight/_buttonBuy"})
+        EXPECT_EQ(MarksOf(driver.Until(QString("_goldShop/_scroll/") + price)), balance) << price;
+    driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _goldShop");
+
+    PopupManager::Instance().ShowIngameShopPopup();
+    driver.Run("tap _tabGold\n until _goGoldPanel/_list/Gold1");
+    const Node tableBalance = driver.Until("popup_instantiate_layer_IngameShop/_textDiamond");
+    EXPECT_EQ(MarksOf(tableBalance), balance);
+    // The balance itself reads as in the lobby's shop.
+    EXPECT_EQ(tableBalance.Get("role"), lobbyText[0]);
+    EXPECT_EQ(tableBalance.Get("textColor"), lobbyText[1]);
+    EXPECT_EQ(MarksOf(driver.Until("_goGoldPanel/_list/Gold1/_buttonBuy")), balance);
+    driver.Run("tap popup_instantiate_layer_IngameShop/_buttonClose\n gone _goGoldPanel");
+
+    // So does a nickname change that costs diamonds, before and once the new name can be sent.
+    driver.Run("sandbox nickname-price 30\n tap _buttonProfile\n tap _btnChangeNickName");
+    EXPECT_EQ(MarksOf(driver.Until("_goDiaInactiveBtn")), balance);
+    driver.Run("type _inputNickname Rivera");
+    EXPECT_EQ(MarksOf(driver.Until("_btnDiaConfirm")), balance);
+}
+
+// Reward points carry the profile's mark in the shop's balance and on every price in points.
+TEST_F(DiamondMark, RewardPointsShowTheProfilesMark) {
+    driver.Run("sandbox balance points 1500\n include sign_in\n tap _buttonProfile");
+    const QStringList profile = MarksOf(driver.Until("popup_instantiate_fullscreen_LobbyProfile/_textRP").Parent());
+    ASSERT_EQ(profile, QStringList{"mark/reward_point"});
+    driver.Run("tap popup_instantiate_fullscreen_LobbyProfile/_buttonClose\n tap _buttonShop\n tap _tabReward\n"
+               "until _rpShop/_scroll/GridRP[0]");
+    EXPECT_EQ(MarksOf(driver.Until("popup_instantiate_fullscreen_Shop/_textRP")), profile);
+    EXPECT_EQ(MarksOf(driver.Until("_rpShop/_scroll/GridRP[0]/_goLeft/_buttonBuy")), profile);
 }
 
 } // namespace

@@ -333,6 +333,15 @@ TEST_F(Felt, ATimerRingTurnsAPixelAtATime) {
     // Two seconds of a twenty-second turn move the end by a tenth of the ring.
     EXPECT_LE(writes, int(pixels / 10) + 2);
     EXPECT_GE(writes, int(pixels / 10) - 2);
+
+    // Behind another table it counts on unseen, and shows the time left as the table comes in front.
+    view->SetSelect(false);
+    const double hidden = ring.Get("value").toDouble();
+    driver.Wait(2);
+    EXPECT_EQ(ring.Get("value").toDouble(), hidden);
+    view->SetSelect(true);
+    EXPECT_NEAR(ring.Get("value").toDouble(), 1 - (Clock::Time() - started) / 20, 1 / pixels);
+    driver.Expect("Seat_3/_textLeftTime", "00:16", 0);
 }
 
 TEST_F(Felt, OnlyTheOwnTimerWarnsAndActingEndsItForGood) {

@@ -207,4 +207,26 @@ TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
     driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
 }
 
+// Sat out at a Hold'em table and at an Open-face one, the player finds the way back in one look and one place.
+TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:200000:Ann");
+    SitAt(401, 0, 200000);
+    driver.Run("sandbox table-hold 3301\n sandbox table-opponents 3301 1:1000000:Ann");
+    OpenTable(3301);
+    driver.Run("include ofc_sit\n"
+               "sandbox push Seat_INFO _byte_isAddAction=1 _byte_seatIdx=0 _uint_actSeatState=64 _uint_curSeatState=80");
+    const Node openFace = driver.Until("Table_2/_goImBackButton", 2);
+    const QPointF openFacePlace = openFace.Position();
+    const QSizeF openFaceSize = openFace.Size();
+    const QVariant openFaceFill = openFace.Get("fill");
+    driver.Run("tap Slot_1\n until Table_1/_buttonComeback 2\n wait 1");
+    const Node holdem = driver.Until("Table_1/_buttonComeback", 0);
+
+    EXPECT_EQ(openFaceSize, holdem.Size());
+    EXPECT_EQ(openFaceFill, holdem.Get("fill"));
+    EXPECT_NEAR(openFacePlace.x(), holdem.Position().x(), 1);
+    // Each at the bottom of its own table: the hand's row there, the action row here.
+    EXPECT_NEAR(openFacePlace.y(), holdem.Position().y(), 12);
+}
+
 } // namespace

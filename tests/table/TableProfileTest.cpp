@@ -78,4 +78,24 @@ TEST_F(TableProfile, ShowsTheOwnBalanceAndResult) {
     driver.Run("expect _textWinloss None\n expect _textGameType MTT history\n sandbox last profile/1001 si_no=2");
 }
 
+// A player's label beside a seat is the mark of the label's capsule in the player's profile.
+TEST_F(TableProfile, TheLabelAtTheSeatIsTheProfilesMark) {
+    OpenTable(401);
+    for (const auto& [label, mark] : {std::pair{_e_client_label::_e_client_labelTeamPro, "_goTeamPro"},
+                                      std::pair{_e_client_label::_e_client_labelAmbassador, "_goAmbassador"}}) {
+        PlayerAt(3).userLabel = label;
+        driver.Run("sandbox push Seat_INFO _byte_isAddAction=1 _byte_seatIdx=3 _uint_actSeatState=64 "
+                   "_uint_curSeatState=80");
+        const Node seat = driver.Until(QString("Seat_3/") + mark, 2);
+        const QVariant seatLook[] = {seat.Get("name"), seat.Get("color")};
+        driver.Run(QString("sandbox answer profile/1001 st=%1").arg(static_cast<int>(label)));
+        OpenProfile();
+        const Node capsule = driver.Until(QString("popup_instantiate_layer_InGameProfile/") + mark, 2);
+        EXPECT_EQ(seatLook[0], capsule.Get("icon")) << mark;
+        EXPECT_EQ(seatLook[1], capsule.Get("color")) << mark;
+        driver.Run("key Escape");
+        UntilClosed();
+    }
+}
+
 } // namespace

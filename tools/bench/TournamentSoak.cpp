@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <utility>
 
 namespace {
 
@@ -152,9 +153,14 @@ int TournamentSoakPart(int argc, char** argv) {
     size_t popup = 0;
     std::vector<int> opened(popups.size());
     bool inBreak = false;
-    for (int played = 0; played < kHands;) {
+    // A tournament that stopped dealing outside its breaks ends the soak without a figure, where waiting for it would
+    // hang the bench.
+    for (int played = 0, still = 0; played < kHands;) {
         driver.Wait(5);
-        played = HandsPlayed(driver) - start;
+        const int before = std::exchange(played, HandsPlayed(driver) - start);
+        still = played == before && !inBreak ? still + 1 : 0;
+        if (still == 60)
+            throw Driver::Failure(QString("no hand for five minutes after hand %1").arg(played));
         if (at100 == 0 && played >= 100) {
             at100 = ResidentMb() - sandboxMb;
             Note(QString("tournament at hand 100: %1 MB").arg(at100, 0, 'f', 1));

@@ -78,14 +78,12 @@ double ResidentMb() {
     return 0;
 }
 
-// User and system time of this process, from /proc.
+// User and system time of all this process's threads. The process clock counts to the nanosecond: /proc's figures
+// come in ticks of 10 ms, a quarter of what a still page may take in the 20 s that it is measured.
 double CpuSeconds() {
-    QFile stat("/proc/self/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -127,13 +125,14 @@ void SignIn(Driver& driver) {
     driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
 }
 
-// The time at which the client logged a line that holds `marker`; the driver's own capture still sees every line.
+// The time at which the client first logged a line that holds `marker`; the driver's own capture still sees every
+// line.
 QtMessageHandler driverHandler = nullptr;
 std::map<QString, steady_clock::time_point> markedAt;
 
 void Mark(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     for (auto& [marker, at] : markedAt)
-        if (message.contains(marker))
+        if (at == steady_clock::time_point{} && message.contains(marker))
             at = steady_clock::now();
     driverHandler(type, context, message);
 }
@@ -150,8 +149,10 @@ double OpenTable(Driver& driver, int tableNo, int& slot) {
     slot = TableCommonFuction::GetEmptyTableIndex();
     if (!row || slot == -1)
         throw Driver::Failure(QString("table %1 cannot be opened").arg(tableNo));
-    const QString marker = "GAME ENTER";
+    // The client logs each message as it arrives, before it acts on it: the table's view is made in answer to this one.
+    const QString marker = "/ [Option_INFO]", made = "GAME ENTER";
     markedAt[marker] = {};
+    markedAt[made] = {};
     NetworkManager& network = NetworkManager::Instance();
     network.SetTableDataInfo(slot, {.connectGameType = static_cast<_e_si_no>(row->stake.game), .tableNumber = tableNo});
     network.lcs_P_GS_Info_REQ(row->serverNo, slot);
@@ -170,7 +171,11 @@ double OpenTable(Driver& driver, int tableNo, int& slot) {
     }
     Probe::Draw();
     const nanoseconds spent = steady_clock::now() - markedAt[marker] - (driver.SandboxTime() - sandboxSince);
+    Note(QString("table %1: its view made %2 ms after the option message arrived")
+             .arg(tableNo)
+             .arg(Milliseconds(markedAt[made] - markedAt[marker]), 0, 'f', 1));
     markedAt.erase(marker);
+    markedAt.erase(made);
     return Milliseconds(spent);
 }
 
@@ -181,13 +186,19 @@ int HandsPlayed(Driver& driver, const std::vector<int>& tables) {
     return hands;
 }
 
-// The popups that the lobby opens without a server's answer.
-const std::vector<std::pair<QString, std::function<void()>>>& Popups() {
-    static const std::vector<std::pair<QString, std::function<void()>>> popups{
-        {"settings", [] { PopupManager::Instance().ShowGameSettingPopup(); }},
-        {"sign-up", [] { PopupManager::Instance().ShowSignUpPopup(); }},
-        {"forgotten password", [] { PopupManager::Instance().ShowForgotPasswordPopup(); }},
-        {"message",
+// The popups that the lobby opens without a server's answer, and what each shows.
+struct LobbyPopup {
+    QString name;
+    QString shows;
+    std::function<void()> open;
+};
+const std::vector<LobbyPopup>& Popups() {
+    static const std::vector<LobbyPopup> popups{
+        {"settings", "popup_instantiate_layer_GameSetting", [] { PopupManager::Instance().ShowGameSettingPopup(); }},
+        {"sign-up", "popup_instantiate_fullscreen_SignUp", [] { PopupManager::Instance().ShowSignUpPopup(); }},
+        {"forgotten password", "popup_instantiate_fullscreen_ForgotPassword",
+         [] { PopupManager::Instance().ShowForgotPasswordPopup(); }},
+        {"message", "popup_instantiate_topmost_MesssageBox",
          [] { PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "A message for the bench"); }},
     };
     return popups;
@@ -352,15 +363,23 @@ struct Opening {
 
 // The lobby's popups, created and drawn at their second opening.
 void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
-    for (const auto& [name, open] : Popups()) {
+    for (const auto& [name, shows, open] : Popups()) {
         open();
         driver.Wait(1);
         CloseEveryPopup(driver);
         const auto started = steady_clock::now();
         const double cpuStarted = ThreadCpuMs();
         open();
+        // Up to its first frame that shows it: a popup that showed nothing has no figure.
         ClientFrame();
-        slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
+        for (int frame = 0; !driver.Sees(shows) && frame < 30; ++frame)
+            ClientFrame();
+        if (driver.Sees(shows))
+            slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
+        else {
+            Note(QString("popup %1 not measured: %2 did not show").arg(name, shows));
+            slowest.Take(name + " (not shown)", 1e9);
+        }
         CloseEveryPopup(driver);
     }
 }
@@ -371,6 +390,8 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
     const auto tapped = [&](const QString& button, const QString& shows) {
         driver.Until(button, 30);
         driver.Wait(0.5);
+        if (driver.Sees(shows))
+            throw Driver::Failure(shows + " shows before the tap");
         const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
         Probe::Press(at);
         driver.Step();
@@ -449,6 +470,8 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
 void MeasureTablePopups(Driver& driver, Slowest& slowest) {
     const auto tapped = [&](const QString& button, const QString& shows) {
         driver.Until(button, 10);
+        if (driver.Sees(shows))
+            throw Driver::Failure(shows + " shows before the tap");
         const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
         Probe::Press(at);
         driver.Step();
@@ -494,6 +517,7 @@ void MeasureTablePopups(Driver& driver, Slowest& slowest) {
             continue;
         } catch (const Driver::Failure& failure) {
             Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
+            slowest.Take(name + " (not reached)", 1e9);
             driver.Key("Escape");
             driver.Wait(1);
         }
@@ -561,9 +585,13 @@ int TablesPart(int argc, char** argv, bool soak) {
     int nextPopup = 10;
     int nextReport = 0;
     size_t popup = 0;
-    for (int played = 0; played < 1000;) {
+    // Tables that stopped dealing end the soak without a figure, where waiting for them would hang the bench.
+    for (int played = 0, still = 0; played < 1000;) {
         driver.Wait(5);
-        played = HandsPlayed(driver, tables) - start;
+        const int before = std::exchange(played, HandsPlayed(driver, tables) - start);
+        still = played == before ? still + 1 : 0;
+        if (still == 60)
+            throw Driver::Failure(QString("no hand for five minutes after hand %1").arg(played));
         if (at100 == 0 && played >= 100) {
             at100 = ResidentMb() - sandboxMb;
             Note(QString("at hand 100: %1 MB").arg(at100, 0, 'f', 1));
@@ -578,7 +606,7 @@ int TablesPart(int argc, char** argv, bool soak) {
         }
         if (played >= nextPopup) {
             nextPopup += 10;
-            Popups()[popup++ % Popups().size()].second();
+            Popups()[popup++ % Popups().size()].open();
             driver.Wait(1);
             CloseEveryPopup(driver);
         }
@@ -620,8 +648,9 @@ double MovingFrameCost(Driver& driver, const ListView& list) {
     return total / double(frames.size());
 }
 
-// Goes through every row that the list is given as it is shown, and stops in its middle.
-void ShowEveryRow(Driver& driver, const ListView& list) {
+// Goes through every row that the list is given as it is shown, and stops in its middle. A list that was given
+// fewer than `rows` is not the list to be measured.
+void ShowEveryRow(Driver& driver, const ListView& list, int rows) {
     for (int last = -1, still = 0; still < 3; still = list.Count() == last ? still + 1 : 0) {
         last = list.Count();
         list.ScrollToRow(last - 1);
@@ -630,9 +659,11 @@ void ShowEveryRow(Driver& driver, const ListView& list) {
     list.ScrollToRow(list.Count() / 2);
     driver.Wait(1);
     Note(QString("the list holds %1 rows").arg(list.Count()));
+    if (list.Count() < rows)
+        throw Driver::Failure(QString("the list holds %1 rows of %2").arg(list.Count()).arg(rows));
 }
 
-// Scrolls the Hold'em list with its own 100 tables, and again with 10,000.
+// Scrolls the Omaha list with 100 tables, and again with 10,000.
 int ScrollPart(int argc, char** argv) {
     const QTemporaryDir data;
     qputenv("VELTRANE_DATA", data.path().toLocal8Bit());
@@ -664,7 +695,7 @@ int ScrollPart(int argc, char** argv) {
         driver.Until("_textTableName");
         const ListView list(Probe::Find("mListView").back());
         // The lobby holds the rows that it has been shown: go through them all.
-        ShowEveryRow(driver, list);
+        ShowEveryRow(driver, list, rows);
         return MovingFrameCost(driver, list);
     };
     // By turns, twice each, so that a change in the machine's other work weighs on both alike.
@@ -697,7 +728,7 @@ int MembersPart(int argc, char** argv, int rows) {
     CloseEveryPopup(driver);
     driver.Run(QString("sandbox club-crowd 1 %1\ntap _tabHome\nwait 1\n").arg(rows - own) + open);
     const ListView list(Probe::Find("_goMembersTab/_scroll").back());
-    ShowEveryRow(driver, list);
+    ShowEveryRow(driver, list, rows);
     PrintRow({"list_frame", MovingFrameCost(driver, list), "ms", 0});
     return 0;
 }
@@ -716,7 +747,7 @@ int RankingPart(int argc, char** argv, int rows) {
                        "until _goPanel/_list\nwait 1")
                    .arg(rows));
     const ListView list(Probe::Find("_goPanel/_list").back());
-    ShowEveryRow(driver, list);
+    ShowEveryRow(driver, list, rows);
     PrintRow({"list_frame", MovingFrameCost(driver, list), "ms", 0});
     return 0;
 }
@@ -896,24 +927,32 @@ int main(int argc, char** argv) {
             for (int start = 0; start < 5; ++start)
                 for (const Row& row : RunPart(part, environment))
                     starts.push_back(row);
+            // A start that never drew its splash leaves the row without a figure.
             std::ranges::sort(starts, {}, &Row::value);
-            if (!starts.empty())
+            if (starts.size() == 5)
                 rows.push_back(starts[starts.size() / 2]);
             continue;
         }
         if (part == "members" || part == "ranking") {
             // By turns, twice each, as the lobby's list is measured.
+            // All four runs must give their figure: a mean over fewer would halve one side of the ratio.
             double few = 0, many = 0;
+            int figures = 0;
             for (int round = 0; round < 2; ++round)
                 for (const auto& [count, sum] : {std::pair{100, &few}, std::pair{10'000, &many}})
                     for (const Row& row : RunPart(QString("%1:%2").arg(part).arg(count), environment))
-                        *sum += row.value / 2;
+                        if (row.name == "list_frame" && row.value > 0) {
+                            *sum += row.value / 2;
+                            ++figures;
+                        }
             Note(QString("the %1 list's scrolling frame: %2 ms with 100 rows, %3 ms with 10,000")
                      .arg(part)
                      .arg(few, 0, 'f', 2)
                      .arg(many, 0, 'f', 2));
-            if (few > 0 && many > 0)
+            if (figures == 4)
                 rows.push_back({"scroll_ratio_" + part, many / few, "x", 1.2});
+            else
+                Note(QString("scroll_ratio_%1 not measured: %2 of its four runs gave a figure").arg(part).arg(figures));
             continue;
         }
         QProcessEnvironment partEnvironment = environment;
@@ -924,10 +963,22 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\n");
-    bool over = rows.size() < (parts.contains("soak") ? 18u : 16u);
+    // Every row by name: a part that printed a row twice must not stand in for one that printed none.
+    QStringList expected{"first_frame",   "lobby_memory",       "idle_cpu",           "tables_cpu",
+                         "table_idle_cpu", "table_open",        "tables_memory",      "frame_p99",
+                         "popup_open",     "scroll_ratio",      "scroll_ratio_members", "scroll_ratio_ranking",
+                         "frame_ratio",    "desktop_table_open", "desktop_memory",    "relay_p99"};
+    if (parts.contains("soak"))
+        expected += {"soak_growth", "tournament_soak"};
+    bool over = false;
+    for (const QString& name : expected)
+        if (std::ranges::count(rows, name, &Row::name) != 1) {
+            Note(QString("%1: %2 figures").arg(name).arg(std::ranges::count(rows, name, &Row::name)));
+            over = true;
+        }
     for (const Row& row : rows) {
         PrintRow(row);
-        over = over || row.value > row.budget;
+        over = over || !expected.contains(row.name) || !(row.value <= row.budget);
     }
     if (over)
         Note("over budget, or a figure is missing");

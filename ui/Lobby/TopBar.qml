@@ -42,8 +42,8 @@ Node {
         height: 40
 
         Label { objectName: "_textNickName"; role: Theme.Strong; Layout.fillWidth: true }
-        Pill { objectName: "_goAmbassador"; term: "lobby_ambassador"; role: Theme.Small; color: Theme.purple }
-        Pill { objectName: "_goTeamPro"; term: "lobby_team_pro"; role: Theme.Small; color: Theme.gold }
+        PlayerLabel { objectName: "_goAmbassador"; term: "lobby_ambassador" }
+        PlayerLabel { objectName: "_goTeamPro"; pro: true; term: "lobby_team_pro" }
     }
     HStack {
         x: bar.textX

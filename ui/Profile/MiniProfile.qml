@@ -41,8 +41,8 @@ Dialog {
                 spacing: 8
 
                 Pill { objectName: "_textLevel"; role: Theme.Small; visible: false }
-                Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
-                Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+                PlayerLabel { objectName: "_goTeamPro"; pro: true; term: "profile_label_pro"; visible: false }
+                PlayerLabel { objectName: "_goAmbassador"; term: "profile_label_ambassador"; visible: false }
             }
         }
     }

@@ -71,10 +71,10 @@ gcs_gmOF::P_PCard OpenFaceGame::BoardFor(const Tunnel& viewer, const Player& pla
     return board;
 }
 
-// Only the first street is dealt face up.
+// Cards in another player's hand are dealt face down, in every street: their values show once they are confirmed.
 OpenFaceGame::DealtCards OpenFaceGame::DealFor(const Tunnel& viewer, const Player& player) const {
     DealtCards deal = player.deal;
-    if (_state != State::deal_1st && !Owns(viewer, player))
+    if (!Owns(viewer, player))
         for (gcs_gmOF::P_Deal_Card& card : deal)
             card._cardVal = kHidden;
     return deal;
@@ -86,7 +86,7 @@ uint64_t OpenFaceGame::SeenBy(const Player* viewer) const {
     for (const Player& player : _players) {
         if (&player == viewer || player.fantasyCards == 0)
             seen.insert(seen.end(), player.board.begin(), player.board.end());
-        if (&player == viewer || _state == State::deal_1st)
+        if (&player == viewer)
             for (const gcs_gmOF::P_Deal_Card& card : player.deal)
                 seen.push_back(card._cardVal);
     }

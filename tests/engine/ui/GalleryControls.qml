@@ -20,6 +20,7 @@ Page {
             Pill { sprite: "mark/jewel"; text: "120"; color: Theme.card }
             Spacer {}
             Pill { text: "Recommended"; role: Theme.Small; color: Theme.gold }
+            PlayerLabel { text: "Team Pro"; pro: true }
         }
         EqualRow {
             Button { text: "Fold"; kind: Theme.Danger }

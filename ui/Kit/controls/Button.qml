@@ -11,8 +11,10 @@ Tappable {
     property alias term: label.term
     property alias labelName: label.objectName
     property alias icon: icon.name
+    // A money mark ("jewel", "gold" ...) before the label, for a price: the same drawing as beside every balance.
+    property alias mark: mark.sprite
     property color textColor: !interactable ? Theme.muted : kind === Theme.Primary ? Theme.textOnGold : Theme.text
-    readonly property real iconRoom: icon.name ? icon.size + (label.text ? 10 : 0) : 0
+    readonly property real iconRoom: icon.name || mark.sprite ? icon.size + (label.text ? 10 : 0) : 0
 
     implicitWidth: Math.max(compact ? 148 : 200, Math.ceil(label.implicitWidth) + iconRoom + 2 * Theme.margin)
     implicitHeight: compact ? Theme.touchSize + 4 : Theme.buttonHeight
@@ -28,6 +30,16 @@ Tappable {
         height: button.height
         size: button.compact ? 30 : 36
         color: button.kind === Theme.Outline && button.interactable ? Theme.gold : button.textColor
+    }
+    Mark {
+        id: mark
+        x: icon.x
+        width: icon.size
+        height: width
+        anchors.verticalCenter: parent.verticalCenter
+        visible: sprite !== ""
+        sprite: ""
+        opacity: button.interactable ? 1 : 0.5
     }
     Label {
         id: label

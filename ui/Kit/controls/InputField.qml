@@ -8,6 +8,8 @@ FieldFrame {
 
     property alias text: input.text
     property alias icon: icon.name
+    // A money mark ("jewel", "gold" ...) in place of the icon, for an amount of that money.
+    property alias mark: mark.sprite
     property alias readOnly: input.readOnly
     property alias horizontalAlignment: input.horizontalAlignment
     property int contentType: Theme.AnyText
@@ -22,9 +24,10 @@ FieldFrame {
 
     children: [
         Icon { id: icon; x: 20; height: field.height; size: 36; color: Theme.secondary },
+        Mark { id: mark; x: 20; y: (field.height - height) / 2; width: 36; height: 36; sprite: ""; visible: sprite !== "" },
         TextInput {
             id: input
-            x: icon.name ? 68 : Theme.margin
+            x: icon.name || mark.sprite ? 68 : Theme.margin
             width: trailing.x - x - Theme.gap
             height: field.height
             enabled: field.interactable

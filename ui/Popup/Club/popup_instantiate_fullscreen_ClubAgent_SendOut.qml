@@ -24,7 +24,7 @@ Page {
             implicitHeight: all.implicitHeight
             CheckBox { id: all; objectName: "_toggleClaimBackAll"; term: "claimback_all"; width: parent.width }
         }
-        InputField { objectName: "_inputChipAmount"; Layout.fillWidth: true; icon: "toll"; contentType: Theme.Integer; placeholderTerm: "sendout_amount_hint"; limit: 12 }
+        InputField { objectName: "_inputChipAmount"; Layout.fillWidth: true; mark: "club_chip"; contentType: Theme.Integer; placeholderTerm: "sendout_amount_hint"; limit: 12 }
         Spacer {}
         Button { objectName: "_buttonConfirm"; term: "common_confirm"; kind: Theme.Primary; Layout.fillWidth: true }
     }

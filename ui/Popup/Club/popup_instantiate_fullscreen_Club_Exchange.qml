@@ -26,7 +26,7 @@ Page {
                 Label { term: "exchange_jewels"; role: Theme.Caption; color: Theme.secondary }
                 InputField {
                     objectName: "_inputJewel"
-                    icon: "diamond"
+                    mark: "jewel"
                     contentType: Theme.Integer
                     placeholderTerm: "exchange_hint"
                 }

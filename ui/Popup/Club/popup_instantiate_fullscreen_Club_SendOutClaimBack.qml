@@ -40,7 +40,7 @@ Page {
             Layout.rightMargin: Theme.margin
             spacing: Theme.gap
 
-            InputField { objectName: "_inputSendChips"; Layout.fillWidth: true; icon: "toll"; contentType: Theme.Integer; placeholderTerm: "sendout_amount_hint"; limit: 12 }
+            InputField { objectName: "_inputSendChips"; Layout.fillWidth: true; mark: "club_chip"; contentType: Theme.Integer; placeholderTerm: "sendout_amount_hint"; limit: 12 }
             Label { objectName: "_textSelectedUserCount"; role: Theme.Strong }
         }
         RecyclingList { objectName: "_scroll"; Layout.fillHeight: true; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 120 }

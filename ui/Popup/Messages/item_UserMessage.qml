@@ -32,8 +32,8 @@ Node {
         spacing: 8
 
         Label { objectName: "_textUserNick"; width: Math.min(Math.ceil(implicitWidth), who.width - (pro.visible ? pro.width + 8 : 0) - (ambassador.visible ? ambassador.width + 8 : 0)); height: 40; role: Theme.Strong; size: 28 }
-        Pill { id: pro; objectName: "_goTeamPro"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; role: Theme.Small; color: Theme.gold; visible: false }
-        Pill { id: ambassador; objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; role: Theme.Small; color: Theme.purple; visible: false }
+        PlayerLabel { id: pro; pro: true; objectName: "_goTeamPro"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; visible: false }
+        PlayerLabel { id: ambassador; objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; visible: false }
     }
     Label {
         id: time

@@ -41,8 +41,8 @@ Page {
                 spacing: 8
 
                 Label { objectName: "_textUserNick"; width: Math.min(Math.ceil(implicitWidth), parent.width - 140); height: 42; role: Theme.Heading }
-                Pill { objectName: "_goTeamPro"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
-                Pill { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+                PlayerLabel { objectName: "_goTeamPro"; pro: true; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; visible: false }
+                PlayerLabel { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; visible: false }
             }
             Label { objectName: "_textUID"; width: parent.width; height: 32; role: Theme.Caption }
             Label { objectName: "_textMessage"; width: parent.width; height: 30; role: Theme.Small; color: Theme.muted; fit: true }

@@ -49,8 +49,8 @@ Page {
                 spacing: Theme.gap
 
                 Label { objectName: "_textUID"; height: parent.height; role: Theme.Caption; color: Theme.secondary }
-                Pill { objectName: "_goTeamPro"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold; visible: false }
-                Pill { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+                PlayerLabel { objectName: "_goTeamPro"; pro: true; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; visible: false }
+                PlayerLabel { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; visible: false }
             }
             Pill { id: level; objectName: "_textLevel"; x: Theme.margin; y: 194; text: "Lv. 0"; role: Theme.Strong; color: Theme.raised }
             BarGauge { objectName: "_imageLevelGauge"; x: level.x + level.width + Theme.gap; y: 210; width: exp.x - x - Theme.gap; height: 14 }

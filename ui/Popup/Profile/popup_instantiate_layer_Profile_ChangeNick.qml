@@ -33,8 +33,8 @@ Dialog {
 
     buttons: [
         Button { objectName: "_btnFree"; term: "nickname_change_free"; kind: Theme.Primary; visible: false },
-        Button { objectName: "_btnDiaConfirm"; labelName: "_textChangeDia"; icon: "diamond"; kind: Theme.Primary; visible: false },
-        Button { objectName: "_goDiaInactiveBtn"; labelName: "_textChangeInactiveDia"; icon: "diamond"; kind: Theme.Primary; interactable: false; visible: false },
+        Button { objectName: "_btnDiaConfirm"; labelName: "_textChangeDia"; mark: "jewel"; kind: Theme.Primary; visible: false },
+        Button { objectName: "_goDiaInactiveBtn"; labelName: "_textChangeInactiveDia"; mark: "jewel"; kind: Theme.Primary; interactable: false; visible: false },
         Button { objectName: "_btnConfirm"; term: "common_confirm"; kind: Theme.Primary; visible: false }
     ]
 }

@@ -40,7 +40,7 @@ Page {
 
         Balance { objectName: "_textGold"; sprite: "mark/gold" }
         Balance { objectName: "_textDiamond"; sprite: "mark/jewel" }
-        Balance { objectName: "_textRP"; icon: "stars"; label.color: Theme.gold }
+        Balance { objectName: "_textRP"; sprite: "mark/reward_point" }
         Spacer {}
         Button { objectName: "_goPurchaseHistoryButton"; term: "shop_history"; icon: "receipt_long"; kind: Theme.Ghost; compact: true; implicitHeight: 56; visible: false }
     }

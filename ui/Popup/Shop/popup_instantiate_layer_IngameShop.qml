@@ -8,8 +8,8 @@ BottomSheet {
     behaviour: "IngameShopPopup"
     titleTerm: "shop_ingame_title"
     titleExtras: [
-        Pill { objectName: "_textGold"; sprite: "mark/gold"; role: Theme.Caption },
-        Pill { objectName: "_textDiamond"; sprite: "mark/jewel"; role: Theme.Caption }
+        Pill { objectName: "_textGold"; sprite: "mark/gold" },
+        Pill { objectName: "_textDiamond"; sprite: "mark/jewel" }
     ]
 
     TabBar {

@@ -136,7 +136,7 @@ Dialog {
             behaviour: "RPPurchaseFail"
             heading: "shop_title_no_points"
 
-            Icon { Layout.alignment: Qt.AlignHCenter; name: "stars"; size: 96; color: Theme.line }
+            ItemPicture { sprite: "mark/reward_point"; implicitWidth: 112; implicitHeight: 112 }
             Message { objectName: "_textFailMsg" }
             buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
         }

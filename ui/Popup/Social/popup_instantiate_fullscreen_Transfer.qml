@@ -26,7 +26,7 @@ Page {
             InputField {
                 objectName: "_inputGold"
                 Layout.fillWidth: true
-                icon: "paid"
+                mark: "gold"
                 placeholderTerm: "transfer_amount_hint"
                 limit: 18
 

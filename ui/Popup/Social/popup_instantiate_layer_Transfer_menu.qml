@@ -37,7 +37,7 @@ Dialog {
             InputField {
                 objectName: "_inputGold"
                 Layout.fillWidth: true
-                icon: "paid"
+                mark: "gold"
                 placeholderTerm: "transfer_amount_hint"
                 limit: 18
 

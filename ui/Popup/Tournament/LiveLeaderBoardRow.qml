@@ -32,7 +32,7 @@ Node {
             Label { objectName: "_textGold"; x: parent.width - width; height: parent.height; role: Theme.Strong; color: Theme.gold }
         }
         TournamentPrize { objectName: "_prize"; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter }
-        Pill { objectName: "_goTeamPro"; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; icon: "workspace_premium"; term: "treg_lb_team_pro"; role: Theme.Caption }
-        Pill { objectName: "_goAmbassador"; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; icon: "campaign"; term: "treg_lb_ambassador"; role: Theme.Caption }
+        PlayerLabel { objectName: "_goTeamPro"; pro: true; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; term: "treg_lb_team_pro" }
+        PlayerLabel { objectName: "_goAmbassador"; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; term: "treg_lb_ambassador" }
     }
 }

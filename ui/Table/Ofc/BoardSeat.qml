@@ -60,8 +60,8 @@ Node {
 
             Rectangle { objectName: "_imageProfileTag"; x: -9; y: -9; width: 18; height: 18; radius: 9; visible: false }
             Icon { objectName: "_imageNoteTag"; x: -22; y: 8; size: 20; name: "edit"; visible: false }
-            Icon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -12; size: 24; name: "stars"; color: Theme.gold; visible: false }
-            Icon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -12; size: 24; name: "verified_user"; color: Theme.jewel; visible: false }
+            Icon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -12; size: 24; name: "star"; color: Theme.purple; visible: false }
+            Icon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -12; size: 24; name: "verified"; color: Theme.gold; visible: false }
         }
         SeatMarkers {
             id: markers

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../actions"
 
 // The seat at the bottom, which is the player's own once they sit: its hand lies below the felt, with the controls.
 BoardSeat {
@@ -8,7 +9,7 @@ BoardSeat {
     near: true
     handScale: 1
     // Five places would reach over the button beside them.
-    handPlaces: confirm.visible || imBack.visible ? 3 : 5
+    handPlaces: confirm.visible ? 3 : 5
     z: 1
 
     Node {
@@ -51,5 +52,14 @@ BoardSeat {
         term: "common_confirm"
         kind: Theme.Primary
     }
-    Button { id: imBack; objectName: "_goImBackButton"; x: 160; y: seat.handY - height / 2; width: 184; visible: false; term: "action_imback"; kind: Theme.Positive }
+    // The way back is the action row's gold button, centred as at the other tables; it stands where the hand lies.
+    ActionButton {
+        objectName: "_goImBackButton"
+        x: -width / 2
+        y: seat.handY - height / 2
+        width: 360
+        tone: "gold"
+        label.term: "action_imback"
+        visible: false
+    }
 }

@@ -79,8 +79,8 @@ Node {
 
             Rectangle { objectName: "_imageProfileTag"; x: -8; y: -9; width: 16; height: 16; radius: 8; visible: false }
             SeatIcon { objectName: "_imageNoteTag"; x: -11; y: -34; size: 22; glyph: "edit"; visible: false }
-            SeatIcon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "stars"; color: Theme.gold; visible: false }
-            SeatIcon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "verified_user"; color: Theme.jewel; visible: false }
+            SeatIcon { objectName: "_goAmbassador"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "star"; color: Theme.purple; visible: false }
+            SeatIcon { objectName: "_goTeamPro"; x: -2 * parent.x - 12; y: -38; size: 24; glyph: "verified"; color: Theme.gold; visible: false }
         }
         StatusPanel {
             id: panel

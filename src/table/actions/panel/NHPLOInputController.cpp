@@ -61,7 +61,9 @@ void NHPLOInputController::OnApplicationPause(bool paused) {
 }
 
 NHPLOGameTable* NHPLOInputController::View() const {
-    return Root().GetBehaviourInParents<NHPLOGameTable>();
+    if (!_view)
+        _view = Root().GetBehaviourInParents<NHPLOGameTable>();
+    return _view;
 }
 
 void NHPLOInputController::SetControls(InputController type) {

@@ -75,6 +75,7 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    // The table that holds the panel, found once: the panel asks on every frame.
     NHPLOGameTable* View() const;
     void ShowActions(const P_Select_CMD& prompt);
     void RequestOption(ChangeType_t option, bool on) const;
@@ -84,6 +85,7 @@ private:
     void OnClickShowCard();
     void OnClickRabbitHunting();
 
+    mutable Weak<NHPLOGameTable> _view;
     UI_FIELD(ActionControls, _actionControls);
     UI_FIELD(BettingControls, _bettingControls);
     UI_FIELD(ReserveControls, _reserveControls);

@@ -151,6 +151,12 @@ void SeatRing::HideSelectEffect() {
             cards->HideSelectEffect();
 }
 
+void SeatRing::RedrawTimers() {
+    for (PlayerSeat* seat : AllViews())
+        if (TimeBank* timer = seat->GetTimeBank())
+            timer->Redraw();
+}
+
 void SeatRing::RefreshCardImage() {
     for (PlayerSeat* seat : GetPlayerSeatList())
         if (PlayerHoleCards* cards = seat->GetHoleCards())

@@ -31,6 +31,8 @@ public:
     void RefreshSeat();
     void HideSelectEffect();
     void RefreshCardImage();
+    // The running timers show their time left at once, as the table comes in front.
+    void RedrawTimers();
     // For the shuffle of a final table: hides the players, then seats them one by one.
     void ShowPlayerSeat(bool show);
     void PlayTakeSeatAnimation();

@@ -71,8 +71,24 @@ void TimeBank::FixedUpdate() {
         SoundManager::Instance().PlayIngameLoopSound(Sound::TimeWarning, _gcKey);
 }
 
+void TimeBank::Redraw() {
+    if (IsActive())
+        Draw();
+}
+
+// Not on a table behind another, nor in a game room behind the lobby.
+bool TimeBank::IsSeen() const {
+    for (Node node = Root(); node; node = node.Parent())
+        if (!node.IsDrawn())
+            return false;
+    return true;
+}
+
+// A timer out of sight counts on but leaves its ring and text alone: the table's showing redraws them.
 void TimeBank::Draw() {
     _lapseTime = Clock::Time() - _startTime;
+    if (!IsSeen())
+        return;
     const double left = std::max(0.0, _remainTime - _lapseTime);
     const double fill = _remainTime > 0 ? left / _remainTime : 0;
     // The ring's end moves a pixel at a time: a finer fill looks the same, and would draw the ring at every step.

@@ -17,6 +17,8 @@ public:
     // Counts the record's time, less the lapse time; stops when the record has none.
     void Refresh(const std::shared_ptr<SeatInfo>& seatInfo);
     void Stop();
+    // Shows the time left now, when it counts.
+    void Redraw();
 
     double GetLapseTime() const { return _lapseTime; }
     void SetLapseTime(double seconds) { _lapseTime = seconds; }
@@ -30,6 +32,7 @@ private:
     void FixedUpdate() override;
     void OnDisable() override { StopWarning(); }
     void Draw();
+    bool IsSeen() const;
     void TimeOut();
     void StopWarning();
 

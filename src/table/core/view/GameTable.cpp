@@ -123,6 +123,8 @@ MultiTableButton* GameTable::GetMultiTableButton() const {
 void GameTable::SetSelect(bool selected) {
     _isSelect = selected;
     Root().SetDrawn(selected);
+    if (selected && _seatRing)
+        _seatRing->RedrawTimers();
 }
 
 bool GameTable::IsShow() const {

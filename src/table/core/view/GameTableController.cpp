@@ -8,6 +8,7 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "table/actions/popups/TablePopupController.h"
+#include "table/core/seats/SeatRing.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/TableLookup.h"
@@ -265,6 +266,10 @@ void GameTableController::OnClickCloseEmptyTable(int index) {
 void GameTableController::Show(bool show) {
     _isShow = show;
     Root().SetDrawn(show);
+    if (show)
+        for (GameTable* view : _gameTableList)
+            if (SeatRing* ring = view->GetSeatRing())
+                ring->RedrawTimers();
 }
 
 void GameTableController::RefreshCardImage() {

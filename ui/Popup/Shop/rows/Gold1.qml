@@ -23,6 +23,6 @@ Item {
             Label { objectName: "_textGoldCount"; role: Theme.Heading; color: Theme.gold; height: 44 }
             Pill { objectName: "_goBest"; term: "shop_best"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold; anchors.verticalCenter: parent.verticalCenter }
         }
-        Button { objectName: "_buttonBuy"; labelName: "_textGoldPrice"; icon: "diamond"; x: parent.width - width - 16; anchors.verticalCenter: parent.verticalCenter; width: 180; kind: Theme.Outline; compact: true; implicitHeight: 72 }
+        Button { objectName: "_buttonBuy"; labelName: "_textGoldPrice"; mark: "jewel"; x: parent.width - width - 16; anchors.verticalCenter: parent.verticalCenter; width: 180; kind: Theme.Outline; compact: true; implicitHeight: 72 }
     }
 }

@@ -22,6 +22,6 @@ Card {
         x: 16; width: parent.width - 32; y: parent.height - height - 16
         kind: Theme.Outline; compact: true; implicitHeight: 72
         labelName: "_textGoldPrice"
-        icon: "diamond"
+        mark: "jewel"
     }
 }

@@ -13,8 +13,9 @@ Card {
     Button {
         objectName: "_buttonBuy"
         x: 16; width: parent.width - 32; y: parent.height - height - 16
-        kind: Theme.Primary; compact: true; implicitHeight: 72
+        // As a gold pack's price: the mark of the money paid would vanish on a gold button.
+        kind: Theme.Outline; compact: true; implicitHeight: 72
         labelName: "_textRPPrice"
-        icon: "stars"
+        mark: "reward_point"
     }
 }

@@ -43,8 +43,8 @@ Item {
                 Picture { objectName: "_ticketIcon"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter; sprite: "mark/ticket" }
                 Label { objectName: "_textTicket"; role: Theme.Caption; width: Math.min(implicitWidth, 150) }
             }
-            Pill { objectName: "_goAmbassador"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; term: "lobby_ambassador"; role: Theme.Small; color: Theme.purple }
-            Pill { objectName: "_goTeamPro"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; term: "lobby_team_pro"; role: Theme.Small; color: Theme.gold; textColor: Theme.textOnGold }
+            PlayerLabel { objectName: "_goAmbassador"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; term: "lobby_ambassador" }
+            PlayerLabel { objectName: "_goTeamPro"; pro: true; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; term: "lobby_team_pro" }
         }
     }
 }

@@ -16,8 +16,8 @@ CardButton {
 
         Flag { objectName: "_imageNationalFlag"; width: 32; height: 24; anchors.verticalCenter: parent.verticalCenter }
         Label { objectName: "_textUID"; role: Theme.Caption; color: Theme.secondary }
-        Pill { objectName: "_goTeamProMark"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
-        Pill { objectName: "_goAmbassadorMark"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+        PlayerLabel { objectName: "_goTeamProMark"; pro: true; term: "profile_label_pro"; visible: false }
+        PlayerLabel { objectName: "_goAmbassadorMark"; term: "profile_label_ambassador"; visible: false }
     }
     Icon { id: mark; objectName: "_goCheckMark"; x: target.width - 64; anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 40; color: Theme.gold; visible: false }
 }

@@ -33,7 +33,7 @@ CardButton {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 202
 
-        Pill { objectName: "_goTeamPro"; term: "profile_label_pro"; icon: "verified"; role: Theme.Small; color: Theme.gold; visible: false }
-        Pill { objectName: "_goAmbassador"; term: "profile_label_ambassador"; icon: "star"; role: Theme.Small; color: Theme.purple; visible: false }
+        PlayerLabel { objectName: "_goTeamPro"; pro: true; term: "profile_label_pro"; visible: false }
+        PlayerLabel { objectName: "_goAmbassador"; term: "profile_label_ambassador"; visible: false }
     }
 }
