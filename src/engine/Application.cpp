@@ -15,11 +15,11 @@
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
-#include <unordered_map>
-#include <vector>
+#include <cmath>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
-#include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 

@@ -255,9 +255,10 @@ TEST(ProfileScreens, ALabelLooksAlikeInTheProfileAndTheConversations) {
     PopupManager::Instance().ShowLobbyProfilePopup();
     const Node own = driver.Until("popup_instantiate_fullscreen_LobbyProfile/_goTeamPro");
     const QVariant ownLook[] = {own.Get("color"), own.Get("icon"), own.Get("role")};
-    driver.Run("tap popup_instantiate_fullscreen_LobbyProfile/_buttonClose\n"
-               R"(sandbox answer msg/1011 list=[{"num":31,"uno":"3000000001","new":2,"n":"Far","chat":"First","dt":"2020-05-03 10:00:00","i":"avata_02.png","r":1,"st":2}])"
-               "\n tap _buttonMenu\n tap btn_Message");
+    driver.Run(
+        "tap popup_instantiate_fullscreen_LobbyProfile/_buttonClose\n"
+        R"(sandbox answer msg/1011 list=[{"num":31,"uno":"3000000001","new":2,"n":"Far","chat":"First","dt":"2020-05-03 10:00:00","i":"avata_02.png","r":1,"st":2}])"
+        "\n tap _buttonMenu\n tap btn_Message");
     const Node listed = driver.Until("_scrollMessage/item_UserMessage[0]/_goTeamPro");
     const QVariant listedLook[] = {listed.Get("color"), listed.Get("icon"), listed.Get("role")};
     for (int i = 0; i < 3; ++i)

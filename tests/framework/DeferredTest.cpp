@@ -1,7 +1,7 @@
+#include "framework/widgets/Deferred.h"
 #include "engine/Behaviour.h"
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
-#include "framework/widgets/Deferred.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>

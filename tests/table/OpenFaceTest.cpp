@@ -213,8 +213,9 @@ TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
     SitAt(401, 0, 200000);
     driver.Run("sandbox table-hold 3301\n sandbox table-opponents 3301 1:1000000:Ann");
     OpenTable(3301);
-    driver.Run("include ofc_sit\n"
-               "sandbox push Seat_INFO _byte_isAddAction=1 _byte_seatIdx=0 _uint_actSeatState=64 _uint_curSeatState=80");
+    driver.Run(
+        "include ofc_sit\n"
+        "sandbox push Seat_INFO _byte_isAddAction=1 _byte_seatIdx=0 _uint_actSeatState=64 _uint_curSeatState=80");
     const Node openFace = driver.Until("Table_2/_goImBackButton", 2);
     const QPointF openFacePlace = openFace.Position();
     const QSizeF openFaceSize = openFace.Size();

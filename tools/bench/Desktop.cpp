@@ -251,7 +251,8 @@ int DesktopPart(int argc, char** argv) {
             RunReal(1s);
             int unmatched = 0;
             const std::vector<double> latencies = RelayLatencies(lobby.Pids(), from, to, unmatched);
-            Say(QString("the relay: %1 messages to four tables in a minute, median %2 ms, slowest %3 ms, %4 not applied")
+            Say(QString(
+                    "the relay: %1 messages to four tables in a minute, median %2 ms, slowest %3 ms, %4 not applied")
                     .arg(latencies.size())
                     .arg(Percentile(latencies, 0.5), 0, 'f', 3)
                     .arg(latencies.empty() ? 0 : *std::ranges::max_element(latencies), 0, 'f', 3)

@@ -964,10 +964,22 @@ int main(int argc, char** argv) {
 
     std::printf("\n");
     // Every row by name: a part that printed a row twice must not stand in for one that printed none.
-    QStringList expected{"first_frame",   "lobby_memory",       "idle_cpu",           "tables_cpu",
-                         "table_idle_cpu", "table_open",        "tables_memory",      "frame_p99",
-                         "popup_open",     "scroll_ratio",      "scroll_ratio_members", "scroll_ratio_ranking",
-                         "frame_ratio",    "desktop_table_open", "desktop_memory",    "relay_p99"};
+    QStringList expected{"first_frame",
+                         "lobby_memory",
+                         "idle_cpu",
+                         "tables_cpu",
+                         "table_idle_cpu",
+                         "table_open",
+                         "tables_memory",
+                         "frame_p99",
+                         "popup_open",
+                         "scroll_ratio",
+                         "scroll_ratio_members",
+                         "scroll_ratio_ranking",
+                         "frame_ratio",
+                         "desktop_table_open",
+                         "desktop_memory",
+                         "relay_p99"};
     if (parts.contains("soak"))
         expected += {"soak_growth", "tournament_soak"};
     bool over = false;

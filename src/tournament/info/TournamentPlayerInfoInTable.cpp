@@ -2,8 +2,8 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/JQVariant.h"
-#include "framework/popups/BasePopupBehaviour.h"
 #include "framework/SignalManager.h"
+#include "framework/popups/BasePopupBehaviour.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"

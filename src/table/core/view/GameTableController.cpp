@@ -8,9 +8,9 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "table/actions/popups/TablePopupController.h"
-#include "table/core/seats/SeatRing.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/seats/SeatRing.h"
 #include "table/core/view/TableLookup.h"
 
 REGISTER_BEHAVIOUR(GameTableController);
