@@ -16,8 +16,12 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <private/qfont_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +87,11 @@ bool StartsAnimations(const QObject* receiver, const QEvent* event) {
     return event->type() == QEvent::MetaCall && receiver->inherits("QQmlAnimationTimer");
 }
 
+// Qt's caches of glyphs and pictures look every few seconds for what they may drop. That changes nothing shown.
+bool IsHousekeeping(const QObject* receiver) {
+    return receiver == QFontCache::instance() || receiver->inherits("QQuickPixmapStore");
+}
+
 // What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
 // deferred deletion, polishing, queued calls among its items) wake nothing, or it would never rest.
 bool IsWakeful(const QObject* receiver, const QEvent* event) {
@@ -107,7 +116,7 @@ bool IsWakeful(const QObject* receiver, const QEvent* event) {
     case QEvent::ApplicationStateChange:
     case QEvent::Quit: return true;
     // A window's own timer only brings the drawing that a frame asked for.
-    case QEvent::Timer: return receiver != frameTimer && !receiver->isWindowType();
+    case QEvent::Timer: return receiver != frameTimer && !receiver->isWindowType() && !IsHousekeeping(receiver);
     default: return false;
     }
 }
@@ -199,6 +208,30 @@ bool ChangesOnlyHidden() {
             return false;
     }
     return true;
+}
+
+// Qt draws a window a few milliseconds after something asked for it, on a timer of the window's own: a second wake
+// of the loop for each frame that changed something. On the system's clock a frame draws at its end instead, with
+// what the events before it changed, and that timer is stopped. Where the platform draws on another signal than that
+// timer, it is left to it.
+struct PlatformWindowAccess : QPlatformWindow {
+    static QBasicTimer& UpdateTimer(QPlatformWindow& window) {
+        return (window.*(&PlatformWindowAccess::d_ptr))->updateTimer;
+    }
+};
+
+void DrawWhatTheFrameChanged() {
+    if (!Stage::IsOpen() || Clock::IsVirtual())
+        return;
+    QQuickWindow& window = Stage::Window();
+    QPlatformWindow* platform = window.handle();
+    if (!platform || !QWindowPrivate::get(&window)->updateRequestPending)
+        return;
+    QBasicTimer& timer = PlatformWindowAccess::UpdateTimer(*platform);
+    if (!timer.isActive())
+        return;
+    timer.stop();
+    platform->deliverUpdateRequest();
 }
 
 class EngineApplication final : public QGuiApplication {
@@ -329,6 +362,7 @@ void Application::RunFrame() {
     // Qt lays rows and columns out only when it draws; a hidden window needs their places too.
     if (Stage::IsOpen())
         QQuickWindowPrivate::get(&Stage::Window())->polishItems();
+    DrawWhatTheFrameChanged();
 }
 
 void Application::Step() {
