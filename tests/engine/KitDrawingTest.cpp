@@ -7,15 +7,15 @@
 
 namespace {
 
-class KitShapes : public KitTest {
+class KitDrawing : public KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
-        Open("KitShapes");
+        Open("KitDrawing");
     }
 
     static QImage Shot() {
-        const QString file = Paths::Data("shapes.png");
+        const QString file = Paths::Data("drawing.png");
         EXPECT_TRUE(Probe::Photograph(file));
         return QImage(file).convertToFormat(QImage::Format_ARGB32);
     }
@@ -37,7 +37,7 @@ protected:
 
 // A rounded shape that stays where it is is drawn from a picture kept from its first painting. It must look as it
 // does painted afresh on every draw while it moves, at any scale and wherever its corner falls within a pixel.
-TEST_F(KitShapes, AShapeThatStaysLooksAsOneThatMoves) {
+TEST_F(KitDrawing, AShapeThatStaysLooksAsOneThatMoves) {
     const Node ground = Part("_ground");
     const Node frame = Part("_frame");
     const Node shape = Part("_shape");
@@ -69,7 +69,7 @@ TEST_F(KitShapes, AShapeThatStaysLooksAsOneThatMoves) {
 }
 
 // A kept picture is painted again when the shape's colour, border or size changes.
-TEST_F(KitShapes, AChangedShapeIsPaintedAgain) {
+TEST_F(KitDrawing, AChangedShapeIsPaintedAgain) {
     const Node shape = Part("_shape");
     Shot();
     Part("_ground").Set("color", QColor("#20304b"));
@@ -89,6 +89,39 @@ TEST_F(KitShapes, AChangedShapeIsPaintedAgain) {
     const QImage wider = Shot();
     EXPECT_EQ(wider.pixelColor(beyond), QColor("#3070e0"));
     EXPECT_NE(wider.pixelColor(beyond), background);
+}
+
+// A part that is not drawn, such as a table behind another, shows again as it has become meanwhile: where it was, or
+// under the parent it was moved to.
+TEST_F(KitDrawing, APartThatWasNotDrawnShowsAsItIsNow) {
+    const Node part = Part("_part");
+    const Node inside = Part("_inside");
+    for (const bool moved : {false, true}) {
+        const Node from = Part("_left");
+        const Node to = moved ? Part("_right") : from;
+        ASSERT_EQ(part.Parent(), from);
+        const QPoint there = Probe::VisibleRect(from).center().toPoint();
+        const QPoint here = Probe::VisibleRect(to).center().toPoint();
+        const QColor ground = Shot().pixelColor(QPoint(100, 380));
+
+        part.SetDrawn(false);
+        Application::Step();
+        EXPECT_EQ(Shot().pixelColor(there), ground) << moved;
+        const QColor colour = moved ? QColor("#c04060") : QColor("#4060c0");
+        inside.Set("color", colour);
+        if (moved)
+            part.SetParent(to);
+        Application::Step();
+        EXPECT_EQ(Shot().pixelColor(here), ground) << moved;
+
+        part.SetDrawn(true);
+        Application::Step();
+        const QImage shown = Shot();
+        EXPECT_EQ(shown.pixelColor(here), colour) << moved;
+        if (moved) {
+            EXPECT_EQ(shown.pixelColor(there), ground);
+        }
+    }
 }
 
 } // namespace

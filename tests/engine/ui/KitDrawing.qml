@@ -24,4 +24,21 @@ Node {
             border.color: "#80ffffff"
         }
     }
+
+    Node {
+        objectName: "_left"
+        x: 200
+        y: 200
+        width: 80
+        height: 80
+
+        Node {
+            objectName: "_part"
+            width: 80
+            height: 80
+
+            Rectangle { objectName: "_inside"; anchors.fill: parent; color: "#40c060" }
+        }
+    }
+    Node { objectName: "_right"; x: 300; y: 200; width: 80; height: 80 }
 }
