@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,42 @@ TEST(TableProcess, ARealOneIntroducesItselfAndQuitsWhenItsLobbyEndsIt) {
     lobby.Remove(2);
     ASSERT_TRUE(until([&] { return ::kill(pid, 0) != 0; }));
     EXPECT_LT(ending.elapsed(), desktop::LobbyRelay::kGraceMs) << "it quit of itself, before the kill";
+}
+
+// Once its window exists a table process introduces itself at once, not when its event loop first turns, so that the
+// lobby's replay overlaps the rest of its start; the connection's own event later sends no second handshake.
+TEST(TableProcess, ItIntroducesItselfBeforeItsEventLoopTurnsAndOnlyOnce) {
+    Driver driver{{.bare = true}};
+    QTcpServer lobby;
+    ASSERT_TRUE(lobby.listen(QHostAddress::LocalHost, 0));
+    driver.Start();
+    desktop::TableRelay& table = desktop::TableRelay::Instance();
+    DesktopLink::Install(&table);
+    table.Open(4, lobby.serverPort(), "once");
+    table.IntroduceNow();
+    EXPECT_TRUE(table.IsConnected());
+
+    // Blocking reads on the lobby's end: nothing here turns the table's event loop.
+    ASSERT_TRUE(lobby.waitForNewConnection(2000));
+    QTcpSocket* accepted = lobby.nextPendingConnection();
+    ASSERT_TRUE(accepted->waitForReadyRead(2000)) << "the handshake waited for the event loop";
+    LocalLink::Framing framing;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    const auto take = [&] {
+        framing.Take(accepted->readAll(), [&](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); });
+    };
+    take();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, relay::kHandshakeId);
+    const auto handshake = relay::ReadHandshake(heard[0].second);
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(handshake->gcKey, 4);
+    EXPECT_EQ(handshake->token, "once");
+
+    driver.Wait(0.3);
+    accepted->waitForReadyRead(200);
+    take();
+    EXPECT_EQ(heard.size(), 1u) << "a second handshake";
 }
 
 namespace {

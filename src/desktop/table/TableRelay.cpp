@@ -55,6 +55,14 @@ void TableRelay::Open(int64_t gcKey, quint16 relayPort, QString token) {
     _client.Connect(relayPort);
 }
 
+void TableRelay::IntroduceNow() {
+    // On the loopback interface a listening lobby takes the connection at once, whatever it is busy with: one not made
+    // within this time is lost, as a refused one is.
+    constexpr int kWaitMs = 500;
+    if (!_lost && !_client.IsConnected() && _client.WaitConnected(kWaitMs))
+        _client.Flush();
+}
+
 void TableRelay::Send(int16_t id, const QByteArray& body) {
     if (_client.IsConnected())
         _client.Send(id, body);

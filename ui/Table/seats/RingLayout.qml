@@ -7,12 +7,14 @@ Node {
     id: ring
 
     property var places: []
+    // Set once the table takes this ring: the slots of the other rings are never made.
+    property bool used: false
 
     objectName: "_seatRingObject"
     visible: false
 
     Repeater {
-        model: ring.places
+        model: ring.used ? ring.places : []
 
         Node {
             id: slot

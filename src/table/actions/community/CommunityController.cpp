@@ -3,6 +3,7 @@
 #include "boot/GameSettingManager.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "framework/widgets/Deferred.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTable.h"
 
@@ -27,6 +28,14 @@ int AnchorOf(int seatCount, int displaySeatIndex) {
     return seatCount == 9 ? kFullRingAnchors[displaySeatIndex] : seatCount == 6 ? kSixMaxAnchors[displaySeatIndex] : 0;
 }
 
+// Makes a part's content, shows its holder, and gives the item of that name in it.
+Node MadeIn(const Node& holder, const QString& name) {
+    if (auto* deferred = holder.GetBehaviour<Deferred>())
+        deferred->Make();
+    holder.SetActive(true);
+    return holder.Find(name);
+}
+
 } // namespace
 
 QString CommunityController::PhraseText(int32_t key) {
@@ -43,11 +52,27 @@ void CommunityController::Enable_Community(int64_t gcKey, int displaySeatIndex) 
 }
 
 void CommunityController::init() {
-    _emoticon.StopClip(kEmoticonClip);
+    if (_emoticon)
+        _emoticon.StopClip(kEmoticonClip);
     for (const Node& shown : {_emoticon, _chatBubble}) {
+        if (!shown)
+            continue;
         shown.StopTweens();
         shown.SetActive(false);
     }
+}
+
+void CommunityController::MakeEmoticon() {
+    if (!_emoticon)
+        _emoticon = MadeIn(_emoticonPart, "_emoticon");
+}
+
+void CommunityController::MakeChatBubble() {
+    if (_chatBubble)
+        return;
+    _chatBubble = MadeIn(_chatBubblePart, "_chatBubble");
+    _bubbleBody = _chatBubble.Find("_bubbleBody");
+    _text_Chat = _chatBubble.Find("_text_Chat").As<Label>();
 }
 
 void CommunityController::OnApplicationPause(bool paused) {
@@ -56,7 +81,10 @@ void CommunityController::OnApplicationPause(bool paused) {
 }
 
 void CommunityController::ShowEmoticon(int number) {
-    if (!_hasAnchor || number < 0 || number >= _emoticon.Get("count").toInt())
+    if (!_hasAnchor || number < 0)
+        return;
+    MakeEmoticon();
+    if (!_emoticon || number >= _emoticon.Get("count").toInt())
         return;
     _emoticon.StopClip(kEmoticonClip);
     _emoticon.Set("number", number);
@@ -71,6 +99,9 @@ void CommunityController::ShowEmoticon(int number) {
 void CommunityController::ShowChatBubble(int32_t key) {
     const QString text = PhraseText(key);
     if (!_hasAnchor || text.isEmpty())
+        return;
+    MakeChatBubble();
+    if (!_chatBubble)
         return;
     _text_Chat.SetText(text);
     PlaceBubble();

@@ -23,12 +23,18 @@ private:
     void OnDisable() override { init(); }
     void OnDestroy() override { _chatBubble.Destroy(); }
     void PlaceBubble();
+    // Each part is made when it is first shown; until then these are empty.
+    void MakeEmoticon();
+    void MakeChatBubble();
 
-    UI_FIELD(Node, _emoticon);
+    UI_FIELD(Node, _emoticonPart);
     UI_FIELD(Node, _chatBubbleTip);
-    UI_FIELD(Node, _chatBubble);
-    UI_FIELD(Node, _bubbleBody);
-    UI_FIELD(Label, _text_Chat);
+    UI_FIELD(Node, _chatBubblePart);
+
+    Node _emoticon;
+    Node _chatBubble;
+    Node _bubbleBody;
+    Label _text_Chat;
 
     bool _hasAnchor = false;
 };

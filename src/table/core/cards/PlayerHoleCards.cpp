@@ -30,7 +30,21 @@ void PlayerHoleCards::Initialize(_e_game_limit gameLimit, DataManager::SeatRingT
                                  const Node& foldCardDest) {
     _transformFoldCardDest = foldCardDest;
     Root().Set("backsOnTheRight", HasBacksOnTheRight(ringType, displaySeatIndex));
-    Root().Set("cardCount", CardDefine::GetHoleCardCount(gameLimit));
+    const int cardCount = CardDefine::GetHoleCardCount(gameLimit);
+    if (_made && cardCount != _cardCount) {
+        _made = false;
+        _holeCard.clear();
+        _imageSmallCard.clear();
+        Root().Set("cardCount", 0);
+    }
+    _cardCount = cardCount;
+    Reset();
+}
+
+void PlayerHoleCards::MakeCards() {
+    if (std::exchange(_made, true))
+        return;
+    Root().Set("cardCount", _cardCount);
     _imageSmallCard = ChildrenNamed(_smallCardSet, "SmallCard");
     _holeCard.clear();
     for (const Node& card : ChildrenNamed(_canvasGroupHoleCards, "HoleCard")) {
@@ -38,7 +52,13 @@ void PlayerHoleCards::Initialize(_e_game_limit gameLimit, DataManager::SeatRingT
             Behaviours::Attach(card);
         _holeCard.emplace_back(card.GetBehaviour<HoleCard>());
     }
-    Reset();
+    // As Reset leaves them.
+    for (HoleCard* card : _holeCard) {
+        card->Reset();
+        card->Show(false);
+    }
+    for (const Node& back : _imageSmallCard)
+        back.SetActive(false);
 }
 
 bool PlayerHoleCards::HasCardData() const {
@@ -70,6 +90,8 @@ void PlayerHoleCards::Refresh() {
 }
 
 void PlayerHoleCards::Show(bool show) {
+    if (show)
+        MakeCards();
     SetShown(show);
     for (HoleCard* card : _holeCard)
         card->Show(show);
@@ -78,6 +100,8 @@ void PlayerHoleCards::Show(bool show) {
 }
 
 void PlayerHoleCards::ShowSmallCards(bool show) {
+    if (show)
+        MakeCards();
     SetShown(show);
     for (const Node& back : _imageSmallCard)
         back.SetActive(show);
@@ -89,6 +113,7 @@ void PlayerHoleCards::SetShown(bool shown) {
 }
 
 void PlayerHoleCards::OpenCard(bool open) {
+    MakeCards();
     const auto seat = GetSeatInfo();
     for (int i = 0; i < std::ssize(_holeCard); ++i) {
         if (open && seat && i < seat->GetCardCount())
@@ -125,6 +150,7 @@ void PlayerHoleCards::RefreshCardImage() {
 }
 
 void PlayerHoleCards::PlayCardDealingAnimation(bool isShow, QPointF origin, int cardIndex, double delay) {
+    MakeCards();
     HoleCard* card = CardAt(cardIndex);
     if (!card)
         return;
@@ -151,6 +177,7 @@ Routine PlayerHoleCards::DoOpenCards(double delay, double speed) {
     const auto seat = GetSeatInfo();
     if (!seat)
         co_return;
+    MakeCards();
     ResetSmallCard();
     for (HoleCard* card : _holeCard)
         card->Reset();
@@ -168,6 +195,7 @@ void PlayerHoleCards::PlayFoldAnimation() {
         return SetFoldGrayColor(true);
     if (!HasCardData() || !_transformFoldCardDest)
         return;
+    MakeCards();
     ResetSmallCard();
     for (int i = 0; i < std::ssize(_holeCard); ++i)
         ToggleSmallCard(true, i);

@@ -43,6 +43,8 @@ public:
 
 private:
     void OnDisable() override;
+    // The cards are made when they are first shown, for most seats long after the table opened.
+    void MakeCards();
     HoleCard* CardAt(int index) const;
     void SetShown(bool shown);
     void ToggleSmallCard(bool show, int index);
@@ -55,6 +57,8 @@ private:
     std::vector<Node> _imageSmallCard;
     Node _transformFoldCardDest;
     std::weak_ptr<SeatInfo> _seatInfo;
+    int _cardCount = 0;
+    bool _made = false;
     bool _cardOpen = false;
     bool _isMyCard = false;
     bool _isFolding = false;

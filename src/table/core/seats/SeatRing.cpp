@@ -59,8 +59,12 @@ PlayerSeat* SeatRing::PlaceOpenFaceSeat(int displaySeatIndex) const {
 
 void SeatRing::SetRingType(RingType ringType) {
     _RingType = ringType;
-    for (const Node& layout : _seatRingObject)
-        layout.SetActive(layout == GetSeatRingObject(ringType));
+    for (const Node& layout : _seatRingObject) {
+        const bool used = layout == GetSeatRingObject(ringType);
+        if (used && layout.Has("used"))
+            layout.Set("used", true);
+        layout.SetActive(used);
+    }
 }
 
 Node SeatRing::GetSeatRingObject(RingType ringType) const {
