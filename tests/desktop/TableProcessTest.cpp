@@ -4,7 +4,11 @@
 #include "desktop/relay/RelayHandlers.h"
 #include "desktop/table/TableArguments.h"
 #include "desktop/table/TableRelay.h"
+#include "desktop/table/TableWarmUp.h"
+#include "engine/Behaviour.h"
 #include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/Warming.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "protocol/table/GameMessages.h"
@@ -14,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
+#include <QQuickItem>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -153,6 +159,34 @@ TEST(TableProcess, ItIntroducesItselfBeforeItsEventLoopTurnsAndOnlyOnce) {
     accepted->waitForReadyRead(200);
     take();
     EXPECT_EQ(heard.size(), 1u) << "a second handshake";
+}
+
+// While a table process waits for its table, the Hold'em and Omaha view is made once where nothing shows or finds it
+// and nothing of it runs, and goes once the wait is over.
+TEST(TableProcess, WhileItWaitsItMakesTheTableViewUnseenAndThenLetsItGo) {
+    Driver driver{{.bare = true}};
+    driver.Start();
+    desktop::TableWarmUp::Start();
+    // Qt's loading thread takes its own time, whatever the clock says.
+    QElapsedTimer waited;
+    waited.start();
+    while (!Warming::Made() && waited.elapsed() < 20'000)
+        driver.Step();
+    const QPointer<QObject> made = Warming::Made();
+    const auto* root = qobject_cast<QQuickItem*>(made.data());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->parentItem(), nullptr);
+    EXPECT_EQ(root->window(), nullptr);
+    EXPECT_TRUE(Probe::Find("Seat_0").empty()) << "a probe finds the copy's seats";
+    EXPECT_EQ(Behaviours::Of(Node(const_cast<QQuickItem*>(root))), nullptr) << "the copy has behaviours";
+
+    // No view comes: only the link's loss ends the wait here.
+    desktop::TableWarmUp::AfterMessage();
+    EXPECT_TRUE(Warming::IsRunning());
+    desktop::TableWarmUp::Stop();
+    EXPECT_FALSE(Warming::IsRunning());
+    driver.Wait(0.1);
+    EXPECT_TRUE(made.isNull());
 }
 
 namespace {
