@@ -59,8 +59,11 @@ void Label::SetText(const QString& text) const {
     const Node label = Target();
     if (ShowsPlainText(label, text))
         return;
-    label.Set("term", QString());
-    label.Set("textFormat", kPlainText);
+    // Each write looks its property up by name: a refresher that only changes the text writes only that.
+    if (const QQuickItem* item = label.Item(); !item || !item->property("term").toString().isEmpty())
+        label.Set("term", QString());
+    if (const QQuickItem* item = label.Item(); !item || item->property("textFormat").toInt() != kPlainText)
+        label.Set("textFormat", kPlainText);
     if (NeedsShaping(text))
         label.Set("font.preferShaping", true);
     label.Set("text", text);
