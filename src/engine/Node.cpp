@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "engine/Undrawn.h"
 
 #include <QMatrix4x4>
 #include <QQuickItem>
@@ -105,8 +106,10 @@ bool Node::IsActiveSelf() const {
 }
 
 void Node::SetDrawn(bool drawn) const {
-    if (_item)
-        QQuickItemPrivate::get(Item())->setCulled(!drawn);
+    if (!_item)
+        return;
+    QQuickItemPrivate::get(Item())->setCulled(!drawn);
+    Undrawn::Changed(Item(), drawn);
 }
 
 bool Node::IsDrawn() const {

@@ -4,8 +4,13 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <cmath>
+#include <optional>
 
 namespace {
+
+// A picture larger than this is painted as a shape each time rather than kept.
+constexpr qint64 LargestKeptPicture = 512 * 512;
 
 struct ShapeNode final : QSGRenderNode {
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -18,17 +23,55 @@ struct ShapeNode final : QSGRenderNode {
             return;
         // The clip is in window coordinates, so it goes before the transform.
         painter->setClipRegion(*state->clipRegion());
-        painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
-        painter->setRenderHint(QPainter::Antialiasing);
+        const QTransform transform = matrix()->toTransform();
+        if (!DrawKept(painter, transform)) {
+            painter->setTransform(transform);
+            painter->setRenderHint(QPainter::Antialiasing);
+            Paint(*painter);
+        }
+    }
 
+    // The antialiased path is costly to fill and most shapes stay as they are from one draw to the next, so the
+    // shape is painted once into a picture at its place on the pixel grid, and that picture is drawn until the shape,
+    // its scale or where it falls within a pixel changes. A shape that moves on every draw is painted as a shape.
+    bool DrawKept(QPainter* painter, const QTransform& transform) {
+        if (transform.type() > QTransform::TxScale) {
+            lastPlace.reset();
+            return false;
+        }
+        const QRectF area = transform.mapRect(bounds);
+        const QPoint origin(int(std::floor(area.left())), int(std::floor(area.top())));
+        const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
+        if (size.isEmpty() || qint64(size.width()) * size.height() > LargestKeptPicture)
+            return false;
+        const Place place{transform.m11(), transform.m22(), area.left() - origin.x(), area.top() - origin.y(), size};
+        const bool settled = !lastPlace || *lastPlace == place;
+        lastPlace = place;
+        if (kept.isNull() || keptPlace != place) {
+            if (!settled)
+                return false;
+            kept = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            kept.fill(Qt::transparent);
+            QPainter onPicture(&kept);
+            onPicture.setRenderHint(QPainter::Antialiasing);
+            onPicture.setTransform(transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            Paint(onPicture);
+            keptPlace = place;
+        }
+        painter->setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        painter->drawImage(QPoint(), kept);
+        return true;
+    }
+
+    void Paint(QPainter& painter) const {
         // The fill reaches under an opaque border, or the background would show where the two meet.
         if (fill.gradient() || fill.color().alpha() > 0)
-            painter->fillPath(Outline(borderColor.alpha() == 255 ? borderWidth / 2 : borderWidth), fill);
+            painter.fillPath(Outline(borderColor.alpha() == 255 ? borderWidth / 2 : borderWidth), fill);
         if (borderWidth > 0) {
             QPainterPath ring = Outline(0);
             ring.addPath(Outline(borderWidth));
-            painter->fillPath(ring, borderColor);
+            painter.fillPath(ring, borderColor);
         }
     }
 
@@ -41,12 +84,23 @@ struct ShapeNode final : QSGRenderNode {
         return path;
     }
 
+    // The scale, where the shape's corner falls within its first pixel, and the picture's size.
+    struct Place {
+        double scaleX, scaleY, offsetX, offsetY;
+        QSize size;
+        bool operator==(const Place&) const = default;
+    };
+
     QQuickWindow* window = nullptr;
     QRectF bounds;
     double radius = 0;
     QBrush fill;
     QColor borderColor;
     double borderWidth = 0;
+
+    QImage kept;
+    Place keptPlace{};
+    std::optional<Place> lastPlace;
 };
 
 } // namespace
@@ -75,6 +129,8 @@ QSGNode* SmoothRectangle::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*
     node->fill = fill;
     node->borderWidth = borderWidth;
     node->borderColor = pen ? pen->color() : QColor();
+    // What it looks like may have changed: the kept picture is painted again.
+    node->kept = QImage();
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }
