@@ -4,7 +4,11 @@
 #include "desktop/relay/RelayHandlers.h"
 #include "desktop/table/TableArguments.h"
 #include "desktop/table/TableRelay.h"
+#include "desktop/table/TableWarmUp.h"
+#include "engine/Behaviour.h"
 #include "engine/Clock.h"
+#include "engine/Probe.h"
+#include "engine/Warming.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "protocol/table/GameMessages.h"
@@ -14,8 +18,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
+#include <QQuickItem>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +123,70 @@ TEST(TableProcess, ARealOneIntroducesItselfAndQuitsWhenItsLobbyEndsIt) {
     lobby.Remove(2);
     ASSERT_TRUE(until([&] { return ::kill(pid, 0) != 0; }));
     EXPECT_LT(ending.elapsed(), desktop::LobbyRelay::kGraceMs) << "it quit of itself, before the kill";
+}
+
+// Once its window exists a table process introduces itself at once, not when its event loop first turns, so that the
+// lobby's replay overlaps the rest of its start; the connection's own event later sends no second handshake.
+TEST(TableProcess, ItIntroducesItselfBeforeItsEventLoopTurnsAndOnlyOnce) {
+    Driver driver{{.bare = true}};
+    QTcpServer lobby;
+    ASSERT_TRUE(lobby.listen(QHostAddress::LocalHost, 0));
+    driver.Start();
+    desktop::TableRelay& table = desktop::TableRelay::Instance();
+    DesktopLink::Install(&table);
+    table.Open(4, lobby.serverPort(), "once");
+    table.IntroduceNow();
+    EXPECT_TRUE(table.IsConnected());
+
+    // Blocking reads on the lobby's end: nothing here turns the table's event loop.
+    ASSERT_TRUE(lobby.waitForNewConnection(2000));
+    QTcpSocket* accepted = lobby.nextPendingConnection();
+    ASSERT_TRUE(accepted->waitForReadyRead(2000)) << "the handshake waited for the event loop";
+    LocalLink::Framing framing;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    const auto take = [&] {
+        framing.Take(accepted->readAll(), [&](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); });
+    };
+    take();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, relay::kHandshakeId);
+    const auto handshake = relay::ReadHandshake(heard[0].second);
+    ASSERT_TRUE(handshake);
+    EXPECT_EQ(handshake->gcKey, 4);
+    EXPECT_EQ(handshake->token, "once");
+
+    driver.Wait(0.3);
+    accepted->waitForReadyRead(200);
+    take();
+    EXPECT_EQ(heard.size(), 1u) << "a second handshake";
+}
+
+// While a table process waits for its table, the Hold'em and Omaha view is made once where nothing shows or finds it
+// and nothing of it runs, and goes once the wait is over.
+TEST(TableProcess, WhileItWaitsItMakesTheTableViewUnseenAndThenLetsItGo) {
+    Driver driver{{.bare = true}};
+    driver.Start();
+    desktop::TableWarmUp::Start();
+    // Qt's loading thread takes its own time, whatever the clock says.
+    QElapsedTimer waited;
+    waited.start();
+    while (!Warming::Made() && waited.elapsed() < 20'000)
+        driver.Step();
+    const QPointer<QObject> made = Warming::Made();
+    const auto* root = qobject_cast<QQuickItem*>(made.data());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->parentItem(), nullptr);
+    EXPECT_EQ(root->window(), nullptr);
+    EXPECT_TRUE(Probe::Find("Seat_0").empty()) << "a probe finds the copy's seats";
+    EXPECT_EQ(Behaviours::Of(Node(const_cast<QQuickItem*>(root))), nullptr) << "the copy has behaviours";
+
+    // No view comes: only the link's loss ends the wait here.
+    desktop::TableWarmUp::AfterMessage();
+    EXPECT_TRUE(Warming::IsRunning());
+    desktop::TableWarmUp::Stop();
+    EXPECT_FALSE(Warming::IsRunning());
+    driver.Wait(0.1);
+    EXPECT_TRUE(made.isNull());
 }
 
 namespace {

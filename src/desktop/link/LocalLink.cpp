@@ -194,6 +194,14 @@ void Client::Disconnect() {
     _socket.release()->deleteLater();
 }
 
+bool Client::WaitConnected(int timeoutMs) {
+    if (!_socket || _ended)
+        return false;
+    if (_socket->state() != QAbstractSocket::ConnectedState)
+        _socket->waitForConnected(timeoutMs);
+    return IsConnected();
+}
+
 bool Client::IsConnected() const {
     return _socket && _socket->state() == QAbstractSocket::ConnectedState;
 }
@@ -201,6 +209,11 @@ bool Client::IsConnected() const {
 void Client::Send(int16_t id, const QByteArray& body) {
     if (IsConnected())
         _socket->write(Framing::Frame(id, body));
+}
+
+void Client::Flush() {
+    if (IsConnected())
+        _socket->flush();
 }
 
 } // namespace LocalLink

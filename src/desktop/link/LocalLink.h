@@ -80,9 +80,14 @@ public:
     ~Client();
 
     void Connect(quint16 port);
+    // Waits at most that long for a connection under way; its connect event comes from within, and one not made in time
+    // is lost. False unless connected.
+    bool WaitConnected(int timeoutMs);
     void Disconnect();
     bool IsConnected() const;
     void Send(int16_t id, const QByteArray& body);
+    // Hands what was sent to the system now rather than when the event loop next turns.
+    void Flush();
 
     std::function<void()> onConnected;
     // Also when the connection could not be made.

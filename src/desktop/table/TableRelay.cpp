@@ -3,6 +3,7 @@
 #include "desktop/link/LinkMessages.h"
 #include "desktop/link/RelayTiming.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "desktop/table/TableWarmUp.h"
 #include "engine/Application.h"
 #include "engine/Probe.h"
 #include "framework/JQDebug.h"
@@ -36,6 +37,7 @@ TableRelay::TableRelay() {
         OnMessage(id, body);
         // A table process keeps no queue of its own: the lobby's queue has given each message its turn, one a frame.
         CommandManager::Instance().RunWaiting();
+        TableWarmUp::AfterMessage();
         RelayTiming::Applied(id, body);
     };
 }
@@ -53,6 +55,14 @@ void TableRelay::Open(int64_t gcKey, quint16 relayPort, QString token) {
     CommandManager::Instance().AddGSCommandContainer(gcKey);
     JQDebug::Log(kLog, "SetupClient GCKey[{0}] / Port[{1}]", gcKey, relayPort);
     _client.Connect(relayPort);
+}
+
+void TableRelay::IntroduceNow() {
+    // On the loopback interface a listening lobby takes the connection at once, whatever it is busy with: one not made
+    // within this time is lost, as a refused one is.
+    constexpr int kWaitMs = 500;
+    if (!_lost && !_client.IsConnected() && _client.WaitConnected(kWaitMs))
+        _client.Flush();
 }
 
 void TableRelay::Send(int16_t id, const QByteArray& body) {
@@ -77,6 +87,7 @@ void TableRelay::OnLost() {
     JQDebug::Log(kLog, "OnDisconnected GCKey[{0}] / [{1}]", _gcKey, TrueOrFalse(_client.IsConnected()));
     _client.Disconnect();
     PopupManager::Instance().HideLoadingUI(true);
+    TableWarmUp::Stop();
 }
 
 void TableRelay::OnMessage(int16_t id, const QByteArray& body) {

@@ -22,6 +22,9 @@ public:
 
     // Connects to the lobby on that port with that token; every request goes to it from now on.
     void Open(int64_t gcKey, quint16 relayPort, QString token);
+    // Once the window exists: introduces this process now rather than when its event loop first turns, so that the
+    // lobby's replay of the table's messages runs while the rest of the process starts.
+    void IntroduceNow();
     int64_t Key() const { return _gcKey; }
     bool IsConnected() const { return _client.IsConnected(); }
     void Send(int16_t id, const QByteArray& body);

@@ -191,7 +191,6 @@ void LoadTerms() {
 }
 
 void StartTableWindow() {
-    LoadTerms();
     const int32_t height = WindowLayout::DefaultWindowHeight(ScreenHeight());
     const int32_t width = WindowLayout::WindowWidthFor(height);
     // Each new window a step down and right of the one before, until the lobby arranges them.
@@ -200,8 +199,6 @@ void StartTableWindow() {
                       std::max(height, WindowLayout::kMinimumHeight));
     TopWindow::SetFrame(frame);
     JQDebug::Log(kTableLog, "InitializeWindow hWnd [{0}]", TopWindow::NativeId());
-    KeepNineBySixteen(frame);
-    TopWindow::OnCloseRequest(MayClose);
     relay::DesktopCalls& calls = relay::Calls();
     calls.isFocus = TopWindow::IsActive;
     calls.focusTable = [](int64_t) { TopWindow::Raise(); };
@@ -210,6 +207,12 @@ void StartTableWindow() {
     calls.refreshTableTitle = RefreshTitle;
     // X11 names windows with 32 bits.
     calls.windowHandle = [] { return static_cast<int32_t>(TopWindow::NativeId()); };
+    // The handshake needs only the window's handle: what follows overlaps the lobby's replay of the table's messages.
+    if (desktop::TableRelay* relay = desktop::TableRelay::Current())
+        relay->IntroduceNow();
+    LoadTerms();
+    KeepNineBySixteen(frame);
+    TopWindow::OnCloseRequest(MayClose);
     // The first messages of the handshake take it away.
     PopupManager::Instance().ShowLoadingUIWaitingForResponse(20);
 }
