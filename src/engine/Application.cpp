@@ -16,8 +16,12 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <private/qfont_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 #include <unordered_map>
 #include <vector>
 
@@ -54,13 +58,15 @@ bool isPaused = false;
 
 // The frame loop runs at the full rate while anything moves or has just happened, and rests otherwise: then it sleeps
 // until the next routine or step is due, or until an event arrives. While something polls, it looks again after a
-// quarter of a second at most; while everything says when it has work, after a second at most. A burst of packets or
-// commands is served one a frame, so an event keeps the loop awake for a while.
+// quarter of a second at most; while everything says when it has work, after a second at most. An event keeps the loop
+// awake for a while, so that what polls sees at once what the event changed; where nothing polls, what the event
+// changed makes a step or routine due, which the loop sees. What the player does keeps the loop awake in any case.
 constexpr std::chrono::milliseconds RestPeriod{250};
 constexpr std::chrono::milliseconds LongRest{1000};
 constexpr int AwakeFrames = 15;
 QTimer* frameTimer = nullptr;
 int awakeFrames = AwakeFrames;
+bool awakeForPlayer = false;
 bool resting = false;
 // Of the rest that the coming frame ends, in seconds.
 double restedFor = 0;
@@ -69,10 +75,12 @@ std::chrono::milliseconds FrameInterval() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
 }
 
-// A frame at once. The awake frames that follow are for events that come in bursts.
-void WakeFrames(bool forBurst = true) {
-    if (forBurst)
+// A frame at once, and the awake frames that follow it.
+void WakeFrames(bool forBurst = true, bool byPlayer = false) {
+    if (forBurst) {
         awakeFrames = AwakeFrames;
+        awakeForPlayer = byPlayer;
+    }
     if (frameTimer && std::exchange(resting, false))
         frameTimer->start(0);
 }
@@ -83,9 +91,12 @@ bool StartsAnimations(const QObject* receiver, const QEvent* event) {
     return event->type() == QEvent::MetaCall && receiver->inherits("QQmlAnimationTimer");
 }
 
-// What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
-// deferred deletion, polishing, queued calls among its items) wake nothing, or it would never rest.
-bool IsWakeful(const QObject* receiver, const QEvent* event) {
+// Qt's caches of glyphs and pictures look every few seconds for what they may drop. That changes nothing shown.
+bool IsHousekeeping(const QObject* receiver) {
+    return receiver == QFontCache::instance() || receiver->inherits("QQuickPixmapStore");
+}
+
+bool IsThePlayers(const QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -98,7 +109,17 @@ bool IsWakeful(const QObject* receiver, const QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-    case QEvent::InputMethod:
+    case QEvent::InputMethod: return true;
+    default: return false;
+    }
+}
+
+// What the player does, what the network brings and what another timer ends. The frame loop's own doings (drawing,
+// deferred deletion, polishing, queued calls among its items) wake nothing, or it would never rest.
+bool IsWakeful(const QObject* receiver, const QEvent* event) {
+    if (IsThePlayers(event))
+        return true;
+    switch (event->type()) {
     case QEvent::MetaCall:
     case QEvent::SockAct:
     case QEvent::SockClose:
@@ -107,7 +128,7 @@ bool IsWakeful(const QObject* receiver, const QEvent* event) {
     case QEvent::ApplicationStateChange:
     case QEvent::Quit: return true;
     // A window's own timer only brings the drawing that a frame asked for.
-    case QEvent::Timer: return receiver != frameTimer && !receiver->isWindowType();
+    case QEvent::Timer: return receiver != frameTimer && !receiver->isWindowType() && !IsHousekeeping(receiver);
     default: return false;
     }
 }
@@ -121,10 +142,14 @@ void ScheduleNextFrame() {
         return;
     using namespace std::chrono;
     milliseconds interval = FrameInterval();
-    if (!Clock::IsVirtual() && !IsBusy() && --awakeFrames < 0) {
+    const bool mayRest = !Clock::IsVirtual() && !IsBusy();
+    const double stepsDue = mayRest ? Behaviours::StepsDue() : Behaviour::Polling;
+    const bool polled = stepsDue == Behaviour::Polling || Routines::AnyPolling();
+    if (mayRest && !polled && !awakeForPlayer)
         awakeFrames = 0;
-        const double stepsDue = Behaviours::StepsDue();
-        const bool polled = stepsDue == Behaviour::Polling || Routines::AnyPolling();
+    if (mayRest && --awakeFrames < 0) {
+        awakeFrames = 0;
+        awakeForPlayer = false;
         const milliseconds longest = polled ? RestPeriod : LongRest;
         interval = longest;
         double due = Routines::NextDue();
@@ -201,6 +226,30 @@ bool ChangesOnlyHidden() {
     return true;
 }
 
+// Qt draws a window a few milliseconds after something asked for it, on a timer of the window's own: a second wake
+// of the loop for each frame that changed something. On the system's clock a frame draws at its end instead, with
+// what the events before it changed, and that timer is stopped. Where the platform draws on another signal than that
+// timer, it is left to it.
+struct PlatformWindowAccess : QPlatformWindow {
+    static QBasicTimer& UpdateTimer(QPlatformWindow& window) {
+        return (window.*(&PlatformWindowAccess::d_ptr))->updateTimer;
+    }
+};
+
+void DrawWhatTheFrameChanged() {
+    if (!Stage::IsOpen() || Clock::IsVirtual())
+        return;
+    QQuickWindow& window = Stage::Window();
+    QPlatformWindow* platform = window.handle();
+    if (!platform || !QWindowPrivate::get(&window)->updateRequestPending)
+        return;
+    QBasicTimer& timer = PlatformWindowAccess::UpdateTimer(*platform);
+    if (!timer.isActive())
+        return;
+    timer.stop();
+    platform->deliverUpdateRequest();
+}
+
 class EngineApplication final : public QGuiApplication {
 public:
     using QGuiApplication::QGuiApplication;
@@ -208,7 +257,7 @@ public:
     // Other threads deliver their own events through here too; only the main thread's can wake its loop.
     bool notify(QObject* receiver, QEvent* event) override {
         if (resting && QThread::currentThread() == thread() && IsWakeful(receiver, event))
-            WakeFrames(!StartsAnimations(receiver, event));
+            WakeFrames(!StartsAnimations(receiver, event), IsThePlayers(event));
         if (event->type() == QEvent::UpdateRequest && Stage::IsOpen() && receiver == &Stage::Window() &&
             ChangesOnlyHidden())
             return true;
@@ -329,6 +378,7 @@ void Application::RunFrame() {
     // Qt lays rows and columns out only when it draws; a hidden window needs their places too.
     if (Stage::IsOpen())
         QQuickWindowPrivate::get(&Stage::Window())->polishItems();
+    DrawWhatTheFrameChanged();
 }
 
 void Application::Step() {

@@ -1,10 +1,12 @@
 #include "engine/Behaviour.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Pending.h"
 #include "engine/Probe.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,6 +374,25 @@ TEST_F(Engine, TheRestKnowsWhenStepsHaveWorkAsBehavioursComeAndGo) {
     timed.Destroy();
     Application::Step();
     EXPECT_EQ(Behaviours::StepsDue(), Behaviour::OnlyOnEvents);
+}
+
+// On the system's clock an event wakes the resting loop for a frame at once. What it changed makes a step or routine
+// due, which the loop sees; only while something polls do frames follow, so that it sees the change at once.
+TEST_F(Engine, AnEventKeepsTheLoopAwakeOnlyWhileSomethingPolls) {
+    using namespace std::chrono_literals;
+    Clock::UseReal();
+    const auto framesAfterAnEvent = [] {
+        Application::RunFor(700ms);
+        const int64_t before = Clock::FrameCount();
+        QTimer::singleShot(100ms, [] {});
+        Application::RunFor(400ms);
+        return Clock::FrameCount() - before;
+    };
+    EXPECT_LE(framesAfterAnEvent(), 3) << "nothing polls";
+
+    Behaviours::AddManager(std::make_unique<Framed>());
+    EXPECT_GE(framesAfterAnEvent(), 8) << "a step polls";
+    Take();
 }
 
 TEST(Clocks, ARestThatTheLoopMeantIsNoStall) {

@@ -1,5 +1,6 @@
 #include "KitTest.h"
 
+#include "engine/Clock.h"
 #include "engine/services/Paths.h"
 #include "engine/services/Terms.h"
 
@@ -60,6 +61,37 @@ TEST_F(KitTest, AStillWindowDrawsNothing) {
 
     root.SetAlpha(0.5);
     EXPECT_TRUE(DrawnSince(drawn));
+}
+
+// On the system's clock a frame that changed something draws before it ends, and nothing is left to draw it again a
+// moment later: a still program wakes once for each change, not twice.
+TEST_F(KitTest, OnTheSystemsClockAFrameDrawsWhatChangedAtItsEnd) {
+    Probe::DrawOnChange();
+    const int before = Probe::FramesDrawn();
+    Open("GalleryDialog");
+    ASSERT_TRUE(DrawnSince(before));
+    RunFrames(5);
+    Clock::UseReal();
+    const auto settle = [] {
+        for (const QDeadlineTimer deadline(60); !deadline.hasExpired(); QThread::usleep(500))
+            QCoreApplication::processEvents();
+    };
+    settle();
+
+    const int drawn = Probe::FramesDrawn();
+    Application::Step();
+    EXPECT_EQ(Probe::FramesDrawn(), drawn) << "a frame that changes nothing draws nothing";
+    root.SetAlpha(0.5);
+    Application::Step();
+    EXPECT_EQ(Probe::FramesDrawn(), drawn + 1) << "drawn within the frame";
+    settle();
+    EXPECT_EQ(Probe::FramesDrawn(), drawn + 1) << "and not again";
+
+    // What a frame's own steps change is drawn at its end as well.
+    Invoke("fade", 0, [this] { root.SetAlpha(0.8); });
+    Application::Step();
+    EXPECT_EQ(Probe::FramesDrawn(), drawn + 2);
+    EXPECT_EQ(root.Alpha(), 0.8);
 }
 
 // Within a part that is not drawn, such as a table behind another, nothing that moves, appears or goes draws the

@@ -43,18 +43,25 @@ TableFrame {
             Place { objectName: "Seat_2"; x: 538; y: 382; buttonX: -134; buttonY: -100 }
         }
         DealerButton {}
-        Node {
+        // The seats of heads-up and of three players: only those of the table's own count are made.
+        Deferred {
             objectName: "_goOFCPlayerSeat_2"
+            visible: false
 
-            NearSeat {}
-            BoardSeat { cardWidth: 76; radius: 36; portraitY: -150; handY: 238 }
+            Node {
+                NearSeat {}
+                BoardSeat { cardWidth: 76; radius: 36; portraitY: -150; handY: 238 }
+            }
         }
-        Node {
+        Deferred {
             objectName: "_goOFCPlayerSeat_3"
+            visible: false
 
-            NearSeat {}
-            CompactSeat {}
-            CompactSeat {}
+            Node {
+                NearSeat {}
+                CompactSeat {}
+                CompactSeat {}
+            }
         }
     }
     Node {

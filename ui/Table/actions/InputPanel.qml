@@ -88,5 +88,12 @@ Node {
         label.term: "action_show_cards"
         visible: false
     }
-    BettingControls { objectName: "_bettingControls"; anchors.fill: parent; rowTop: panel.rowTop; visible: false }
+    // Made when the player first sizes a bet: a player who watches never does.
+    Deferred {
+        objectName: "_bettingPart"
+        anchors.fill: parent
+        visible: false
+
+        BettingControls { objectName: "_bettingControls"; anchors.fill: parent; rowTop: panel.rowTop }
+    }
 }

@@ -32,19 +32,24 @@ Node {
 
         Label { anchors.centerIn: parent; term: "seat_sit"; role: Theme.Strong; size: 22; color: Theme.secondary }
     }
-    Rectangle {
+    // Made when a player first reserves the seat.
+    Deferred {
         objectName: "_goReserveState"
         anchors.centerIn: parent
         width: 2 * seat.radius + 4
         height: width
         visible: false
-        radius: width / 2
-        color: Theme.card
-        border.color: Theme.line
-        border.width: 2
 
-        SeatIcon { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; glyph: "hourglass_empty"; size: 36; color: Theme.gold }
-        SeatTag { centreX: parent.width / 2; centreY: parent.height - 4; label.term: "seat_reserved"; label.color: Theme.secondary }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.card
+            border.color: Theme.line
+            border.width: 2
+
+            SeatIcon { anchors.centerIn: parent; anchors.verticalCenterOffset: -6; glyph: "hourglass_empty"; size: 36; color: Theme.gold }
+            SeatTag { centreX: parent.width / 2; centreY: parent.height - 4; label.term: "seat_reserved"; label.color: Theme.secondary }
+        }
     }
     Marker { objectName: "_destTmTakeSeatAni"; x: Theme.screenWidth / 2 - (seat.parent?.x ?? 0); y: 580 - (seat.parent?.y ?? 0) }
 

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/widgets/Deferred.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
@@ -33,7 +34,6 @@ std::vector<uint16_t> KnownCards(const SeatInfo& seat) {
 
 void NHPLOInputController::Awake() {
     _actionControls->SetInputController(this);
-    _bettingControls->SetInputController(this);
     _buttonSitout.OnClick(this, [this] { RequestOption(ChangeType_t::SitoutNextHand, !IsCheckedSitout()); });
     _buttonWaitForBB.OnClick(this, [this] { RequestOption(ChangeType_t::WaitForBB, !IsCheckedWaitForBB()); });
     _toggleSitout.OnChanged(this, &NHPLOInputController::OnValueChangeSitout);
@@ -66,10 +66,25 @@ NHPLOGameTable* NHPLOInputController::View() const {
     return _view;
 }
 
+BettingControls* NHPLOInputController::Betting() {
+    if (_bettingControls)
+        return _bettingControls;
+    _bettingControls = Deferred::Content<BettingControls>(_bettingPart);
+    if (!_bettingControls)
+        return nullptr;
+    // Shown only once it is set, as before it was made.
+    _bettingControls->SetActive(false);
+    _bettingPart.SetActive(true);
+    _bettingControls->SetInputController(this);
+    return _bettingControls;
+}
+
 void NHPLOInputController::SetControls(InputController type) {
     _controlType = type;
     _actionControls->SetActive(type == InputController::Action || type == InputController::Betting);
-    _bettingControls->SetActive(type == InputController::Betting);
+    if (type == InputController::Betting || _bettingControls)
+        if (BettingControls* betting = Betting())
+            betting->SetActive(type == InputController::Betting);
     _reserveControls->SetActive(type == InputController::Reserve);
 }
 
@@ -137,9 +152,10 @@ void NHPLOInputController::SendActionSelect(_e_bet_action kind, _e_select_flag a
 
 void NHPLOInputController::ShowBettingControll(_e_select_flag action, const Node& opener) {
     const auto table = View()->GetTableInfo();
-    if (!table || !_prompt || _controlType == InputController::Betting)
+    BettingControls* betting = table && _prompt && _controlType != InputController::Betting ? Betting() : nullptr;
+    if (!betting)
         return;
-    _bettingControls->Set(*table, *_prompt, action, opener);
+    betting->Set(*table, *_prompt, action, opener);
     SetControls(InputController::Betting);
 }
 

@@ -29,7 +29,10 @@ public:
     void SetControls(InputController type);
     // The back key closes the bet keypad or sizing panel first. False when neither was open.
     bool IsBetting() const { return _controlType == InputController::Betting; }
-    bool CloseBettingOnBack() { return _controlType == InputController::Betting && _bettingControls->CloseOnBack(); }
+    bool CloseBettingOnBack() {
+        BettingControls* betting = _controlType == InputController::Betting ? Betting() : nullptr;
+        return betting && betting->CloseOnBack();
+    }
     InputController GetInputController() const { return _controlType; }
     // For a new hand.
     void Reset();
@@ -77,6 +80,8 @@ private:
 
     // The table that holds the panel, found once: the panel asks on every frame.
     NHPLOGameTable* View() const;
+    // The sizing controls, made the first time that they are needed.
+    BettingControls* Betting();
     void ShowActions(const P_Select_CMD& prompt);
     void RequestOption(ChangeType_t option, bool on) const;
     void RequestSitout(bool sitout) const;
@@ -87,7 +92,9 @@ private:
 
     mutable Weak<NHPLOGameTable> _view;
     UI_FIELD(ActionControls, _actionControls);
-    UI_FIELD(BettingControls, _bettingControls);
+    UI_FIELD(Node, _bettingPart);
+    // Made on first use, by Betting().
+    BettingControls* _bettingControls = nullptr;
     UI_FIELD(ReserveControls, _reserveControls);
     UI_FIELD(Toggle, _toggleWaitForBB);
     UI_FIELD(Toggle, _toggleSitout);

@@ -45,24 +45,33 @@ void ChipsController::Initialized(const Node& seatRingObject, int seatCount, int
     _seatRing = seatRingObject.GetBehaviourInParents<SeatRing>();
     _chipType = clubNumber != 0 ? MoneyType::Club_Chip : MoneyType::Gold;
     Reset();
+    _bettingChipPlaces.clear();
     _bettingChipsList.clear();
     _transformAcquiredChipSlotList.clear();
     for (int i = 0; i < seatCount; ++i) {
         const Node slot = seatRingObject.Find(QString("Seat_%1").arg(i));
-        Chips* stack = MadeAt<Chips>(slot.Find("Chip"), kChipsTemplate);
-        if (!stack)
+        const Node place = slot.Find("Chip");
+        if (!place)
             return;
-        stack->SetChipImage(_chipType);
-        _bettingChipsList.emplace_back(stack);
+        _bettingChipPlaces.push_back(place);
         _transformAcquiredChipSlotList.push_back(slot.Find("AcquiredChips"));
     }
+    _bettingChipsList.resize(_bettingChipPlaces.size());
+    // A stack made before takes the money of this table.
+    for (int i = 0; i < std::ssize(_bettingChipPlaces); ++i)
+        if (const std::vector<Node> made = _bettingChipPlaces[i].Children(); !made.empty())
+            if (Chips* stack = made.front().GetBehaviour<Chips>()) {
+                stack->SetChipImage(_chipType);
+                _bettingChipsList[i] = stack;
+            }
 }
 
 void ChipsController::Reset() {
     StopAllRoutines();
     CancelInvoke(kShowBet);
     for (Chips* stack : _bettingChipsList)
-        stack->Reset();
+        if (stack)
+            stack->Reset();
     for (const Node& landing : _transformAcquiredChipSlotList)
         landing.DestroyChildren();
     ClearPot();
@@ -74,17 +83,26 @@ std::shared_ptr<TableInfo> ChipsController::Table() const {
 }
 
 Chips* ChipsController::GetChips(int displaySeatIndex) const {
-    const bool known = displaySeatIndex >= 0 && displaySeatIndex < std::ssize(_bettingChipsList);
-    return known ? _bettingChipsList[displaySeatIndex].Get() : nullptr;
+    if (displaySeatIndex < 0 || displaySeatIndex >= std::ssize(_bettingChipsList))
+        return nullptr;
+    Weak<Chips>& stack = _bettingChipsList[displaySeatIndex];
+    if (!stack)
+        if (Chips* made = MadeAt<Chips>(_bettingChipPlaces[displaySeatIndex], kChipsTemplate)) {
+            made->SetChipImage(_chipType);
+            stack = made;
+        }
+    return stack.Get();
 }
 
 void ChipsController::ArrangeBettingChips(const TableInfo& table) {
     CancelInvoke(kShowBet); // the record has that bet already, and its seat may have moved
-    for (int i = 0; Chips* stack = GetChips(i); ++i) {
-        stack->Reset();
+    for (int i = 0; i < std::ssize(_bettingChipsList); ++i) {
+        if (Chips* stack = _bettingChipsList[i].Get())
+            stack->Reset();
         // A street's bets are cleared before its actions are, so an action alone puts no chips on the felt.
-        if (const auto seat = table.GetSeatInfoDisplaySeatIndex(i))
-            stack->DisplayChips(seat->bettings, table.moneyType);
+        if (const auto seat = table.GetSeatInfoDisplaySeatIndex(i); seat && seat->bettings != 0)
+            if (Chips* stack = GetChips(i))
+                stack->DisplayChips(seat->bettings, table.moneyType);
     }
 }
 
@@ -111,7 +129,7 @@ Routine ChipsController::DoCollectAntes(double delay) {
         co_return;
     int64_t total = 0;
     for (const auto& seat : table->GetSeatInfoList())
-        if (Chips* stack = GetChips(seat->displaySeatIndex); stack && !seat->IsEmpty()) {
+        if (Chips* stack = seat->IsEmpty() ? nullptr : GetChips(seat->displaySeatIndex)) {
             stack->DisplayChips(seat->postedAnte, table->moneyType, CO_BTN_ANTE);
             total = SaturatingAdd(total, seat->postedAnte);
         }
@@ -127,7 +145,7 @@ Routine ChipsController::DoCollectAntes(double delay) {
 double ChipsController::AllBettingChipsMoveToPot() {
     bool flies = false;
     for (Chips* stack : _bettingChipsList) {
-        if (stack->GetAmount() == 0 || stack->IsMoving())
+        if (!stack || stack->GetAmount() == 0 || stack->IsMoving())
             continue;
         stack->Move(At(_potList, 0).Position(), kFlightTime, false);
         flies = true;
@@ -143,7 +161,7 @@ Routine ChipsController::DoFinishSweep() {
     RefreshPots();
     // A bet made during the flight belongs to the next street, and stays.
     for (Chips* stack : _bettingChipsList)
-        if (stack->IsMoving() || stack->GetAmount() == 0)
+        if (stack && (stack->IsMoving() || stack->GetAmount() == 0))
             stack->Reset();
 }
 

@@ -63,7 +63,9 @@ private:
     UI_FIELDS(Node, _runitmultiPotList);
     UI_FIELDS(Node, _aiiPremiumList);
     Weak<SeatRing> _seatRing;
-    std::vector<Weak<Chips>> _bettingChipsList;
+    // A seat's stack is made at its first bet: most seats bet in few hands, and none before the table is drawn.
+    std::vector<Node> _bettingChipPlaces;
+    mutable std::vector<Weak<Chips>> _bettingChipsList;
     std::vector<Node> _transformAcquiredChipSlotList;
     MoneyType _chipType = MoneyType::Gold;
 };

@@ -1,6 +1,7 @@
 #include "table/core/seats/SeatRing.h"
 
 #include "engine/Stage.h"
+#include "framework/widgets/Deferred.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
@@ -46,8 +47,15 @@ void SeatRing::Initialized(GameTable* gameTable, int64_t gcKey, _e_game_limit ga
 }
 
 PlayerSeat* SeatRing::PlaceOpenFaceSeat(int displaySeatIndex) const {
-    const std::vector<Node> seats =
-        Root().Find(_RingType == RingType::HeadsUp ? "_goOFCPlayerSeat_2" : "_goOFCPlayerSeat_3").Children();
+    // The seats of one count of players lie in one node, which is made when the table first takes that count.
+    const Node set = Root().Find(_RingType == RingType::HeadsUp ? "_goOFCPlayerSeat_2" : "_goOFCPlayerSeat_3");
+    std::vector<Node> seats = set.Children();
+    if (auto* deferred = set.GetBehaviour<Deferred>()) {
+        deferred->Make();
+        set.SetActive(true);
+        const std::vector<Node> made = set.Children();
+        seats = made.empty() ? std::vector<Node>() : made.front().Children();
+    }
     PlayerSeat* seat =
         displaySeatIndex < std::ssize(seats) ? seats[displaySeatIndex].GetBehaviour<PlayerSeat>() : nullptr;
     if (seat) {
