@@ -110,6 +110,8 @@ void Node::SetDrawn(bool drawn) const {
         return;
     QQuickItemPrivate::get(Item())->setCulled(!drawn);
     Undrawn::Changed(Item(), drawn);
+    if (drawn)
+        Tweens::ShowCurrent();
 }
 
 bool Node::IsDrawn() const {

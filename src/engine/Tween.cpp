@@ -4,8 +4,11 @@
 
 #include <QEasingCurve>
 #include <QLineF>
+#include <QQuickItem>
 #include <algorithm>
 #include <deque>
+#include <private/qquickitem_p.h>
+#include <unordered_map>
 
 struct RunningTween {
     using Apply = std::function<void(double)>;
@@ -57,7 +60,34 @@ QPointF PointAlong(const std::vector<QPointF>& path, double progress) {
     return path.back();
 }
 
-void Advance(RunningTween& tween) {
+// Within something that is not drawn, such as a table behind another. What one frame found is kept in `known`: a
+// table's tweens share their parents.
+bool OutOfSight(const Node& node, std::unordered_map<const QQuickItem*, bool>& known) {
+    static std::vector<const QQuickItem*> path;
+    path.clear();
+    bool hidden = false;
+    for (const QQuickItem* item = node.Item(); item; item = item->parentItem()) {
+        if (const auto found = known.find(item); found != known.end()) {
+            hidden = found->second;
+            break;
+        }
+        path.push_back(item);
+        if (QQuickItemPrivate::get(item)->culled) {
+            hidden = true;
+            break;
+        }
+    }
+    for (const QQuickItem* below : path)
+        known.emplace(below, hidden);
+    return hidden;
+}
+
+double Progress(const RunningTween& tween, const RunningTween::Step& step) {
+    return step.done ? 1 : Eased(step.ease, (tween.elapsed - step.start) / step.seconds);
+}
+
+// A step out of sight begins and ends when it would, and leaves out the frames between: nobody sees them.
+void Advance(RunningTween& tween, std::unordered_map<const QQuickItem*, bool>& known) {
     tween.elapsed += Clock::Delta();
     for (size_t i = 0; i < tween.steps.size() && tween.IsPlaying(); ++i) {
         RunningTween::Step& step = tween.steps[i];
@@ -66,7 +96,8 @@ void Advance(RunningTween& tween) {
         if (!step.apply)
             step.apply = step.begin(step.target);
         step.done = tween.elapsed >= step.start + step.seconds;
-        step.apply(step.done ? 1 : Eased(step.ease, (tween.elapsed - step.start) / step.seconds));
+        if (step.done || !OutOfSight(step.target, known))
+            step.apply(Progress(tween, step));
     }
     if (!tween.IsPlaying() || tween.elapsed < tween.length)
         return;
@@ -213,12 +244,20 @@ bool Tweens::AnyPlaying() {
     return std::ranges::any_of(All(), [](const auto& tween) { return tween && tween->IsPlaying(); });
 }
 
+void Tweens::ShowCurrent() {
+    for (const auto& tween : All())
+        for (size_t i = 0; i < tween->steps.size() && tween->IsPlaying(); ++i)
+            if (RunningTween::Step& step = tween->steps[i]; step.apply && !step.done)
+                step.apply(Progress(*tween, step));
+}
+
 void Tweens::RunFrame() {
     auto& all = All();
+    std::unordered_map<const QQuickItem*, bool> known;
     // By index: a completion may start more tweens.
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i]->IsPlaying() && all[i]->startFrame < Clock::FrameCount())
-            Advance(*all[i]);
+            Advance(*all[i], known);
     // Out of the list first: what an ended tween's callbacks hold may start or stop tweens as it goes.
     std::vector<std::shared_ptr<RunningTween>> ended;
     for (auto& tween : all)

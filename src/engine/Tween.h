@@ -84,4 +84,6 @@ Tween Start(Guard owner, const Node& node);
 void StopAll(const Node& node);
 void RunFrame();
 bool AnyPlaying();
+// Puts what moves where it is now: steps out of sight leave out their frames until then.
+void ShowCurrent();
 } // namespace Tweens

@@ -289,6 +289,39 @@ TEST_F(Engine, PathsTurnsAndValuesFollowTheClockAndEndExactly) {
     EXPECT_EQ(Take(), "called ");
 }
 
+// Behind something not drawn, such as a table behind another, a tween leaves out the frames between its start and its
+// end, which come when they would. Drawn again, what it moves is at once where the tween has it by now.
+TEST_F(Engine, ATweenOutOfSightSkipsItsFramesButEndsAndShowsWhereItWould) {
+    const Node part = root.Find("_child");
+    const Node inner = part.Find("_spot");
+    ASSERT_TRUE(inner);
+    const QPointF from = inner.Position();
+    const QPointF to = from + QPointF(100, 0);
+    int steps = 0;
+    part.SetDrawn(false);
+    parent->Animate(inner)
+        .MoveTo(to, 1, Ease::Linear)
+        .Value(0, 1, 1, Ease::Linear, [&](double) { ++steps; })
+        .OnComplete([] { events += "done "; });
+    Application::StepSeconds(0.5);
+    EXPECT_EQ(steps, 0);
+
+    part.SetDrawn(true);
+    EXPECT_NEAR(inner.Position().x(), from.x() + 50, 2);
+    Application::StepSeconds(0.2);
+    EXPECT_NEAR(inner.Position().x(), from.x() + 70, 2);
+    const int seen = steps;
+    EXPECT_GT(seen, 3);
+
+    part.SetDrawn(false);
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(steps, seen);
+    EXPECT_EQ(Take(), "");
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(inner.Position(), to);
+    EXPECT_EQ(Take(), "done ");
+}
+
 TEST(Tweens, EasesRunFromZeroToOneAndBendAsNamed) {
     const std::pair<Ease, double> halfway[] = {{Ease::Linear, 0.5},
                                                {Ease::InSine, 1 - std::cos(M_PI / 4)},

@@ -46,7 +46,8 @@ struct ShapeNode final : QSGRenderNode {
         if (size.isEmpty() || qint64(size.width()) * size.height() > LargestKeptPicture)
             return false;
         const Place place{transform.m11(), transform.m22(), area.left() - origin.x(), area.top() - origin.y(), size};
-        const bool settled = !lastPlace || *lastPlace == place;
+        // Kept from its second draw at one place, so that a first draw, such as a new window's, costs what it did.
+        const bool settled = lastPlace && *lastPlace == place;
         lastPlace = place;
         if (kept.isNull() || keptPlace != place) {
             if (!settled)

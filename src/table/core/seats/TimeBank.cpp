@@ -39,6 +39,7 @@ void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double start
     _shownFill = -1;
     _shownColor = nullptr;
     _shownSeconds = -1;
+    _outOfSight = false;
     SetActive(true);
     Draw();
 }
@@ -72,6 +73,7 @@ void TimeBank::FixedUpdate() {
 }
 
 void TimeBank::Redraw() {
+    _outOfSight = false;
     if (IsActive())
         Draw();
 }
@@ -84,24 +86,34 @@ bool TimeBank::IsSeen() const {
     return true;
 }
 
-// A timer out of sight counts on but leaves its ring and text alone: the table's showing redraws them.
+// A timer out of sight counts on but leaves its ring and text alone: the table's showing redraws them, so once found
+// out of sight it looks no more until then.
 void TimeBank::Draw() {
     _lapseTime = Clock::Time() - _startTime;
-    if (!IsSeen())
+    if (_outOfSight)
         return;
     const double left = std::max(0.0, _remainTime - _lapseTime);
     const double fill = _remainTime > 0 ? left / _remainTime : 0;
     // The ring's end moves a pixel at a time: a finer fill looks the same, and would draw the ring at every step.
     const double pixels = std::max(1.0, std::ceil(kPi * _imageRadialSlider.Size().width()));
-    if (const double shown = std::ceil(fill * pixels) / pixels; shown != _shownFill) {
+    const double shown = std::ceil(fill * pixels) / pixels;
+    const char* color = GaugeColor(fill, _type);
+    const int64_t seconds = std::lrint(left);
+    if (shown == _shownFill && color == _shownColor && seconds == _shownSeconds)
+        return;
+    if (!IsSeen()) {
+        _outOfSight = true;
+        return;
+    }
+    if (shown != _shownFill) {
         _shownFill = shown;
         _imageRadialSlider.SetValue(shown);
     }
-    if (const char* color = GaugeColor(fill, _type); color != _shownColor) {
+    if (color != _shownColor) {
         _shownColor = color;
         _imageRadialSlider.SetColor(color);
     }
-    if (const int64_t seconds = std::lrint(left); seconds != _shownSeconds) {
+    if (seconds != _shownSeconds) {
         _shownSeconds = seconds;
         _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(seconds, false));
     }

@@ -49,6 +49,8 @@ private:
     double _shownFill = -1;
     const char* _shownColor = nullptr;
     int64_t _shownSeconds = -1;
+    // Found behind another table, or in the game room behind the lobby, since the last redraw.
+    bool _outOfSight = false;
     bool _isMySeat = false;
     bool _isPlaySound = false;
 };
