@@ -40,12 +40,16 @@ struct ShapeNode final : QSGRenderNode {
             lastPlace.reset();
             return false;
         }
-        const QRectF area = transform.mapRect(bounds);
+        // The picture is made of the device's pixels, which a screen of a higher pixel ratio has more of than the
+        // window has units: one made of units would be drawn enlarged, and blurred.
+        const double ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QTransform onDevice = transform * QTransform::fromScale(ratio, ratio);
+        const QRectF area = onDevice.mapRect(bounds);
         const QPoint origin(int(std::floor(area.left())), int(std::floor(area.top())));
         const QSize size(int(std::ceil(area.right())) - origin.x(), int(std::ceil(area.bottom())) - origin.y());
         if (size.isEmpty() || qint64(size.width()) * size.height() > LargestKeptPicture)
             return false;
-        const Place place{transform.m11(), transform.m22(), area.left() - origin.x(), area.top() - origin.y(), size};
+        const Place place{onDevice.m11(), onDevice.m22(), area.left() - origin.x(), area.top() - origin.y(), size};
         // Kept from its second draw at one place, so that a first draw, such as a new window's, costs what it did.
         const bool settled = lastPlace && *lastPlace == place;
         lastPlace = place;
@@ -56,12 +60,13 @@ struct ShapeNode final : QSGRenderNode {
             kept.fill(Qt::transparent);
             QPainter onPicture(&kept);
             onPicture.setRenderHint(QPainter::Antialiasing);
-            onPicture.setTransform(transform * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            onPicture.setTransform(onDevice * QTransform::fromTranslate(-origin.x(), -origin.y()));
             Paint(onPicture);
+            kept.setDevicePixelRatio(ratio);
             keptPlace = place;
         }
-        painter->setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-        painter->drawImage(QPoint(), kept);
+        painter->setTransform(QTransform::fromTranslate(origin.x() / ratio, origin.y() / ratio));
+        painter->drawImage(QPointF(), kept);
         return true;
     }
 
