@@ -16,6 +16,11 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+// Qt's private animation headers use a keyword that this build turns off.
+#define emit
+#include <private/qabstractanimation_p.h>
+#include <private/qabstractanimationjob_p.h>
+#undef emit
 #include <private/qfont_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -368,6 +373,15 @@ void Application::RunFrame() {
     Behaviours::RunUpdates();
     Routines::RunFrame();
     Tweens::RunFrame();
+    // A QML animation that this frame started reaches its timers through queued calls, and on the system's clock
+    // those would wake a second frame at once. They are delivered here instead: its first step is this frame's.
+    if (!Clock::IsVirtual()) {
+        if (QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false);
+            timer && timer->hasStartAnimationPending()) {
+            QCoreApplication::sendPostedEvents(timer, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(QUnifiedTimer::instance(), QEvent::MetaCall);
+        }
+    }
     if (animationDriver->isRunning())
         animationDriver->advance();
     Behaviours::SettleActivity();

@@ -1,5 +1,9 @@
 #include "KitTest.h"
 
+#include "engine/Clock.h"
+
+#include <QThread>
+
 #include <tuple>
 
 namespace {
@@ -153,6 +157,26 @@ TEST_F(KitLists, ACarouselHasNoEndsAndLeavesVerticalDragsToItsPages) {
     Drag({700, 700}, {-600, 0});
     EXPECT_EQ(reported, (Indexes{-1, 7, 8}));
     EXPECT_EQ(carousel.ShownRow(8).Position(), carousel.Position());
+}
+
+// On the system's clock a glide is under way in the frame that starts it. Were its start left to Qt's queued calls,
+// they would wake a frame of their own, and the next frame would find the glide not yet moved.
+TEST_F(KitLists, OnTheSystemsClockAGlideMovesFromTheFrameThatStartsIt) {
+    const auto carousel = Part<SnapList>("carousel");
+    carousel.OnFillRow(this, [&] { return carousel.NewRow("KitPage"); });
+    Application::Step();
+    Clock::UseReal();
+    Application::Step();
+    const auto position = [&] { return carousel.Get("position").toDouble(); };
+    ASSERT_EQ(position(), 0);
+
+    Invoke("glide", 0, [&] { carousel.SnapTo(1); });
+    Application::Step();
+    QThread::msleep(80);
+    Application::Step();
+    EXPECT_GT(position(), 0.1);
+    Application::StepSeconds(0.4);
+    EXPECT_EQ(position(), 1);
 }
 
 TEST_F(KitLists, ListsScrollAndPagersTurnSideways) {
