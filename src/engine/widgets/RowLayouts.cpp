@@ -127,13 +127,15 @@ void SnapRecycler::Fit(QQuickItem& row) {
 }
 
 void SnapRecycler::Arrange() {
+    // This runs on every frame of a glide: each of the view's QML properties is looked up by name once.
     const double size = Number("itemSize");
     if (size <= 0)
         return;
+    const bool horizontal = IsHorizontal();
     // An item that only touches the edge is not in view.
     constexpr double kSliver = 1e-4;
     const double viewStart = Number("position") - Number("snapOffset") / size;
-    const double viewEnd = viewStart + Number(IsHorizontal() ? "width" : "height") / size;
+    const double viewEnd = viewStart + (horizontal ? _view.width() : _view.height()) / size;
     int first = static_cast<int>(std::floor(viewStart + kSliver));
     int last = static_cast<int>(std::floor(viewEnd - kSliver));
     if (const int count = _view.property("count").toInt(); count >= 0) {
@@ -144,8 +146,8 @@ void SnapRecycler::Arrange() {
     KeepOnly(first, last);
     for (int index = first; index <= last; ++index) {
         if (QQuickItem* item = Show(index).node.Item()) {
-            Fit(*item);
-            item->setPosition(IsHorizontal() ? QPointF(index * size, 0) : QPointF(0, index * size));
+            item->setSize(horizontal ? QSizeF(size, _view.height()) : QSizeF(_view.width(), size));
+            item->setPosition(horizontal ? QPointF(index * size, 0) : QPointF(0, index * size));
         }
     }
 }
