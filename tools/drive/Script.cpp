@@ -218,9 +218,14 @@ void Screen(Context& c) {
 }
 
 // Waits until the selected window is the one in front, the one that takes the keys.
+// The lobby's own window must have taken in the change as well: a tap that it is sent while it still believes itself
+// in front is lost when it learns otherwise between the press and the release, which a player's click, coming later,
+// never meets.
 void Active(Context& c) {
-    c.driver.Until([&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c); }, "the window to be in front",
-                   10);
+    const bool lobby = c.driver.SelectedWindow() == 0;
+    c.driver.Until(
+        [&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c) && TopWindow::IsActive() == lobby; },
+        "the window to be in front", 10);
 }
 
 // Ends the selected table window's process at once, as a crash would, and waits until the lobby has seen it go.
