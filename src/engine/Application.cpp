@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "engine/Undrawn.h"
 
 #include <QAbstractAnimation>
 #include <QDir>
@@ -185,23 +186,7 @@ void FollowClockWithEndlessAnimation() {
 // Not within something that is not drawn, such as a page of a pager out of view. The items that one look found
 // drawn or not are kept in `known`: the changes of a table behind another are many, and share their parents.
 bool IsDrawn(const QQuickItem* item, std::unordered_map<const QQuickItem*, bool>& known) {
-    static std::vector<const QQuickItem*> path;
-    path.clear();
-    bool drawn = true;
-    for (; item; item = item->parentItem()) {
-        if (const auto found = known.find(item); found != known.end()) {
-            drawn = found->second;
-            break;
-        }
-        path.push_back(item);
-        if (QQuickItemPrivate::get(item)->culled) {
-            drawn = false;
-            break;
-        }
-    }
-    for (const QQuickItem* below : path)
-        known.emplace(below, drawn);
-    return drawn;
+    return !Undrawn::IsWithin(item, known);
 }
 
 // A page that is not shown may change its texts, and Qt then asks the window to draw: nothing it would draw shows.

@@ -1,6 +1,7 @@
 #include "engine/Tween.h"
 
 #include "engine/Clock.h"
+#include "engine/Undrawn.h"
 
 #include <QEasingCurve>
 #include <QLineF>
@@ -63,23 +64,7 @@ QPointF PointAlong(const std::vector<QPointF>& path, double progress) {
 // Within something that is not drawn, such as a table behind another. What one frame found is kept in `known`: a
 // table's tweens share their parents.
 bool OutOfSight(const Node& node, std::unordered_map<const QQuickItem*, bool>& known) {
-    static std::vector<const QQuickItem*> path;
-    path.clear();
-    bool hidden = false;
-    for (const QQuickItem* item = node.Item(); item; item = item->parentItem()) {
-        if (const auto found = known.find(item); found != known.end()) {
-            hidden = found->second;
-            break;
-        }
-        path.push_back(item);
-        if (QQuickItemPrivate::get(item)->culled) {
-            hidden = true;
-            break;
-        }
-    }
-    for (const QQuickItem* below : path)
-        known.emplace(below, hidden);
-    return hidden;
+    return Undrawn::IsWithin(node.Item(), known);
 }
 
 double Progress(const RunningTween& tween, const RunningTween::Step& step) {

@@ -65,3 +65,23 @@ void Undrawn::Changed(QQuickItem* item, bool drawn) {
     if (QQuickItem* parent = item->parentItem())
         QQuickItemPrivate::get(parent)->dirty(QQuickItemPrivate::ChildrenStackingChanged);
 }
+
+bool Undrawn::IsWithin(const QQuickItem* item, std::unordered_map<const QQuickItem*, bool>& known) {
+    static std::vector<const QQuickItem*> path;
+    path.clear();
+    bool within = false;
+    for (; item; item = item->parentItem()) {
+        if (const auto found = known.find(item); found != known.end()) {
+            within = found->second;
+            break;
+        }
+        path.push_back(item);
+        if (QQuickItemPrivate::get(item)->culled) {
+            within = true;
+            break;
+        }
+    }
+    for (const QQuickItem* below : path)
+        known.emplace(below, within);
+    return within;
+}
