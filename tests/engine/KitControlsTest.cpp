@@ -9,6 +9,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
+#include <QQuickItem>
+#include <QSGTextureProvider>
 #include <QThread>
 
 namespace {
@@ -350,6 +352,40 @@ TEST_F(KitControls, AChangedPictureFileIsDrawnAgain) {
     write(Qt::blue, 5);
     picture.SetFile(file);
     EXPECT_EQ(colourShown(), QColor(Qt::blue));
+}
+
+// A picture drawn ahead on the one colour under it has no see-through pixel left, which the window copies where it
+// would blend, and it shows the same to the pixel, its smoothed corners too.
+TEST_F(KitControls, APictureOnItsMatteIsOpaqueAndShowsTheSame) {
+    const QString file = Paths::Data("banner.png");
+    QImage drawing(300, 100, QImage::Format_RGB32);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            drawing.setPixelColor(x, y, QColor(x * 255 / 299, y * 255 / 99, 160));
+    ASSERT_TRUE(drawing.save(file));
+    const auto blended = Part<Image>("blended");
+    const auto matted = Part<Image>("matted");
+    blended.SetFile(file);
+    matted.SetFile(file);
+    Application::Step();
+
+    const QString shot = Paths::Data("shot.png");
+    ASSERT_TRUE(Probe::Photograph(shot));
+    const QImage shown = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    const QRect blendedArea = Probe::VisibleRect(blended).toRect().adjusted(-2, -2, 2, 2);
+    const QRect mattedArea = Probe::VisibleRect(matted).toRect().adjusted(-2, -2, 2, 2);
+    ASSERT_EQ(blendedArea.size(), mattedArea.size());
+    EXPECT_EQ(shown.copy(blendedArea), shown.copy(mattedArea));
+    // The corners are round, and not of the picture.
+    EXPECT_EQ(shown.pixelColor(mattedArea.topLeft() + QPoint(3, 3)), QColor("#2a6f97"));
+
+    const auto texture = [](const Node& picture) {
+        const QSGTextureProvider* provider = picture.Item()->childItems().value(0)->textureProvider();
+        return provider ? provider->texture() : nullptr;
+    };
+    ASSERT_TRUE(texture(blended) && texture(matted));
+    EXPECT_TRUE(texture(blended)->hasAlphaChannel());
+    EXPECT_FALSE(texture(matted)->hasAlphaChannel());
 }
 
 TEST_F(KitControls, OnlyOurOwnSpritesMustExist) {

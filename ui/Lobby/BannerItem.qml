@@ -12,5 +12,7 @@ Tappable {
         radius: Theme.radius
         // It slides, and is never scaled.
         smooth: false
+        // That of the page, which is all that lies under the strip.
+        matte: Theme.page
     }
 }

@@ -89,13 +89,25 @@ QImage Rounded(const QImage& image, double radius) {
     return rounded;
 }
 
+// Blended on the colour as the window would blend it there, so that it shows the same to the pixel.
+QImage OnMatte(const QImage& image, const QColor& matte) {
+    QImage opaque(image.size(), QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(matte);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return opaque.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage Render(const PictureRequest& request) {
     QImage image = Blank(request.pixels);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     request.isFile ? DrawFile(painter, request) : DrawSprite(painter, request);
     painter.end();
-    return request.roundness > 0 ? Rounded(image, request.roundness * image.width()) : image;
+    if (request.roundness > 0)
+        image = Rounded(image, request.roundness * image.width());
+    return request.matte.isValid() && request.matte.alpha() == 255 ? OnMatte(image, request.matte) : image;
 }
 
 // Pictures drawn from files, the latest few megabytes of them. A recycling list fills its rows with the same files
@@ -143,6 +155,14 @@ private:
     qsizetype _total = 0;
 };
 
+// An opaque colour as the address gives it, or none.
+QColor Matte(const QString& field) {
+    if (field.isEmpty())
+        return {};
+    const QColor color = QColor::fromString(u'#' + field);
+    return color.isValid() && color.alpha() == 255 ? color : QColor();
+}
+
 // Images are asked for on the main thread: no template loads them asynchronously.
 class PictureProvider final : public QQuickImageProvider {
 public:
@@ -151,9 +171,12 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
         const QStringList fields = id.split('/');
         const auto number = [&](int index) { return fields.value(index).toInt(); };
-        const PictureRequest request{QString::fromUtf8(QByteArray::fromHex(fields.value(0).toLatin1())), number(1) != 0,
-                                     QSize(number(2), number(3)).boundedTo(kLargest), number(4) != 0,
-                                     fields.value(5).toDouble()};
+        const PictureRequest request{QString::fromUtf8(QByteArray::fromHex(fields.value(0).toLatin1())),
+                                     number(1) != 0,
+                                     QSize(number(2), number(3)).boundedTo(kLargest),
+                                     number(4) != 0,
+                                     fields.value(5).toDouble(),
+                                     Matte(fields.value(6))};
         *size = request.pixels;
         if (!request.isFile)
             return Render(request);
@@ -177,13 +200,16 @@ PictureProvider* provider = nullptr;
 QUrl PictureUrl(const PictureRequest& request) {
     if (request.source.isEmpty() || request.pixels.isEmpty())
         return {};
-    return QUrl(QString("image://picture/%1/%2/%3/%4/%5/%6")
-                    .arg(QString::fromLatin1(request.source.toUtf8().toHex()))
-                    .arg(int(request.isFile))
-                    .arg(request.pixels.width())
-                    .arg(request.pixels.height())
-                    .arg(int(request.crop))
-                    .arg(request.roundness, 0, 'f', 3));
+    QString address = QString("image://picture/%1/%2/%3/%4/%5/%6")
+                          .arg(QString::fromLatin1(request.source.toUtf8().toHex()))
+                          .arg(int(request.isFile))
+                          .arg(request.pixels.width())
+                          .arg(request.pixels.height())
+                          .arg(int(request.crop))
+                          .arg(request.roundness, 0, 'f', 3);
+    if (request.matte.isValid() && request.matte.alpha() == 255)
+        address += '/' + request.matte.name().mid(1);
+    return QUrl(address);
 }
 
 void InstallPictures(QQmlEngine& engine) {

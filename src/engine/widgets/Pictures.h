@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QUrl>
@@ -15,6 +16,9 @@ struct PictureRequest {
     bool crop = false;
     // The corner radius as a share of the width.
     double roundness = 0;
+    // The colour that lies under it, where that is one colour. Drawn on it ahead, the picture has no see-through
+    // pixel left: Qt copies such a picture where it would blend it, and draws nothing under it.
+    QColor matte;
 };
 
 // An address that a QML Image can load; empty when there is nothing to draw. Equal requests share one cached image.

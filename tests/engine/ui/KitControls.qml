@@ -24,5 +24,15 @@ Node {
         Picture { objectName: "picture" }
     }
     Slider { objectName: "upright"; x: 620; vertical: true; to: 10; step: 1 }
+    // One rounded picture twice, on one colour: blended as it is drawn, and drawn on that colour ahead.
+    Rectangle {
+        y: 1140
+        width: 600
+        height: 100
+        color: "#2a6f97"
+
+        Picture { objectName: "blended"; x: 20; y: 10; width: 240; height: 80; crop: true; radius: 24 }
+        Picture { objectName: "matted"; x: 320; y: 10; width: 240; height: 80; crop: true; radius: 24; matte: parent.color }
+    }
     Blocker { objectName: "blocker"; visible: false }
 }

@@ -15,6 +15,9 @@ Item {
     // Fill the item and cut what sticks out, where the default is to fit inside it.
     property bool crop: false
     property real radius: 0
+    // The one colour that lies under it, if it only ever stands on one: drawn on it ahead, its see-through pixels
+    // cost nothing more to draw than its others (without a graphics processor, several times less).
+    property color matte: "transparent"
     readonly property real pixelScale: Math.min(Window.width / Theme.screenWidth, Window.height / Theme.screenHeight)
 
     implicitWidth: 64
@@ -24,7 +27,7 @@ Item {
         return Native.pictureUrl(atlas, nextFile === undefined ? sprite : "", nextFile === undefined ? file : nextFile,
                                  Qt.size(width * pixelScale * Screen.devicePixelRatio,
                                          height * pixelScale * Screen.devicePixelRatio),
-                                 crop, radius / Math.max(1, width))
+                                 crop, radius / Math.max(1, width), matte)
     }
 
     // Draws a file that it is to show later, at its present size.
