@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGNode>
+#include <private/qquickitem_p.h>
 
 namespace {
 
@@ -130,6 +132,26 @@ TEST_F(KitDrawing, APartThatWasNotDrawnShowsAsItIsNow) {
         if (moved) {
             EXPECT_EQ(ColourAt(shown, there), ground);
         }
+    }
+}
+
+// A part marked as not drawn before it is in a window, or while it is in another, leaves the scene of the window it
+// comes to be in at that window's first draw.
+TEST_F(KitDrawing, APartNotDrawnLeavesTheSceneOfTheWindowItComesTo) {
+    for (const bool fromAnother : {false, true}) {
+        QQuickWindow window;
+        window.resize(100, 100);
+        Node part = Part("_part");
+        if (!fromAnother)
+            part.Item()->setParentItem(nullptr);
+        part.SetDrawn(false);
+        Application::Step();
+        part.Item()->setParentItem(window.contentItem());
+        window.grabWindow();
+        const QSGNode* node = QQuickItemPrivate::get(part.Item())->itemNodeInstance;
+        ASSERT_TRUE(node) << fromAnother;
+        EXPECT_FALSE(node->parent()) << fromAnother;
+        part.SetParent(Part("_left"));
     }
 }
 
