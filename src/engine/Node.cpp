@@ -111,7 +111,7 @@ void Node::SetDrawn(bool drawn) const {
     QQuickItemPrivate::get(Item())->setCulled(!drawn);
     Undrawn::Changed(Item(), drawn);
     if (drawn)
-        Tweens::ShowCurrent();
+        Tweens::ShowCurrent(*this);
 }
 
 bool Node::IsDrawn() const {

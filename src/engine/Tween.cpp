@@ -229,11 +229,27 @@ bool Tweens::AnyPlaying() {
     return std::ranges::any_of(All(), [](const auto& tween) { return tween && tween->IsPlaying(); });
 }
 
-void Tweens::ShowCurrent() {
-    for (const auto& tween : All())
-        for (size_t i = 0; i < tween->steps.size() && tween->IsPlaying(); ++i)
-            if (RunningTween::Step& step = tween->steps[i]; step.apply && !step.done)
+void Tweens::ShowCurrent(const Node& part) {
+    const QQuickItem* shown = part.Item();
+    if (!shown)
+        return;
+    const auto within = [shown](const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (item == shown)
+                return true;
+        return false;
+    };
+    std::unordered_map<const QQuickItem*, bool> known;
+    auto& all = All();
+    // By index, each held: a step's callback may start more tweens.
+    for (size_t t = 0; t < all.size(); ++t) {
+        const std::shared_ptr<RunningTween> tween = all[t];
+        for (size_t i = 0; i < tween->steps.size() && tween->IsPlaying(); ++i) {
+            RunningTween::Step& step = tween->steps[i];
+            if (step.apply && !step.done && within(step.target.Item()) && !OutOfSight(step.target, known))
                 step.apply(Progress(*tween, step));
+        }
+    }
 }
 
 void Tweens::RunFrame() {

@@ -84,6 +84,7 @@ Tween Start(Guard owner, const Node& node);
 void StopAll(const Node& node);
 void RunFrame();
 bool AnyPlaying();
-// Puts what moves where it is now: steps out of sight leave out their frames until then.
-void ShowCurrent();
+// Puts what moves within a part that has just come to be drawn where it is now: steps out of sight leave out their
+// frames until then. What lies within something else still not drawn, such as another table behind, waits for its own.
+void ShowCurrent(const Node& part);
 } // namespace Tweens

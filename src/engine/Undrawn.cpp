@@ -10,8 +10,14 @@
 
 namespace {
 
-std::vector<QPointer<QQuickItem>>& Parts() {
-    static auto& parts = *new std::vector<QPointer<QQuickItem>>;
+// An item not drawn, and what follows it into whatever window it comes to be in.
+struct Part {
+    QPointer<QQuickItem> item;
+    QMetaObject::Connection following;
+};
+
+std::vector<Part>& Parts() {
+    static auto& parts = *new std::vector<Part>;
     return parts;
 }
 
@@ -26,8 +32,8 @@ void TakeOut(QQuickWindow* window) {
     const QSGRendererInterface* renderer = window->rendererInterface();
     if (!renderer || renderer->graphicsApi() != QSGRendererInterface::Software)
         return;
-    std::erase_if(Parts(), [](const QPointer<QQuickItem>& item) { return !item; });
-    for (const QPointer<QQuickItem>& item : Parts()) {
+    std::erase_if(Parts(), [](const Part& part) { return !part.item; });
+    for (const auto& [item, following] : Parts()) {
         const QQuickItemPrivate* details = QQuickItemPrivate::get(item);
         if (item->window() != window || !details->culled)
             continue;
@@ -51,15 +57,17 @@ void Undrawn::Changed(QQuickItem* item, bool drawn) {
     if (!item)
         return;
     auto& parts = Parts();
-    const auto known = std::ranges::find(parts, QPointer<QQuickItem>(item));
+    const auto known = std::ranges::find(parts, item, [](const Part& part) { return part.item.data(); });
     if (!drawn) {
+        // An item not yet in a window, or moved to another, is taken out of its scene once it is there.
         if (known == parts.end())
-            parts.emplace_back(item);
+            parts.push_back({item, QObject::connect(item, &QQuickItem::windowChanged, item, Follow)});
         Follow(item->window());
         return;
     }
     if (known == parts.end())
         return;
+    QObject::disconnect(known->following);
     parts.erase(known);
     // Qt puts the node back in its place among its siblings' when it next looks at the parent's children.
     if (QQuickItem* parent = item->parentItem())

@@ -322,6 +322,48 @@ TEST_F(Engine, ATweenOutOfSightSkipsItsFramesButEndsAndShowsWhereItWould) {
     EXPECT_EQ(Take(), "done ");
 }
 
+// Showing one part puts only its own tweens where they are by now: those of another part still not drawn, or of the
+// part within something else not drawn, leave out their frames until that is shown.
+TEST_F(Engine, ShowingAPartCatchesUpOnlyTheTweensItDraws) {
+    const Node part = root.Find("_child");
+    const Node inner = part.Find("_spot");
+    const Node other = parent->_spot[1];
+    ASSERT_TRUE(inner);
+    const QPointF innerFrom = inner.Position(), otherFrom = other.Position();
+    int innerSteps = 0, otherSteps = 0;
+    part.SetDrawn(false);
+    other.SetDrawn(false);
+    parent->Animate(inner)
+        .MoveTo(innerFrom + QPointF(100, 0), 1, Ease::Linear)
+        .Value(0, 1, 1, Ease::Linear, [&](double) { ++innerSteps; });
+    parent->Animate(other)
+        .MoveTo(otherFrom + QPointF(100, 0), 1, Ease::Linear)
+        .Value(0, 1, 1, Ease::Linear, [&](double) { ++otherSteps; });
+    Application::StepSeconds(0.5);
+
+    part.SetDrawn(true);
+    EXPECT_NEAR(inner.Position().x(), innerFrom.x() + 50, 2);
+    EXPECT_EQ(innerSteps, 1);
+    EXPECT_EQ(other.Position(), otherFrom);
+    EXPECT_EQ(otherSteps, 0);
+
+    // Within the whole, also not drawn: the part's showing waits for the whole's, which leaves the other out still.
+    part.SetDrawn(false);
+    root.SetDrawn(false);
+    Application::StepSeconds(0.2);
+    part.SetDrawn(true);
+    EXPECT_NEAR(inner.Position().x(), innerFrom.x() + 50, 2);
+    root.SetDrawn(true);
+    EXPECT_NEAR(inner.Position().x(), innerFrom.x() + 70, 2);
+    EXPECT_EQ(innerSteps, 2);
+    EXPECT_EQ(other.Position(), otherFrom);
+    EXPECT_EQ(otherSteps, 0);
+
+    other.SetDrawn(true);
+    EXPECT_NEAR(other.Position().x(), otherFrom.x() + 70, 2);
+    EXPECT_EQ(otherSteps, 1);
+}
+
 TEST(Tweens, EasesRunFromZeroToOneAndBendAsNamed) {
     const std::pair<Ease, double> halfway[] = {{Ease::Linear, 0.5},
                                                {Ease::InSine, 1 - std::cos(M_PI / 4)},

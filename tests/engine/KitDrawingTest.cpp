@@ -4,6 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGNode>
+#include <private/qquickitem_p.h>
 
 namespace {
 
@@ -18,6 +22,13 @@ protected:
         const QString file = Paths::Data("drawing.png");
         EXPECT_TRUE(Probe::Photograph(file));
         return QImage(file).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    // The colour of the picture's pixel at a place on the design surface. A picture has the screen's pixels, which
+    // on a screen of a higher pixel ratio are more than the window's units.
+    static QColor ColourAt(const QImage& shot, QPointF place) {
+        const double pixelsPerUnit = shot.width() / double(Stage::Window().width());
+        return shot.pixelColor((Stage::Surface().Item()->mapToScene(place) * pixelsPerUnit).toPoint());
     }
 
     // The largest difference of any channel of any pixel.
@@ -75,20 +86,20 @@ TEST_F(KitDrawing, AChangedShapeIsPaintedAgain) {
     Part("_ground").Set("color", QColor("#20304b"));
     Application::Step();
     const QImage before = Shot();
-    const QPoint centre = Probe::VisibleRect(shape).center().toPoint();
-    EXPECT_EQ(before.pixelColor(centre), QColor("#e8b040"));
+    const QPointF centre = Probe::VisibleRect(shape).center();
+    EXPECT_EQ(ColourAt(before, centre), QColor("#e8b040"));
 
     shape.Set("color", QColor("#3070e0"));
     Application::Step();
-    EXPECT_EQ(Shot().pixelColor(centre), QColor("#3070e0"));
+    EXPECT_EQ(ColourAt(Shot(), centre), QColor("#3070e0"));
 
-    const QPoint beyond(int(Probe::VisibleRect(shape).right()) + 20, centre.y());
-    const QColor background = before.pixelColor(beyond);
+    const QPointF beyond(Probe::VisibleRect(shape).right() + 20, centre.y());
+    const QColor background = ColourAt(before, beyond);
     shape.Set("width", 160);
     Application::Step();
     const QImage wider = Shot();
-    EXPECT_EQ(wider.pixelColor(beyond), QColor("#3070e0"));
-    EXPECT_NE(wider.pixelColor(beyond), background);
+    EXPECT_EQ(ColourAt(wider, beyond), QColor("#3070e0"));
+    EXPECT_NE(ColourAt(wider, beyond), background);
 }
 
 // A part that is not drawn, such as a table behind another, shows again as it has become meanwhile: where it was, or
@@ -100,27 +111,47 @@ TEST_F(KitDrawing, APartThatWasNotDrawnShowsAsItIsNow) {
         const Node from = Part("_left");
         const Node to = moved ? Part("_right") : from;
         ASSERT_EQ(part.Parent(), from);
-        const QPoint there = Probe::VisibleRect(from).center().toPoint();
-        const QPoint here = Probe::VisibleRect(to).center().toPoint();
-        const QColor ground = Shot().pixelColor(QPoint(100, 380));
+        const QPointF there = Probe::VisibleRect(from).center();
+        const QPointF here = Probe::VisibleRect(to).center();
+        const QColor ground = ColourAt(Shot(), {100, 380});
 
         part.SetDrawn(false);
         Application::Step();
-        EXPECT_EQ(Shot().pixelColor(there), ground) << moved;
+        EXPECT_EQ(ColourAt(Shot(), there), ground) << moved;
         const QColor colour = moved ? QColor("#c04060") : QColor("#4060c0");
         inside.Set("color", colour);
         if (moved)
             part.SetParent(to);
         Application::Step();
-        EXPECT_EQ(Shot().pixelColor(here), ground) << moved;
+        EXPECT_EQ(ColourAt(Shot(), here), ground) << moved;
 
         part.SetDrawn(true);
         Application::Step();
         const QImage shown = Shot();
-        EXPECT_EQ(shown.pixelColor(here), colour) << moved;
+        EXPECT_EQ(ColourAt(shown, here), colour) << moved;
         if (moved) {
-            EXPECT_EQ(shown.pixelColor(there), ground);
+            EXPECT_EQ(ColourAt(shown, there), ground);
         }
+    }
+}
+
+// A part marked as not drawn before it is in a window, or while it is in another, leaves the scene of the window it
+// comes to be in at that window's first draw.
+TEST_F(KitDrawing, APartNotDrawnLeavesTheSceneOfTheWindowItComesTo) {
+    for (const bool fromAnother : {false, true}) {
+        QQuickWindow window;
+        window.resize(100, 100);
+        Node part = Part("_part");
+        if (!fromAnother)
+            part.Item()->setParentItem(nullptr);
+        part.SetDrawn(false);
+        Application::Step();
+        part.Item()->setParentItem(window.contentItem());
+        window.grabWindow();
+        const QSGNode* node = QQuickItemPrivate::get(part.Item())->itemNodeInstance;
+        ASSERT_TRUE(node) << fromAnother;
+        EXPECT_FALSE(node->parent()) << fromAnother;
+        part.SetParent(Part("_left"));
     }
 }
 
