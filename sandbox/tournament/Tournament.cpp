@@ -89,8 +89,10 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
 
 // --- What the lobby and the popups read
 
+// The winner has a place but is not knocked out: a finished tournament has one player left, as its lobby row says.
 int Tournament::Remaining() const {
-    return int(std::ranges::count_if(entrants, [](const Entrant& entrant) { return !entrant.IsOut(); }));
+    return int(std::ranges::count_if(entrants,
+                                     [](const Entrant& entrant) { return !entrant.IsOut() || entrant.rank == 1; }));
 }
 
 int64_t Tournament::PrizePool() const {
