@@ -773,6 +773,9 @@ void Tournament::Reset() {
         Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
         SeatEntrant(entrant);
     }
+    // The lobby's row leads to the new table.
+    if (changed)
+        changed();
 }
 
 void Tournament::FillSitAndGo() {

@@ -193,7 +193,9 @@ void TournamentPlay::Follow(_s_list_info& row) {
     if (tournament->sitAndGo) {
         row.remain_players = tournament->Registered();
         row.table_no = tournament->SitAndGoTable();
-        row.is_sng_play = tournament->phase != Tournament::Phase::Registering;
+        // One that has ended is played no more, though the next one opens only a little later.
+        row.is_sng_play =
+            tournament->phase == Tournament::Phase::Seated || tournament->phase == Tournament::Phase::Playing;
         return;
     }
     using enum Tournament::Phase;
