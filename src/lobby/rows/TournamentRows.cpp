@@ -12,6 +12,7 @@
 #include "tournament/TournamentManager.h"
 
 #include <cmath>
+#include <cstring>
 
 REGISTER_BEHAVIOUR(gridItem_TournamentListItem);
 REGISTER_BEHAVIOUR(gridItem_SNGListItem);
@@ -146,8 +147,12 @@ Routine gridItem_TournamentListItem::RefreshTime() {
 
 void gridItem_TournamentListItem::ShowTime() {
     const TournamentTimeLine line = TournamentTimeLine::For(_itemData, Now());
+    // Most seconds change only the text, and some not even that: the line of a start hours away turns once a minute.
+    if (_shownTime && _shownTime->text == line.text && std::strcmp(_shownTime->color, line.color) == 0)
+        return;
     _textReMainTime.SetText(line.text);
     _textReMainTime.SetColor(line.color);
+    _shownTime = line;
 }
 
 void gridItem_TournamentListItem::OnClickRegister() {

@@ -7,6 +7,8 @@
 #include "lobby/rows/TournamentOffer.h"
 #include "net/TableDataInfo.h"
 
+#include <optional>
+
 // What both kinds share.
 class TournamentRow : public Behaviour {
 protected:
@@ -52,6 +54,8 @@ private:
     UI_FIELD(Label, _textNickName);
 
     TournamentOffer::E_STATE_TYPE _tournyState = TournamentOffer::E_STATE_TYPE::Unknown;
+    // What the time line shows.
+    std::optional<TournamentTimeLine> _shownTime;
 };
 
 // A sit-and-go (Lobby/rows/SitAndGoTile). Its button goes straight to the table.

@@ -26,8 +26,9 @@ Flickable {
                                          Screen.devicePixelRatio
     // Changes when a SnapList has to fill its items, which is before it reports a new current one.
     property int fillCue: 0
-    // Follows a drag by `momentum` seconds, on the engine's clock; Flickable's own velocity reads the system's.
-    property real trail: position
+    // Follows a drag by `momentum` seconds, on the engine's clock; Flickable's own velocity reads the system's. Without
+    // momentum it is not needed, and does not follow each step of a glide.
+    property real trail: momentum > 0 ? position : 0
     readonly property real before: count < 0 ? 1e7 : snapOffset
     readonly property real after: count < 0 ? 1e7 : (horizontal ? width : height) - snapOffset - itemSize
     signal currentChanged(int index)
@@ -51,22 +52,23 @@ Flickable {
     }
 
     // Between items the strip stands on whole pixels of the screen: a picture between two is filtered as it is drawn,
-    // at many times the cost of copying it, on every frame of a glide.
+    // at many times the cost of copying it, on every frame of a glide. This runs on each of those frames: what it sets
+    // is named through the view, which finds the property once, where a bare name is looked up at every call.
     function place() {
-        placing = true
+        view.placing = true
         const offset = position * itemSize - snapOffset
         const placed = Number.isInteger(position) || !(screenPixels > 0) ? offset
                                                                           : Math.round(offset * screenPixels) / screenPixels
         if (horizontal)
-            contentX = placed
+            view.contentX = placed
         else
-            contentY = placed
-        placing = false
+            view.contentY = placed
+        view.placing = false
     }
 
     function follow(offset) {
         if (dragging && !placing && itemSize > 0)
-            position = (offset + snapOffset) / itemSize
+            view.position = (offset + snapOffset) / itemSize
     }
 
     function release() {
@@ -99,7 +101,7 @@ Flickable {
     onPositionChanged: {
         if (!dragging)
             place()
-        ++fillCue
+        ++view.fillCue
     }
     onItemSizeChanged: place()
     onSnapOffsetChanged: place()
@@ -107,7 +109,7 @@ Flickable {
     onContentHeightChanged: place()
     onCountChanged: if (within(target) !== target) jumpTo(target)
     onNearestChanged: {
-        ++fillCue
+        ++view.fillCue
         currentChanged(nearest)
     }
     onDragStarted: {
