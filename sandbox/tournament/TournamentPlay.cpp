@@ -381,6 +381,10 @@ Table* TournamentPlay::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
                 entrant && !entrant->IsOut() && entrant->tableNo != 0)
                 return tournament->TableOf(tunnel.account);
         } else if (tournament->HasTable(request.tableNo)) {
+            // A sit-and-go that has ended deals no more: its table is left to those still at it, and the row leads
+            // to the next one once that opens.
+            if (tournament->sitAndGo && tournament->phase == Tournament::Phase::Finished)
+                return nullptr;
             return &tournament->Open(request.tableNo);
         }
     }
