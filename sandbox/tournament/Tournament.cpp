@@ -23,13 +23,16 @@ constexpr int kMarathonDepth = 100;           // a marathon's stacks against its
 constexpr int kMarathonLevelSeconds = 3600;   // an hour a level
 constexpr int kMarathonPlayMinutes = 1 << 20; // two years: no end that a run meets
 
-// The table learns of a rebuy when its chips are in the stack: the seat's chips are those after it.
-P_TGM_Rebuy_INFO RebuyAt(const Entrant& entrant, const Entrant::Bought& bought) {
-    return {.seatIdx = int8_t(entrant.seat),
-            .rebuy_ty = bought.type,
-            .add_chip = bought.chips,
-            .user_chip = entrant.chips,
-            .used_currency = bought.paid};
+// The table learns of a rebuy or the add-on when its chips are in the stack: the seat's chips are those after it.
+void TellBought(Table& table, const Entrant& entrant, const Entrant::Bought& bought) {
+    if (bought.type == _e_mtt_rebuy_type::none)
+        return table.Broadcast(
+            P_TGM_Addon_INFO{.seatIdx = int8_t(entrant.seat), .change_chip = bought.chips, .user_chip = entrant.chips});
+    table.Broadcast(P_TGM_Rebuy_INFO{.seatIdx = int8_t(entrant.seat),
+                                     .rebuy_ty = bought.type,
+                                     .add_chip = bought.chips,
+                                     .user_chip = entrant.chips,
+                                     .used_currency = bought.paid});
 }
 
 // The steps are for a starting stack of 10,000, and grow with a deeper one.
@@ -100,8 +103,8 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
 
 // The winner has a place but is not knocked out: a finished tournament has one player left, as its lobby row says.
 int Tournament::Remaining() const {
-    return int(std::ranges::count_if(entrants,
-                                     [](const Entrant& entrant) { return !entrant.IsOut() || entrant.rank == 1; }));
+    return int(
+        std::ranges::count_if(entrants, [](const Entrant& entrant) { return !entrant.IsOut() || entrant.rank == 1; }));
 }
 
 int64_t Tournament::PrizePool() const {
@@ -896,7 +899,7 @@ void Tournament::SyncFromTable(Table& table) {
         for (const Entrant::Bought& bought : std::exchange(entrant.boughtAfterHand, {})) {
             entrant.chips += bought.chips;
             table.SetChips(*seat, entrant.chips);
-            table.Broadcast(RebuyAt(entrant, bought));
+            TellBought(table, entrant, bought);
         }
     }
 }
@@ -1009,9 +1012,8 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     entrant->chips += added;
     table->SetChips(*seat, entrant->chips);
     table->Resume();
-    table->Broadcast(RebuyAt(*entrant, bought));
+    TellBought(*table, *entrant, bought);
 }
-
 
 void Tournament::OnAddOnCheck(Tunnel& tunnel, _e_mtt_addon_type type) {
     const Entrant* entrant = Find(tunnel.account);
@@ -1049,11 +1051,14 @@ void Tournament::OnAddOn(Tunnel& tunnel, _e_mtt_addon_type type) {
         return answer(_e_gcs_err_t::db_insufficient_currency, 0);
     _rebuysBought += buyIn * count;
     entrant->addOnTaken = true;
-    entrant->chips += startingChips * count;
-    table->SetChips(*seat, entrant->chips);
     answer(_e_gcs_err_t::no_error, buyIn * count);
-    table->Broadcast(P_TGM_Addon_INFO{
-        .seatIdx = int8_t(entrant->seat), .change_chip = startingChips * count, .user_chip = entrant->chips});
+    // The break may be called while a hand is still played: the add-on waits for its end, as a rebuy does.
+    const Entrant::Bought bought{.chips = startingChips * count, .paid = buyIn * count};
+    if (seat->dealtIn)
+        return entrant->boughtAfterHand.push_back(bought);
+    entrant->chips += bought.chips;
+    table->SetChips(*seat, entrant->chips);
+    TellBought(*table, *entrant, bought);
 }
 
 } // namespace sandbox

@@ -34,7 +34,7 @@ struct Entrant {
     bool endRebuyDecided = false; // the last rebuy of the rebuy period, bought or declined
     // Bought during a hand: the chips come into play, and the table is told of them, when the hand is over.
     struct Bought {
-        _e_mtt_rebuy_type type = _e_mtt_rebuy_type::none;
+        _e_mtt_rebuy_type type = _e_mtt_rebuy_type::none; // none for the add-on
         int64_t chips = 0;
         int64_t paid = 0;
     };
