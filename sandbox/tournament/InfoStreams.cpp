@@ -98,8 +98,8 @@ std::optional<_s_list_info> InfoStreams::Row(int number) {
     if (!row || row->si_no == _e_si_no::none)
         return std::nullopt;
     if (!flight) {
-        // A tournament started early by a switch keeps its planned start in the lobby; its clock and late
-        // registration count from the start it was played at.
+        // A tournament whose start a switch moved counts its clock and late registration from the start it is
+        // played at, as its lobby row does.
         if (const Tournament* played = Played(number)) {
             row->time_start = int32_t(played->startTime);
             row->time_start_reg = std::min(row->time_start_reg, row->time_start);

@@ -23,6 +23,18 @@ constexpr int kMarathonDepth = 100;           // a marathon's stacks against its
 constexpr int kMarathonLevelSeconds = 3600;   // an hour a level
 constexpr int kMarathonPlayMinutes = 1 << 20; // two years: no end that a run meets
 
+// The table learns of a rebuy or the add-on when its chips are in the stack: the seat's chips are those after it.
+void TellBought(Table& table, const Entrant& entrant, const Entrant::Bought& bought) {
+    if (bought.type == _e_mtt_rebuy_type::none)
+        return table.Broadcast(
+            P_TGM_Addon_INFO{.seatIdx = int8_t(entrant.seat), .change_chip = bought.chips, .user_chip = entrant.chips});
+    table.Broadcast(P_TGM_Rebuy_INFO{.seatIdx = int8_t(entrant.seat),
+                                     .rebuy_ty = bought.type,
+                                     .add_chip = bought.chips,
+                                     .user_chip = entrant.chips,
+                                     .used_currency = bought.paid});
+}
+
 // The steps are for a starting stack of 10,000, and grow with a deeper one.
 std::vector<Level> MakeLevels(int seconds, int breakEvery, int64_t startingChips) {
     const int64_t scale = std::max<int64_t>(1, startingChips / 10'000);
@@ -89,8 +101,10 @@ Tournament::Tournament(World& world, Dealer& dealer, const _s_list_info& planned
 
 // --- What the lobby and the popups read
 
+// The winner has a place but is not knocked out: a finished tournament has one player left, as its lobby row says.
 int Tournament::Remaining() const {
-    return int(std::ranges::count_if(entrants, [](const Entrant& entrant) { return !entrant.IsOut(); }));
+    return int(
+        std::ranges::count_if(entrants, [](const Entrant& entrant) { return !entrant.IsOut() || entrant.rank == 1; }));
 }
 
 int64_t Tournament::PrizePool() const {
@@ -771,6 +785,9 @@ void Tournament::Reset() {
         Entrant& entrant = entrants.emplace_back(Entrant{.who = NewHousePlayer(), .chips = startingChips});
         SeatEntrant(entrant);
     }
+    // The lobby's row leads to the new table.
+    if (changed)
+        changed();
 }
 
 void Tournament::FillSitAndGo() {
@@ -879,9 +896,10 @@ void Tournament::SyncFromTable(Table& table) {
         if (!seat)
             continue;
         entrant.chips = seat->chips;
-        if (entrant.chipsAfterHand > 0) {
-            entrant.chips += std::exchange(entrant.chipsAfterHand, 0);
+        for (const Entrant::Bought& bought : std::exchange(entrant.boughtAfterHand, {})) {
+            entrant.chips += bought.chips;
             table.SetChips(*seat, entrant.chips);
+            TellBought(table, entrant, bought);
         }
     }
 }
@@ -973,7 +991,10 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     if (!seat || entrant->IsOut() || !(atTheEnd ? _rebuyEnd.IsPending() : IsRebuyOpen()) ||
         (atTheEnd && entrant->endRebuyDecided))
         return answer(_e_gcs_err_t::common_invalid_request);
-    if (type == play_rebuy_single && entrant->chips > startingChips)
+    int64_t pending = 0;
+    for (const Entrant::Bought& bought : entrant->boughtAfterHand)
+        pending += bought.chips;
+    if (type == play_rebuy_single && entrant->chips + pending > startingChips)
         return answer(_e_gcs_err_t::rebuy_overflow_chip);
     const int count = type == end_rebuy_double ? 2 : 1;
     if (!Take(tunnel.account, buyIn * count))
@@ -984,18 +1005,14 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     entrant->endRebuyDecided = atTheEnd;
     const int64_t added = startingChips * count;
     answer(_e_gcs_err_t::no_error);
-    if (seat->dealtIn) {
-        entrant->chipsAfterHand += added;
-    } else {
-        entrant->chips += added;
-        table->SetChips(*seat, entrant->chips);
-        table->Resume();
-    }
-    table->Broadcast(P_TGM_Rebuy_INFO{.seatIdx = int8_t(entrant->seat),
-                                      .rebuy_ty = type,
-                                      .add_chip = added,
-                                      .user_chip = entrant->chips + entrant->chipsAfterHand,
-                                      .used_currency = buyIn * count});
+    const Entrant::Bought bought{.type = type, .chips = added, .paid = buyIn * count};
+    // The stack in play stays as it is until the hand is over: only then are the chips its own.
+    if (seat->dealtIn)
+        return entrant->boughtAfterHand.push_back(bought);
+    entrant->chips += added;
+    table->SetChips(*seat, entrant->chips);
+    table->Resume();
+    TellBought(*table, *entrant, bought);
 }
 
 void Tournament::OnAddOnCheck(Tunnel& tunnel, _e_mtt_addon_type type) {
@@ -1034,11 +1051,14 @@ void Tournament::OnAddOn(Tunnel& tunnel, _e_mtt_addon_type type) {
         return answer(_e_gcs_err_t::db_insufficient_currency, 0);
     _rebuysBought += buyIn * count;
     entrant->addOnTaken = true;
-    entrant->chips += startingChips * count;
-    table->SetChips(*seat, entrant->chips);
     answer(_e_gcs_err_t::no_error, buyIn * count);
-    table->Broadcast(P_TGM_Addon_INFO{
-        .seatIdx = int8_t(entrant->seat), .change_chip = startingChips * count, .user_chip = entrant->chips});
+    // The break may be called while a hand is still played: the add-on waits for its end, as a rebuy does.
+    const Entrant::Bought bought{.chips = startingChips * count, .paid = buyIn * count};
+    if (seat->dealtIn)
+        return entrant->boughtAfterHand.push_back(bought);
+    entrant->chips += bought.chips;
+    table->SetChips(*seat, entrant->chips);
+    TellBought(*table, *entrant, bought);
 }
 
 } // namespace sandbox

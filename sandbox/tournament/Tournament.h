@@ -32,7 +32,13 @@ struct Entrant {
     bool addOnTaken = false;
     int rebuys = 0;               // stacks bought after the buy-in
     bool endRebuyDecided = false; // the last rebuy of the rebuy period, bought or declined
-    int64_t chipsAfterHand = 0;   // bought during a hand, added after it
+    // Bought during a hand: the chips come into play, and the table is told of them, when the hand is over.
+    struct Bought {
+        _e_mtt_rebuy_type type = _e_mtt_rebuy_type::none; // none for the add-on
+        int64_t chips = 0;
+        int64_t paid = 0;
+    };
+    std::vector<Bought> boughtAfterHand;
 
     bool IsOut() const { return rank != 0; }
 };

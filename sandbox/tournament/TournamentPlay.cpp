@@ -193,18 +193,28 @@ void TournamentPlay::Follow(_s_list_info& row) {
     if (tournament->sitAndGo) {
         row.remain_players = tournament->Registered();
         row.table_no = tournament->SitAndGoTable();
-        row.is_sng_play = tournament->phase != Tournament::Phase::Registering;
+        // One that has ended is played no more, though the next one opens only a little later.
+        row.is_sng_play =
+            tournament->phase == Tournament::Phase::Seated || tournament->phase == Tournament::Phase::Playing;
         return;
     }
     using enum Tournament::Phase;
-    // A start that was moved, as the switch does, moves the row's start and end with it.
+    // A start that was moved, as the switch does, moves the row's times with it, and what the row says of the
+    // registration and the late registration follows the start that will be played, not the one planned.
     const int32_t moved = int32_t(tournament->startTime) - row.time_start;
     row.time_start += moved;
+    row.time_start_reg += moved;
     row.time_end += moved;
+    const int64_t now = _world.scheduler.UnixSeconds();
+    row.lr_type = now < int64_t(row.time_start) + row.lr_time ? _e_lr_state::time : _e_lr_state::end;
     const int clients = int(std::ranges::count_if(tournament->entrants, [](const Entrant& e) { return e.account; }));
     switch (tournament->phase) {
     case Registering:
-    case Seated: row.reg_players = std::max(row.reg_players + clients, tournament->Registered()); break;
+    case Seated:
+        row.reg_players = std::max(row.reg_players + clients, tournament->Registered());
+        row.is_start = false;
+        row.state = now < row.time_start_reg ? _e_state::view : _e_state::reg;
+        break;
     case Playing:
         row.reg_players = tournament->Registered();
         row.remain_players = tournament->Remaining();
