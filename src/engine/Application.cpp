@@ -139,6 +139,12 @@ bool IsWakeful(const QObject* receiver, const QEvent* event) {
     }
 }
 
+// What QML's animation timer has queued for itself and for the timer of all animations, which drives ours.
+void DeliverAnimationTimerCalls(QQmlAnimationTimer& timer) {
+    QCoreApplication::sendPostedEvents(&timer, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(QUnifiedTimer::instance(), QEvent::MetaCall);
+}
+
 bool IsBusy() {
     return Tweens::AnyPlaying() || animationDriver->isRunning() || Input::PointerHeld() || Scenes::IsLoading();
 }
@@ -360,15 +366,16 @@ void Application::RunFrame() {
     Tweens::RunFrame();
     // A QML animation that this frame started reaches its timers through queued calls, and on the system's clock
     // those would wake a second frame at once. They are delivered here instead: its first step is this frame's.
-    if (!Clock::IsVirtual()) {
-        if (QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false);
-            timer && timer->hasStartAnimationPending()) {
-            QCoreApplication::sendPostedEvents(timer, QEvent::MetaCall);
-            QCoreApplication::sendPostedEvents(QUnifiedTimer::instance(), QEvent::MetaCall);
-        }
-    }
-    if (animationDriver->isRunning())
+    QQmlAnimationTimer* const timer = Clock::IsVirtual() ? nullptr : QQmlAnimationTimer::instance(false);
+    if (timer && timer->hasStartAnimationPending())
+        DeliverAnimationTimerCalls(*timer);
+    if (animationDriver->isRunning()) {
         animationDriver->advance();
+        // The last one to end stops the timers through queued calls too, which would wake one more frame for
+        // nothing: delivered now, they let the loop rest after this frame.
+        if (timer && timer->runningAnimationCount() == 0)
+            DeliverAnimationTimerCalls(*timer);
+    }
     Behaviours::SettleActivity();
     Behaviours::RunLateUpdates();
     Behaviours::RunDestruction();

@@ -179,6 +179,23 @@ TEST_F(KitLists, OnTheSystemsClockAGlideMovesFromTheFrameThatStartsIt) {
     EXPECT_EQ(position(), 1);
 }
 
+// On the system's clock the frame in which a glide ends is its last. The timers' stop, left to Qt's queued calls, would
+// wake one more frame, which would find nothing to do.
+TEST_F(KitLists, OnTheSystemsClockNoFrameFollowsTheOneThatEndsAGlide) {
+    const auto carousel = Part<SnapList>("carousel");
+    carousel.OnFillRow(this, [&] { return carousel.NewRow("KitPage"); });
+    Application::Step();
+    Clock::UseReal();
+    // The frames that the loop starts with are over, whatever polls.
+    Application::RunFor(std::chrono::milliseconds(700));
+    int64_t settledIn = -1;
+    carousel.OnSettled(this, [&](int) { settledIn = Clock::FrameCount(); });
+    Invoke("glide", 0, [&] { carousel.SnapTo(1); });
+    Application::RunFor(std::chrono::milliseconds(420));
+    ASSERT_GE(settledIn, 0);
+    EXPECT_EQ(Clock::FrameCount(), settledIn);
+}
+
 TEST_F(KitLists, ListsScrollAndPagersTurnSideways) {
     Open("KitSideways");
     list = Part<ListView>("list");
