@@ -12,10 +12,6 @@
 #include "lobby/shell/WebPages.h"
 #include "net/NetworkManager.h"
 
-#include <QSizeF>
-#include <algorithm>
-#include <utility>
-
 namespace {
 
 constexpr std::pair<const char*, E_GAME_TYPE> kGameCodes[] = {
@@ -102,28 +98,18 @@ class LobbyBannerController final : public EndlessCarousel {
         picture.SetFile(banner.PictureFile(PlayerLanguage()));
         item.OnClick(this, [this, position] { OnClickBanner(_activeBannerList[position]); });
         // The banners on either side are drawn ahead, once the row has its size: a slide then only copies them, where
-        // it would stop to decode the next one the first time round. The drawings are kept, so each picture is drawn
-        // ahead once for each size.
+        // it would stop to decode the next one the first time round.
         After(0, [this, picture, position] {
             const int count = static_cast<int>(_activeBannerList.size());
-            for (const int next : {position + 1, position - 1}) {
-                const int other = WrapIndex(next, count);
-                if (other == position)
-                    continue;
-                const QString file = _activeBannerList[other].PictureFile(PlayerLanguage());
-                const QSizeF size = picture.Size();
-                if (std::ranges::find(_drawnAhead, std::pair(file, size)) != _drawnAhead.end())
-                    continue;
-                _drawnAhead.emplace_back(file, size);
-                picture.PrepareFile(file);
-            }
+            for (const int next : {position + 1, position - 1})
+                if (const int other = WrapIndex(next, count); other != position)
+                    picture.PrepareFile(_activeBannerList[other].PictureFile(PlayerLanguage()));
         });
         return item;
     }
 
     UI_FIELD(Node, _defaultBanner);
     std::vector<BannerData> _activeBannerList;
-    std::vector<std::pair<QString, QSizeF>> _drawnAhead;
     Owner _loader;
 };
 
