@@ -12,16 +12,22 @@
 
 namespace {
 
+// A Hold'em table of a club game whose window is not built.
+std::shared_ptr<TableInfo> AddClubTableWithoutView(int64_t gcKey) {
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = gcKey;
+    table->clubNumber = 12;
+    table->siNumber = _e_si_no::HO_NORMAL;
+    TableInfoManager::Instance().AddTableInfo(table);
+    return table;
+}
+
 // A club table's tunnel may close while its record stands without a view (its window not yet built, or kept in
 // another process): it is let go as any other table.
 TEST(ClubHosting, AClubTableWithoutAViewIsNotKeptWhenItsTunnelCloses) {
     Driver driver({.bare = true});
     driver.Start();
-    auto table = std::make_shared<TableInfo>();
-    table->gcKey = 3;
-    table->clubNumber = 12;
-    table->siNumber = _e_si_no::HO_NORMAL;
-    TableInfoManager::Instance().AddTableInfo(table);
+    const auto table = AddClubTableWithoutView(3);
     ASSERT_TRUE(table->IsClubHomeRingGame());
     EXPECT_FALSE(NetworkManager::Instance().hooks.clubs.keepsClosedTable(3));
 }
@@ -31,11 +37,7 @@ TEST(ClubHosting, AClubTableWithoutAViewIsNotKeptWhenItsTunnelCloses) {
 TEST(ClubHosting, AnUpdateBeforeTheViewIsKeptByTheTable) {
     Driver driver({.bare = true});
     driver.Start();
-    auto table = std::make_shared<TableInfo>();
-    table->gcKey = 3;
-    table->clubNumber = 12;
-    table->siNumber = _e_si_no::HO_NORMAL;
-    TableInfoManager::Instance().AddTableInfo(table);
+    const auto table = AddClubTableWithoutView(3);
     CommandManager::Instance().AddGSCommandContainer(3);
     QByteArray bytes;
     ASSERT_TRUE(pk_encoder::relay_write(
