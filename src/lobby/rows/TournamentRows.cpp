@@ -106,7 +106,7 @@ void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
-    _textUserCount.SetText(PlayersText(tournament, now >= tournament.time_start));
+    _textUserCount.SetText(PlayersText(tournament, TournamentOffer::HasStarted(tournament, now)));
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("common_freeroll");
     else
