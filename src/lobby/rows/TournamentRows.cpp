@@ -184,7 +184,8 @@ void gridItem_SNGListItem::Awake() {
 void gridItem_SNGListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textPrizePool.SetText(DisplayChipUnitText(tournament.prize_pool));
-    _textUserCount.SetText(Format("{0}/{1}", tournament.remain_players, tournament.reg_players));
+    _textUserCount.SetText(QString::number(tournament.remain_players) + " / " +
+                           QString::number(tournament.reg_players));
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("common_freeroll");
     else
