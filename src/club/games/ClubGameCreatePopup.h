@@ -5,6 +5,7 @@
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 class ClubHomeGameCreatePopup final : public InstantiatePopup {
@@ -34,7 +35,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(MessageBoxPopup);
 
@@ -73,7 +74,7 @@ void MessageBoxPopup::ClosePopup() {
 }
 
 void MessageBoxPopup::Answer(E_BUTTON_TYPE answer) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _returnCode = answer;
     ClosePopup();
 }

@@ -1,7 +1,7 @@
 #include "lobby/lists/ListFilterPanel.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(ListFilterPanel);
@@ -11,7 +11,7 @@ void ListFilterPanel::Awake() {
     _buttonCancel.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     _buttonOutside.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     for (const Toggle& check : _check)
-        check.OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+        check.OnClick(this, &UIUtil::PlayClick);
 }
 
 void ListFilterPanel::EarlyUpdate() {
@@ -56,6 +56,6 @@ void ListFilterPanel::OnClickSave() {
 }
 
 void ListFilterPanel::OnClickFilterClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Hide();
 }

@@ -1,12 +1,12 @@
 #include "boot/AccountManager.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "tournament/TournamentManager.h"
 
@@ -136,7 +136,7 @@ private:
         });
         const auto click = [this](auto action) {
             return [this, action] {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 action();
             };
         };
