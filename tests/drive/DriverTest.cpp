@@ -5,6 +5,7 @@
 #include "engine/services/Paths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -136,6 +137,23 @@ TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
     Program folder("veltrane-drive", {Paths::Data("")});
     folder.ReadToEnd();
     EXPECT_EQ(folder.ExitCode(), 2) << "a script that cannot be read has not passed";
+}
+
+// Every process of the desktop edition takes its frames on the lobby's driver's virtual clock, so that time passes at
+// the tables as fast as the processes can draw it, not in real time.
+TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
+    Program drive("veltrane-drive");
+    for (const char* line :
+         {"set desktop true", "type _goAuth/_inputUserID demo", "type _goAuth/_inputPassword demo-1234",
+          "tap _buttonLogin", "until PCLobby", "tap _tabTables", "tap TableRow_401/_textTableName", "windows 1"})
+        ASSERT_EQ(drive.Ask(line), "ok\n") << line;
+    for (const char* window : {"window lobby", "window 1"}) {
+        ASSERT_EQ(drive.Ask(window), "ok\n");
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_EQ(drive.Ask("wait 20"), "ok\n") << window;
+        EXPECT_LT(waited.elapsed(), 1000) << window;
+    }
 }
 
 // Three processes on the real clock.

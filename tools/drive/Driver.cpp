@@ -155,7 +155,9 @@ void Driver::Start() {
     }
     if (!_options.bare)
         OpenFirstScene();
-    Step();
+    // A table process's first frame is the lobby's next step, so that its clock stays the lobby's.
+    if (!_options.table)
+        Step();
 }
 
 void Driver::Settle() {
@@ -179,7 +181,8 @@ void Driver::AdvanceSandbox() {
         const auto started = std::chrono::steady_clock::now();
         _sandbox->Advance(std::chrono::milliseconds(now - std::exchange(_sandboxMs, now)));
         _sandboxTime += std::chrono::steady_clock::now() - started;
-    } else
+    } else if (!_options.table)
+        // A table process keeps to the lobby's driver's clock, whatever that keeps to.
         KeepToRealTime();
 }
 
@@ -190,6 +193,13 @@ void Driver::Step() {
     Settle();
     if (_tables)
         qputenv(drive::kClockVariable, QByteArray::number(Clock::UtcNow().toMSecsSinceEpoch()));
+    // A frame ends where the lobby's did; a table that has fallen behind it (while it started) catches up first.
+    if (_leadClockMs > 0) {
+        const auto behind = std::chrono::milliseconds(_leadClockMs - Clock::UtcNow().toMSecsSinceEpoch()) -
+                            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
+        if (behind.count() > 0)
+            Clock::Advance(behind);
+    }
     Application::Step();
     AdvanceSandbox();
     Settle();

@@ -3,6 +3,7 @@
 #include "desktop/lobby/TableLauncher.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "engine/services/TopWindow.h"
 #include "tools/drive/Driver.h"
@@ -26,6 +27,21 @@ QByteArray Encoded(const QString& text) {
 
 QString Decoded(const QByteArray& text) {
     return QUrl::fromPercentEncoding(text);
+}
+
+// A step or a go names the lobby's time, at which the table's frame is to end.
+QByteArray Timed(const QByteArray& word) {
+    return word + ' ' + QByteArray::number(Clock::UtcNow().toMSecsSinceEpoch());
+}
+
+std::optional<int64_t> TimeOf(const QByteArray& line, const QByteArray& word) {
+    if (line == word)
+        return 0;
+    if (!line.startsWith(word + ' '))
+        return std::nullopt;
+    bool valid = false;
+    const int64_t utcMs = line.mid(word.size() + 1).toLongLong(&valid);
+    return valid ? std::optional(utcMs) : std::nullopt;
 }
 
 void Write(QTcpSocket& socket, const QByteArray& line) {
@@ -117,7 +133,7 @@ void Tables::Step() {
             ++entry;
             continue;
         }
-        Write(*table.socket, "step");
+        Write(*table.socket, Timed("step"));
         const auto answer = Line(table);
         if (!answer) {
             entry = _tables.erase(entry);
@@ -148,7 +164,7 @@ QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void
         if (*answer == "frame") {
             step();
             if (const auto table = _tables.find(gcKey); table != _tables.end())
-                Write(*table->second.socket, "go");
+                Write(*table->second.socket, Timed("go"));
         } else if (answer->startsWith("done ")) {
             return Decoded(answer->mid(5));
         } else if (answer->startsWith("failed ")) {
@@ -169,8 +185,9 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
         const auto line = ReadLine(socket, pending, std::chrono::hours(24));
         if (!line)
             return 0;
-        if (*line == "step") {
+        if (const auto lobbyTime = TimeOf(*line, "step")) {
             try {
+                driver.FollowClock(*lobbyTime);
                 driver.Step();
                 Write(socket, "ok");
             } catch (const Driver::Failure& failure) {
@@ -182,6 +199,8 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
                 const auto go = ReadLine(socket, pending, std::chrono::hours(24));
                 if (!go)
                     throw Driver::Failure("the lobby's driver has gone");
+                if (const auto lobbyTime = TimeOf(*go, "go"))
+                    driver.FollowClock(*lobbyTime);
             });
             try {
                 Write(socket, "done " + Encoded(driver.Run(Decoded(line->mid(4)))));
