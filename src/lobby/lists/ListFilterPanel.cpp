@@ -1,7 +1,9 @@
 #include "lobby/lists/ListFilterPanel.h"
 
 #include "engine/Input.h"
+#include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
+#include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(ListFilterPanel);
@@ -14,8 +16,10 @@ void ListFilterPanel::Awake() {
         check.OnClick(this, &UIUtil::PlayClick);
 }
 
+// Only while nothing lies above it: a popup over the panel, or over the popup that holds it, has the key.
 void ListFilterPanel::EarlyUpdate() {
-    if (Input::TakeBack())
+    const InstantiatePopup* top = PopupManager::Instance().GetLastInstantiatePopup();
+    if (top == Root().GetBehaviourInParents<InstantiatePopup>() && Input::TakeBack())
         Hide();
 }
 
