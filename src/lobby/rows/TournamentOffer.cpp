@@ -66,8 +66,15 @@ QString Date(int64_t unixSeconds) {
 
 } // namespace
 
+// A tournament that the server says is running or over has started, though its listed time be still to come: one
+// may start early, and the player's clock may run behind. Read by the clock alone, it would offer nothing, and a
+// registered player would lose the way back to the table.
+bool TournamentOffer::HasStarted(const _s_list_info& tournament, int64_t now) {
+    return now >= tournament.time_start || tournament.state == _e_state::play || tournament.state == _e_state::end;
+}
+
 TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t now) {
-    return now < tournament.time_start ? BeforeStart(tournament) : AfterStart(tournament, now);
+    return HasStarted(tournament, now) ? AfterStart(tournament, now) : BeforeStart(tournament);
 }
 
 TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64_t now) {

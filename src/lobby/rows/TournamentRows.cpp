@@ -106,7 +106,7 @@ void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
-    _textUserCount.SetText(PlayersText(tournament, now >= tournament.time_start));
+    _textUserCount.SetText(PlayersText(tournament, TournamentOffer::HasStarted(tournament, now)));
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("common_freeroll");
     else
@@ -184,7 +184,8 @@ void gridItem_SNGListItem::Awake() {
 void gridItem_SNGListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textPrizePool.SetText(DisplayChipUnitText(tournament.prize_pool));
-    _textUserCount.SetText(Format("{0}/{1}", tournament.remain_players, tournament.reg_players));
+    _textUserCount.SetText(QString::number(tournament.remain_players) + " / " +
+                           QString::number(tournament.reg_players));
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("common_freeroll");
     else
