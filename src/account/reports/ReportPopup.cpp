@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // Reports another player to the operator: up to three fixed reasons and one of the player's own.
@@ -25,11 +26,11 @@ class ReportPopup final : public InstantiatePopup {
 
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _btnSend.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             StartRoutine(DoSendReport());
         });
     }
