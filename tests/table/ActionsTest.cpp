@@ -334,6 +334,28 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     ExpectSent(CO_BTN_BET, 190000);
 }
 
+// At a full table of nine, neither the sizing nor its keypad covers another seat's name and stack.
+TEST_F(Actions, TheSizingAndItsKeypadLeaveEverySeatInSight) {
+    _table = "501";
+    Tell("hold");
+    Tell("opponents", "1:200000:Ann 2:200000:Bob 3:200000:Cy 4:200000:Dee 5:200000:Eve 6:200000:Flo 7:200000:Gus "
+                      "8:200000:Hal");
+    SitAt(501, 0, 500000);
+    Deal();
+    Act("RAISE");
+    const auto coveredSeats = [&](const QString& panel) {
+        const QRectF over = Probe::VisibleRect(driver.Until(panel));
+        QStringList covered;
+        for (int seat = 1; seat < 9; ++seat)
+            if (Probe::VisibleRect(driver.Until(QString("Seat_%1/_playerStatusPanel").arg(seat))).intersects(over))
+                covered << QString::number(seat);
+        return covered.join(' ');
+    };
+    EXPECT_EQ(coveredSeats("_goSizing"), "");
+    driver.Run("tap _buttonNumeric\n wait 0.5\n shot shots/actions_keypad_full_table.png");
+    EXPECT_EQ(coveredSeats("_numericInputController/_panel"), "");
+}
+
 TEST_F(Actions, TheWholeStackGoesIn) {
     Sit();
     Tell("deck", "0:AsAh 3:KsKh board:2c7d9cJd3h");
