@@ -1,5 +1,6 @@
 #include "club/core/ClubManager.h"
 #include "engine/Clock.h"
+#include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -90,6 +91,32 @@ TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
                   sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
                   wait 1)");
     EXPECT_FALSE(driver.Sees(kBanner));
+}
+
+// The start countdown reads the seconds still to go, truncated (12 s read 11 at once, 0 in the last second), and
+// always draws its tens; the hundreds only from 100 on.
+TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const auto digits = [&] {
+        QStringList shown; // the digits drawn, left to right
+        for (QString target = "_imageRemainTimeSec[0]"; driver.Sees(target);
+             target = QString("_imageRemainTimeSec[%1]").arg(shown.size()))
+            shown << driver.Until(target, 0).As<Image>().Sprite().section('_', -1);
+        return shown.join(' ');
+    };
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 12);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "1 1");
+    driver.Wait(4);
+    EXPECT_EQ(digits(), "0 7");
+    driver.Wait(7.5);
+    EXPECT_EQ(digits(), "0 0");
+    driver.Gone("_imageRemainTimeSec", 2);
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 130);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "1 2 9");
 }
 
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.

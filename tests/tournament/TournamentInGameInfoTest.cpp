@@ -83,6 +83,8 @@ TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
         EXPECT_EQ(driver.TextOf("TourRankingRow/_textChips"), stackText);
         EXPECT_EQ(colorOf("_textNickname") == highlight, mine);
         EXPECT_EQ(colorOf("_textRank") == highlight, mine);
+        // A sit-and-go's list greys the stack of one who went out, not the name.
+        EXPECT_NE(colorOf("_textNickname"), "#a4a4a4");
     }
     // A paid place shows its prize in place of the stack; the watcher's -1 highlights nothing.
     P_MTT_InGame_Rank_Change paid{.user_name = "Demo", .flag = "gb", .ranking = 1, .entry_no = 2};
