@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopup.h"
@@ -213,7 +214,7 @@ void TournamentPrizePopup::OnClickWatching() {
 }
 
 void TournamentPrizePopup::OnClickLobby() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t gcKey = _gcKey;
     ClosePopup();
     if (GameTable* view = FindOpenTable(gcKey).view)
