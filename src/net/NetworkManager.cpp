@@ -129,6 +129,7 @@ void NetworkManager::OnDisconnected() {
     hooks.tables.forgetTables();
     CommandManager::Instance().ClearGSCommand();
     hooks.tournaments.abandonReEntry();
+    hooks.clubs.linkLost();
 
     if (std::exchange(_logout, false)) {
         EndSession();

@@ -58,10 +58,10 @@ void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
         _textError.SetTerm("nickname_free_info");
 }
 
-void ProfileChangeNicknamePopup::SetPriceRefused(_e_lcs_err_t code) {
-    _isPriceKnown = false;
+void ProfileChangeNicknamePopup::SetPriceRefused() {
+    _diaCount = 0;
+    _isPriceKnown = true;
     OnInputNickname(_inputNickname.Text());
-    _textError.SetText(GlobalFunction::GetErrorText(code));
 }
 
 void ProfileChangeNicknamePopup::SetErrorMessage(_e_lcs_err_t code) {

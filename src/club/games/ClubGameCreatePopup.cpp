@@ -28,8 +28,6 @@ namespace {
 using ring_game::Form;
 using ring_game::Kind;
 
-constexpr int kShortestTableName = 4;
-constexpr int kLongestTableName = 20;
 constexpr double kPresetDelay = 0.01;
 // The minimum-chips slider is continuous; its position is read in millionths so that the chips stay integers.
 constexpr int64_t kChipsScale = 1'000'000;
@@ -82,7 +80,7 @@ protected:
         return int(std::clamp<int64_t>(_sliderStake.Step(), 0, int64_t(_kind.stakes.size()) - 1));
     }
     int MinimumBuyinBB() const { return ring_game::BuyinAt(_sliderMinBuyIn.Step()); }
-    QString TableName() const { return _tableName.Text().trimmed(); }
+    QString TableName() const { return club_game::TableNameOf(_tableName); }
 
     // Asks the presets of the kind that the tab's limit stands for; an answer for any other is ignored.
     void AskPresets();
@@ -144,7 +142,7 @@ protected:
 };
 
 void ClubRingGameTab::Awake() {
-    _tableName.SetLimit(kLongestTableName);
+    _tableName.SetLimit(club_game::kLongestTableName);
     _sliderStake.SetSteps(int64_t(_kind.stakes.size()) - 1);
     _sliderMinBuyIn.SetSteps(ring_game::kLastBuyinPosition);
     _sliderMaxBuyIn.SetSteps(ring_game::kLastBuyinPosition);
@@ -361,10 +359,8 @@ void ClubRingGameTab::LoadPreset(int slot) {
 
 void ClubRingGameTab::OnStart() {
     Click();
-    if (_tableName.Text().size() < kShortestTableName) {
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_table_name"));
+    if (!club_game::CheckTableName(TableName()))
         return;
-    }
     ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
     if (!popup)
         return;

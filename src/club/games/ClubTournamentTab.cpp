@@ -25,8 +25,6 @@ namespace {
 
 using tournament_form::Form;
 
-constexpr int kShortestTableName = 4;
-constexpr int kLongestTableName = 20;
 constexpr double kPresetDelay = 0.01;
 constexpr int kPriceDigits = 5;
 constexpr int kGuaranteedDigits = 12;
@@ -67,7 +65,7 @@ private:
 
     Form Read() const;
     void Show(const Form& form);
-    void RefreshBuyin(bool pricesFollow);
+    void RefreshBuyin();
     void RefreshDependents();
     void RefreshPresets();
     void AskPresets();
@@ -146,7 +144,7 @@ REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupMTTTab);
 REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupSNGTab);
 
 void ClubTournamentTab::Awake() {
-    _tableName.SetLimit(kLongestTableName);
+    _tableName.SetLimit(club_game::kLongestTableName);
     for (const InputField& price : {_inputBuyIn, _inputRebuy, _inputAddOn}) {
         price.SetContent(InputField::Content::Integer);
         price.SetLimit(kPriceDigits);
@@ -170,8 +168,8 @@ void ClubTournamentTab::Awake() {
         addOns << Format("x{0}", multiple);
     _dropdownAddOn.SetOptions(addOns);
 
-    _inputBuyIn.OnEndEdit(this, [this] { RefreshBuyin(true); });
-    _dropdownEntryFee.OnChanged(this, [this] { RefreshBuyin(false); });
+    _inputBuyIn.OnEndEdit(this, &ClubTournamentTab::RefreshBuyin);
+    _dropdownEntryFee.OnChanged(this, &ClubTournamentTab::RefreshBuyin);
     for (const InputField& price : {_inputRebuy, _inputAddOn}) {
         price.OnEndEdit(this, [price] {
             if (!price.Text().isEmpty())
@@ -196,14 +194,14 @@ void ClubTournamentTab::Awake() {
     };
     _sliderMinPlayer.OnChanged(this, entrants);
     _sliderMaxPlayer.OnChanged(this, entrants);
-    // No rebuys allow no add-on; an add-on needs a rebuy.
+    // No rebuys allow no add-on; an add-on comes with a single rebuy, whatever the count was.
     _dropdownRebuy.OnChanged(this, [this](int position) {
         if (!_showing && position == 0)
             _dropdownAddOn.Select(0);
         RefreshDependents();
     });
     _dropdownAddOn.OnChanged(this, [this](int position) {
-        if (!_showing && position != 0 && _dropdownRebuy.Selected() == 0)
+        if (!_showing && position != 0)
             _dropdownRebuy.Select(1);
         RefreshDependents();
     });
@@ -270,7 +268,7 @@ void ClubTournamentTab::OnDisable() {
 
 Form ClubTournamentTab::Read() const {
     Form form;
-    form.tableName = _tableName.Text().trimmed();
+    form.tableName = club_game::TableNameOf(_tableName);
     form.limit = Limit();
     form.players = _togglePlayerCount.Selected() == 0 ? 6 : 9;
     form.actionTime = std::array{15, 20, 30}[size_t(std::clamp(_toggleActiontime.Selected(), 0, 2))];
@@ -307,7 +305,7 @@ void ClubTournamentTab::Show(const Form& form) {
     _dropdownEntryFee.Select(
         int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) - std::begin(tournament_form::kFeeRates)));
     _inputBuyIn.SetText(Price(form.buyin));
-    RefreshBuyin(false);
+    RefreshBuyin();
     _inputRebuy.SetText(Price(form.rebuyPrice));
     _inputAddOn.SetText(Price(form.addOnPrice));
     _toggleDubleBuyin.SetOn(form.doubleBuyin);
@@ -333,8 +331,9 @@ void ClubTournamentTab::Show(const Form& form) {
     RefreshDependents();
 }
 
-// The buy-in is rounded to the allowed prices and shown with its fee. Edited by the host, it also becomes both prices.
-void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
+// The buy-in is rounded to the allowed prices and shown with its fee, and becomes both prices again: an edited buy-in
+// and a fee chosen anew alike. A form being shown keeps its own prices.
+void ClubTournamentTab::RefreshBuyin() {
     if (_inputBuyIn.Text().isEmpty()) {
         _textBuyIn.SetText({});
         return;
@@ -342,7 +341,7 @@ void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
     const int buyin = tournament_form::RoundPrice(_inputBuyIn.Text());
     _inputBuyIn.SetText(Price(buyin));
     _textBuyIn.SetText(tournament_form::BuyinLabel(buyin, FeeRate()));
-    if (pricesFollow && !_showing) {
+    if (!_showing) {
         _inputRebuy.SetText(Price(buyin));
         _inputAddOn.SetText(Price(buyin));
     }
@@ -436,10 +435,10 @@ void ClubTournamentTab::ChooseStart() {
 
 bool ClubTournamentTab::CheckStart() const {
     const Form form = Read();
+    if (!club_game::CheckTableName(form.tableName))
+        return false;
     const char* refusal = nullptr;
-    if (_tableName.Text().size() < kShortestTableName)
-        refusal = "clubgame_table_name";
-    else if (form.buyin == 0)
+    if (form.buyin == 0)
         refusal = "clubgame_buyin_error";
     else if (_sitAndGo)
         refusal = nullptr;

@@ -2,6 +2,8 @@
 
 #include "boot/device/SoundManager.h"
 #include "engine/Input.h"
+#include "framework/PopupManager.h"
+#include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(ListFilterPanel);
@@ -14,8 +16,10 @@ void ListFilterPanel::Awake() {
         check.OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
 }
 
+// Only while nothing lies above it: a popup over the panel, or over the popup that holds it, has the key.
 void ListFilterPanel::EarlyUpdate() {
-    if (Input::TakeBack())
+    const InstantiatePopup* top = PopupManager::Instance().GetLastInstantiatePopup();
+    if (top == Root().GetBehaviourInParents<InstantiatePopup>() && Input::TakeBack())
         Hide();
 }
 

@@ -42,6 +42,10 @@ void StorePictureName(const QString& name) {
     DataManager::Instance().purchaseItemName = name;
 }
 
+// What a sold-out reward item is multiplied by.
+constexpr auto kSoldOutColor = "#878787";
+constexpr auto kNoTint = "transparent";
+
 bool IsStoreMarket(StoreOption option) {
     return option == StoreOption::GooglePlayStore || option == StoreOption::AppleInAppStore;
 }
@@ -90,6 +94,8 @@ void gridItem_Shop_DiamondItem::OnClickPurchase() {
         else if (!store.Purchase(_info._itemId))
             store.reInitialize(GlobalFunction::GetPlatform());
     } else {
+        // Back from the web shop to the store of the device's own platform: an Android store only on Android, so that
+        // an iPhone returns to its App Store and not to one it cannot open.
         if (!webRow)
             change(GlobalFunction::GetPlatform());
         else if (!store.Purchase({}))
@@ -151,9 +157,11 @@ void gridItem_Shop_RPItem::UpdateInfo(const RPItemInfo& item) {
     }
     _textItemname.SetText(ShopCatalogue::GetLocalizeItemName(item._itemName));
     _textRPPrice.SetText(GlobalFunction::GroupDigits(item._price / 100));
+    // Sold out: the picture, the button and the button's mark are drawn in grey.
     const bool onSale = item._isSale != 0;
     _goSoldOut.SetActive(!onSale);
-    _imageRPItem.SetAlpha(onSale ? 1 : 0.4);
+    _imageRPItem.Set("tint", onSale ? kNoTint : kSoldOutColor);
+    _buttonBuy.Set("tint", onSale ? kNoTint : kSoldOutColor);
     _buttonBuy.SetDisable(!onSale);
     SetActive(true);
 }

@@ -143,7 +143,10 @@ Node Information_EntriesPanel::OnGetItemByIndex(int index) {
     const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index);
     Node row;
     if (entry) {
-        row = NewRow(_list, "Popup/Tournament/TourInfoEntryRow", index);
+        row = NewRow(_list,
+                     HasTwoPrizes(entry->prize_data) ? "Popup/Tournament/TourInfoEntryRowTwoPrizes"
+                                                     : "Popup/Tournament/TourInfoEntryRow",
+                     index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Entry>())
             item->Set(index, *entry);
     }
@@ -258,7 +261,10 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
 Node Information_PrizePanel::OnGetItemByIndex(int index) {
     Node row;
     if (const _s_prize_info* prize = _lists.Find(index)) {
-        row = NewRow(_list, "Popup/Tournament/TourInfoPrizeRow", index);
+        row = NewRow(_list,
+                     HasTwoPrizes(*prize) ? "Popup/Tournament/TourInfoPrizeRowTwoPrizes"
+                                          : "Popup/Tournament/TourInfoPrizeRow",
+                     index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
             item->Set(index, *prize);
     }

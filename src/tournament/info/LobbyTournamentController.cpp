@@ -49,8 +49,15 @@ void LobbyTournamentController::Choose(E_PANEL_TYPE panel) {
     _tabs.Select(int(panel));
 }
 
+// The results have no content yet: the list shows its five rows blank.
+constexpr int kRecordRows = 5;
+
 void TournamentRecordPopup::Awake() {
-    _scroll.OnFillRow(this, [](int) { return Node(); });
+    _scroll.OnFillRow(this, [this](int index) {
+        const Node row = _scroll.NewRow("Popup/Tournament/TourRecordRow");
+        row.SetName("TourRecordRow_" + QString::number(index));
+        return row;
+    });
     _buttonClose.OnClick(this, [this] {
         Click();
         ClosePopup();
@@ -59,7 +66,7 @@ void TournamentRecordPopup::Awake() {
 
 bool TournamentRecordPopup::ShowPopup() {
     const bool shown = InstantiatePopup::ShowPopup();
-    _scroll.SetCount(0);
+    _scroll.SetCount(kRecordRows);
     SoundManager::Instance().PlaySound(Sound::Popup);
     return shown;
 }

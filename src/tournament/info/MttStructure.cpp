@@ -92,7 +92,9 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
     else
         _textDay.SetTerm("multiday_label_day", kFirstDayDepth + 1 - flight.step_depth);
     _textTitle.SetText(flight.tour_name);
-    _textStartTime.SetText(GlobalFunction::GetTimeString_noSec(GlobalFunction::ToLocalTime(flight.start_time)));
+    const QDateTime start = GlobalFunction::ToLocalTime(flight.start_time);
+    _textStartTime.SetText(Format("{0}, {1} {2}", GlobalFunction::GetMonthOfString(start.date().month()),
+                                  start.date().day(), start.toString("HH:mm")));
     // A day-one flight is bought into; later days are played for the prize.
     _textAmount.SetText(flight.step_depth == kFirstDayDepth ? GlobalFunction::DisplayChipText(flight.buyin + flight.fee)
                                                             : GlobalFunction::DisplayChipText(flight.prize_pool));

@@ -104,8 +104,6 @@ public:
         // Only the master removes members, and not from the rakeback screen.
         const bool fromRakeback = PopupManager::Instance().GetInstantiatePopup(PopupType::Club_RakebackForAdmin);
         _buttonDeleteMember.SetActive(!fromRakeback && data.user_level != "M");
-        // An agent's own rate is the master's to set.
-        _buttonAgentRakeback.SetActive(data.member_level == "A" && data.user_level == "S");
         _buttonDetail.SetActive(data.member_level == "A");
         return true;
     }

@@ -72,7 +72,7 @@ protected:
     virtual void ConnectAnswers() = 0;
 
     void Awake() override {
-        _period->SetPresets(Periods::kStatistics);
+        _period->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         _period->OnChanged(this, [this](const ChosenPeriod&) {
             _buttonExport.SetDisable(false);
             SendInfoReq();

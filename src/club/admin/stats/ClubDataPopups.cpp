@@ -119,7 +119,7 @@ public:
         InstantiatePopup::ShowPopup();
         SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
-        _periodPicker->SetPresets(Periods::kStatistics);
+        _periodPicker->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         // Yesterday, whatever the template shows as on.
         _periodPicker->Choose(0);
         return true;
@@ -158,16 +158,16 @@ private:
         });
     }
 
-    // A new period starts again from its first page; whatever the one before still sends is dropped.
+    // A new period starts again from its first page; whatever the one before still sends is dropped. The games of
+    // the period before stay until that page comes, and stay when it does not.
     void SendGetData(const ChosenPeriod& period) {
         _period = period;
         _buttonExport.SetDisable(!period.IsChosen());
         ++_totalsAsked;
         _total.reset();
         StartRoutine(DoGetTotals(_totalsAsked, period));
-        _games.Reload();
+        _games.ReloadInPlace();
         ShowGames();
-        _scroll.ScrollToRow(0);
     }
 
     WebApi::Fields PeriodFields(const ChosenPeriod& period) const {
@@ -200,8 +200,11 @@ private:
         std::optional<std::vector<ClubDataInfo>> games = ClubStatisticsReply::Games(answer);
         if (!games)
             co_return _games.Fail(ask);
-        if (_games.Append(ask, std::move(*games), _total))
-            ShowGames();
+        if (!_games.Append(ask, std::move(*games), _total))
+            co_return;
+        ShowGames();
+        if (ask.page == 1)
+            _scroll.ScrollToRow(0);
     }
 
     void ShowGames() {

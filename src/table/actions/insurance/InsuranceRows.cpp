@@ -44,7 +44,7 @@ void gridItem_AII_PotInfo::UpdateInfo(uint8_t potIdx, int64_t potChip, const Tab
 
 void gridItem_AII_UserInfo::UpdateInfo(const P_AII_Propose_CMD::InsuranceData::OtherData& userinfo,
                                        const TableInfo& tableInfo) const {
-    _textUserWinProb.SetTerm("insurance_chance_outs", WinProb::Text(userinfo.winProb10k), int{userinfo.outsCnt});
+    _textUserWinProb.SetText(WinProb::Text(userinfo.winProb10k) + "(" + QString::number(userinfo.outsCnt) + " Outs)");
     ShowSeat(tableInfo.GetSeatInfoByRealSeatIndex(userinfo.seatIdx).get());
 }
 

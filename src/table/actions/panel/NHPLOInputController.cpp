@@ -116,6 +116,9 @@ bool NHPLOInputController::BeginTurn(const P_Select_CMD& prompt) {
 }
 
 void NHPLOInputController::ShowTurn() {
+    const auto seat = MySeat(*View());
+    if (!seat || seat->IsSitout())
+        return;
     if (_prompt && !_isAnsweredAhead && _controlType != InputController::Betting)
         ShowActions(*_prompt);
 }
@@ -136,9 +139,9 @@ void NHPLOInputController::OfferShowCards() {
     ShowActions(offer);
 }
 
+// The offer to show one's cards comes also to a seat that is sitting out the next hands.
 void NHPLOInputController::ShowActions(const P_Select_CMD& prompt) {
-    const auto seat = MySeat(*View());
-    if (!seat || seat->IsSitout())
+    if (!View()->GetTableInfo())
         return;
     ShowShowCardButton(prompt._rSelect._int_btnFlags & CO_BTN_SHOWCARDS);
     _actionControls->Set(prompt._rSelect, View()->GetTableInfo()->moneyType);

@@ -209,7 +209,10 @@ void GameTable::Update() {
 }
 
 void GameTable::OnBackKey() {
-    if (PopupManager::Instance().OnAOSBackInGame())
+    // The lobby's popups lie above the table's own. One that keeps the key, as a box waiting for its answer does,
+    // keeps it from everything beneath it too.
+    PopupManager& popups = PopupManager::Instance();
+    if (popups.OnAOSBackInGame() || popups.IsShowInstantiatePopup())
         return;
     if (!_tablePopupController->IsShowInstantiatePopup() && CloseControlsOnBack())
         return;

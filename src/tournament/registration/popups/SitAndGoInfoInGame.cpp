@@ -191,7 +191,7 @@ Routine SitAndGoInfoInGamePopup::ShowRunningTime(QDateTime start) {
     co_await Seconds(0.1);
     while (true) {
         const int64_t seconds = std::max<int64_t>(0, start.secsTo(GlobalFunction::GetCurrentUTCTime().toLocalTime()));
-        _textPlayTime.SetText(Terms::Format("treg_sng_running", GlobalFunction::GetTimeStringHour(seconds)));
+        _textPlayTime.SetText("(Running For " + GlobalFunction::GetTimeStringHour(seconds) + ")");
         co_await Seconds(0.2);
     }
 }
