@@ -78,3 +78,27 @@ TEST(InboxScreens, TheGiftBoxIsOnlyHiddenAndShownAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// The loading overlay of a web call goes with the call: a screen that closes while its answer is awaited does not
+// leave the overlay up until its time runs out.
+TEST(InboxNotices, ClosingWhileADeletionIsAwaitedTakesTheOverlayAlong) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox notices 3
+                  tap _buttonMenu
+                  tap btn_Inbox
+                  until _goNoGift
+                  tap _tabMessage
+                  tap "Notice 2"
+                  until _goDeleteButton
+                  gone _loadingPopup
+                  sandbox delay inbox/13 10 1
+                  tap _goDeleteButton
+                  until _loadingPopup)");
+    ASSERT_TRUE(PopupManager::Instance().ClosePopup(PopupType::InboxShowMessage));
+    driver.Run("gone _textMain\n gone _loadingPopup 2");
+}
+
+} // namespace

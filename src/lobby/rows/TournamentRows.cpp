@@ -1,9 +1,9 @@
 #include "lobby/rows/TournamentRows.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "lobby/JoinTable.h"
@@ -27,10 +27,6 @@ using enum TournamentOffer::E_STATE_TYPE;
 constexpr int32_t kPanelConfirm = 0;
 constexpr int32_t kPanelCancelConfirm = 3;
 constexpr double kRefreshSeconds = 0.1;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 int64_t Now() {
     return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
@@ -111,7 +107,7 @@ void gridItem_TournamentListItem::Awake() {
         [life = Life()] { return life.Alive(); });
     _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
     _buttonInformation.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info);
     });
     _goBubbleIcon.OnDown(this, [this] { IconTooltip::ShowAbove(_goBubbleIcon); });
@@ -170,7 +166,7 @@ void gridItem_TournamentListItem::ShowTime() {
 }
 
 void gridItem_TournamentListItem::OnClickRegister() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager& popups = PopupManager::Instance();
     const int32_t number = _itemData.tournament_id;
     if (_tournyState == Register || _tournyState == Late_Reg)
@@ -186,11 +182,11 @@ void gridItem_TournamentListItem::OnClickRegister() {
 
 void gridItem_SNGListItem::Awake() {
     _btnRegistering.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         JoinTable::ByNumber(TableToJoin());
     });
     _buttonInformation.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowSNGInformationPopup(_itemData);
     });
 }

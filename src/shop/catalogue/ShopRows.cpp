@@ -2,9 +2,9 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "shop/lobby/LobbyShopPopup.h"
 #include "shop/purchase/PurchasePopup.h"
 #include "shop/store/IAPManager.h"
@@ -76,7 +76,7 @@ void gridItem_Shop_DiamondItem::UpdateInfo(const DiamondItemInfo& item, bool isW
 }
 
 void gridItem_Shop_DiamondItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_isClick)
         return;
     _isClick = true;
@@ -133,7 +133,7 @@ void gridItem_Shop_GoldItem::UpdateInfo(const GoldItemInfo& item) {
 }
 
 void gridItem_Shop_GoldItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     PopupManager& popups = PopupManager::Instance();
     if (AccountManager::Instance().GetCurrency(_e_currency::jewel) < _info._price)
         return popups.ShowPurchasePopup(static_cast<int32_t>(Type::DIAMOND_PURCHASE_FAIL));
@@ -167,7 +167,7 @@ void gridItem_Shop_RPItem::UpdateInfo(const RPItemInfo& item) {
 }
 
 void gridItem_Shop_RPItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const LobbyShopPopup* shop = LobbyShopPopup::Open();
     const int64_t points = shop ? shop->GetRPCount() : 0;
     PopupManager& popups = PopupManager::Instance();

@@ -24,10 +24,6 @@ constexpr int kPageRows = 40;
 constexpr auto kGameRow = "Popup/Club/rows/ClubDataRow";
 constexpr auto kPlayerRow = "Popup/Club/rows/ClubDataDetailRow";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 QString ClubChips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
 }
@@ -85,7 +81,7 @@ public:
 private:
     void Awake() override {
         Root().As<Button>().OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager& popups = PopupManager::Instance();
             if (IsTournamentKind(_game.siNumber))
                 popups.ShowClubDataDetailTourneyPopup(_clubNumber, _game.siNumber, _game.number, _game.tableNumber);
@@ -149,11 +145,11 @@ private:
         });
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("club_data_guide"));
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -215,7 +211,7 @@ private:
 
     // The export covers the period chosen here, and offers the union's data to a club in a union.
     void OnClickExportExcel() {
-        Click();
+        UIUtil::PlayClick();
         const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         if (!club || !_period.IsChosen())
             return;
@@ -320,7 +316,7 @@ protected:
             _scroll.ScrollToRow(0);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -55,6 +55,12 @@ struct Cmd_P_Table_State_INFO {
         // Prompts do not wait for the playback, and a box ticked for the last hand must not answer this one's first.
         if (view && info._uint_tableState & CO_STATE_START_TIME)
             view->GetNHPLOInputController()->DropPreselection();
+        // The hand is decided, however long its result still plays: no seat has cards left to fold, so leaving or
+        // sitting out no longer costs a hand.
+        if (const auto table = view ? view->GetTableInfo() : nullptr; table && info._uint_tableState & CO_STATE_END)
+            for (const auto& seat : table->GetSeatInfoList())
+                if (seat)
+                    seat->inPlay = false;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "lobby/lists/Subscription.h"
@@ -74,7 +75,7 @@ void SitAndGoInfoInGamePopup::Awake() {
     for (size_t tab = 0; tab < _goTap.size(); ++tab)
         _goTap[tab].OnChanged(this, [this, tab](bool on) {
             if (on) {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 Select(static_cast<Tab>(tab));
             }
         });
@@ -100,7 +101,7 @@ void SitAndGoInfoInGamePopup::Awake() {
         return row;
     });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
@@ -218,7 +219,7 @@ void TournamentPrizePopup::OnClickWatching() {
 }
 
 void TournamentPrizePopup::OnClickLobby() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t gcKey = _gcKey;
     ClosePopup();
     // In the desktop edition the lobby's window comes forward and the table stays open, to be watched on.
