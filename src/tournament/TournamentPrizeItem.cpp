@@ -77,3 +77,9 @@ void TournamentPrizeItem::SetMarkedText(const QString& mark, const QString& text
     _goBubble.SetActive(false);
     SetActive(true);
 }
+
+void TournamentPrizeItem::SetTextColor(const QString& color) {
+    _textPrize.SetColor(color);
+    if (_textCenterTicket)
+        _textCenterTicket.SetColor(color);
+}

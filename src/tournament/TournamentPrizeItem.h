@@ -22,6 +22,9 @@ public:
     // A prize whose text its screen has written, beside the mark of its kind ("gold", "jewel", "ticket"...).
     void SetMarkedText(const QString& mark, const QString& text);
 
+    // The colour of the text, for a row that colours all its texts alike.
+    void SetTextColor(const QString& color);
+
 private:
     void ShowMark(const char* mark);
 
