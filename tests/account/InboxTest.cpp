@@ -27,10 +27,10 @@ TEST(GiftLook, TitlesAndIconsFollowTheKind) {
         bool expires;
     };
     const Case cases[] = {
-        {Gift(jewel, 12000), "jewel", "12,000 Jewels", true},
+        {Gift(jewel, 12000), "jewel", "12,000 Diamond", true},
         {Gift(gold, 150), "gold", "1.5 Gold", true},
-        {Gift(reword_point, 2550), "reward_point", "25.5 Reward Points", true},
-        {Gift(reword_point, 2500), "reward_point", "25 Reward Points", true},
+        {Gift(reword_point, 2550), "reward_point", "25.5 Reward Point", true},
+        {Gift(reword_point, 2500), "reward_point", "25 Reward Point", true},
         {Gift(ticket, 3), "ticket", "Main Event x 3", true},
         {Gift(merchandise, 1), "ticket", "Main Event", true},
         {Gift(none, 1), "", "", true},

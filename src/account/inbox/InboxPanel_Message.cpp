@@ -89,6 +89,8 @@ Routine InboxPanel_Message::DoLoadPage(PageAsk ask) {
         co_return _listNotification.Fail(ask);
     if (!_listNotification.Append(ask, std::move(page)))
         co_return;
+    // The tab's badge keeps the server's count of unread notices: the notices listed are only the pages loaded so
+    // far, and counting their marks would show fewer than are waiting.
     _isLoad = true;
     UpdateView();
 }

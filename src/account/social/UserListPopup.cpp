@@ -177,6 +177,8 @@ void UserListPopup::WriteCount() {
 void UserListPopup::DropUser(Tab panel, int64_t userNo) {
     if (panel != _panelType || !_userList.RemoveFirst([&](const UserListInfo& user) { return user._userNo == userNo; }))
         return;
+    // The count line keeps to the server's total, one less, rather than to the players loaded so far: with a
+    // page still to come, the players loaded are fewer than those followed or blocked.
     _total = std::max(0, _total - 1);
     WriteCount();
     ShowRows();

@@ -29,7 +29,7 @@ class TableList_ClubPanel final : public Behaviour {
     void OnEnable() override {
         _listClubGameInfo.clear();
         _scroll.SetCount(0);
-        _textClubName.SetTerm("club_select");
+        _textClubName.SetText("Select Club");
         _textClubChip.SetText({});
         const auto& clubs = ClubManager::Instance().GetClubList();
         if (!clubs.contains(_selectClubNumber))

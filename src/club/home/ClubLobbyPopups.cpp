@@ -204,7 +204,9 @@ private:
     UI_FIELD(Button, _buttonAdmin);
 };
 
-// The master's and managers' home: the club's pool, editing, game creation and the union.
+// The master's and managers' home: the club's pool, editing, game creation and the union. Games are created by the
+// club's hosts only, so an agent's home has no create button: the answer to the creation check offers the union's
+// choice on this home alone, and the creation popup is a host's.
 class ClubLobbyMasterPopup final : public ClubLobbyAdminPopup {
 public:
     bool ShowPopup() override {

@@ -63,7 +63,7 @@ void gridItem_ClubRakeback::SetLeave(bool isLeave) {
     if (!isLeave)
         return;
     _imageMemberType.SetActive(true);
-    _textMemberType.SetTerm("rakeback_leave");
+    _textMemberType.SetText("(Leave)");
     _textMemberType.SetColor("text");
     _imageMemberType.Set("color", "#5A6577");
 }

@@ -146,7 +146,7 @@ private:
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
             UIUtil::PlayClick();
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("club_data_guide"));
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
         });
         _buttonClose.OnClick(this, [this] {
             UIUtil::PlayClick();

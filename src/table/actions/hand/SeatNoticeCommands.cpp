@@ -186,6 +186,7 @@ struct Cmd_P_Call_Time_Start_RES {
         const auto [table, view] = FindOpenTable(gcKey);
         if (!table)
             return;
+        // A refusal that is only logged starts no countdown either: the call time runs only as the server starts it.
         if (!IsSuccess(info.errCd)) {
             GlobalFunction::ShowError(info.errCd, "Cmd_P_Call_Time_Start_RES");
             return;
