@@ -115,7 +115,8 @@ public:
     struct Frame {
         int64_t at;
         bool login;
-        std::vector<int64_t> tables; // keys with a message waiting
+        std::vector<int64_t> tables;    // keys with a message waiting
+        std::vector<int64_t> connected; // keys whose process has connected
     };
 
     void Begin() {
@@ -132,9 +133,12 @@ private:
         if (!_sampling)
             return;
         Frame frame{NowNs(), CommandManager::Instance().IsWaiting(Command::kLoginServer), {}};
-        for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All())
+        for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
             if (CommandManager::Instance().IsWaiting(key) || (table.connected && !table.queue.empty()))
                 frame.tables.push_back(key);
+            if (table.connected)
+                frame.connected.push_back(key);
+        }
         _frames.push_back(std::move(frame));
     }
     // It never asks for a frame of its own.
@@ -146,8 +150,9 @@ private:
 
 struct Opening {
     double ms;
-    int frames; // the lobby's, from the tap to the table's view shown
-    int floor;  // those of them in which a message of the login link or of the new table waited for its turn
+    int frames;    // the lobby's, from the tap to the table's view shown
+    int floor;     // those of them in which a message of the login link or of the new table waited for its turn
+    int connected; // the frames before the table's process had connected
 };
 
 class Lobby {
@@ -174,12 +179,13 @@ public:
                     continue;
                 if (const int64_t drawn = ReadMarks(MarksOf(table.processID)).drawn; drawn > 0) {
                     _pids.push_back(table.processID);
-                    Opening opening{double(drawn - tapped) / 1e6, 0, 0};
+                    Opening opening{double(drawn - tapped) / 1e6, 0, 0, 0};
                     for (const FrameSampler::Frame& frame : sampler.End()) {
                         if (frame.at > drawn)
                             break;
                         ++opening.frames;
                         opening.floor += frame.login || std::ranges::find(frame.tables, key) != frame.tables.end();
+                        opening.connected += std::ranges::find(frame.connected, key) == frame.connected.end();
                     }
                     return opening;
                 }
@@ -325,10 +331,11 @@ int DesktopPart(int argc, char** argv) {
             // Every opening counts, also one that waited behind the messages of the tables already open.
             QStringList described;
             for (const Opening& one : openings)
-                described += QString("%1 ms in %2 lobby frames (floor %3)")
-                            .arg(one.ms, 0, 'f', 1)
-                            .arg(one.frames)
-                            .arg(one.floor);
+                described += QString("%1 ms in %2 lobby frames (floor %3, the process connected after %4)")
+                                 .arg(one.ms, 0, 'f', 1)
+                                 .arg(one.frames)
+                                 .arg(one.floor)
+                                 .arg(one.connected);
             Say("table windows drawn: " + described.join(", "));
             std::ranges::sort(openings, {}, &Opening::ms);
             const Opening& middle = openings[openings.size() / 2];
