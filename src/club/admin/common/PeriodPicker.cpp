@@ -1,8 +1,8 @@
 #include "club/admin/common/PeriodPicker.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ void PeriodPicker::OnPresetSelected(int index) {
 }
 
 void PeriodPicker::OpenCalendar() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _firstPick = {};
     _current = {};
     _textFrom.SetText({});

@@ -1,13 +1,13 @@
 #include "club/admin/records/ClubRecordList.h"
 
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "club/admin/common/ClubWebCall.h"
 #include "club/admin/common/PeriodPicker.h"
 #include "club/admin/records/ClubTradeRecordRow.h"
 #include "club/core/ClubManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/widgets/ComboBox.h"
 
 namespace {
@@ -18,10 +18,6 @@ ClubWebReport RecordReport() {
 }
 
 constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -40,13 +36,13 @@ void ClubRecordList::Awake() {
         Reload(true);
     });
     _buttonSearch.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         Reload(true);
     });
     _inputSearch.OnSubmit(this, [this](const QString&) { Reload(true); });
     _inputSearch.OnChanged(this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
     _goSearchCancelButton.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputSearch.SetText({});
         _period->Choose(0);
     });
