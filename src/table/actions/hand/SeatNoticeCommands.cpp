@@ -95,12 +95,8 @@ struct Cmd_P_NOTICE_INFO {
     }
 
     static void LeaveTable(E_BUTTON_TYPE answer, int64_t gcKey) {
-        if (answer != E_BUTTON_TYPE::Ok)
-            return;
-        if (DesktopLink* desktop = DesktopLink::Current())
-            desktop->RequestClose(gcKey, true);
-        else
-            NetworkManager::Instance().req_relay_disconnect(gcKey);
+        if (answer == E_BUTTON_TYPE::Ok)
+            TableCommonFuction::LeaveClosedTable(gcKey);
     }
 
     static void ShowStoodUp(const TableInfo& table) {
