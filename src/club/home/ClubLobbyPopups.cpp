@@ -18,10 +18,6 @@ namespace {
 
 constexpr double kNotificationDelay = 0.01;
 
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 // Every form of the home: the club's face, the player's chips and the live game list.
 class ClubLobbyPopupBase : public InstantiatePopup, public ClubHomeScreen {
 public:
@@ -88,7 +84,7 @@ protected:
 
     virtual void Refresh() {
         if (const ClubInfo* club = Club())
-            _userChip.SetText(ClubChips(club->GetMyChips()));
+            _userChip.SetText(GlobalFunction::DisplayClubChipText(club->GetMyChips()));
     }
 
     ClubInfo* Club() const { return ClubManager::Instance().GetClub(_clubNumber); }
@@ -188,7 +184,7 @@ protected:
         const ClubInfo* club = Club();
         if (!club)
             return;
-        _textClubChip.SetText(ClubChips(club->GetClubChips()));
+        _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
         UIUtil::ShowCountBadge(_goUnreadNotificationIcon, club->unreadNotificationCount);
     }
 
@@ -288,7 +284,7 @@ class ClubLobbyAgentPopup final : public ClubLobbyAdminPopup {
     void Refresh() override {
         ClubLobbyAdminPopup::Refresh();
         if (const ClubInfo* club = Club())
-            _textClubChip.SetText(ClubChips(club->GetAgentChips()));
+            _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetAgentChips()));
     }
 };
 

@@ -43,7 +43,7 @@ void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const Rakeback
     _userNumber = row.userNumber;
     _isLeave = row.isLeave;
     _textNickname.SetText(row.nickname);
-    _inputRakeback.SetText(GlobalFunction::DisplayChipText(amount, DataManager::MoneyType::Club_Chip).remove(','));
+    _inputRakeback.SetText(GlobalFunction::DisplayClubChipText(amount).remove(','));
     _onSelect = std::move(onSelect);
     _onInputRakeback = std::move(onInput);
     _toggleCheck.SetOn(selected && !row.isLeave);
