@@ -8,6 +8,10 @@ namespace sandbox {
 namespace {
 
 constexpr int kRakeRaceSchedule = 3; // the schedule's kind of entry for a rake race
+// The web's language numbers, and the endings of the pictures drawn for them.
+constexpr int kEnglish = 1;
+constexpr int kKorean = 4;
+const QStringList kPictureLanguages{{}, "en", "tc", "sc", "ko"};
 
 } // namespace
 
@@ -64,14 +68,28 @@ void LiveEvents::SendGroups(Link& link, const P_Live_Event_Info_REQ&) {
     link.Send(answer);
 }
 
+// An event's days lie around the sandbox's start, and read as each language writes a date.
+QString LiveEvents::Period(const QJsonObject& event, int language) const {
+    const QDate start = QDateTime::fromSecsSinceEpoch(_startSeconds).toUTC().date();
+    const auto day = [&](const char* key) {
+        const QDate date = start.addDays(event[key].toInt());
+        return language == kEnglish  ? QLocale(QLocale::English).toString(date, "MMM d")
+               : language == kKorean ? QString("%1월 %2일").arg(date.month()).arg(date.day())
+                                     : QString("%1月%2日").arg(date.month()).arg(date.day());
+    };
+    return day("fromDays") + " - " + day("toDays");
+}
+
 QJsonObject LiveEvents::Events(const QJsonObject& form) const {
     QJsonArray list;
     for (const QJsonValue entry : _fixture["events"][form["groupno"].toString()].toArray()) {
         QJsonArray langs;
-        const QJsonObject periods = entry["period"].toObject();
-        for (auto period = periods.begin(); period != periods.end(); ++period)
-            langs.append(
-                QJsonObject{{"lang", period.key().toInt()}, {"period", period.value()}, {"img0", entry["image"]}});
+        for (const QJsonValue language : entry["languages"].toArray())
+            langs.append(QJsonObject{
+                {"lang", language},
+                {"period", Period(entry.toObject(), language.toInt())},
+                {"img0",
+                 QString("%1_%2.jpg").arg(entry["image"].toString(), kPictureLanguages.value(language.toInt()))}});
         list.append(
             QJsonObject{{"no", entry["no"]}, {"state", entry["state"]}, {"tags", entry["tags"]}, {"langs", langs}});
     }

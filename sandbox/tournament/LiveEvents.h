@@ -20,6 +20,7 @@ private:
     Reply SetRakeRace(const QStringList& words);
     void SendGroups(Link& link, const P_Live_Event_Info_REQ& request);
     void StartTags(Link& link, const P_MTT_Tour_Tag_Start_REQ& request);
+    QString Period(const QJsonObject& event, int language) const;
     QJsonObject Events(const QJsonObject& form) const;
     QJsonObject Page(const QJsonObject& form) const;
     const QJsonObject* EventNumbered(int number) const;
