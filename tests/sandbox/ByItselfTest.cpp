@@ -61,4 +61,23 @@ TEST_F(SandboxByItself, RunsARakeRaceAndFillsTheInboxUntilQuiet) {
     EXPECT_EQ(BonusDay(*LogIn().link), 0);
 }
 
+// A player's figures hold together: of the hands played, some were raised before the flop, and fewer re-raised.
+TEST_F(SandboxByItself, AProfileRaisesInFewerHandsThanItPlays) {
+    for (const char* user : {"demo", "friend"}) {
+        const Player player = LogIn(user);
+        for (const int roomType : {11, 12}) {
+            const QString form = QString("p=1012&userNo=%1&loginSessionKey=%2&roomtype=%3")
+                                     .arg(player.account.userNo)
+                                     .arg(player.account.loginSessionKey)
+                                     .arg(roomType);
+            const QJsonArray rows = Web("/api/real/profile", form.toUtf8())["list"].toArray();
+            ASSERT_FALSE(rows.isEmpty()) << user;
+            for (const QJsonValue row : rows) {
+                EXPECT_LE(row["per"].toInt(), row["vpip"].toInt()) << user << " " << row["s"].toInt();
+                EXPECT_LE(row["bet3"].toInt(), row["per"].toInt()) << user << " " << row["s"].toInt();
+            }
+        }
+    }
+}
+
 } // namespace
