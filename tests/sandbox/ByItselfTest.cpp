@@ -80,20 +80,22 @@ TEST_F(SandboxByItself, AProfileRaisesInFewerHandsThanItPlays) {
     }
 }
 
-// A larger pack of gold gives more gold a diamond, and the featured one ("Best value") gives the most.
-TEST_F(SandboxByItself, GoldPacksGiveMoreForMoreAndTheFeaturedOneIsTheBest) {
-    const QJsonArray packs = Web("/api/real/conf", "p=4")["list"].toArray();
-    ASSERT_GE(packs.size(), 2);
-    double best = 0;
-    double featured = 0;
-    for (const QJsonValue pack : packs) {
-        const double rate = pack["qt"].toDouble() / pack["price"].toDouble();
-        EXPECT_GT(rate, best) << pack["nm"].toString().toStdString();
-        best = std::max(best, rate);
-        if (pack["vt"].toInt() != 0)
-            featured = rate;
+// A larger pack of diamonds or of gold gives more for its price, and the featured one ("Best value") gives the most.
+TEST_F(SandboxByItself, PacksGiveMoreForMoreAndTheFeaturedOneIsTheBest) {
+    for (const char* shop : {"p=3", "p=4"}) {
+        const QJsonArray packs = Web("/api/real/conf", shop)["list"].toArray();
+        ASSERT_GE(packs.size(), 2) << shop;
+        double best = 0;
+        double featured = 0;
+        for (const QJsonValue pack : packs) {
+            const double rate = pack["qt"].toDouble() / pack["price"].toDouble();
+            EXPECT_GT(rate, best) << pack["nm"].toString().toStdString();
+            best = std::max(best, rate);
+            if (pack["vt"].toInt() != 0)
+                featured = rate;
+        }
+        EXPECT_EQ(featured, best) << shop;
     }
-    EXPECT_EQ(featured, best);
 }
 
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(LobbyDiamonds, TheWebShopAndTheStoreReviewShareOutTheCatalogue) {
         EXPECT_EQ(driver.Sees("_diaShop/_bestItem"), featured) << useWebShop << inReview;
         EXPECT_EQ(driver.Sees("_diaShop/_goXsollaPurchase"), webButton) << useWebShop << inReview;
         if (featured)
-            driver.Run("expect _diaShop/_bestItem/_textJewelCount 1,450");
+            driver.Run("expect _diaShop/_bestItem/_textJewelCount 8,400");
         driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _diaShop");
     }
     GameConfig::isUseXsolla = true;
