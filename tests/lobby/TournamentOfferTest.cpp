@@ -80,7 +80,7 @@ TEST(TournamentTimeLine, CountsDownOnlyOnTheLastDayAndNeverBelowZero) {
     EXPECT_EQ(text(_e_state::pause, 1), "") << "no end time";
     _s_list_info ended = Tournament(_e_state::end);
     ended.time_end = kStart + 3600;
-    EXPECT_TRUE(TournamentTimeLine::For(ended, kStart + 7200).text.startsWith("Ended Jan 15, "));
+    EXPECT_TRUE(TournamentTimeLine::For(ended, kStart + 7200).text.startsWith("Ended Jan 15,  "));
 }
 
 } // namespace

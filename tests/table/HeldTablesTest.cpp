@@ -96,7 +96,9 @@ TEST_F(HeldTableChoice, ReadsInKorean) {
                   expect _textRecoveryCount 1/4
                   until "블라인드" 0
                   wait 0.3
-                  shot shots/held_tables_korean.png)");
+                  shot shots/held_tables_korean.png
+                  tap _goConfirm
+                  expect popup_instantiate_topmost_MesssageBox/_textTitle Notice)");
 }
 
 } // namespace

@@ -119,6 +119,46 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     EXPECT_EQ(digits(), "1 2 9");
 }
 
+// The result: a seat at a live event names it, without the place block of a paid place; a prize of a kind that the
+// client does not know leaves its cell hidden; a place outside the money reads its number and " th"; a bubble place
+// shows its prize without a second mark.
+TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    TablePopupController* popups = view->GetTablePopupController();
+    const auto show = [&](const P_TGM_Reward_NOTI& reward) {
+        popups->ClosePopup(PopupType::TournamentPrize);
+        driver.Wait(0.1);
+        popups->ShowTournamentPrizePopup(kGcKey, 0, reward);
+        driver.Until("_goWatchingBtn");
+    };
+    show({.rank = 4, .is_live_event_prize = true, .live_event_prize_title = "Live Series seat"});
+    EXPECT_TRUE(driver.Sees("_goMultiDayWinner"));
+    EXPECT_TRUE(driver.Sees("\"Live Series seat\""));
+    EXPECT_FALSE(driver.Sees("_goAnotherWinner"));
+
+    show({.rank = 5,
+          .first_type = _e_currency(99),
+          .first_amount = 5,
+          .second_type = _e_currency::jewel,
+          .second_amount = 1500});
+    EXPECT_FALSE(driver.Sees("_prizeFirst"));
+    driver.Expect("_prizeSecond", "1,500");
+
+    show({.rank = 1234});
+    driver.Expect("_textLoserRank", "1,234 th");
+
+    // The bubble's own layout says what the prize is; its cell carries only the prize, a ticket's count bare.
+    show({.rank = 7,
+          .first_type = _e_currency::ticket,
+          .first_amount = 1200,
+          .first_name = "Seat",
+          .is_bubble_protection = true});
+    driver.Expect("_bubblePrize", "Seat X 1200");
+    EXPECT_FALSE(driver.Sees("_bubblePrize/_goBubble"));
+}
+
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.
 TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
     Driver driver;

@@ -97,6 +97,20 @@ TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
     EXPECT_NE(colorOf("_textNickname"), highlight);
     row->Set(0, paid, 1, 0);
     EXPECT_EQ(colorOf("_textNickname"), highlight);
+
+    // A place that also wins added money takes the wide row, its two prizes side by side.
+    paid.prize_data.moneyAdd = int32_t(_e_currency::jewel);
+    paid.prize_data.moneyAdd_Cnt = 20;
+    ASSERT_TRUE(HasTwoPrizes(paid.prize_data));
+    auto* wide = Instantiate<gridItem_TournamentRankingListItem>("Popup/Tournament/TourRankingRowTwoPrizes");
+    ASSERT_TRUE(wide);
+    wide->Root().Set("width", 680);
+    wide->Set(0, paid, -1, 0);
+    EXPECT_EQ(driver.TextOf("TourRankingRowTwoPrizes/_prize1"), "1,500");
+    EXPECT_EQ(driver.TextOf("TourRankingRowTwoPrizes/_prize2"), "20");
+    const Node first = driver.Until("TourRankingRowTwoPrizes/_prize1", 0);
+    const Node second = driver.Until("TourRankingRowTwoPrizes/_prize2", 0);
+    EXPECT_EQ(first.Get("y"), second.Get("y")) << "side by side";
 }
 
 std::shared_ptr<TableInfo> TournamentTable() {

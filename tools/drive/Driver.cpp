@@ -46,7 +46,10 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     // The client's own error lines report faults of its peers, which journeys cause on purpose.
     const bool ownLog = QLatin1String(context.category).startsWith(QLatin1String("veltrane."));
     if (type != QtDebugMsg && type != QtInfoMsg && !ownLog)
-        warnings += message;
+        warnings +=
+            !message.trimmed().isEmpty()
+                ? message
+                : QString("an empty warning from %1:%2").arg(context.file ? context.file : "?").arg(context.line);
     if (echo || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message.trimmed()));
 }
@@ -410,7 +413,7 @@ QString Driver::Switch(const QStringList& words) {
     Settle();
     const sandbox::Reply reply = Sandbox().Command(words);
     if (!reply.ok)
-        throw Failure(reply.text);
+        throw Failure(reply.text.trimmed().isEmpty() ? "the sandbox refuses " + words.join(' ') : reply.text);
     return reply.text;
 }
 

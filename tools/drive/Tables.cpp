@@ -92,7 +92,9 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
     if (!hello || !hello->startsWith("hello "))
         return;
     const int64_t gcKey = hello->mid(6).toLongLong();
-    _tables[gcKey] = Table{std::move(socket), pending};
+    // A new process under the key of the table that runs a command (the old one ends as the lobby told it) takes over
+    // once the command is over, so that the command's frames still go to the process that runs it.
+    (gcKey == _running ? _successors : _tables)[gcKey] = Table{std::move(socket), pending};
 }
 
 void Tables::Gather() {
@@ -149,22 +151,26 @@ QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void
     const auto found = _tables.find(gcKey);
     if (found == _tables.end())
         throw Driver::Failure(QString("there is no window of table %1").arg(gcKey));
+    Table& table = found->second;
     _running = gcKey;
     const struct Done {
-        int64_t& running;
-        ~Done() { running = 0; }
-    } done{_running};
-    Write(*found->second.socket, "run " + Encoded(line));
+        Tables& tables;
+        ~Done() {
+            if (auto next = tables._successors.extract(tables._running))
+                tables._tables.insert_or_assign(next.key(), std::move(next.mapped()));
+            tables._running = 0;
+        }
+    } done{*this};
+    Write(*table.socket, "run " + Encoded(line));
     for (;;) {
-        const auto answer = Line(_tables.at(gcKey));
+        const auto answer = Line(table);
         if (!answer) {
             _tables.erase(gcKey);
             throw Driver::Failure(QString("the window of table %1 has gone").arg(gcKey));
         }
         if (*answer == "frame") {
             step();
-            if (const auto table = _tables.find(gcKey); table != _tables.end())
-                Write(*table->second.socket, Timed("go"));
+            Write(*table.socket, Timed("go"));
         } else if (answer->startsWith("done ")) {
             return Decoded(answer->mid(5));
         } else if (answer->startsWith("failed ")) {
@@ -190,8 +196,12 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
                 driver.FollowClock(*lobbyTime);
                 driver.Step();
                 Write(socket, "ok");
-            } catch (const Driver::Failure& failure) {
-                Write(socket, "fault " + Encoded(QString::fromUtf8(failure.what())));
+            } catch (const std::exception& failure) {
+                // What this window showed, since the lobby's own texts are not where it went wrong.
+                QString reason = QString::fromUtf8(failure.what()).trimmed();
+                if (reason.isEmpty())
+                    reason = "it failed without a reason";
+                Write(socket, "fault " + Encoded(reason + "\nvisible texts:\n" + driver.VisibleTexts()));
             }
         } else if (line->startsWith("run ")) {
             driver.SetStepGate([&] {
@@ -204,7 +214,7 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
             });
             try {
                 Write(socket, "done " + Encoded(driver.Run(Decoded(line->mid(4)))));
-            } catch (const Driver::Failure& failure) {
+            } catch (const std::exception& failure) {
                 Write(socket, "failed " + Encoded(QString::fromUtf8(failure.what())));
             }
             driver.SetStepGate(nullptr);

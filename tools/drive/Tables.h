@@ -59,7 +59,8 @@ private:
 
     QTcpServer _server;
     std::map<int64_t, Table> _tables;
-    int64_t _running = 0; // the table that runs a command
+    int64_t _running = 0;                 // the table that runs a command
+    std::map<int64_t, Table> _successors; // new processes under its key, which wait until the command is over
 };
 
 // A table's side: obeys the lobby's driver until it lets go or the table's process ends.

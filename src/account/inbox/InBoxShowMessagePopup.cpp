@@ -1,8 +1,10 @@
 #include "account/inbox/InBoxPopup.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 // One notice in full, opened from the inbox. It can delete the notice, which then leaves the inbox's list.
 class InBoxShowMessagePopup final : public InstantiatePopup {
@@ -26,13 +28,13 @@ REGISTER_BEHAVIOUR(InBoxShowMessagePopup);
 
 void InBoxShowMessagePopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _goDeleteButton.OnClick(this, [this] {
         if (_notificationNumber == -1)
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         StartRoutine(DoDelete());
     });
 }
@@ -49,10 +51,8 @@ bool InBoxShowMessagePopup::ShowPopup() {
 }
 
 Routine InBoxShowMessagePopup::DoDelete() {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
     const WebApi::Fields fields{{"num", _notificationNumber}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Inbox, 13, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Inbox, 13, fields);
     if (!answer.Arrived())
         JQDebug::Log("InBoxShowMessagePopup", "Response error {0}", answer.error);
     if (!answer.Succeeded())

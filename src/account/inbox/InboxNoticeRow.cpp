@@ -1,11 +1,12 @@
 #include "account/inbox/InboxNoticeRow.h"
 
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 
@@ -21,7 +22,7 @@ QString SenderOf(const QString& sender) {
 
 void gridItem_Inbox_MessageItem::Awake() {
     _buttonRow.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         StartRoutine(DoGetNotificationInfoLobby());
     });
 }
@@ -48,11 +49,9 @@ void gridItem_Inbox_MessageItem::ShowReadLook(bool isNew) {
 Routine gridItem_Inbox_MessageItem::DoGetNotificationInfoLobby() {
     // A club's notice comes from the club's service, and leaves the inbox's counts alone.
     const bool isLobbyInbox = Root().Get("lobbyInbox").toBool();
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
     const WebApi::Fields fields{{"num", _messageInfo.number}};
     const WebAnswer answer =
-        co_await WebApi::Call(isLobbyInbox ? WebApi::Endpoint::Inbox : WebApi::Endpoint::Club, 12, fields);
-    PopupManager::Instance().HideLoadingUI();
+        co_await WebApi::CallWithOverlay(isLobbyInbox ? WebApi::Endpoint::Inbox : WebApi::Endpoint::Club, 12, fields);
     if (!answer.Arrived())
         JQDebug::Log("DoGetNotificationInfoLobby", "Response error {0}", answer.error);
     if (!answer.Succeeded())

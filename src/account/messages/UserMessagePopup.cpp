@@ -1,11 +1,13 @@
 #include "account/messages/UserMessagePopup.h"
 
 #include "account/messages/UserMessageRow.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
 #include "boot/views/GameUIManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(UserMessagePopup);
 
@@ -15,24 +17,20 @@ constexpr char kName[] = "UserMessagePopup";
 constexpr char kRow[] = "Popup/Messages/item_UserMessage";
 constexpr double kFirstPageWait = 20;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 void UserMessagePopup::Awake() {
     _scrollMessage.OnFillRow(this, &UserMessagePopup::OnFillMessageItem);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _buttonEdit.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         SetDeleteMode(_isNormal);
     });
     _buttonDeleteCancel.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         SetDeleteMode(false);
     });
     _toggleDeleteAll.OnChanged(this, [this] {
@@ -44,15 +42,15 @@ void UserMessagePopup::Awake() {
         CheckDeleteList();
     });
     _goDelBtn.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         StartRoutine(DoDeleteUserMessage());
     });
     _buttonTransferRecord.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTransferRecordPopup(0);
     });
     _buttonUser.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowUserListPopup();
         ClosePopup();
     });
@@ -68,7 +66,6 @@ bool UserMessagePopup::ShowPopup() {
     SetDeleteMode(false);
     UpdateMessageList();
 
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kFirstPageWait, true);
     _messageList.Reload();
     SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
@@ -130,8 +127,11 @@ void UserMessagePopup::CheckDeleteList() {
 
 Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask) {
     const WebApi::Fields fields{{"page_rows", kPageRows}, {"page", ask.page}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, 1011, fields);
-    PopupManager::Instance().HideLoadingUI();
+    // The first page holds the overlay; later ones come while the list is read.
+    const Pending<WebAnswer> call =
+        ask.page == 1 ? WebApi::CallWithOverlay(WebApi::Endpoint::User, 1011, fields, {.limit = kFirstPageWait})
+                      : WebApi::Call(WebApi::Endpoint::User, 1011, fields);
+    const WebAnswer answer = co_await call;
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     std::vector<ConversationInfo> page;

@@ -1,10 +1,12 @@
 #include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // Reports another player to the operator: up to three fixed reasons and one of the player's own.
@@ -24,12 +26,11 @@ class ReportPopup final : public InstantiatePopup {
 
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _btnSend.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
-            PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
+            UIUtil::PlayClick();
             StartRoutine(DoSendReport());
         });
     }
@@ -48,9 +49,8 @@ class ReportPopup final : public InstantiatePopup {
                                     {"r2", flag(_toggleTooBadPlay)},
                                     {"r3", flag(_toggleTooAbuse)},
                                     {"reason", _toggleDirect.IsOn() ? _InputDirectText.Text() : QString()}};
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kReportOperation, fields);
+        const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kReportOperation, fields);
         PopupManager& popups = PopupManager::Instance();
-        popups.HideLoadingUI();
         if (!answer.Arrived()) {
             JQDebug::Log("ReportPopup", "Response error {0}", answer.error);
             co_return; // the choices stay, to be sent again

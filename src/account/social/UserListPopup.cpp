@@ -2,12 +2,14 @@
 
 #include "boot/DataConstants.h"
 #include "boot/GameConfig.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "protocol/WireEnums.h"
 
 REGISTER_BEHAVIOUR(UserListPopup);
@@ -83,7 +85,7 @@ UserListPopup::UserListPopup()
 void UserListPopup::Awake() {
     _scroll.OnFillRow(this, &UserListPopup::FillRow);
     _tabs.OnChanged(this, [this](int index) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
     });
     _comboSort->SetDefaultSortOrder(SortOrder::DescendingPower);
@@ -92,7 +94,7 @@ void UserListPopup::Awake() {
     _buttonCancel.OnClick(this, &UserListPopup::OnClickCancel);
     _inputField.OnSubmit(this, [this] { OnClickSearch(); });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -136,10 +138,8 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
     fields.emplace_back("page_rows", kPageRows);
     fields.emplace_back("page", ask.page);
 
-    PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, KindOf(_panelType).operation, fields);
-    popups.HideLoadingUI();
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, KindOf(_panelType).operation, fields);
     const std::optional<std::vector<UserListInfo>> users = answer.Succeeded()
                                                                ? ReadUsers(answer, _panelType == Tab::Recommend)
                                                                : std::optional<std::vector<UserListInfo>>();
@@ -177,6 +177,8 @@ void UserListPopup::WriteCount() {
 void UserListPopup::DropUser(Tab panel, int64_t userNo) {
     if (panel != _panelType || !_userList.RemoveFirst([&](const UserListInfo& user) { return user._userNo == userNo; }))
         return;
+    // The count line keeps to the server's total, one less, rather than to the players loaded so far: with a
+    // page still to come, the players loaded are fewer than those followed or blocked.
     _total = std::max(0, _total - 1);
     WriteCount();
     ShowRows();
@@ -232,7 +234,7 @@ void UserListPopup::SortingList() {
 }
 
 void UserListPopup::OnClickSearch() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _strKeyWord = _inputField.Text().trimmed();
     if (!_strKeyWord.isEmpty() && _strKeyWord.size() < GameConfig::nicknameCheckminimum) {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("search_error_character"));
@@ -242,7 +244,7 @@ void UserListPopup::OnClickSearch() {
 }
 
 void UserListPopup::OnClickCancel() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _inputField.SetText({});
     _strKeyWord.clear();
     RefreshUserList();
@@ -271,7 +273,7 @@ void UserListItem::UpdateInfo(const UserListPopup::UserListInfo& user, std::func
     _imageRelation_follow.SetActive(user._relation == 1);
     _imageRelation_block.SetActive(user._relation == 2);
     Root().As<Button>().OnClick(this, [onClick = std::move(onClick)] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         onClick();
     });
     SetActive(true);

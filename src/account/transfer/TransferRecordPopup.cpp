@@ -1,9 +1,11 @@
 #include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
@@ -89,12 +91,12 @@ private:
         _filters.OnChanged(this, [this](int index) {
             if (index < 0 || index >= std::ssize(kFilters) || kFilters[index].type == _sortType)
                 return;
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _sortType = kFilters[index].type;
             Load();
         });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -108,10 +110,7 @@ private:
 
     Routine DoLoad(E_SORT_TYPE type) {
         const WebApi::Fields fields{{"uno", _userNum}, {"type", int(type)}, {"page_rows", kMostRecords}, {"page", 1}};
-        PopupManager& popups = PopupManager::Instance();
-        popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kRecordsOperation, fields);
-        popups.HideLoadingUI();
+        const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, kRecordsOperation, fields);
         if (!answer.Arrived())
             co_return;
         const JsonReader reader = answer.Reader();

@@ -4,7 +4,6 @@
 #include "club/games/ClubGameCreatePopup.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/games/PresetSlots.h"
 #include "club/games/PresetStrip.h"
@@ -15,6 +14,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/TextChecks.h"
 #include "net/NetworkManager.h"
@@ -32,12 +32,8 @@ constexpr double kPresetDelay = 0.01;
 // The minimum-chips slider is continuous; its position is read in millionths so that the chips stay integers.
 constexpr int64_t kChipsScale = 1'000'000;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 void ShowGuide(GuidePopupType type, const QString& body) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowGuidePopup(type, Terms::Get("common_notice"), body);
 }
 
@@ -334,11 +330,11 @@ void ClubRingGameTab::OnSeatsChanged() {
 }
 
 void ClubRingGameTab::SavePreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowInputDescriptionPopup(
         Terms::Get("common_set"), Terms::Get("clubgame_preset_main"), _presets.SuggestedName(slot), {}, {},
         Guarded([this, slot](const QString& typed) {
-            Click();
+            UIUtil::PlayClick();
             const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
             const _e_si_no kind = ring_game::GameKindOf(_kind, Limit());
             if (!popup || kind == _e_si_no::none)
@@ -352,13 +348,13 @@ void ClubRingGameTab::SavePreset(int slot) {
 }
 
 void ClubRingGameTab::LoadPreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     if (const _s_club_rg_preset* preset = _presets.Get(slot))
         Show(ring_game::FormOf(_kind, *preset, Read()));
 }
 
 void ClubRingGameTab::OnStart() {
-    Click();
+    UIUtil::PlayClick();
     if (!club_game::CheckTableName(TableName()))
         return;
     ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();

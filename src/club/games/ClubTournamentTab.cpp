@@ -3,7 +3,6 @@
 // exactly what was saved.
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/games/ClubGameCreatePopup.h"
 #include "club/games/PresetSlots.h"
 #include "club/games/PresetStrip.h"
@@ -14,6 +13,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TextChecks.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -32,10 +32,6 @@ constexpr std::array kRebuyValues{0, 1, 2, 3, tournament_form::kUnlimitedRebuys}
 constexpr int kLastAddOn = 4;
 // Both tournament kinds keep their presets under Hold'em's number.
 constexpr _e_si_no kPresetKind = _e_si_no::HO_TOURNEY;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Refuse(const char* term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -216,7 +212,7 @@ void ClubTournamentTab::Awake() {
     _presetStrip->Bind([this](int slot) { LoadPreset(slot); }, [this](int slot) { SavePreset(slot); });
     _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
     const auto guide = [](const QString& title, const QString& body) {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, body, title);
     };
     _buttonRebuyGuide.OnClick(
@@ -230,11 +226,11 @@ void ClubTournamentTab::Awake() {
     });
     // The payout table of the chosen share of the field.
     _buttonPrizePool.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTournamentPayOutPopup(Read().payoutPercent);
     });
     _buttonBlindStructure.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowClubBlindStructurePopup(
             _toggleSpeed.Selected() == 1 ? _e_bliend_up_speed::turbo : _e_bliend_up_speed::normal, kPresetKind);
     });
@@ -389,12 +385,12 @@ void ClubTournamentTab::RefreshPresets() {
 }
 
 void ClubTournamentTab::SavePreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowInputDescriptionPopup(
         Terms::Get("common_set"), Terms::Get("clubgame_preset_main"),
         _sitAndGo ? _sitAndGoPresets.SuggestedName(slot) : _presets.SuggestedName(slot), {}, {},
         Guarded([this, slot](const QString& typed) {
-            Click();
+            UIUtil::PlayClick();
             const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
             if (!popup)
                 return;
@@ -416,7 +412,7 @@ void ClubTournamentTab::SavePreset(int slot) {
 }
 
 void ClubTournamentTab::LoadPreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     if (const _s_club_sng_preset* preset = _sitAndGo ? _sitAndGoPresets.Get(slot) : nullptr)
         Show(tournament_form::FormOf(*preset, Read()));
     else if (const _s_club_mtt_preset* mtt = _sitAndGo ? nullptr : _presets.Get(slot))
@@ -424,7 +420,7 @@ void ClubTournamentTab::LoadPreset(int slot) {
 }
 
 void ClubTournamentTab::ChooseStart() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowTimeSelectPopup(
         Guarded([this](const QDateTime& chosen) {
             _start = chosen;
@@ -454,7 +450,7 @@ bool ClubTournamentTab::CheckStart() const {
 }
 
 void ClubTournamentTab::OnStart() {
-    Click();
+    UIUtil::PlayClick();
     if (!CheckStart())
         return;
     ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/services/Desktop.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(MessageBoxPopup);
 
@@ -37,7 +38,7 @@ void MessageBoxPopup::Awake() {
     _buttonCancel.OnClick(this, [this] { Answer(E_BUTTON_TYPE::No); });
     _buttonClose.OnClick(this, [this] { Answer(E_BUTTON_TYPE::No); });
     _buttonCopy.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         Desktop::Copy(_inputCopy.Text());
         _buttonCopy.Caption().SetTerm("common_copied");
     });
@@ -84,7 +85,7 @@ void MessageBoxPopup::ClosePopup() {
 }
 
 void MessageBoxPopup::Answer(E_BUTTON_TYPE answer) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _returnCode = answer;
     ClosePopup();
 }

@@ -1,8 +1,8 @@
 #include "lobby/lists/ListFilterPanel.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
@@ -13,7 +13,7 @@ void ListFilterPanel::Awake() {
     _buttonCancel.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     _buttonOutside.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     for (const Toggle& check : _check)
-        check.OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+        check.OnClick(this, &UIUtil::PlayClick);
 }
 
 // Only while nothing lies above it: a popup over the panel, or over the popup that holds it, has the key.
@@ -60,6 +60,6 @@ void ListFilterPanel::OnClickSave() {
 }
 
 void ListFilterPanel::OnClickFilterClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Hide();
 }

@@ -58,9 +58,10 @@ QString Duration(const char* term, int64_t seconds) {
     return Terms::Get(term) + ' ' + GlobalFunction::GetTimeStringHourMin_str(std::max<int64_t>(0, seconds));
 }
 
-QString Date(int64_t unixSeconds) {
+// "Mar 14, 18:00"; the closing line's form has two blanks after the comma.
+QString Date(int64_t unixSeconds, const char* format = "{0} {1}, {2}") {
     const QDateTime time = GlobalFunction::ToLocalTime(unixSeconds);
-    return Format("{0} {1}, {2}", GlobalFunction::GetMonthOfString(time.date().month()), time.date().day(),
+    return Format(format, GlobalFunction::GetMonthOfString(time.date().month()), time.date().day(),
                   time.toString("HH:mm"));
 }
 
@@ -93,7 +94,7 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
         // A pause that the server gives no end for would read as ended in 1970.
         if (tournament.time_end <= 0)
             return {};
-        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
+        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end, "{0} {1},  {2}"), "negative"};
     default: return {};
     }
 }

@@ -1,11 +1,11 @@
 #include "sdk/native/WebPageSheet.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/LoopbackReturn.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "sdk/Services.h"
 
 namespace sarveth {
@@ -61,12 +61,12 @@ bool WebPageSheet::OpenPage(const QString& address, BrowserFailure failure) {
 }
 
 void WebPageSheet::OnClickReopen() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     OpenUrl(_address, _failure);
 }
 
 void WebPageSheet::OnClickClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Close();
 }
 

@@ -2,10 +2,10 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "shop/catalogue/ShopRows.h"
 #include "shop/store/IAPManager.h"
@@ -76,6 +76,7 @@ public:
         Clear();
         _isClick = false;
         _release.Stop();
+        // A computer shows the web shop's notice alone, whatever the catalogue holds.
         if (IsDesktopOrOther()) {
             _goWebPurchase.SetActive(true);
             _goMobilePurchase.SetActive(false);
@@ -106,13 +107,10 @@ public:
 private:
     const char* RowTemplate() const override { return "Popup/Shop/rows/GridDiamond"; }
 
-    void Awake() override {
-        _goXsollaPurchase.OnClick(this, &DiamondShop::OnClickWebPurchase);
-        _buttonWebShop.OnClick(this, &DiamondShop::OnClickWebPurchase);
-    }
+    void Awake() override { _goXsollaPurchase.OnClick(this, &DiamondShop::OnClickWebPurchase); }
 
     void OnClickWebPurchase() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_isClick)
             return;
         _isClick = true;
@@ -136,7 +134,6 @@ private:
     UI_FIELD(Node, _goWebPurchase);
     UI_FIELD(Node, _goMobilePurchase);
     UI_FIELD(Button, _goXsollaPurchase);
-    UI_FIELD(Button, _buttonWebShop);
     bool _isClick = false;
     RoutineHandle _release;
 };
@@ -197,12 +194,12 @@ LobbyShopPopup* LobbyShopPopup::Open() {
 
 void LobbyShopPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, [this](int index) { OnClickTab(static_cast<Tab>(index)); });
     _goPurchaseHistoryButton.As<Button>().OnClick(this, [] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowPurchaseHistoryPopup();
     });
 }
@@ -248,7 +245,7 @@ void LobbyShopPopup::SwitchTab(Tab tab) {
 void LobbyShopPopup::OnClickTab(Tab tab) {
     if (tab == _tabType)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     ShowTab(tab);
 }
 

@@ -1,10 +1,10 @@
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "tournament/TournamentManager.h"
 #include "tournament/live/LeaderBoard.h"
@@ -57,7 +57,7 @@ private:
         });
         const auto click = [this](auto action) {
             return [this, action] {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 action();
             };
         };

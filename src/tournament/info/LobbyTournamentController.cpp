@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(LobbyTournamentController);
 REGISTER_BEHAVIOUR(TournamentRecordPopup);
@@ -9,15 +10,11 @@ REGISTER_BEHAVIOUR(TournamentSchedulePopup);
 
 namespace {
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 // Each button plays the click and opens its popup.
 template <auto Open>
 void Opens(Behaviour* owner, const Button& button) {
     button.OnClick(owner, [] {
-        Click();
+        UIUtil::PlayClick();
         (PopupManager::Instance().*Open)();
     });
 }
@@ -42,7 +39,7 @@ void LobbyTournamentController::Initialize() {
 void LobbyTournamentController::Choose(E_PANEL_TYPE panel) {
     if (panel == _panelType || (panel != E_PANEL_TYPE::Panel_MTT && panel != E_PANEL_TYPE::Panel_SNG))
         return;
-    Click();
+    UIUtil::PlayClick();
     _panelType = panel;
     _mttPanel.SetActive(panel == E_PANEL_TYPE::Panel_MTT);
     _sngPanel.SetActive(panel == E_PANEL_TYPE::Panel_SNG);
@@ -59,7 +56,7 @@ void TournamentRecordPopup::Awake() {
         return row;
     });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -74,7 +71,7 @@ bool TournamentRecordPopup::ShowPopup() {
 void TournamentSchedulePopup::Awake() {
     _scroll.OnFillRow(this, [](int) { return Node(); });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

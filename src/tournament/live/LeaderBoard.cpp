@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kLeaderBoardOperation = 1;
 constexpr char kHighlight[] = "#FFF999";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 int64_t NumberIn(const QString& value) {
     bool isNumber = false;
@@ -113,10 +110,12 @@ void gridItem_LeaderBoardListItem::SetCurrency(int32_t currency, const QString& 
     }
 }
 
+// The prize's text is coloured with the others, whichever kind of prize shows it.
 void gridItem_LeaderBoardListItem::SetMyRankHighlight(const QString& nickName, const QString& myName) {
     const QString colour = nickName == myName ? kHighlight : "text";
     for (const Label& text : {_textRank, _textNick, _textPoint, _textGold})
         text.SetColor(colour);
+    _prize->SetTextColor(colour);
 }
 
 // The board of one race.
@@ -164,7 +163,7 @@ void TournamentLeaderBoardPopup::Awake() {
     });
     const auto toggles = [this](const Button& button, Node panel, bool shows) {
         button.OnClick(this, [panel, shows] {
-            Click();
+            UIUtil::PlayClick();
             panel.SetActive(shows);
         });
     };
@@ -174,7 +173,7 @@ void TournamentLeaderBoardPopup::Awake() {
     toggles(_buttonPrizeClose, _goPrizeTips, false);
     toggles(_buttonEventEnd, _goEndOfEvent, false);
     _buttonExit.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -24,14 +25,6 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kShortColor = "#FF0000";
 // A fixed commission shown to a host who sends chips to an agent.
 constexpr int kAgentCommissionNotice = 5;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
 
 QString BlueColor() {
     return QString("#%1").arg(DataConstants::COMMON_BLUE_COLOR & 0xFFFFFF, 6, 16, QChar('0'));
@@ -68,9 +61,10 @@ public:
             _textCommissionNotice.SetText(isAgent ? QString()
                                                   : Format(Terms::Get("sendout_pop_info"), club->commission));
             _goAddChipButton.SetActive(!isAgent);
-            _textCurrentClubChips.SetText(Chips(OwnChips()));
+            _textCurrentClubChips.SetText(GlobalFunction::DisplayClubChipText(OwnChips()));
         }
-        _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " + Chips(SmallestTicked()));
+        _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " +
+                                               GlobalFunction::DisplayClubChipText(SmallestTicked()));
         Refresh();
         return true;
     }
@@ -82,13 +76,13 @@ private:
         _toggleClaimBackAll.OnChanged(this, [this](bool) { Refresh(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _goAddChipButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubExchangeChipPopup(
                 _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
                 ClubManager::Instance().chipExchangeRate);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -172,12 +166,12 @@ private:
             total = claimed.value_or(0);
             isShort = !claimed || TickedSum() < total;
         }
-        _textResultTotal.SetText(Terms::Get("common_total") + ": " + Chips(total));
+        _textResultTotal.SetText(Terms::Get("common_total") + ": " + GlobalFunction::DisplayClubChipText(total));
         _textResultTotal.SetColor(isShort ? kShortColor : BlueColor());
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         const std::vector<const _s_club_member_sel*> ticked = Ticked();
         std::vector<int64_t> userNumbers;
         for (const _s_club_member_sel* member : ticked)
@@ -248,7 +242,7 @@ public:
         _userNumber = GetParam().GetLong("UserNumber");
         _chips = GetParam().GetLong("chips");
         _type = GetParam().Get<ClubChipTransfer>("Type", ClubChipTransfer::SendOut);
-        _textChips.SetText(Chips(_chips));
+        _textChips.SetText(GlobalFunction::DisplayClubChipText(_chips));
         _textCommision.SetText(Format(Terms::Get("sendout_pop_info"), kAgentCommissionNotice));
         _goSendOut.SetActive(_type == ClubChipTransfer::SendOut);
         _goClaimBack.SetActive(_type == ClubChipTransfer::ClaimBack);
@@ -262,7 +256,7 @@ private:
         _inputChipAmount.OnEndEdit(this, [this](const QString&) { CapAmount(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -283,7 +277,7 @@ private:
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         CapAmount();
         NetworkManager& network = NetworkManager::Instance();
         if (ClaimsAll()) {
@@ -339,7 +333,7 @@ public:
 private:
     void Awake() override {
         _buttonConfirm.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

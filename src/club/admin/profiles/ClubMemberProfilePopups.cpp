@@ -8,6 +8,7 @@
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
@@ -15,14 +16,6 @@
 #include "protocol/club/ClubMemberMessages.h"
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
 
 enum RakebackKind : int32_t { MemberRakeback = 0, AgentRakeback = 1 };
 
@@ -48,9 +41,9 @@ public:
         _textRakebackRate.SetText(QString::number(data.member_rakeback_per));
         _textAgentRakebackRate.SetText(QString::number(data.member_agent_rakeback_per));
         _textLastLogin.SetText(Terms::Get("clubmembers_filter_lastlogin") + ": " + data.last_login);
-        _textFee.SetText(Chips(data.member_fee));
-        _textWinnings.SetText(Chips(data.member_winnings));
-        _textRakeback.SetText(Chips(data.member_rakeback));
+        _textFee.SetText(GlobalFunction::DisplayClubChipText(data.member_fee));
+        _textWinnings.SetText(GlobalFunction::DisplayClubChipText(data.member_winnings));
+        _textRakeback.SetText(GlobalFunction::DisplayClubChipText(data.member_rakeback));
         _textHandsPlayed.SetText(GlobalFunction::GroupDigits(data.member_hands_play));
         SoundManager::Instance().PlaySound(Sound::Popup);
         return true;
@@ -59,11 +52,11 @@ public:
 protected:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _goRakebackButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 NetworkManager::Instance().lcs_club_P_Club_RakeBackPer_Edit_Before_REQ(
                     MemberRakeback, _profile->club_no, _profile->data.member_rakeback_per, _profile->target_no);
@@ -104,8 +97,6 @@ public:
         // Only the master removes members, and not from the rakeback screen.
         const bool fromRakeback = PopupManager::Instance().GetInstantiatePopup(PopupType::Club_RakebackForAdmin);
         _buttonDeleteMember.SetActive(!fromRakeback && data.user_level != "M");
-        // An agent's own rate is the master's to set.
-        _buttonAgentRakeback.SetActive(data.member_level == "A" && data.user_level == "S");
         _buttonDetail.SetActive(data.member_level == "A");
         return true;
     }
@@ -118,20 +109,20 @@ private:
         _toggleMember.OnClick(this, [this] { ToMember(); });
         _toggleAgent.OnClick(this, [this] { ToAgent(); });
         _buttonAgentRakeback.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 NetworkManager::Instance().lcs_club_P_Club_RakeBackPer_Edit_Before_REQ(
                     AgentRakeback, _profile->club_no, _profile->data.member_agent_rakeback_per, _profile->target_no);
         });
         _buttonManageAgent.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 PopupManager::Instance().ShowClubManageAgentPopup(_profile->club_no, _profile->target_no,
                                                                   _profile->data.member_agent_rakeback_per);
         });
         _buttonDeleteMember.OnClick(this, [this] { Delete(); });
         _buttonDetail.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (!_profile)
                 return;
             const ClubWeek week = GetLastWeek(GlobalFunction::GetCurrentTime().date());
@@ -153,7 +144,7 @@ private:
     }
 
     void EditMemo() {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowInputPopup(Terms::Get("memo_title"), Terms::Get("memo_addnotes"),
                                                 Terms::Get("common_save"), Guarded([this](const QString& memo) {
                                                     if (_profile)
@@ -180,7 +171,7 @@ private:
     }
 
     void ToManager() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         if (Role() == "R")
             AskRole("memberdetails_rollsetting_info", "M");
@@ -189,7 +180,7 @@ private:
     }
 
     void ToMember() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         if (Role() == "M")
             AskRole("memberdetails_rollsetting_info", "R");
@@ -199,7 +190,7 @@ private:
 
     // Any member becomes an agent, or an agent gets a new rate, with a rate from 0 to 80.
     void ToAgent() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         PopupManager::Instance().ShowInputDescriptionPopup(
             Terms::Get("memberdetails_rollsetting_title"), Terms::Get("memberdetails_rollsetting_agent"), {},
@@ -219,7 +210,7 @@ private:
 
     // The answer closes the profile.
     void Delete() {
-        Click();
+        UIUtil::PlayClick();
         if (!_profile)
             return;
         PopupManager::Instance().ShowMessageBox(
@@ -254,12 +245,12 @@ public:
         if (const auto* detail = GetParam().GetObject<_s_club_agent_detail>("AgentDetailInfo")) {
             _textNickname.SetText(detail->member_name);
             _textRakebackRate.SetText(QString::number(detail->member_agent_rakeback_per));
-            _textTotalFee.SetText(Chips(detail->member_total_fee));
-            _textLastWeekFee.SetText(Chips(detail->member_last_week_fee));
-            _textThisWeekFee.SetText(Chips(detail->member_this_week_fee));
-            _textTotalWinnings.SetText(Chips(detail->member_total_winning));
-            _textLastWeekWinnings.SetText(Chips(detail->member_last_week_winning));
-            _textThisWeekWinnings.SetText(Chips(detail->member_this_week_winning));
+            _textTotalFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_total_fee));
+            _textLastWeekFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_last_week_fee));
+            _textThisWeekFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_this_week_fee));
+            _textTotalWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_total_winning));
+            _textLastWeekWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_last_week_winning));
+            _textThisWeekWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_this_week_winning));
             _textMemberCount.SetText(GlobalFunction::GroupDigits(detail->member_cnt));
         }
         SoundManager::Instance().PlaySound(Sound::Popup);
@@ -269,11 +260,11 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonMemberList.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubMemberPopup(_clubNumber, ClubMemberType::Agent, _userNumber, false);
             ClosePopup();
         });

@@ -10,6 +10,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int kPageRows = 40;
 constexpr auto kRow = "Popup/Club/rows/ClubRakebackRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
 
 template <class Record>
 std::vector<RakebackRow> RowsOf(const std::vector<Record>& records) {
@@ -72,7 +65,7 @@ protected:
     virtual void ConnectAnswers() = 0;
 
     void Awake() override {
-        _period->SetPresets(Periods::kStatistics);
+        _period->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         _period->OnChanged(this, [this](const ChosenPeriod&) {
             _buttonExport.SetDisable(false);
             SendInfoReq();
@@ -89,16 +82,16 @@ protected:
         _buttonSend.OnClick(this, &ClubRakebackPopupBase::OnClickSendButton);
         _buttonExport.OnClick(this, &ClubRakebackPopupBase::OnClickExportExcel);
         _buttonGuide.OnClick(this, [] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowGuidePopup(GuidePopupType::Large, Terms::Get("rakeback_guide_title"),
                                                     Terms::Get("rakeback_guide_info"));
         });
         _buttonRecord.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubRakebackRecordPopup(_clubNumber, ClubRecordTitle::RakebackRecord);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -126,7 +119,7 @@ protected:
     // Totals are answered in order, so the last one shown is the latest period's.
     virtual void ShowTotal(int64_t total, int32_t /*downlineMaximum*/) {
         DisplayClubChip(_clubNumber);
-        _textTotalRakeback.SetText(Chips(total));
+        _textTotalRakeback.SetText(GlobalFunction::DisplayClubChipText(total));
     }
 
     int32_t _clubNumber = 0;
@@ -242,18 +235,19 @@ private:
 
     void ShowAmountToSend() {
         const int64_t sum = _settlement.Sum(_rows.Entries());
-        _textRakebackToSend.SetText(Chips(sum));
+        _textRakebackToSend.SetText(GlobalFunction::DisplayClubChipText(sum));
         _buttonSend.SetDisable(sum <= 0 || _settlement.TickedCount() == 0);
     }
 
     void OnClickSendButton() {
-        Click();
+        UIUtil::PlayClick();
         const int64_t sum = _settlement.Sum(_rows.Entries());
         if (_settlement.TickedCount() == 0 || sum <= 0)
             return;
-        PopupManager::Instance().ShowMessageBox(
-            E_MESSAGEBOX_TYPE::YESNO, Guarded([this](E_BUTTON_TYPE button) { OnConfirmSend(button); }),
-            Format(Terms::Get("rakeback_send_info"), _settlement.TickedCount(), Chips(sum)));
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO,
+                                                Guarded([this](E_BUTTON_TYPE button) { OnConfirmSend(button); }),
+                                                Format(Terms::Get("rakeback_send_info"), _settlement.TickedCount(),
+                                                       GlobalFunction::DisplayClubChipText(sum)));
     }
 
     // The rows stay until the answer, which reloads them whether the payment went through or not.
@@ -279,7 +273,7 @@ private:
     }
 
     void OnClickExportExcel() {
-        Click();
+        UIUtil::PlayClick();
         const ChosenPeriod& period = _period->Current();
         if (!period.IsChosen())
             return;
@@ -317,7 +311,7 @@ protected:
 
     void DisplayClubChip(int32_t clubNumber) override {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber))
-            _textChips.SetText(Chips(club->GetClubChips()));
+            _textChips.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
     }
 
     void ConnectAnswers() override {
@@ -333,7 +327,7 @@ protected:
                 _period->Choose(0);
         });
         _buttonAddChip.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubExchangeChipPopup(
                 _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
                 ClubManager::Instance().chipExchangeRate);
@@ -354,7 +348,7 @@ protected:
 
     void DisplayClubChip(int32_t clubNumber) override {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber))
-            _textChips.SetText(Chips(club->GetAgentChips()));
+            _textChips.SetText(GlobalFunction::DisplayClubChipText(club->GetAgentChips()));
     }
 
     void ConnectAnswers() override { ConnectMemberAnswers(); }

@@ -1,9 +1,9 @@
 #include "club/admin/rakeback/ClubRakebackRow.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubRoleCapsule.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
@@ -21,12 +21,12 @@ void gridItem_ClubRakeback::Awake() {
             _onSelect(_index, on);
     });
     Root().As<Button>().OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (!_isLeave)
             _toggleCheck.SetOn(!_toggleCheck.IsOn());
     });
     _buttonName.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         NetworkManager::Instance().lcs_club_P_Club_Profile_REQ(_clubNumber, _userNumber);
     });
     _inputRakeback.OnChanged(this, [this](const QString& text) {
@@ -43,7 +43,7 @@ void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const Rakeback
     _userNumber = row.userNumber;
     _isLeave = row.isLeave;
     _textNickname.SetText(row.nickname);
-    _inputRakeback.SetText(GlobalFunction::DisplayChipText(amount, DataManager::MoneyType::Club_Chip).remove(','));
+    _inputRakeback.SetText(GlobalFunction::DisplayClubChipText(amount).remove(','));
     _onSelect = std::move(onSelect);
     _onInputRakeback = std::move(onInput);
     _toggleCheck.SetOn(selected && !row.isLeave);
@@ -63,7 +63,7 @@ void gridItem_ClubRakeback::SetLeave(bool isLeave) {
     if (!isLeave)
         return;
     _imageMemberType.SetActive(true);
-    _textMemberType.SetTerm("rakeback_leave");
+    _textMemberType.SetText("(Leave)");
     _textMemberType.SetColor("text");
     _imageMemberType.Set("color", "#5A6577");
 }

@@ -24,14 +24,6 @@ constexpr int kPageRows = 40;
 constexpr auto kGameRow = "Popup/Club/rows/ClubDataRow";
 constexpr auto kPlayerRow = "Popup/Club/rows/ClubDataDetailRow";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 QString Labelled(const char* term) {
     return Format("{0} :", Terms::Get(term));
 }
@@ -69,23 +61,24 @@ public:
             ColourGameTypes(_imageGameType1, _imageGameType2);
         if (tournament) {
             _textBuyinStakeLabel.SetText(Labelled("common_buyin_small"));
-            _textBuyinStake.SetText(ClubChips(game.buyin));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.buyin));
         } else if (game.siNumber == _e_si_no::OFC_NORMAL) {
             _textBuyinStakeLabel.SetText(Labelled("common_stakes"));
-            _textBuyinStake.SetText(ClubChips(game.smallBlind));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.smallBlind));
         } else {
             _textBuyinStakeLabel.SetText(Labelled("mtt_blinds_blinds"));
-            _textBuyinStake.SetText(ClubChips(game.smallBlind) + "/" + ClubChips(game.bigBlind));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.smallBlind) + "/" +
+                                    GlobalFunction::DisplayClubChipText(game.bigBlind));
         }
         _textRakeFeeLabel.SetText(Labelled(tournament ? "common_fee" : "clubgame_rake"));
         _textRakeFee.SetText(game.rakeFee);
-        _textTotalRakeFee.SetText(ClubChips(game.totalRakeFee));
+        _textTotalRakeFee.SetText(GlobalFunction::DisplayClubChipText(game.totalRakeFee));
     }
 
 private:
     void Awake() override {
         Root().As<Button>().OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager& popups = PopupManager::Instance();
             if (IsTournamentKind(_game.siNumber))
                 popups.ShowClubDataDetailTourneyPopup(_clubNumber, _game.siNumber, _game.number, _game.tableNumber);
@@ -119,7 +112,7 @@ public:
         InstantiatePopup::ShowPopup();
         SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
-        _periodPicker->SetPresets(Periods::kStatistics);
+        _periodPicker->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         // Yesterday, whatever the template shows as on.
         _periodPicker->Choose(0);
         return true;
@@ -149,25 +142,25 @@ private:
         });
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
-            Click();
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("club_data_guide"));
+            UIUtil::PlayClick();
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
 
-    // A new period starts again from its first page; whatever the one before still sends is dropped.
+    // A new period starts again from its first page; whatever the one before still sends is dropped. The games of
+    // the period before stay until that page comes, and stay when it does not.
     void SendGetData(const ChosenPeriod& period) {
         _period = period;
         _buttonExport.SetDisable(!period.IsChosen());
         ++_totalsAsked;
         _total.reset();
         StartRoutine(DoGetTotals(_totalsAsked, period));
-        _games.Reload();
+        _games.ReloadInPlace();
         ShowGames();
-        _scroll.ScrollToRow(0);
     }
 
     WebApi::Fields PeriodFields(const ChosenPeriod& period) const {
@@ -187,8 +180,8 @@ private:
         _total = totals->games;
         _textGames.SetText(GlobalFunction::GroupDigits(totals->games));
         _textHands.SetText(GlobalFunction::GroupDigits(totals->hands));
-        _textRakeFee.SetText(ClubChips(totals->rakeAndFees));
-        _textInsurance.SetText(ClubChips(totals->insurance));
+        _textRakeFee.SetText(GlobalFunction::DisplayClubChipText(totals->rakeAndFees));
+        _textInsurance.SetText(GlobalFunction::DisplayClubChipText(totals->insurance));
     }
 
     Routine DoGetPage(PageAsk ask, ChosenPeriod period) {
@@ -200,8 +193,11 @@ private:
         std::optional<std::vector<ClubDataInfo>> games = ClubStatisticsReply::Games(answer);
         if (!games)
             co_return _games.Fail(ask);
-        if (_games.Append(ask, std::move(*games), _total))
-            ShowGames();
+        if (!_games.Append(ask, std::move(*games), _total))
+            co_return;
+        ShowGames();
+        if (ask.page == 1)
+            _scroll.ScrollToRow(0);
     }
 
     void ShowGames() {
@@ -212,7 +208,7 @@ private:
 
     // The export covers the period chosen here, and offers the union's data to a club in a union.
     void OnClickExportExcel() {
-        Click();
+        UIUtil::PlayClick();
         const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         if (!club || !_period.IsChosen())
             return;
@@ -249,7 +245,7 @@ public:
         Root().As<Panel>().SetColor(index % 2 == 1 ? "raised" : "card");
         _textNickname.SetText(player.nickname);
         _textHandsOrRanking.SetText(GlobalFunction::GroupDigits(player.handOrRanking));
-        _textValue.SetText(ClubChips(player.value));
+        _textValue.SetText(GlobalFunction::DisplayClubChipText(player.value));
     }
 
 private:
@@ -293,7 +289,7 @@ protected:
         } else {
             GlobalFunction::SetGameTypeImage(_imageGameType1, _imageGameType2, _siNumber, type);
         }
-        _textBuyin.SetText(ClubChips(detail.buyin));
+        _textBuyin.SetText(GlobalFunction::DisplayClubChipText(detail.buyin));
         _textDuration.SetText(detail.duration);
         _textTotalPlayers.SetText(GlobalFunction::GroupDigits(detail.players));
         _textHandsOrRankingTitle.SetTerm(IsTournamentKind(_siNumber) ? "common_ranking" : "common_hands");
@@ -317,7 +313,7 @@ protected:
             _scroll.ScrollToRow(0);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -388,11 +384,12 @@ protected:
     void DisplayInfo(const ClubDataDetail& detail) override {
         ClubDataDetailPopupBase::DisplayInfo(detail);
         _textRake.SetText(Format("{0}({1})", detail.rakeFee, detail.cap));
-        _textRakeTotal.SetText(ClubChips(detail.totalRakeFee));
+        _textRakeTotal.SetText(GlobalFunction::DisplayClubChipText(detail.totalRakeFee));
         _textStake.SetText(_siNumber == _e_si_no::OFC_NORMAL
-                               ? ClubChips(detail.smallBlind)
-                               : ClubChips(detail.smallBlind) + "/" + ClubChips(detail.bigBlind));
-        _textInsurance.SetText(ClubChips(detail.insurance));
+                               ? GlobalFunction::DisplayClubChipText(detail.smallBlind)
+                               : GlobalFunction::DisplayClubChipText(detail.smallBlind) + "/" +
+                                     GlobalFunction::DisplayClubChipText(detail.bigBlind));
+        _textInsurance.SetText(GlobalFunction::DisplayClubChipText(detail.insurance));
     }
 
 private:
@@ -409,7 +406,7 @@ protected:
     void DisplayInfo(const ClubDataDetail& detail) override {
         ClubDataDetailPopupBase::DisplayInfo(detail);
         _textEntryFee.SetText(detail.rakeFee);
-        _textFeeTotal.SetText(ClubChips(detail.totalRakeFee));
+        _textFeeTotal.SetText(GlobalFunction::DisplayClubChipText(detail.totalRakeFee));
         _textStartingChips.SetText(GlobalFunction::GroupDigits(detail.startingChips));
     }
 

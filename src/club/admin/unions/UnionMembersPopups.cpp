@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/MoneyText.h"
@@ -18,14 +19,6 @@ namespace {
 
 constexpr auto kMemberRow = "Popup/Club/rows/UnionMemberRow";
 constexpr auto kEarningsRow = "Popup/Club/rows/UnionDataRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
 
 QString IdText(const QString& id) {
     return Terms::Get("club_main_id") + " : " + id;
@@ -50,15 +43,15 @@ public:
 private:
     void Awake() override {
         _buttonDetail.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_Club_Union_Member_Detail_REQ(_clubNumber, _applicantClubNumber);
         });
         _buttonAccept.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Union_Applicant_Approve_REQ(_clubNumber, _applicantClubNumber);
         });
         _buttonRefuse.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Union_Applicant_Reject_REQ(_clubNumber, _applicantClubNumber);
         });
     }
@@ -112,7 +105,7 @@ private:
             return row;
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -182,7 +175,7 @@ public:
         _textName.SetText(detail.data.club_name);
         _textId.SetText(IdText(detail.data.club_id));
         _textMembers.SetText(GlobalFunction::GroupDigits(detail.member_cnt));
-        _textOperatingChips.SetText(ClubChips(detail.operating_chips));
+        _textOperatingChips.SetText(GlobalFunction::DisplayClubChipText(detail.operating_chips));
         _textHands.SetText(GlobalFunction::GroupDigits(detail.hands_cnt));
         _textWinLoss.SetText(WinLossText(detail.winloss));
         _textWinLoss.SetColor(detail.winloss > 0 ? "positive" : detail.winloss < 0 ? "negative" : "text");
@@ -201,7 +194,8 @@ public:
 
     // A loss keeps its minus sign; a gain is marked with a plus.
     static QString WinLossText(int64_t hundredths) {
-        return hundredths > 0 ? "+" + ClubChips(hundredths) : ClubChips(hundredths);
+        return hundredths > 0 ? "+" + GlobalFunction::DisplayClubChipText(hundredths)
+                              : GlobalFunction::DisplayClubChipText(hundredths);
     }
 
 private:
@@ -210,7 +204,7 @@ private:
         _buttonClubOnly.OnClick(this, [this] { AskRight(false); });
         _buttonRemove.OnClick(this, [this] { AskRemoval(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -233,7 +227,7 @@ private:
     void AskRight(bool unionAll) {
         if (unionAll == _unionAll)
             return;
-        Click();
+        UIUtil::PlayClick();
         const int32_t clubNumber = _clubNumber;
         const int32_t target = _targetClubNumber;
         PopupManager::Instance().ShowMessageBox(
@@ -247,7 +241,7 @@ private:
     }
 
     void AskRemoval() {
-        Click();
+        UIUtil::PlayClick();
         const int32_t clubNumber = _clubNumber;
         const int32_t target = _targetClubNumber;
         PopupManager::Instance().ShowMessageBox(
@@ -328,12 +322,12 @@ public:
     void Set(const UnionData& data) {
         _textName.SetText(data.clubName);
         _textId.SetText(IdText(data.clubId));
-        _textEarningsHistory.SetText(ClubChips(data.earningsHistory));
-        _textEarningsLastWeek.SetText(ClubChips(data.earningsLastWeek));
-        _textEarningsThisWeek.SetText(ClubChips(data.earningsThisWeek));
-        _textInsuranceHistory.SetText(ClubChips(data.insuranceHistory));
-        _textInsuranceLastWeek.SetText(ClubChips(data.insuranceLastWeek));
-        _textInsuranceThisWeek.SetText(ClubChips(data.insuranceThisWeek));
+        _textEarningsHistory.SetText(GlobalFunction::DisplayClubChipText(data.earningsHistory));
+        _textEarningsLastWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsLastWeek));
+        _textEarningsThisWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsThisWeek));
+        _textInsuranceHistory.SetText(GlobalFunction::DisplayClubChipText(data.insuranceHistory));
+        _textInsuranceLastWeek.SetText(GlobalFunction::DisplayClubChipText(data.insuranceLastWeek));
+        _textInsuranceThisWeek.SetText(GlobalFunction::DisplayClubChipText(data.insuranceThisWeek));
         ClubManager::Instance().SetClubMark(data.clubImg, -1, _imageClubMark, _imageClubCustomMark);
     }
 
@@ -377,11 +371,11 @@ private:
             return row;
         });
         _buttonExport.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubDataPopup(_clubNumber);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -1,8 +1,8 @@
 #include "table/actions/betting/BettingControls.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "table/actions/betting/BetPresets.h"
@@ -13,19 +13,11 @@
 
 REGISTER_BEHAVIOUR(BettingControls);
 
-namespace {
-
-void PlayClick() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-} // namespace
-
 void BettingControls::Awake() {
     _sliderBetting.SetSteps(AmountRange::kLastPosition);
     _sliderBetting.OnChanged(this, &BettingControls::OnValueChangedBetSlider);
-    _buttonMinus.OnClick(this, [this] { OnClickStep(-1); });
-    _buttonPlus.OnClick(this, [this] { OnClickStep(1); });
+    _buttonMinus.OnClick(this, &BettingControls::OnClickBetSliderMinusButton);
+    _buttonPlus.OnClick(this, &BettingControls::OnClickBetSliderPlusButton);
     _buttonNumeric.OnClick(this, &BettingControls::OnClickNumericButton);
     _buttonConfirm.OnClick(this, &BettingControls::OnClickRaiseConfirm);
     _buttonCloseSizing.OnClick(this, &BettingControls::OnClickCloseArea);
@@ -37,9 +29,23 @@ void BettingControls::Update() {
     _goSizing.SetActive(!isTyping);
     if (!_inputController->TakesKeys())
         return;
-    if (const int notches = Input::WheelNotches(); notches != 0 && !isTyping)
-        SetSliderByDelta(notches);
-    if (Input::KeyDown(Qt::Key_Return))
+    UpdateBetSliderWhell(isTyping);
+    CheckNumpadInput();
+}
+
+// The wheel's axis moves a tenth for each notch, so one notch makes one step and a quicker turn a few more. A wheel
+// that keeps the same speed over several frames moves the bet once.
+void BettingControls::UpdateBetSliderWhell(bool isTyping) {
+    constexpr float kAxisPerNotch = 0.1f;
+    const float delta = static_cast<float>(Input::WheelNotches()) * kAxisPerNotch * wheelSensitive;
+    if (delta != 0 && delta != prevDelta && !isTyping)
+        SetSliderByDelta(static_cast<int>(delta));
+    prevDelta = delta;
+}
+
+// Return and the keypad's Enter confirm as they come up.
+void BettingControls::CheckNumpadInput() {
+    if (Input::KeyUp(Qt::Key_Return))
         OnClickRaiseConfirm();
 }
 
@@ -83,7 +89,7 @@ void BettingControls::SetHotKey(const TableInfo& table, const P_Select_CMD& prom
         _buttonHotKey[i].Caption().SetText(preset.label);
         _buttonHotKey[i].SetDisable(!preset.isAvailable);
         _buttonHotKey[i].OnClick(this, [this, amount = preset.amount] {
-            PlayClick();
+            UIUtil::PlayClick();
             SetBetSliderByAmount(amount);
         });
     }
@@ -120,13 +126,21 @@ void BettingControls::ShowAmount(int64_t amount) {
     _buttonPlus.SetDisable(amount >= _range.maximum);
 }
 
+void BettingControls::OnClickBetSliderPlusButton() {
+    OnClickStep(1);
+}
+
+void BettingControls::OnClickBetSliderMinusButton() {
+    OnClickStep(-1);
+}
+
 void BettingControls::OnClickStep(int steps) {
-    PlayClick();
+    UIUtil::PlayClick();
     SetSliderByDelta(steps);
 }
 
 void BettingControls::OnClickNumericButton() {
-    PlayClick();
+    UIUtil::PlayClick();
     _numericInputController->SetMinMax(_moneyType, _range.minimum, _range.maximum, _userChip,
                                        Guarded([this](int64_t amount) { SetBetSliderByAmount(amount); }),
                                        Guarded([this](bool disable) { _buttonConfirm.SetDisable(disable); }));
@@ -134,7 +148,7 @@ void BettingControls::OnClickNumericButton() {
 }
 
 void BettingControls::OnClickRaiseConfirm() {
-    PlayClick();
+    UIUtil::PlayClick();
     if (_buttonConfirm.IsDisable())
         return;
     // The whole stack goes as a bet or a raise, never as one of the all-in actions.
@@ -155,6 +169,6 @@ bool BettingControls::CloseOnBack() {
 }
 
 void BettingControls::OnClickCloseArea() {
-    PlayClick();
+    UIUtil::PlayClick();
     _inputController->SetControls(InputController::Action);
 }

@@ -1,7 +1,7 @@
 #include "table/actions/runit/RunItMultiTimePopup.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupArguments.h"
@@ -93,19 +93,19 @@ void RunItMultiTimePopup::FixedUpdate() {
 }
 
 void RunItMultiTimePopup::Propose(_e_rit runs) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_RIT_PROPOSE_REQ(_gcKey, runs);
     ClosePopup();
 }
 
 void RunItMultiTimePopup::Confirm(bool accept) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_RIT_CONFIRM_REQ(_gcKey, accept);
     ClosePopup();
 }
 
 void RunItMultiTimePopup::OnClickBuyTime() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t jewels = AccountManager::Instance().GetCurrency(_e_currency::jewel);
     NetworkManager::Instance().game_P_RIT_Buy_Add_Time_REQ(_gcKey, jewels);
 }

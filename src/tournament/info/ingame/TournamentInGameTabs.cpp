@@ -1,8 +1,8 @@
 #include "tournament/info/ingame/TournamentInGameTabs.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
@@ -215,7 +215,7 @@ Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
     if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
         item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
                   Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
-                      SoundManager::Instance().PlaySound(Sound::Click);
+                      UIUtil::PlayClick();
                       _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
                       ToggleTableInfo();
                   }));
