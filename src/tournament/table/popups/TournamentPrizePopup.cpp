@@ -111,8 +111,9 @@ bool TournamentPrizePopup::ShowPopup() {
 void TournamentPrizePopup::SetBubblePrize(const P_TGM_Reward_NOTI& reward) {
     DigitImages::Show(_imageBubbleRank, reward.rank);
     _bubblePrize->SetActive(false);
+    // The layout says that the place is the bubble's; the prize carries no mark of its own.
     if (reward.first_amount != 0)
-        _bubblePrize->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, true);
+        _bubblePrize->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, false);
 }
 
 void TournamentPrizePopup::Set(const P_TGM_Reward_NOTI& reward) {
