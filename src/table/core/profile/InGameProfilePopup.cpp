@@ -20,9 +20,11 @@ constexpr uint32_t kTagColors[] = {DataManager::TAG_DEFAULT, DataManager::TAG_RE
 // With someone waiting for the end, the overlay is up until the answer comes.
 Routine DoSaveNote(int64_t gcKey, int64_t userNo, QString note, std::function<void(bool)> onEnd) {
     const WebApi::Fields fields{{"uno", userNo}, {"tag", note}};
-    const WebAnswer answer = co_await (
+    // Not a conditional inside the co_await: its temporaries would not outlive the wait.
+    Pending<WebAnswer> call =
         onEnd ? WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kNoteOperation, fields, {.limit = kNoteWait})
-              : WebApi::Call(WebApi::Endpoint::Profile, kNoteOperation, fields));
+              : WebApi::Call(WebApi::Endpoint::Profile, kNoteOperation, fields);
+    const WebAnswer answer = co_await std::move(call);
     const auto open = FindOpenTable(gcKey);
     if (const auto player = open.view ? open.table->GetUserInfo(userNo) : nullptr; player && answer.Succeeded())
         open.view->ShowTag(userNo, player->tag, !note.isEmpty());
