@@ -1,5 +1,6 @@
 #include "desktop/DesktopEdition.h"
 
+#include "boot/DataManager.h"
 #include "desktop/lobby/LobbyRelay.h"
 #include "desktop/lobby/TableLauncher.h"
 #include "desktop/table/TableArguments.h"
@@ -34,6 +35,8 @@ std::optional<int> StartTable(const QStringList& arguments) {
         return 2;
     }
     edition = Edition::Table;
+    DataManager::isMultiClient = true;
+    DataManager::multiClientType = DataManager::MultiClientType::Table;
     JQDebug::Log("SceneSelecter", "GCKey[{0}] / Port[{1}]", table->gcKey, table->port);
     TableRelay& relay = TableRelay::Instance();
     DesktopLink::Install(&relay);
@@ -49,6 +52,8 @@ std::optional<int> StartEdition(const QStringList& arguments) {
     if (arguments.size() > 1)
         return StartTable(arguments);
     edition = Edition::Lobby;
+    DataManager::isMultiClient = true;
+    DataManager::multiClientType = DataManager::MultiClientType::Lobby;
     JQDebug::Log("SceneSelecter", "Load Lobby");
     LobbyRelay& relay = LobbyRelay::Instance();
     DesktopLink::Install(&relay);

@@ -1,4 +1,6 @@
 #include "club/core/ClubManager.h"
+#include "desktop/DesktopEdition.h"
+#include "desktop/control/ControlMessages.h"
 #include "desktop/link/LinkMessages.h"
 #include "desktop/link/LocalLink.h"
 #include "desktop/lobby/LobbyRelay.h"
@@ -9,6 +11,7 @@
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/club/ClubChipMessages.h"
 #include "protocol/club/ClubHostingMessages.h"
 #include "protocol/club/ClubMessages.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -23,6 +26,7 @@
 #include "tournament/TournamentManager.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -43,11 +47,16 @@ struct Servers final : Transport {
         uint32_t id;
         bool operator==(const Sent&) const = default;
     };
-    void SendToLogin(MessageView message) override { sent.push_back({std::nullopt, message.header->message_id()}); }
+    void SendToLogin(MessageView message) override {
+        sent.push_back({std::nullopt, message.header->message_id()});
+        if (message.header->message_id() == P_Get_Balance_REQ::kId)
+            balances.push_back(*static_cast<const P_Get_Balance_REQ*>(message.body.value));
+    }
     void SendToTable(int64_t gcKey, MessageView message) override {
         sent.push_back({gcKey, message.header->message_id()});
     }
     std::vector<Sent> sent;
+    std::vector<P_Get_Balance_REQ> balances;
 };
 
 // A table process of the test's own, in this process.
@@ -85,7 +94,9 @@ protected:
         driver.Start();
         // Stands in for a table process: it runs until it is ended, and never connects.
         desktop::TableLauncher::SetProgram("/bin/sleep");
-        DesktopLink::Install(&lobby);
+        // The lobby's edition, as the client starts it.
+        ASSERT_FALSE(desktop::StartEdition({"veltrane"}));
+        ASSERT_EQ(DesktopLink::Current(), &lobby);
         ASSERT_TRUE(lobby.Listen());
         NetworkManager::Instance().transport = &servers;
     }
@@ -380,4 +391,71 @@ TEST_F(FamilyLobby, ATournamentsStartOpensItsWindowAtOnceWhileThereIsRoom) {
         Open(gcKey);
     FromLogin(start);
     EXPECT_EQ(asked(), 1) << "eight windows are open";
+}
+
+// A table that can be told to quit has the time to; one that cannot (never connected, or cut off from the lobby) is
+// ended at once, so that it does not go on showing its table beside the one that takes its place.
+TEST_F(FamilyLobby, ATableThatCannotBeToldToQuitEndsAtOnce) {
+    const auto told = Connect(1);
+    Open(2);
+    const auto processOf = [](int64_t gcKey) { return relay::FindTable(gcKey)->processID; };
+    const int64_t toldProcess = processOf(1), untoldProcess = processOf(2);
+    ASSERT_NE(toldProcess, 0);
+    ASSERT_NE(untoldProcess, 0);
+    // Alive, and not yet a zombie that waits for its parent.
+    const auto running = [](int64_t process) {
+        QFile stat(QString("/proc/%1/stat").arg(process));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+
+    DesktopLink::Current()->RemoveProcess(1);
+    DesktopLink::Current()->RemoveProcess(2);
+    UntilReal([&] { return !running(untoldProcess); }, 1000);
+    EXPECT_FALSE(running(untoldProcess));
+    EXPECT_TRUE(running(toldProcess)) << "a table that was told has its grace";
+    UntilReal([&] { return !told->Heard(relay::kForceCloseId).empty(); });
+    EXPECT_EQ(told->Heard(relay::kForceCloseId).size(), 1u);
+}
+
+// The desktop edition keeps the club chips that its table windows show current: each answer or push of the player's
+// own chips asks again for the club's balances, also for a club that the player no longer holds.
+TEST_F(FamilyLobby, TheClubChipsOfTheTablesAreAskedAgainAfterEveryChange) {
+    FromLogin(P_Club_Join_RES{.club_no = 77, .club_id = "770077", .club_name = "Tidewater"});
+    servers.balances.clear();
+    FromLogin(P_Club_Get_Balance_UserChip_RES{.club_no = 77, .club_chip = 5'000, .club_chip_seq = 2});
+    FromLogin(P_Club_Get_Balance_UserChip_RES{.club_no = 78, .club_chip = 9'000, .club_chip_seq = 2});
+    FromLogin(P_Club_Send_Out_ClaimBack_INFO{.club_no = 77, .balance = 6'000, .balance_seq = 3});
+    ASSERT_EQ(servers.balances.size(), 3u);
+    for (const auto& [asked, club] :
+         {std::pair{servers.balances[0], 77}, {servers.balances[1], 78}, {servers.balances[2], 77}}) {
+        EXPECT_EQ(asked.currency, int8_t(_e_currency::vt_chip));
+        EXPECT_EQ(asked.club_no, club);
+    }
+    EXPECT_EQ(ClubManager::Instance().GetClub(77)->GetMyChips(), 6'000);
+}
+
+// Every table window holds the player's registrations, and hears of each change to them.
+TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
+    const auto one = Connect(1);
+    const auto two = Connect(2);
+    Settle();
+    const auto registrations = [](const FakeTable& table) {
+        std::vector<int32_t> tournaments;
+        for (auto it = table.heard.rbegin(); it != table.heard.rend(); ++it)
+            if (it->first == control::P_Tournament_Data_INFO_PC::kId) {
+                const auto data = control::Read<control::P_Tournament_Data_INFO_PC>(it->second);
+                for (const auto& registration : data.value()._registLists)
+                    tournaments.push_back(registration.tour_no);
+                break;
+            }
+        return tournaments;
+    };
+    TournamentManager::Instance().AddRegistList(700, 0, 0, 1, 0);
+    Settle();
+    EXPECT_EQ(registrations(*one), std::vector<int32_t>{700});
+    EXPECT_EQ(registrations(*two), std::vector<int32_t>{700});
+    TournamentManager::Instance().RemoveRegistList(700);
+    Settle();
+    EXPECT_TRUE(registrations(*one).empty());
+    EXPECT_TRUE(registrations(*two).empty());
 }

@@ -29,6 +29,12 @@ QByteArray NewToken() {
     return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
 }
 
+// A table that is connected is told to quit and given the time to; one that is not (it has lost its link to this
+// process, or has not yet introduced itself) cannot be told, and would only go on showing its table meanwhile.
+int GraceFor(const desktop::LobbyTable& table) {
+    return table.connected ? LobbyRelay::kGraceMs : 0;
+}
+
 // Compares in a time that does not depend on where the two differ.
 bool SameToken(const QByteArray& expected, const QString& shown) {
     const QByteArray given = shown.toLatin1();
@@ -338,7 +344,7 @@ bool LobbyRelay::Remove(int64_t gcKey) {
     }
     if (table->connected)
         _server.Send(table->connection, relay::kForceCloseId, relay::WriteKeyOnly(gcKey));
-    _launcher.End(gcKey, kGraceMs);
+    _launcher.End(gcKey, GraceFor(*table));
     Forget(gcKey, false);
     JQDebug::Log(kLog, "Remove Table!! GCKey [{0}] Count [{1}]", gcKey, _tables.Count());
     SendCount();
@@ -351,6 +357,7 @@ void LobbyRelay::CloseAll() {
     for (const auto& [key, table] : _tables.All()) {
         if (table.connected)
             _server.Send(table.connection, relay::kForceCloseId, relay::WriteKeyOnly(key));
+        _launcher.End(key, GraceFor(table));
     }
     _launcher.EndAll(kGraceMs);
     std::vector<int64_t> keys;

@@ -25,6 +25,8 @@ void EndLater(std::unique_ptr<QProcess> process, int graceMs, QObject& owner) {
     QObject::disconnect(ending, nullptr, nullptr, nullptr);
     ending->setParent(&owner);
     QObject::connect(ending, &QProcess::finished, ending, &QObject::deleteLater);
+    if (graceMs <= 0)
+        return ending->kill();
     QTimer::singleShot(graceMs, ending, [ending] {
         if (ending->state() != QProcess::NotRunning)
             ending->kill();
