@@ -12,6 +12,7 @@
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
+#include "tournament/info/ingame/TournamentInGameTabs.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -138,4 +139,59 @@ TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
     ASSERT_TRUE(rebuy);
     EXPECT_EQ(int(rebuy->body.rebuy_ty), 1);
     EXPECT_EQ(rebuy->body.my_club_no, 9);
+}
+
+// A sit-and-go's requests go to the lobby process; its starts and its blinds wait for their answer, its ends do not,
+// since the lobby process alone is answered.
+TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
+    NetworkManager& network = NetworkManager::Instance();
+    const struct {
+        std::function<void()> send;
+        int16_t relayId;
+        bool waits;
+    } cases[] = {
+        {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, true},
+        {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, true},
+        {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, true},
+        {[&] { network.lcs_tgm_P_SNG_Blinds_REQ(800, 55); }, 6230, true},
+        {[&] { network.lcs_tgm_P_SNG_Ranking_End_REQ(800, 55); }, 6228, false},
+        {[&] { network.lcs_tgm_P_SNG_Prize_End_REQ(800, 55); }, 6225, false},
+        {[&] { network.lcs_tgm_P_SNG_Detail_End_REQ(800, 55); }, 6222, false},
+    };
+    PopupManager& popups = PopupManager::Instance();
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.relayId);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.1);
+        sent.send();
+        Next(sent.relayId);
+        driver.Wait(0.1);
+        EXPECT_EQ(popups.IsShowLoadingUI(), sent.waits);
+    }
+    popups.HideLoadingUI(true);
+}
+
+// Its table list moves a window of 60 rows, where a phone moves one of 80.
+TEST_F(FamilyTable, TheTournamentsTableListMovesAWindowOfSixtyRows) {
+    std::vector<std::pair<int, int>> requests;
+    RowWindow window([&](int first, int end) { requests.emplace_back(first, end); },
+                     TournamentPopupTableListTap::WindowShape());
+    window.Request();
+    window.OnPushed(0, 40, 200);
+    window.OnRowShown(30);
+    window.OnPushed(0, 40, 200);
+    driver.Wait(1.2);
+    window.OnPushed(15, 75, 200);
+    window.OnRowShown(70);
+    window.OnPushed(15, 75, 200);
+    driver.Wait(1.2);
+    window.OnPushed(30, 90, 200);
+    window.OnRowShown(40);
+    window.OnPushed(30, 90, 200);
+    driver.Wait(1.2);
+    EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{0, 40}, {15, 75}, {30, 90}, {15, 75}}));
+
+    DesktopLink::Install(nullptr);
+    EXPECT_EQ(TournamentPopupTableListTap::WindowShape().size, 80);
+    DesktopLink::Install(&table);
 }

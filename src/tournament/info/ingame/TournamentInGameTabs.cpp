@@ -5,6 +5,7 @@
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tournament/info/InformationListPanels.h"
@@ -172,6 +173,16 @@ Node TournamentPopupPrizeTap::OnGetItemByIndex(int index) {
 }
 
 // --- Tables ---
+
+RowWindow::Shape TournamentPopupTableListTap::WindowShape() {
+    const DesktopLink* desktop = DesktopLink::Current();
+    return {.size = desktop && desktop->IsTableProcess() ? 60 : 80,
+            .step = 15,
+            .unlockSeconds = 1,
+            .firstSize = 40,
+            .minTotal = 60,
+            .movesOnRowShown = false};
+}
 
 void TournamentPopupTableListTap::Awake() {
     _list.OnFillRow(this, &TournamentPopupTableListTap::OnGetItemByIndex);

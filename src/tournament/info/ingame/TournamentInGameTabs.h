@@ -66,6 +66,9 @@ private:
 class TournamentPopupTableListTap final : public Behaviour {
 public:
     void ToggleTableInfo();
+    // A first window of 40, then 80 (60 in a desktop table process); only an update moves it, a second after it
+    // arrives.
+    static RowWindow::Shape WindowShape();
 
 private:
     void Awake() override;
@@ -81,10 +84,7 @@ private:
     int32_t _tournamentIndex = -1;
     int32_t _clubNumber = 0;
     TournamentTableStream _tables;
-    // A first window of 40, then 80; only an update moves it, a second after it arrives.
-    RowWindow _window{
-        [this](int first, int end) { _tables.Request(first, end); },
-        {.size = 80, .step = 15, .unlockSeconds = 1, .firstSize = 40, .minTotal = 60, .movesOnRowShown = false}};
+    RowWindow _window{[this](int first, int end) { _tables.Request(first, end); }, WindowShape()};
 };
 
 class TournamentPopupBlindsTap final : public Behaviour {
