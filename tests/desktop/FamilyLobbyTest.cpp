@@ -417,20 +417,23 @@ TEST_F(FamilyLobby, ATableThatCannotBeToldToQuitEndsAtOnce) {
     EXPECT_EQ(told->Heard(relay::kForceCloseId).size(), 1u);
 }
 
-// The desktop edition keeps the club chips that its table windows show current: each answer or push of the player's
-// own chips asks again for the club's balances, also for a club that the player no longer holds.
-TEST_F(FamilyLobby, TheClubChipsOfTheTablesAreAskedAgainAfterEveryChange) {
+// The desktop edition keeps the balances that its table windows show current: each answer or push of the player's own
+// chips in a club asks again for the club's balances (also for a club that the player no longer holds), and a gold
+// purchase for every balance.
+TEST_F(FamilyLobby, BalancesAreAskedAgainAfterEveryChangeOfClubChipsOrGold) {
     FromLogin(P_Club_Join_RES{.club_no = 77, .club_id = "770077", .club_name = "Tidewater"});
     servers.balances.clear();
     FromLogin(P_Club_Get_Balance_UserChip_RES{.club_no = 77, .club_chip = 5'000, .club_chip_seq = 2});
     FromLogin(P_Club_Get_Balance_UserChip_RES{.club_no = 78, .club_chip = 9'000, .club_chip_seq = 2});
     FromLogin(P_Club_Send_Out_ClaimBack_INFO{.club_no = 77, .balance = 6'000, .balance_seq = 3});
-    ASSERT_EQ(servers.balances.size(), 3u);
-    for (const auto& [asked, club] :
-         {std::pair{servers.balances[0], 77}, {servers.balances[1], 78}, {servers.balances[2], 77}}) {
-        EXPECT_EQ(asked.currency, int8_t(_e_currency::vt_chip));
-        EXPECT_EQ(asked.club_no, club);
-    }
+    FromLogin(P_Gold_Shop_RES{});
+    FromLogin(P_Gold_Shop_RES{.errCd = _e_lcs_err_t(1)});
+    const std::vector<std::pair<_e_currency, int32_t>> expected{
+        {_e_currency::vt_chip, 77}, {_e_currency::vt_chip, 78}, {_e_currency::vt_chip, 77}, {_e_currency::none, 0}};
+    std::vector<std::pair<_e_currency, int32_t>> asked;
+    for (const P_Get_Balance_REQ& request : servers.balances)
+        asked.emplace_back(_e_currency(request.currency), request.club_no);
+    EXPECT_EQ(asked, expected);
     EXPECT_EQ(ClubManager::Instance().GetClub(77)->GetMyChips(), 6'000);
 }
 

@@ -9,6 +9,7 @@
 #include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
+#include "protocol/tournament/TournamentTableMessages.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
@@ -194,4 +195,34 @@ TEST_F(FamilyTable, TheTournamentsTableListMovesAWindowOfSixtyRows) {
     DesktopLink::Install(nullptr);
     EXPECT_EQ(TournamentPopupTableListTap::WindowShape().size, 80);
     DesktopLink::Install(&table);
+}
+
+// A tournament's data renames the window after the table's buy-in and guarantee; a structure's answer that the lobby
+// relays opens the tournament's information when it carries one.
+TEST_F(FamilyTable, RelayedTournamentAnswersRenameTheWindowAndOpenTheInformation) {
+    auto record = std::make_shared<TableInfo>();
+    record->gcKey = kKey;
+    record->index = kKey;
+    TableInfoManager::Instance().AddTableInfo(record);
+    int renamed = 0;
+    relay::Calls().refreshTableTitle = [&] { ++renamed; };
+    lobby.Send(connection, 5019,
+               *relay::Encode(*relay::Find(5019), kKey, P_TGM_Tour_Data_Info{.buyin = 55'00, .prize_guarantee = 9}));
+    UntilReal([&] { return renamed > 0; });
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(record->buyin, 55'00);
+    EXPECT_EQ(record->prizeGuarantee, 9);
+    relay::Calls().refreshTableTitle = nullptr;
+
+    PopupManager& popups = PopupManager::Instance();
+    P_MTT_Tour_Struct_Info_RES none;
+    lobby.Send(connection, 8006, *relay::Encode(*relay::Find(8006), kKey, none));
+    driver.Wait(0.5);
+    EXPECT_FALSE(popups.IsPopupUp());
+    P_MTT_Tour_Struct_Info_RES flight;
+    flight.tour_no = 700;
+    flight.list_info.tournament_id = 700;
+    lobby.Send(connection, 8006, *relay::Encode(*relay::Find(8006), kKey, flight));
+    UntilReal([&] { return popups.IsPopupUp(); });
+    EXPECT_TRUE(popups.IsPopupUp());
 }
