@@ -1,3 +1,4 @@
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
@@ -68,12 +69,11 @@ private:
     }
 
     Routine DoGetLeaderBoardList() {
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kLoadingSeconds);
         WebApi::Fields fields;
         fields.emplace_back("eventno", _eventNo);
         fields.emplace_back("sb", _sb);
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Event, 2, fields, kLoadingSeconds);
-        PopupManager::Instance().HideLoadingUI();
+        const WebAnswer answer = co_await WebApi::WithOverlay(
+            WebApi::Call(WebApi::Endpoint::Event, 2, fields, kLoadingSeconds), {.limit = kLoadingSeconds});
         if (!answer.Arrived()) {
             JQDebug::Log("DoGetLeaderBoardList", "Response error {0}", answer.error);
             co_return;

@@ -1,7 +1,7 @@
 #include "tournament/live/LeaderBoard.h"
 
 #include "boot/AccountManager.h"
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -199,10 +199,8 @@ bool TournamentLeaderBoardPopup::ShowPopup() {
 }
 
 Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
     const WebApi::Fields fields{{"tlbno", boardNo}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Event, kLeaderBoardOperation, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Event, kLeaderBoardOperation, fields);
     if (!answer.Arrived())
         JQDebug::Log("DoGetLeaderBoardList", "Response error {0}", answer.error);
     // A missing key or one of another type counts as a failed answer.
