@@ -62,6 +62,7 @@ void NetworkManager::OnApplicationQuit() {
 }
 
 void NetworkManager::SendToLogin(MessageView message) {
+    _lastSentTo.reset();
     if (transport)
         transport->SendToLogin(message);
     else
@@ -69,10 +70,22 @@ void NetworkManager::SendToLogin(MessageView message) {
 }
 
 void NetworkManager::SendToTable(int64_t gcKey, MessageView message) {
+    _lastSentTo = gcKey;
     if (transport)
         transport->SendToTable(gcKey, message);
     else
         _net->session_send(gcKey, message);
+}
+
+void NetworkManager::ShowOverlay(Overlay overlay) {
+    RequestSender::ShowOverlay(overlay);
+    // The link, or the tunnel, is then given up if it falls silent before the answer comes.
+    if (overlay == Overlay::None || transport)
+        return;
+    if (_lastSentTo)
+        _net->session_await(*_lastSentTo, true);
+    else
+        _net->ls_await(true);
 }
 
 void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {
@@ -147,11 +160,17 @@ void NetworkManager::OnLinkLost() {
 }
 
 void NetworkManager::OnRecved(uint16_t category, uint16_t number, const PacketObject& packet) {
-    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data);
+    const uint32_t id = Macro::PTYPE_DECLARE(category, number);
+    if (_packetprocess->IsAnswer(id))
+        _net->ls_await(false);
+    _packetprocess->Dispatch(id, packet._data);
 }
 
 void NetworkManager::OnRelayRecved(int64_t gcKey, uint16_t category, uint16_t number, const PacketObject& packet) {
-    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data, gcKey);
+    const uint32_t id = Macro::PTYPE_DECLARE(category, number);
+    if (_packetprocess->IsAnswer(id))
+        _net->session_await(gcKey, false);
+    _packetprocess->Dispatch(id, packet._data, gcKey);
 }
 
 void NetworkManager::OnErrorLog(const QString& text) {

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class Networker;
 class Transport;
@@ -48,6 +49,8 @@ public:
 
     void SendToLogin(MessageView message) override;
     void SendToTable(int64_t gcKey, MessageView message) override;
+    // A request that waits for its answer behind the overlay.
+    void ShowOverlay(Overlay overlay) override;
 
     // Takes every request in place of the socket, while set.
     Transport* transport = nullptr;
@@ -86,6 +89,7 @@ private:
     std::map<int64_t, TableDataInfo> _tabledataInfo;
     std::map<int64_t, RoutineHandle> _locationChecks;
     int64_t _gcKey = 0;
-    bool _logout = false; // the client closed the link, and its OnDisconnected is still to come
+    std::optional<int64_t> _lastSentTo; // the slot of the last request, or none for the login server
+    bool _logout = false;               // the client closed the link, and its OnDisconnected is still to come
     bool _isLsConnected = false;
 };

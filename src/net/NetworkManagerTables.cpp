@@ -81,6 +81,9 @@ Routine NetworkManager::DoConnectREQ(int64_t gcKey, TableDataInfo table) {
 void NetworkManager::JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps) {
     conn_P_Connect_Version_REQ(gcKey);
     conn_P_Connect_REQ(gcKey, table, gps);
+    // No overlay waits for the entry, but the table cannot open without its answer.
+    if (!transport)
+        _net->session_await(gcKey, true);
     RemoveTableDataInfo(gcKey);
 }
 

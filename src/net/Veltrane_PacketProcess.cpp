@@ -81,6 +81,12 @@ std::unique_ptr<Command> Veltrane_PacketProcess::KeepIfRead(Command* command, Me
     return read ? std::move(owned) : nullptr;
 }
 
+bool Veltrane_PacketProcess::IsAnswer(uint32_t id) const {
+    const auto found = _rows.find(id);
+    return found != _rows.end() &&
+           (found->second.overlay != OverlayRule::Keep || found->second.queueing == Queueing::OpensContainer);
+}
+
 void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey) const {
     const Channel* channel = FindChannel(static_cast<uint16_t>(id >> 16));
     if (!channel || channel->tunnelled != gcKey.has_value())
