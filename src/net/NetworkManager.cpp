@@ -37,7 +37,9 @@ ScramblerSettings ConfiguredScrambler() {
 
 NetworkManager::NetworkManager()
     : _net(std::make_unique<Networker>(static_cast<callback_app&>(*this), false, ConfiguredScrambler())),
-      _packetprocess(std::make_unique<Veltrane_PacketProcess>()) {}
+      _packetprocess(std::make_unique<Veltrane_PacketProcess>()) {
+    _packetprocess->onUnreadable = [this](uint32_t id, int64_t gcKey) { OnUnreadable(id, gcKey); };
+}
 
 NetworkManager::~NetworkManager() = default;
 
@@ -140,6 +142,10 @@ void NetworkManager::OnDisconnected() {
     JQDebug::Log(kLog, "OnDisconnected");
     _isLsConnected = false;
     hooks.tables.forgetTables();
+    // The entries under way went with the link: their addresses will not come, or their tunnels are gone. A record
+    // kept would hold its slot, and in the desktop edition its table key, for good.
+    _tabledataInfo.clear();
+    _entering.clear();
     CommandManager::Instance().ClearGSCommand();
     hooks.tournaments.abandonReEntry();
 

@@ -102,8 +102,12 @@ void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::op
         PopupManager::Instance().HideLoadingUI(false, row.overlay == OverlayRule::HideAfterHalfSecond ? 0.5 : 0);
 
     std::unique_ptr<Command> command = row.read(row.run, bytes, channel->tunnelled);
-    if (!command)
-        return JQDebug::LogErr("Veltrane_PacketCallback", "Read data Error!!! [{0}]", ReadFailureTag(id));
+    if (!command) {
+        JQDebug::LogErr("Veltrane_PacketCallback", "Read data Error!!! [{0}]", ReadFailureTag(id));
+        if (gcKey && onUnreadable)
+            onUnreadable(id, *gcKey);
+        return;
+    }
 
     command->gcKey = gcKey.value_or(Command::kLoginServer);
     command->direct = row.queueing == Queueing::Direct;

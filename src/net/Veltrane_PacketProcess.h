@@ -21,6 +21,7 @@
 
 #include "net/Command.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -65,6 +66,9 @@ public:
     bool IsAnswer(uint32_t id) const;
 
     const std::map<uint32_t, Row>& Rows() const { return _rows; }
+
+    // A message of a tunnel that cannot be read, after it has been logged and dropped.
+    std::function<void(uint32_t id, int64_t gcKey)> onUnreadable;
 
 private:
     template <class M, class... Rest>
