@@ -91,6 +91,7 @@ private:
     void conn_P_Connect_REQ(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps);
     void AbandonTable(int64_t gcKey);
     void OnUnreadable(uint32_t id, int64_t gcKey);
+    void TellEntryFailed();
     void CloseTunnel(int64_t gcKey);
 
     std::unique_ptr<Networker> _net;

@@ -39,7 +39,8 @@ void NetworkManager::RelayConnect(const QString& ip, int port, int index) {
         CommandManager::Instance().RemoveGSCommandContainer(index);
         JQDebug::LogErr(kLog, line);
         // An address that no tunnel can take: a record kept would hold a desktop table key for good.
-        return GiveUpEntry(index);
+        RemoveTableDataInfo(index);
+        return TellEntryFailed();
     }
     hooks.tables.reserveSlot(index);
     PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
@@ -137,6 +138,10 @@ void NetworkManager::GiveUpEntry(int64_t gcKey) {
         return desktop->RequestClose(gcKey, true);
     // The rest follows when the tunnel is reported closed: the table's record, or its process, goes with it.
     req_relay_disconnect(gcKey);
+    TellEntryFailed();
+}
+
+void NetworkManager::TellEntryFailed() {
     PopupManager::Instance().HideLoadingUI();
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("table_open_failed"));
 }

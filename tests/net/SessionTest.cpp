@@ -128,8 +128,12 @@ TEST_F(Session, AnOpenTunnelJoinsItsSlotsTableAndAClosedOneRemovesIt) {
 }
 
 TEST_F(Session, ATunnelThatCannotBeUsedGivesItsSlotBack) {
+    network.SetTableDataInfo(2, {.tableNumber = 104});
     network.RelayConnect("game.example", 8000, 2);
     EXPECT_EQ(Calls(), "release2");
+    EXPECT_EQ(network.GetTableDataInfo(2), nullptr) << "a desktop table key would stay taken";
+    EXPECT_TRUE(popups.IsShowInstantiatePopup()) << "the player is told";
+    popups.CloseAllPopup();
 
     OpenTunnel();
     EXPECT_EQ(Next(), Hex("1000 01ff 0300 0000 a100000000000000")) << "no record says which table to join";
