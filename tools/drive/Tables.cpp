@@ -75,8 +75,13 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
     const auto hello = ReadLine(*socket, pending, 10s);
     if (!hello || !hello->startsWith("hello "))
         return;
-    const int64_t gcKey = hello->mid(6).toLongLong();
-    _tables[gcKey] = Table{std::move(socket), pending};
+    const QList<QByteArray> words = hello->mid(6).split(' ');
+    const int64_t gcKey = words.value(0).toLongLong();
+    // A process that the lobby has already replaced may greet after its successor, and is not taken.
+    if (const relay::TableRecord* record = relay::FindTable(gcKey);
+        record && record->processID != 0 && record->processID != words.value(1).toLongLong())
+        return;
+    _tables[gcKey] = Table{std::move(socket), pending, words.value(1).toLongLong()};
 }
 
 void Tables::Gather() {
@@ -90,9 +95,11 @@ void Tables::Gather() {
     const QDeadlineTimer deadline(kPatience);
     for (;;) {
         int64_t missing = 0;
-        for (const relay::TableRecord& table : relay::Tables())
-            if (table.processID != 0 && !_tables.contains(table.gcKey))
+        for (const relay::TableRecord& table : relay::Tables()) {
+            const auto taken = _tables.find(table.gcKey);
+            if (table.processID != 0 && (taken == _tables.end() || taken->second.processID != table.processID))
                 missing = table.gcKey;
+        }
         if (missing == 0)
             return;
         if (deadline.hasExpired())
@@ -130,6 +137,8 @@ void Tables::Step() {
 }
 
 QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void()>& step) {
+    // The lobby may have started the table's process afresh since the last frame.
+    Gather();
     const auto found = _tables.find(gcKey);
     if (found == _tables.end())
         throw Driver::Failure(QString("there is no window of table %1").arg(gcKey));
@@ -138,7 +147,9 @@ QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void
         int64_t& running;
         ~Done() { running = 0; }
     } done{_running};
-    Write(*found->second.socket, "run " + Encoded(line));
+    const QByteArray command = "run " + Encoded(line);
+    const QTcpSocket* runner = found->second.socket.get();
+    Write(*found->second.socket, command);
     for (;;) {
         const auto answer = Line(_tables.at(gcKey));
         if (!answer) {
@@ -147,8 +158,16 @@ QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void
         }
         if (*answer == "frame") {
             step();
-            if (const auto table = _tables.find(gcKey); table != _tables.end())
+            const auto table = _tables.find(gcKey);
+            if (table == _tables.end())
+                throw Driver::Failure(QString("the window of table %1 has gone").arg(gcKey));
+            // The frame gave the table a new process, and the old one, which ran the command, has let go.
+            if (table->second.socket.get() != runner) {
+                runner = table->second.socket.get();
+                Write(*table->second.socket, command);
+            } else {
                 Write(*table->second.socket, "go");
+            }
         } else if (answer->startsWith("done ")) {
             return Decoded(answer->mid(5));
         } else if (answer->startsWith("failed ")) {
@@ -162,7 +181,7 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
     socket.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue(kControlVariable)));
     if (!socket.waitForConnected(10000))
         return 3;
-    Write(socket, "hello " + QByteArray::number(gcKey));
+    Write(socket, "hello " + QByteArray::number(gcKey) + ' ' + QByteArray::number(QCoreApplication::applicationPid()));
     QByteArray pending;
     const auto ended = [] { return Application::IsQuitting() || (Stage::IsOpen() && !TopWindow::IsShown()); };
     for (;;) {

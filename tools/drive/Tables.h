@@ -8,7 +8,10 @@
 //   lobby -> table   step           one frame; the table answers ok, or fault and what went wrong
 //                    run LINE       a driver command; the table answers frame before each frame it needs and waits
 //                                   for go, and ends with done OUTPUT or failed REASON
-//   table -> lobby   hello KEY      once, when it has started
+//   table -> lobby   hello KEY PID  once, when it has started
+//
+// The lobby may end a table's process and start another under the same key, as it does when it signs in again: a
+// command goes to the process that the lobby has now, and one that the old process was running starts again in the new.
 //
 // LINE, OUTPUT and REASON are percent-encoded.
 
@@ -49,6 +52,7 @@ private:
     struct Table {
         std::unique_ptr<QTcpSocket> socket;
         QByteArray pending;
+        int64_t processID = 0;
     };
 
     void Take(std::unique_ptr<QTcpSocket> socket);
