@@ -169,16 +169,27 @@ std::vector<_s_blind> InfoStreams::Levels() const {
     return levels;
 }
 
+namespace {
+
+// The memo counts the big blinds of the first level that a starting stack holds.
+QString DeepStackMemo(int64_t stack, int64_t firstBigBlind) {
+    return QString("Deep stacks: %1 big blinds to start.").arg(stack / std::max<int64_t>(1, firstBigBlind));
+}
+
+} // namespace
+
 P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
     const bool rebuy = row.icon >> 1 & 1;
     const bool addOn = row.icon & 1;
     const Flight* flight = FlightOf(row.tournament_id);
     const Tournament* played = Played(row.tournament_id);
+    // A rebuy and the add-on each buy one starting stack, as the play pays them.
+    const int64_t stack = played ? played->startingChips : StartingChips(row);
     return {.tour_no = row.tournament_id,
             .tournament_name = row.name,
             .time_start = row.time_start,
             .time_start_reg = row.time_start_reg,
-            .starting_chips = played ? played->startingChips : StartingChips(row),
+            .starting_chips = stack,
             .game_type = int32_t(row.si_no),
             .buyin = row.buyin,
             .buyin_fee = row.fee,
@@ -190,9 +201,9 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .addon_enable = addOn,
             .rebuyin_cnt = rebuy ? 3 : 0,
             .addon_cnt = addOn ? 1 : 0,
-            .rebuy_chips = int32_t(StartingChips(row)),
+            .rebuy_chips = int32_t(stack),
             .rebuyin_gold = int32_t(row.buyin),
-            .addon_chips = int32_t(StartingChips(row) * 3 / 2),
+            .addon_chips = int32_t(stack),
             .addon_gold = int32_t(row.buyin),
             .break_time_start_minute = played ? BreakMinute(*played) : kBreakMinute,
             .break_time_interval_minute = played ? (played->breakSeconds + 59) / 60 : kBreakMinutes,
@@ -202,7 +213,10 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .is_bubble_protection = row.is_bubble_protection,
             .is_multi_day_tour = flight != nullptr,
             .step_no = flight ? kDaysStructure : 0,
-            .tournament_memo = row.tournament_id == kMemo ? "Deep stacks: 200 big blinds to start." : "",
+            .tournament_memo =
+                row.tournament_id == kMemo
+                    ? DeepStackMemo(stack, played ? played->levels.front().bigBlind : kBlinds.front().second)
+                    : QString(),
             .is_multi_day_buyin = row.is_multi_day_buyin,
             .is_multi_day_final = flight && flight->depth == 0};
 }

@@ -15,6 +15,8 @@
 #include "club/notice/ClubNotices.h"
 #include "club/union/UnionCommands.h"
 #include "desktop/families/Families.h"
+#include "engine/services/Desktop.h"
+#include "framework/PopupManager.h"
 #include "lobby/lists/RingListCommands.h"
 #include "lobby/shell/LobbyCommands.h"
 #include "net/NetworkManager.h"
@@ -69,4 +71,5 @@ void RegisterAreas() {
     RegisterClubHostingRows(rows);
     RegisterClubNoticeRows(rows);
     families::Register();
+    Desktop::WhenBrowserFails([](const QString& address) { PopupManager::Instance().ShowPageNotOpenedBox(address); });
 }

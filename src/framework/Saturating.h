@@ -20,3 +20,12 @@ constexpr T SaturatingSub(T a, std::type_identity_t<T> b) {
         return a > Limits::max() + b ? Limits::max() : a - b;
     return a < Limits::min() + b ? Limits::min() : a - b;
 }
+
+template <class T>
+constexpr T SaturatingMul(T a, std::type_identity_t<T> b) {
+    using Limits = std::numeric_limits<T>;
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return (a < 0) == (b < 0) ? Limits::max() : Limits::min();
+}

@@ -1,9 +1,14 @@
 #include "framework/UIUtil.h"
 
 #include "boot/GameSettingManager.h"
+#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
+
+void UIUtil::PlayClick() {
+    SoundManager::Instance().PlaySound(Sound::Click);
+}
 
 void UIUtil::DisableText(const Label& text, bool disabled) {
     text.SetColor(disabled ? "muted" : "text");

@@ -12,6 +12,8 @@ class Node;
 
 namespace UIUtil {
 
+// The click that every button, toggle and row of the app plays when pressed.
+void PlayClick();
 void DisableText(const Label& text, bool disabled);
 // A disabled group takes no input and is drawn with the given alpha.
 void DisableCanvasGroup(const Node& group, bool disabled, double alpha);

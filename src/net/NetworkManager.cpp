@@ -148,6 +148,7 @@ void NetworkManager::OnDisconnected() {
     _entering.clear();
     CommandManager::Instance().ClearGSCommand();
     hooks.tournaments.abandonReEntry();
+    hooks.clubs.linkLost();
 
     if (std::exchange(_logout, false)) {
         EndSession();

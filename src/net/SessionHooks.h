@@ -54,5 +54,7 @@ struct SessionHooks {
         std::function<void()> forgetAccount = [] {};
         // The tunnel of that slot has closed. True when its table stays on screen: a club game's result is being read.
         std::function<bool(int64_t gcKey)> keepsClosedTable = [](int64_t) { return false; };
+        // The link is lost: no answer to a request sent before comes.
+        std::function<void()> linkLost = [] {};
     } clubs;
 };

@@ -6,6 +6,7 @@
 #include "lobby/lists/PlainCommands.h"
 #include "lobby/shell/LobbyController.h"
 #include "net/Veltrane_PacketProcess.h"
+#include "protocol/ErrorCodes.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
@@ -91,6 +92,7 @@ struct Cmd_P_MTT_Lobby_Banner_RES {
 
 struct Cmd_P_Live_Event_RES {
     static void Run(const P_Live_Event_RES& info) {
+        JQDebug::Log("Cmd_P_Live_Event_RES", "errCd [{0}]", ErrorName(info.errCd));
         if (Failed(info))
             return;
         TournamentManager::Instance().SetLiveEventList(info.list);

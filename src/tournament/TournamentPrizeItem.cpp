@@ -24,25 +24,52 @@ const char* MarkOf(_e_currency currency) {
 QString TournamentPrizeItem::PrizeText(_e_currency currency, int64_t amount, const QString& name) {
     using MoneyType = DataManager::MoneyType;
     switch (currency) {
-    case _e_currency::gold:
-    case _e_currency::reword_point: return GlobalFunction::DisplayChipText(amount, MoneyType::Gold);
+    case _e_currency::gold: return GlobalFunction::DisplayChipText(amount, MoneyType::Gold);
     case _e_currency::vt_chip: return GlobalFunction::DisplayChipText(amount, MoneyType::Club_Chip);
+    case _e_currency::reword_point: return GlobalFunction::GroupDigits(amount / 100);
     case _e_currency::jewel: return GlobalFunction::GroupDigits(amount);
-    case _e_currency::ticket:
-        return name.isEmpty() ? "x" + GlobalFunction::GroupDigits(amount)
-               : amount > 1   ? name + " x" + GlobalFunction::GroupDigits(amount)
-                              : name;
-    default: return name.isEmpty() ? GlobalFunction::GroupDigits(amount) : name;
+    case _e_currency::ticket: return name + " X " + GlobalFunction::GroupDigits(amount);
+    case _e_currency::merchandise: return name;
+    default: return {};
     }
 }
 
-void TournamentPrizeItem::SetPrizeItem(_e_currency currency, int64_t amount, const QString& name, bool isBubble) {
-    const char* mark = MarkOf(currency);
+void TournamentPrizeItem::ShowMark(const char* mark) {
     _imageMark.SetActive(mark != nullptr);
     if (mark)
         _imageMark.SetSprite(mark);
     _iconGoods.SetActive(mark == nullptr);
-    _textPrize.SetText(PrizeText(currency, amount, name));
+}
+
+void TournamentPrizeItem::SetPrizeItem(_e_currency currency, int64_t amount, const QString& name, bool isBubble) {
+    if (MarkOf(currency) == nullptr && currency != _e_currency::merchandise)
+        return;
+    const QString text = PrizeText(currency, amount, name);
+    const bool isCentred = currency == _e_currency::ticket && _textCenterTicket && name.size() <= kCentredTicketLength;
+    if (_textCenterTicket) {
+        _textCenterTicket.SetActive(isCentred);
+        _textCenterTicket.SetText(isCentred ? text : QString());
+    }
+    _textPrize.SetActive(!isCentred);
+    if (isCentred) {
+        _imageMark.SetActive(false);
+        _iconGoods.SetActive(false);
+    } else {
+        ShowMark(MarkOf(currency));
+        _textPrize.SetText(text);
+    }
     _goBubble.SetActive(isBubble);
+    SetActive(true);
+}
+
+void TournamentPrizeItem::SetMarkedText(const QString& mark, const QString& text) {
+    if (_textCenterTicket)
+        _textCenterTicket.SetActive(false);
+    _imageMark.SetActive(true);
+    _imageMark.SetSprite(mark);
+    _iconGoods.SetActive(false);
+    _textPrize.SetActive(true);
+    _textPrize.SetText(text);
+    _goBubble.SetActive(false);
     SetActive(true);
 }

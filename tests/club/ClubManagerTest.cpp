@@ -72,11 +72,13 @@ TEST(ClubManager, ThePushesFillItAndALogoutEmptiesIt) {
     ASSERT_TRUE(clubs.IsHost(5));
     EXPECT_EQ(clubs.GetClub(5)->GetMyChips(), 700);
     clubs.myClubNumber = 5;
+    clubs.filter.gameType = _e_filter_club_gametype::plo;
 
     NetworkManager::Instance().Logout();
     driver.Until("_buttonLogin");
     EXPECT_EQ(clubs.GetClubCount(), 0);
     EXPECT_EQ(clubs.myClubNumber, 0);
+    EXPECT_EQ(clubs.filter.gameType, _e_filter_club_gametype::plo) << "the game filter lasts for the run of the app";
 }
 
 // A club table's settings: every flag is taken, and the end of the game only once it has started and has one.

@@ -1,4 +1,9 @@
+#include "framework/Saturating.h"
+#include "framework/text/TimeText.h"
+#include "net/CommandManager.h"
 #include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "protocol/table/PlayMessages.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
@@ -7,18 +12,50 @@
 
 namespace {
 
+// A Hold'em table of a club game whose window is not built.
+std::shared_ptr<TableInfo> AddClubTableWithoutView(int64_t gcKey) {
+    auto table = std::make_shared<TableInfo>();
+    table->gcKey = gcKey;
+    table->clubNumber = 12;
+    table->siNumber = _e_si_no::HO_NORMAL;
+    TableInfoManager::Instance().AddTableInfo(table);
+    return table;
+}
+
 // A club table's tunnel may close while its record stands without a view (its window not yet built, or kept in
 // another process): it is let go as any other table.
 TEST(ClubHosting, AClubTableWithoutAViewIsNotKeptWhenItsTunnelCloses) {
     Driver driver({.bare = true});
     driver.Start();
-    auto table = std::make_shared<TableInfo>();
-    table->gcKey = 3;
-    table->clubNumber = 12;
-    table->siNumber = _e_si_no::HO_NORMAL;
-    TableInfoManager::Instance().AddTableInfo(table);
+    const auto table = AddClubTableWithoutView(3);
     ASSERT_TRUE(table->IsClubHomeRingGame());
     EXPECT_FALSE(NetworkManager::Instance().hooks.clubs.keepsClosedTable(3));
+}
+
+// A game's update may come before its table's view is built: the remaining counts and the end are the table's own,
+// and the view reads them when it comes.
+TEST(ClubHosting, AnUpdateBeforeTheViewIsKeptByTheTable) {
+    Driver driver({.bare = true});
+    driver.Start();
+    const auto table = AddClubTableWithoutView(3);
+    CommandManager::Instance().AddGSCommandContainer(3);
+    QByteArray bytes;
+    ASSERT_TRUE(pk_encoder::relay_write(
+        P_Club_Game_Update_INFO{.expireTime = 1'900'000'000, .autoExtensionRemainCnt = 4, .autoCopyRemainCnt = 2}, 3,
+        bytes));
+    NetworkManager::Instance().PacketProcess().Dispatch(P_Club_Game_Update_INFO::kId, bytes, 3);
+    driver.Wait(0.1);
+    EXPECT_EQ(table->autoExtensionRemainCnt, 4);
+    EXPECT_EQ(table->autoCopyRemainCnt, 2);
+    EXPECT_EQ(table->clubGameExpireTime, GlobalFunction::ToLocalTime(1'900'000'000));
+}
+
+// A host's extension comes in minutes of 64 bits: in seconds it stops at the limit of the type, not past it.
+TEST(ClubHosting, AnExtensionInSecondsStopsAtTheLimit) {
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(SaturatingMul<int64_t>(90, 60), 5400);
+    EXPECT_EQ(SaturatingMul<int64_t>(most / 59, 60), most);
+    EXPECT_EQ(SaturatingMul<int64_t>(-(most / 59), 60), std::numeric_limits<int64_t>::min());
 }
 
 // The warnings before a club game's end come once for each end: an update that names the same end again, as a server

@@ -1,4 +1,7 @@
 #include "club/admin/records/TradeRecords.h"
+#include "engine/Probe.h"
+#include "engine/Widgets.h"
+#include "tools/drive/Driver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,4 +69,29 @@ TEST(RecordsTrade, AmountsAndKindsShowAsTheListShowsThem) {
                              TradeType::All};
     for (int index = 0; index < 5; ++index)
         EXPECT_EQ(TradeRecords::FilterAt(index), box[index]) << index;
+}
+
+// The records leave the preset toggles as they were when a calendar range is picked; the statistics switch them off.
+TEST(RecordsTrade, ACalendarRangeLeavesThePresetsAsTheyWere) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  tap _tabClubs
+                  until ClubPage/_scroll/"Aurora Room"
+                  tap ClubPage/_scroll/"Aurora Room"
+                  until popup_instantiate_fullscreen_ClubMember
+                  tap _buttonMenu
+                  tap _buttonTradeRecord
+                  until popup_instantiate_layer_ClubTradeRecord
+                  gone _loadingPopup
+                  tap _records/_period/_buttonCalendar
+                  until popup_instantiate_layer_Calendar
+                  tap popup_instantiate_layer_Calendar/"16"
+                  until popup_instantiate_layer_Calendar
+                  tap popup_instantiate_layer_Calendar/"10"
+                  gone popup_instantiate_layer_Calendar
+                  gone _loadingPopup
+                  sandbox last club/1001 searchdt1=4)");
+    const std::vector<Node> today = Probe::Find("_records/_period/_togglePreset[0]");
+    ASSERT_EQ(today.size(), 1u);
+    EXPECT_TRUE(Toggle(today.front()).IsOn());
 }

@@ -138,11 +138,11 @@ TEST(RingGameForm, APresetComesBackAsItWasSaved) {
 TEST(RingGameForm, ALoadedPresetKeepsWhatTheControlsCannotShow) {
     const Form current = DefaultForm(HoldemOmaha(), 2);
     _s_club_rg_preset preset = PresetRecord(HoldemOmaha(), DefaultForm(HoldemOmaha(), 0), 0, "", "");
-    preset.sb_amount = 5000; // a small blind of 50 picks position 5
-    preset.bb = 300;         // a big blind of 3 is not on the scale
-    preset.ratholing_onoff = 25;
+    preset.sb_amount = 5000;     // a small blind of 50 picks position 5
+    preset.bb = 300;             // a big blind of 3 is not on the scale
+    preset.ratholing_onoff = 25; // off the scale: on, with the slider where it stands
     EXPECT_EQ(FormOf(HoldemOmaha(), preset, current).stakePosition, 5);
-    EXPECT_EQ(FormOf(HoldemOmaha(), preset, current).ratholing, current.ratholing);
+    EXPECT_EQ(FormOf(HoldemOmaha(), preset, current).ratholing, 25);
 
     // The regular game travels as 0, and loads as regular; the progressive one as 3.
     Form progressive = DefaultForm(OpenFace(), 0);

@@ -101,3 +101,25 @@ TEST(LocalLink, AClientWithNoLobbyToReachIsToldSo) {
     EXPECT_TRUE(Until([&] { return heard.disconnected == 1; }));
     EXPECT_EQ(heard.connected, 0);
 }
+
+// A lobby that stops, as at a logout, has told its tables to quit just before: they hear it, and then the end.
+TEST(LocalLink, WhatTheLobbySentLastReachesItsTablesBeforeItStops) {
+    LocalLink::Server server;
+    std::vector<int> connected;
+    server.onConnected = [&](int connection) { connected.push_back(connection); };
+    ASSERT_TRUE(server.Listen(0, 2));
+    LocalLink::Client first, second;
+    Heard one, two;
+    Listen(first, one);
+    Listen(second, two);
+    first.Connect(server.Port());
+    second.Connect(server.Port());
+    ASSERT_TRUE(Until([&] { return connected.size() == 2 && one.connected == 1 && two.connected == 1; }));
+
+    for (const int connection : connected)
+        server.Send(connection, 55, "quit");
+    server.Stop();
+    ASSERT_TRUE(Until([&] { return one.disconnected == 1 && two.disconnected == 1; }));
+    for (const Heard* heard : {&one, &two})
+        EXPECT_EQ(heard->messages, (std::vector{std::pair(int16_t(55), QByteArray("quit"))}));
+}

@@ -3,11 +3,19 @@
 #include "engine/Probe.h"
 #include "engine/Stage.h"
 #include "engine/services/Paths.h"
+#include "framework/PopupManager.h"
+#include "tools/drive/Tables.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
+#include <QUrl>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -75,6 +83,66 @@ TEST(Driver, AFaultyTemplateFailsTheJourney) {
     }
 }
 
+// However a command ends, in the lobby's window or in a table's, the failure names the line, a reason and the texts
+// that the window showed.
+TEST(Driver, EveryFailureSaysItsLineAReasonAndWhatWasVisible) {
+    Driver driver({.bare = true});
+    driver.Start();
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, nullptr, "Leave the table?");
+    driver.Wait(1);
+    const std::vector<std::pair<std::function<void()>, QString>> cases = {
+        {[] { throw Driver::Failure("the link broke"); }, "the link broke"},
+        {[] { throw std::runtime_error("a socket failed"); }, "a socket failed"},
+        {[] { throw std::out_of_range("map::at"); }, "map::at"},
+        {[] { throw Driver::Failure(" "); }, "it failed without a reason"},
+        {[] { qWarning("%s", ""); }, "an empty warning from"},
+    };
+    for (const auto& [gate, reason] : cases) {
+        driver.SetStepGate(gate);
+        try {
+            driver.Run("wait 1");
+            ADD_FAILURE() << reason.toStdString() << ": passed";
+        } catch (const Driver::Failure& failure) {
+            const QString said = QString::fromUtf8(failure.what());
+            EXPECT_TRUE(said.startsWith("wait 1\n" + reason)) << said.toStdString();
+            EXPECT_TRUE(said.contains("\nvisible texts:\n") && said.contains("Leave the table?")) << said.toStdString();
+        } catch (...) {
+            ADD_FAILURE() << reason.toStdString() << ": not a failure of the journey";
+        }
+    }
+    driver.SetStepGate(nullptr);
+
+    // A table window's process that fails in a frame of the lobby's says what its own window shows.
+    std::promise<quint16> port;
+    std::promise<QString> answer;
+    std::thread lobby([&] {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        port.set_value(server.serverPort());
+        server.waitForNewConnection(10'000);
+        QTcpSocket* table = server.nextPendingConnection();
+        QByteArray heard;
+        while (table && heard.count('\n') < 2 && table->waitForReadyRead(10'000)) {
+            heard += table->readAll();
+            if (heard.count('\n') == 1 && heard.startsWith("hello 3\n")) {
+                table->write("step 0\n");
+                table->waitForBytesWritten(1000);
+            }
+        }
+        answer.set_value(QString::fromUtf8(heard));
+    });
+    qputenv(drive::kControlVariable, QByteArray::number(port.get_future().get()));
+    driver.SetStepGate([] { throw std::out_of_range("map::at"); });
+    EXPECT_EQ(drive::ObeyLobby(driver, 3), 0);
+    driver.SetStepGate(nullptr);
+    lobby.join();
+    const QString fault = answer.get_future().get().section('\n', 1, 1);
+    ASSERT_TRUE(fault.startsWith("fault ")) << fault.toStdString();
+    const QString said = QUrl::fromPercentEncoding(fault.mid(6).toUtf8());
+    EXPECT_TRUE(said.startsWith("map::at\nvisible texts:\n") && said.contains("Leave the table?"))
+        << said.toStdString();
+}
+
 // The kit's gallery, worked and photographed as a journey does: shots/kit_*.png show every part at rest, and one
 // button hovered, one pressed and one disabled.
 TEST(Driver, PhotographsTheKitGallery) {
@@ -136,6 +204,23 @@ TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
     Program folder("veltrane-drive", {Paths::Data("")});
     folder.ReadToEnd();
     EXPECT_EQ(folder.ExitCode(), 2) << "a script that cannot be read has not passed";
+}
+
+// Every process of the desktop edition takes its frames on the lobby's driver's virtual clock, so that time passes at
+// the tables as fast as the processes can draw it, not in real time.
+TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
+    Program drive("veltrane-drive");
+    for (const char* line :
+         {"set desktop true", "type _goAuth/_inputUserID demo", "type _goAuth/_inputPassword demo-1234",
+          "tap _buttonLogin", "until PCLobby", "tap _tabTables", "tap TableRow_401/_textTableName", "windows 1"})
+        ASSERT_EQ(drive.Ask(line), "ok\n") << line;
+    for (const char* window : {"window lobby", "window 1"}) {
+        ASSERT_EQ(drive.Ask(window), "ok\n");
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_EQ(drive.Ask("wait 20"), "ok\n") << window;
+        EXPECT_LT(waited.elapsed(), 1000) << window;
+    }
 }
 
 // Three processes on the real clock.

@@ -39,6 +39,29 @@ TEST(PagedList, AppendsPagesInOrderAndEndsOnAShortPage) {
     EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2}));
 }
 
+// A list asked again in place shows what it had until the new first page comes, and keeps it when that page fails.
+TEST(PagedList, AReloadInPlaceKeepsTheEntriesUntilItsFirstPage) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}));
+    paged.list.Next();
+    const PageAsk before = paged.Last();
+    paged.list.ReloadInPlace();
+    EXPECT_EQ(paged.Last().page, 1);
+    EXPECT_FALSE(paged.list.Append(before, {9})) << "a page of the list before";
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 2, 3}));
+
+    paged.list.Fail(paged.Last());
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 2, 3}));
+    paged.list.OnShown(2);
+    EXPECT_EQ(paged.Last().page, 1) << "the first page is asked again";
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {7, 8, 9}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{7, 8, 9}));
+    paged.list.Next();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {10}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{7, 8, 9, 10})) << "only the first page replaces";
+}
+
 TEST(PagedList, EndsWhenTheCountReachesTheTotal) {
     RecordedList paged;
     paged.list.Reload();

@@ -38,6 +38,9 @@ TEST(TournamentOffer, FollowsTheStateTheClockAndThePlayersEntry) {
         {reg, -1, Me::Out, true, Invitational, "multiday_mtt_btn_invitational"},
         {crash, -1, Me::Out, false, Unknown, nullptr},
         {reg, 0, Me::Playing, false, Enter, "mtt_list_enter"},
+        // Started before its listed time.
+        {play, -60, Me::Playing, false, Enter, "mtt_list_enter"},
+        {end, -60, Me::Playing, false, Finish, "mtt_list_finished"},
         {play, kLateSeconds, Me::Out, false, Late_Reg, "mtt_list_lr"},
         {play, kLateSeconds + 1, Me::Out, false, Observe, "mtt_list_running"},
         {play, 1, Me::Out, true, Observe, "mtt_list_running"},
@@ -77,7 +80,7 @@ TEST(TournamentTimeLine, CountsDownOnlyOnTheLastDayAndNeverBelowZero) {
     EXPECT_EQ(text(_e_state::pause, 1), "") << "no end time";
     _s_list_info ended = Tournament(_e_state::end);
     ended.time_end = kStart + 3600;
-    EXPECT_TRUE(TournamentTimeLine::For(ended, kStart + 7200).text.startsWith("Ended Jan 15, "));
+    EXPECT_TRUE(TournamentTimeLine::For(ended, kStart + 7200).text.startsWith("Ended Jan 15,  "));
 }
 
 } // namespace

@@ -306,7 +306,9 @@ TEST_F(DealerWire, RunsItThreeTimes) {
     EXPECT_NEAR(Next<P_RIT_PROPOSE_CMD>(me).proposeProb10k, 8264, 150);
     Wait(10s);
     me.Ask(P_RIT_Buy_Add_Time_REQ{});
-    EXPECT_EQ(me.Last<P_RIT_Buy_Add_Time_RES>().remainTimeCount, 20);
+    // The prompt's limit stays, and the countdown starts later by the seconds added: 20 s are left.
+    const P_RIT_Buy_Add_Time_RES bought = me.Last<P_RIT_Buy_Add_Time_RES>();
+    EXPECT_EQ(std::tuple(bought.addTimeCount, bought.remainTimeCount), std::tuple(15, 15));
     me.Ask(P_RIT_Buy_Add_Time_REQ{.curJewel = 1000});
     EXPECT_EQ(me.Last<P_RIT_Buy_Add_Time_RES>().errCd, Code::db_insufficient_currency);
     Wait(15s);

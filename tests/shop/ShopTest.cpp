@@ -359,3 +359,32 @@ TEST_F(DiamondMark, RewardPointsShowTheProfilesMark) {
 }
 
 } // namespace
+
+namespace {
+
+// A sold-out reward item is drawn in grey, (135, 135, 135) times each pixel: its picture, its button (surface and
+// border) and the button's mark. An item on sale keeps its colours.
+TEST(RewardItems, ASoldOutItemIsGreyedWithItsButton) {
+    Driver driver;
+    driver.Run(
+        "sandbox soldout 4\n include sign_in\n tap _buttonShop\n tap _tabReward\n until _rpShop/_scroll/_goSoldOut");
+    const QColor grey(135, 135, 135);
+    const auto tints = [&](const Node& item) {
+        // The picture's, then the button's mark's: the drawing inside the button.
+        QList<QColor> found{item.Find("_imageRPItem").Get("tint").value<QColor>()};
+        for (const QQuickItem* child : item.Find("_buttonBuy").Item()->childItems())
+            if (child->property("sprite").toString() == "reward_point")
+                found << child->property("tint").value<QColor>();
+        return found;
+    };
+    const Node soldOut = driver.Until("_rpShop/_scroll/_goSoldOut").Parent();
+    const Node onSale = driver.Until("_rpShop/_scroll/GridRP[0]/_goLeft");
+    EXPECT_EQ(tints(soldOut), (QList<QColor>{grey, grey}));
+    EXPECT_EQ(tints(onSale), (QList<QColor>{QColor(Qt::transparent), QColor(Qt::transparent)}));
+    const QColor line = onSale.Find("_buttonBuy").Get("border.color").value<QColor>();
+    const QColor greyLine = soldOut.Find("_buttonBuy").Get("border.color").value<QColor>();
+    EXPECT_EQ(greyLine.red(), line.red() * 135 / 255);
+    driver.Run("wheel _rpShop/_scroll -3\n wait 1\n shot shots/shop_rewards_soldout.png");
+}
+
+} // namespace

@@ -44,7 +44,7 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
                   expect _textOdds 16
                   expect _textPremium 625
                   expect _textPayout 10,000
-                  expect _UserItemList[1] "Ann *% (2 outs)"
+                  expect _UserItemList[1] "Ann *%(2 Outs)"
                   shot shots/insurance-offer.png
                   drag _sliderInvestment 400,0
                   expect _textPremium 1,250
@@ -188,6 +188,12 @@ TEST_F(Insurance, EntriesForMissingSeatsAndPotsSpoilNoOthers) {
         sandbox push P_AII_Payout_INFO isTurnCard=true payoutDataList=[{"seatIdx":1},{"seatIdx":-9},{"seatIdx":3,"changeChip":500,"userChip":1000500}]
         wait 0.5)");
     EXPECT_EQ(StacksOnScreen(slot), "0:1000000 3:1000500");
+
+    // A payout on the river shows in the stack at once, also for a seat that the result will not redraw.
+    driver.Run(
+        R"(sandbox push P_AII_Payout_INFO isTurnCard=false payoutDataList=[{"seatIdx":0,"changeChip":700,"userChip":1000700}]
+        wait 0.5)");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1000700 3:1000500");
 }
 
 } // namespace

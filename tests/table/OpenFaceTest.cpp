@@ -69,6 +69,11 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
     DropAt(SlotPlace(2));
     EXPECT_TRUE(LiesOn("5d", 1) && LiesOn("5c", 2));
     driver.Expect("Board_0/_rowScore", "5 One pair + 0");
+    // A pair's label has the palette of the weakest classes: two colours from top to bottom, and an outline.
+    const Node label = driver.Until("Board_0/_rowScore");
+    EXPECT_EQ(label.Get("gradientTop").toString(), "#fcb5ff");
+    EXPECT_EQ(label.Get("gradientBottom").toString(), "#e990ff");
+    EXPECT_EQ(label.Get("outline").toString(), "#290e53");
 
     // A card that is dragged back leaves its row, and its slot is free again after a lost link too.
     Hold(Place("Card_5d"), 1.2);

@@ -394,6 +394,23 @@ TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
     AwaitEndOfHand(401);
     EXPECT_EQ(AccountManager::Instance().level, 42);
     EXPECT_EQ(Sequencer(slot).DisplayLevelUp(), 0);
+
+    // The level is the account's, also when its seat is no longer drawn.
+    Table(slot)->GetSeatInfoByRealSeatIndex(0)->userInfo.reset();
+    Sequencer(slot).SetLevelUpInfo({{0, 42, 43}});
+    EXPECT_EQ(Sequencer(slot).DisplayLevelUp(), 1);
+    EXPECT_EQ(AccountManager::Instance().level, 43);
+}
+
+// The offer to show comes with the result, and also to a seat that sits out the next hands.
+TEST_F(Playback, AnOfferToShowMadeInTheShowdownWaitsForTheResult) {
+    Arrange(401, "3:700000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    Table(slot)->GetMySeatInfo()->AddState(SD_SITOUT);
+    Table(slot)->isShowdown = true;
+    driver.Run("sandbox push P_Show_PCard_Open_CMD\n wait 0.3\n gone _buttonShowCard 0");
+    Request(slot, FXState::Rusult, P_Result_INFO{.resultList = {{.seatIdx = 3, .userChip = 700000}}});
+    driver.Run("until _buttonShowCard 1");
 }
 
 } // namespace

@@ -35,10 +35,13 @@ TEST_F(RunIt, ThePlayerBuysTimeAndRunsItTwice) {
     // A refusal costs nothing, even one that is not reported to the player.
     driver.Run("sandbox push P_RIT_Buy_Add_Time_RES errCd=-1116 decreaseJewel=5 remainTimeCount=99\n wait 0.1");
     EXPECT_LE(driver.TextOf("_textRemainTime").toInt(), 10);
-    driver.Run(
-        QString("tap _buttonBuyTime\n expect _textRemainTime 22\n sandbox last P_RIT_Buy_Add_Time_REQ curJewel=%1")
-            .arg(jewels));
+    // The dealer adds 15 s: the countdown's limit stays, and its start moves on by the seconds bought.
+    driver.Run(QString("tap _buttonBuyTime\n sandbox last P_RIT_Buy_Add_Time_REQ curJewel=%1\n wait 0.1").arg(jewels));
+    EXPECT_NEAR(driver.TextOf("_textRemainTime").toInt(), 25, 1);
     EXPECT_EQ(Jewels(), jewels - 5);
+    driver.Run("sandbox push P_RIT_Buy_Add_Time_RES addTimeCount=10 remainTimeCount=15\n wait 0.1");
+    EXPECT_NEAR(driver.TextOf("_textRemainTime").toInt(), 35, 1);
+    driver.Run("expect _buttonBuyTime \"Buy 5\"");
 
     driver.Run(R"(tap _buttonRunItTwice
                   until "Waiting for Ann to agree." 2
@@ -70,6 +73,10 @@ TEST_F(RunIt, ThePlayerAgreesToThreeRunsAndTheNextHandPlays) {
 TEST_F(RunIt, ADeclinedProposalRunsOnce) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h", "decline");
     driver.Run("tap _buttonRunIt3Times\n until \"Ann declined.*\"\n until \"+100,000\"");
+    // A proposal of neither two nor three runs names none.
+    driver.Run(R"(sandbox push P_RIT_CONFIRM_CMD proposeSeatIdx=3 confirmSeatIdx=0 timeCount=2 ritTy=1
+                  expect _textConfirmComment "Ann proposes: . Do you agree?"
+                  gone _buttonAccept 4)");
 }
 
 TEST_F(RunIt, AnUnansweredPromptClosesAndLeavesTheChoiceToTheDealer) {

@@ -16,6 +16,8 @@ TEST(LeaderBoard, PrizeByKind) {
     const Case cases[] = {
         {16, "12345", Look::RewardPoint, "123.45"},
         {16, "12300", Look::RewardPoint, "123"},
+        {16, "150", Look::RewardPoint, "1.50"},
+        {16, "123456705", Look::RewardPoint, "1,234,567.05"},
         {15, "1500", Look::Jewel, "1,500"},
         {11, "1500", Look::Gold, "15"},
         {0, "250000", Look::Amount, "2,500"},

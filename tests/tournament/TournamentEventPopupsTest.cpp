@@ -1,5 +1,6 @@
 #include "club/core/ClubManager.h"
 #include "engine/Clock.h"
+#include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -90,6 +91,62 @@ TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
                   sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
                   wait 1)");
     EXPECT_FALSE(driver.Sees(kBanner));
+}
+
+// The start countdown reads the seconds still to go, truncated (12 s read 11 at once, 0 in the last second), and
+// always draws its tens; the hundreds only from 100 on.
+TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const auto digits = [&] {
+        QStringList shown; // the digits drawn, left to right
+        for (QString target = "_imageRemainTimeSec[0]"; driver.Sees(target);
+             target = QString("_imageRemainTimeSec[%1]").arg(shown.size()))
+            shown << driver.Until(target, 0).As<Image>().Sprite().section('_', -1);
+        return shown.join(' ');
+    };
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 12);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "1 1");
+    driver.Wait(4);
+    EXPECT_EQ(digits(), "0 7");
+    driver.Wait(7.5);
+    EXPECT_EQ(digits(), "0 0");
+    driver.Gone("_imageRemainTimeSec", 2);
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 130);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "1 2 9");
+}
+
+// The result: a seat at a live event names it, without the place block of a paid place; a prize of a kind that the
+// client does not know leaves its cell hidden; a place outside the money reads its number and " th".
+TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    TablePopupController* popups = view->GetTablePopupController();
+    const auto show = [&](const P_TGM_Reward_NOTI& reward) {
+        popups->ClosePopup(PopupType::TournamentPrize);
+        driver.Wait(0.1);
+        popups->ShowTournamentPrizePopup(kGcKey, 0, reward);
+        driver.Until("_goWatchingBtn");
+    };
+    show({.rank = 4, .is_live_event_prize = true, .live_event_prize_title = "Live Series seat"});
+    EXPECT_TRUE(driver.Sees("_goMultiDayWinner"));
+    EXPECT_TRUE(driver.Sees("\"Live Series seat\""));
+    EXPECT_FALSE(driver.Sees("_goAnotherWinner"));
+
+    show({.rank = 5,
+          .first_type = _e_currency(99),
+          .first_amount = 5,
+          .second_type = _e_currency::jewel,
+          .second_amount = 1500});
+    EXPECT_FALSE(driver.Sees("_prizeFirst"));
+    driver.Expect("_prizeSecond", "1,500");
+
+    show({.rank = 1234});
+    driver.Expect("_textLoserRank", "1,234 th");
 }
 
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.

@@ -83,6 +83,8 @@ TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
         EXPECT_EQ(driver.TextOf("TourRankingRow/_textChips"), stackText);
         EXPECT_EQ(colorOf("_textNickname") == highlight, mine);
         EXPECT_EQ(colorOf("_textRank") == highlight, mine);
+        // A sit-and-go's list greys the stack of one who went out, not the name.
+        EXPECT_NE(colorOf("_textNickname"), "#a4a4a4");
     }
     // A paid place shows its prize in place of the stack; the watcher's -1 highlights nothing.
     P_MTT_InGame_Rank_Change paid{.user_name = "Demo", .flag = "gb", .ranking = 1, .entry_no = 2};
@@ -95,6 +97,20 @@ TEST(TournamentRankingRow, HighlightsOnlyThePlayersOwnPlace) {
     EXPECT_NE(colorOf("_textNickname"), highlight);
     row->Set(0, paid, 1, 0);
     EXPECT_EQ(colorOf("_textNickname"), highlight);
+
+    // A place that also wins added money takes the wide row, its two prizes side by side.
+    paid.prize_data.moneyAdd = int32_t(_e_currency::jewel);
+    paid.prize_data.moneyAdd_Cnt = 20;
+    ASSERT_TRUE(HasTwoPrizes(paid.prize_data));
+    auto* wide = Instantiate<gridItem_TournamentRankingListItem>("Popup/Tournament/TourRankingRowTwoPrizes");
+    ASSERT_TRUE(wide);
+    wide->Root().Set("width", 680);
+    wide->Set(0, paid, -1, 0);
+    EXPECT_EQ(driver.TextOf("TourRankingRowTwoPrizes/_prize1"), "1,500");
+    EXPECT_EQ(driver.TextOf("TourRankingRowTwoPrizes/_prize2"), "20");
+    const Node first = driver.Until("TourRankingRowTwoPrizes/_prize1", 0);
+    const Node second = driver.Until("TourRankingRowTwoPrizes/_prize2", 0);
+    EXPECT_EQ(first.Get("y"), second.Get("y")) << "side by side";
 }
 
 std::shared_ptr<TableInfo> TournamentTable() {

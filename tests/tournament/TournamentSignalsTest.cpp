@@ -56,6 +56,7 @@ TEST(TournamentSignals, ListPushesLogWhatTheyCarry) {
          "Cmd_P_MTT_Live_Event_Lists_Change_INFO::total_cnt [3] group_no [7]"},
         {"MTT_Tour_Tag_Change_Info total_cnt=9 s_idx=2 e_idx=5",
          "Cmd_P_MTT_Tour_Tag_Change_Info::total_cnt [9] s_idx [2] e_idx [5]"},
+        {"Live_Event_RES errCd=-7002 list=[]", "Cmd_P_Live_Event_RES::errCd [lack_gold_tournaments]"},
     };
     Driver driver;
     driver.Run("include sign_in\n wait 1");

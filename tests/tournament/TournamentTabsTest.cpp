@@ -18,8 +18,10 @@ TEST(TournamentTabs, SwitchPanelsAndOpenTheirPopups) {
                   gone "Tournaments are listed on the Tables page." 0)");
     EXPECT_EQ(tabs->GetPanelType(), LobbyTournamentController::E_PANEL_TYPE::Panel_SNG);
 
+    // The results are five blank rows.
     driver.Run(R"(tap _buttonRecord
-                  until "Your tournament results will appear here."
+                  until TourRecordRow_4
+                  gone TourRecordRow_5 0
                   wait 1
                   shot shots/tour_info_record.png
                   tap popup_instantiate_layer_TournamentRecordPopup/_buttonClose

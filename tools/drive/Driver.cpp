@@ -46,7 +46,10 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
     // The client's own error lines report faults of its peers, which journeys cause on purpose.
     const bool ownLog = QLatin1String(context.category).startsWith(QLatin1String("veltrane."));
     if (type != QtDebugMsg && type != QtInfoMsg && !ownLog)
-        warnings += message;
+        warnings +=
+            !message.trimmed().isEmpty()
+                ? message
+                : QString("an empty warning from %1:%2").arg(context.file ? context.file : "?").arg(context.line);
     if (echo || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(message.trimmed()));
 }
@@ -155,7 +158,9 @@ void Driver::Start() {
     }
     if (!_options.bare)
         OpenFirstScene();
-    Step();
+    // A table process's first frame is the lobby's next step, so that its clock stays the lobby's.
+    if (!_options.table)
+        Step();
 }
 
 void Driver::Settle() {
@@ -179,7 +184,8 @@ void Driver::AdvanceSandbox() {
         const auto started = std::chrono::steady_clock::now();
         _sandbox->Advance(std::chrono::milliseconds(now - std::exchange(_sandboxMs, now)));
         _sandboxTime += std::chrono::steady_clock::now() - started;
-    } else
+    } else if (!_options.table)
+        // A table process keeps to the lobby's driver's clock, whatever that keeps to.
         KeepToRealTime();
 }
 
@@ -190,6 +196,13 @@ void Driver::Step() {
     Settle();
     if (_tables)
         qputenv(drive::kClockVariable, QByteArray::number(Clock::UtcNow().toMSecsSinceEpoch()));
+    // A frame ends where the lobby's did; a table that has fallen behind it (while it started) catches up first.
+    if (_leadClockMs > 0) {
+        const auto behind = std::chrono::milliseconds(_leadClockMs - Clock::UtcNow().toMSecsSinceEpoch()) -
+                            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::FramePeriod);
+        if (behind.count() > 0)
+            Clock::Advance(behind);
+    }
     Application::Step();
     AdvanceSandbox();
     Settle();
@@ -400,7 +413,7 @@ QString Driver::Switch(const QStringList& words) {
     Settle();
     const sandbox::Reply reply = Sandbox().Command(words);
     if (!reply.ok)
-        throw Failure(reply.text);
+        throw Failure(reply.text.trimmed().isEmpty() ? "the sandbox refuses " + words.join(' ') : reply.text);
     return reply.text;
 }
 

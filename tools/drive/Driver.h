@@ -52,6 +52,8 @@ public:
     void Start();
 
     void Step();
+    // A table process's frames end at the lobby's time, given in milliseconds since the epoch.
+    void FollowClock(int64_t utcMs) { _leadClockMs = utcMs; }
     // Runs before each frame, while set.
     void SetStepGate(std::function<void()> gate) { _stepGate = std::move(gate); }
     // A frame, once the client has started; false and nothing before.
@@ -118,6 +120,7 @@ private:
     QStringList _opened;
     bool _started = false;
     std::function<void()> _stepGate;
+    int64_t _leadClockMs = 0;
     std::unique_ptr<drive::Tables> _tables;
     int64_t _window = 0;
 };

@@ -340,10 +340,13 @@ QString Driver::Run(const QString& script) {
         const QString line = rawLine.trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
+        // Whatever ends a command, the failure names the line, the reason and what was visible.
         try {
             output += RunCommand(line);
-        } catch (const Failure& failure) {
-            const QString reason = QString::fromUtf8(failure.what());
+        } catch (const std::exception& failure) {
+            QString reason = QString::fromUtf8(failure.what()).trimmed();
+            if (reason.isEmpty())
+                reason = "it failed without a reason";
             throw Failure(line + '\n' + reason + (reason.contains(textsHeading) ? "" : textsHeading + VisibleTexts()));
         }
     }

@@ -3,6 +3,7 @@
 #include "desktop/lobby/TableLauncher.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "engine/services/TopWindow.h"
 #include "tools/drive/Driver.h"
@@ -26,6 +27,21 @@ QByteArray Encoded(const QString& text) {
 
 QString Decoded(const QByteArray& text) {
     return QUrl::fromPercentEncoding(text);
+}
+
+// A step or a go names the lobby's time, at which the table's frame is to end.
+QByteArray Timed(const QByteArray& word) {
+    return word + ' ' + QByteArray::number(Clock::UtcNow().toMSecsSinceEpoch());
+}
+
+std::optional<int64_t> TimeOf(const QByteArray& line, const QByteArray& word) {
+    if (line == word)
+        return 0;
+    if (!line.startsWith(word + ' '))
+        return std::nullopt;
+    bool valid = false;
+    const int64_t utcMs = line.mid(word.size() + 1).toLongLong(&valid);
+    return valid ? std::optional(utcMs) : std::nullopt;
 }
 
 void Write(QTcpSocket& socket, const QByteArray& line) {
@@ -77,11 +93,14 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
         return;
     const QList<QByteArray> words = hello->mid(6).split(' ');
     const int64_t gcKey = words.value(0).toLongLong();
+    const int64_t processID = words.value(1).toLongLong();
     // A process that the lobby has already replaced may greet after its successor, and is not taken.
     if (const relay::TableRecord* record = relay::FindTable(gcKey);
-        record && record->processID != 0 && record->processID != words.value(1).toLongLong())
+        record && record->processID != 0 && record->processID != processID)
         return;
-    _tables[gcKey] = Table{std::move(socket), pending, words.value(1).toLongLong()};
+    // A new process under the key of the table that runs a command (the old one ends as the lobby told it) takes over
+    // once the command is over, so that the command's frames still go to the process that runs it.
+    (gcKey == _running ? _successors : _tables)[gcKey] = Table{std::move(socket), pending, processID};
 }
 
 void Tables::Gather() {
@@ -96,8 +115,10 @@ void Tables::Gather() {
     for (;;) {
         int64_t missing = 0;
         for (const relay::TableRecord& table : relay::Tables()) {
+            // The process that the lobby has now: the one that greeted under the key may have been replaced.
             const auto taken = _tables.find(table.gcKey);
-            if (table.processID != 0 && (taken == _tables.end() || taken->second.processID != table.processID))
+            const bool current = taken != _tables.end() && taken->second.processID == table.processID;
+            if (table.processID != 0 && !current && !(table.gcKey == _running && _successors.contains(table.gcKey)))
                 missing = table.gcKey;
         }
         if (missing == 0)
@@ -124,7 +145,7 @@ void Tables::Step() {
             ++entry;
             continue;
         }
-        Write(*table.socket, "step");
+        Write(*table.socket, Timed("step"));
         const auto answer = Line(table);
         if (!answer) {
             entry = _tables.erase(entry);
@@ -137,37 +158,31 @@ void Tables::Step() {
 }
 
 QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void()>& step) {
-    // The lobby may have started the table's process afresh since the last frame.
+    // The lobby may have started the table's process afresh since the last frame: the command goes to the new one.
     Gather();
     const auto found = _tables.find(gcKey);
     if (found == _tables.end())
         throw Driver::Failure(QString("there is no window of table %1").arg(gcKey));
+    Table& table = found->second;
     _running = gcKey;
     const struct Done {
-        int64_t& running;
-        ~Done() { running = 0; }
-    } done{_running};
-    const QByteArray command = "run " + Encoded(line);
-    const QTcpSocket* runner = found->second.socket.get();
-    Write(*found->second.socket, command);
+        Tables& tables;
+        ~Done() {
+            if (auto next = tables._successors.extract(tables._running))
+                tables._tables.insert_or_assign(next.key(), std::move(next.mapped()));
+            tables._running = 0;
+        }
+    } done{*this};
+    Write(*table.socket, "run " + Encoded(line));
     for (;;) {
-        const auto answer = Line(_tables.at(gcKey));
+        const auto answer = Line(table);
         if (!answer) {
             _tables.erase(gcKey);
             throw Driver::Failure(QString("the window of table %1 has gone").arg(gcKey));
         }
         if (*answer == "frame") {
             step();
-            const auto table = _tables.find(gcKey);
-            if (table == _tables.end())
-                throw Driver::Failure(QString("the window of table %1 has gone").arg(gcKey));
-            // The frame gave the table a new process, and the old one, which ran the command, has let go.
-            if (table->second.socket.get() != runner) {
-                runner = table->second.socket.get();
-                Write(*table->second.socket, command);
-            } else {
-                Write(*table->second.socket, "go");
-            }
+            Write(*table.socket, Timed("go"));
         } else if (answer->startsWith("done ")) {
             return Decoded(answer->mid(5));
         } else if (answer->startsWith("failed ")) {
@@ -188,12 +203,17 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
         const auto line = ReadLine(socket, pending, std::chrono::hours(24));
         if (!line)
             return 0;
-        if (*line == "step") {
+        if (const auto lobbyTime = TimeOf(*line, "step")) {
             try {
+                driver.FollowClock(*lobbyTime);
                 driver.Step();
                 Write(socket, "ok");
-            } catch (const Driver::Failure& failure) {
-                Write(socket, "fault " + Encoded(QString::fromUtf8(failure.what())));
+            } catch (const std::exception& failure) {
+                // What this window showed, since the lobby's own texts are not where it went wrong.
+                QString reason = QString::fromUtf8(failure.what()).trimmed();
+                if (reason.isEmpty())
+                    reason = "it failed without a reason";
+                Write(socket, "fault " + Encoded(reason + "\nvisible texts:\n" + driver.VisibleTexts()));
             }
         } else if (line->startsWith("run ")) {
             driver.SetStepGate([&] {
@@ -201,10 +221,12 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
                 const auto go = ReadLine(socket, pending, std::chrono::hours(24));
                 if (!go)
                     throw Driver::Failure("the lobby's driver has gone");
+                if (const auto lobbyTime = TimeOf(*go, "go"))
+                    driver.FollowClock(*lobbyTime);
             });
             try {
                 Write(socket, "done " + Encoded(driver.Run(Decoded(line->mid(4)))));
-            } catch (const Driver::Failure& failure) {
+            } catch (const std::exception& failure) {
                 Write(socket, "failed " + Encoded(QString::fromUtf8(failure.what())));
             }
             driver.SetStepGate(nullptr);

@@ -1,17 +1,19 @@
 #pragma once
 
 // The driver's reach into the table processes of the desktop edition. Each table process that the lobby under the
-// driver starts is the driver itself, which runs the table on a clock of its own and obeys the lobby's driver over a
-// loopback connection. The lobby's driver steps every table with its own frames, one for one, so that all the clocks
-// agree; a command meant for a table runs there, and each frame that it needs is a frame of every process.
+// driver starts is the driver itself, which runs the table on a virtual clock of its own and obeys the lobby's driver
+// over a loopback connection. The lobby's driver steps every table with its own frames, one for one, and each frame
+// names the lobby's time, so that all the clocks agree and none waits for real time; a command meant for a table runs
+// there, and each frame that it needs is a frame of every process.
 //
-//   lobby -> table   step           one frame; the table answers ok, or fault and what went wrong
+//   lobby -> table   step TIME      one frame, which ends at the lobby's TIME (milliseconds since the epoch); the
+//                                   table answers ok, or fault and what went wrong
 //                    run LINE       a driver command; the table answers frame before each frame it needs and waits
-//                                   for go, and ends with done OUTPUT or failed REASON
+//                                   for go TIME, and ends with done OUTPUT or failed REASON
 //   table -> lobby   hello KEY PID  once, when it has started
 //
-// The lobby may end a table's process and start another under the same key, as it does when it signs in again: a
-// command goes to the process that the lobby has now, and one that the old process was running starts again in the new.
+// The lobby may end a table's process and start another under the same key, as it does when it signs in again: each
+// process greets with its id, and a new command goes to the process that the lobby has now.
 //
 // LINE, OUTPUT and REASON are percent-encoded.
 
@@ -61,7 +63,8 @@ private:
 
     QTcpServer _server;
     std::map<int64_t, Table> _tables;
-    int64_t _running = 0; // the table that runs a command
+    int64_t _running = 0;                 // the table that runs a command
+    std::map<int64_t, Table> _successors; // new processes under its key, which wait until the command is over
 };
 
 // A table's side: obeys the lobby's driver until it lets go or the table's process ends.

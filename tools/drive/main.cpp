@@ -58,7 +58,7 @@ int Drive(std::istream* script, const Driver::Options& options) {
                 std::cout << driver.Run(line).toStdString() << "ok" << std::endl;
         }
         return 0;
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         if (lineNumber == 0)
             std::cerr << "veltrane-drive: " << failure.what() << std::endl;
         else
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         try {
             Driver driver({.table = true});
             return drive::ObeyLobby(driver, *gcKey);
-        } catch (const std::runtime_error& failure) {
+        } catch (const std::exception& failure) {
             std::cerr << "veltrane-drive: table " << *gcKey << ": " << failure.what() << std::endl;
             return 1;
         }

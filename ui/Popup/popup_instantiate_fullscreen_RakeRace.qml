@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kit
-import "Shop/rows"
+import "Tournament"
 
 // The rake race of the table's stakes: its period, the player's own line, and the ranking.
 Page {
@@ -22,13 +22,15 @@ Page {
             Pill { objectName: "_textLevel"; role: Theme.Strong; color: Theme.green }
         }
         Label { objectName: "_textPreiod"; x: Theme.margin; width: parent.width - 2 * x; role: Theme.Caption; height: 36; fit: true }
-        RakeRaceRow { objectName: "_myLeaderBoardInfo"; width: parent.width; card.highlighted: true; card.color: Theme.raised }
+        LiveLeaderBoardRow { objectName: "_myLeaderBoardInfo"; own: true; x: Theme.margin; width: parent.width - 2 * Theme.margin }
         Divider { width: parent.width }
     }
     RecyclingList {
         objectName: "_list"
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; topMargin: Theme.gap }
-        rowSize: 100
+        sidePadding: Theme.margin
+        spacing: 8
+        rowSize: 104
     }
     EmptyState { objectName: "_goData"; labelName: "_textDataText"; anchors.centerIn: parent; anchors.verticalCenterOffset: 120; icon: "emoji_events"; visible: false }
 

@@ -49,6 +49,8 @@ private:
         std::vector<Run> runs;              // once settled
         int proposer = 0, confirmer = 0;
         _e_rit proposal{};
+        // The time limit of the proposer's last prompt, which bought time leaves as it is.
+        mutable uint16_t proposalTime = 0;
 
         Prompt prompt = Prompt::None;
         int prompted = -1; // the seat, except for insurance

@@ -34,6 +34,7 @@ void HoldemGame::AskProposal() {
 
 P_RIT_PROPOSE_CMD HoldemGame::ProposalPrompt() const {
     const P_RIT_CONFIRM_CMD shared = ConsentPrompt();
+    _round->proposalTime = shared.timeCount;
     return {.proposeSeatIdx = shared.proposeSeatIdx,
             .proposeProb10k = shared.proposeProb10k,
             .confirmSeatIdx = shared.confirmSeatIdx,
@@ -68,10 +69,10 @@ void HoldemGame::OnBuyTime(Tunnel& tunnel, const P_RIT_Buy_Add_Time_REQ&) {
     if (!tunnel.account.jewels.Take(jewelsForMoreTime))
         return tunnel.Send(P_RIT_Buy_Add_Time_RES{.errCd = db_insufficient_currency});
     _round->deadline += moreTime;
-    const Duration left = _round->deadline - table.world.scheduler.Now();
+    // The client keeps its time limit and starts its countdown that much later.
     tunnel.Send(P_RIT_Buy_Add_Time_RES{
-        .decreaseJewel = jewelsForMoreTime, .addTimeCount = moreTime / 1s, .remainTimeCount = uint16_t(left / 1s)});
-    Then(left + pace::grace, &HoldemGame::ProposeForSeat);
+        .decreaseJewel = jewelsForMoreTime, .addTimeCount = moreTime / 1s, .remainTimeCount = _round->proposalTime});
+    Then(_round->deadline - table.world.scheduler.Now() + pace::grace, &HoldemGame::ProposeForSeat);
 }
 
 void HoldemGame::ProposeForSeat() {

@@ -1,5 +1,5 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/AlwaysPopup.h"
 
 namespace {
@@ -12,7 +12,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -11,13 +11,13 @@ REGISTER_BEHAVIOUR(InBoxPopup);
 
 void InBoxPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     const auto bind = [this](const Toggle& tab, E_PANEL_TYPE type) {
         tab.OnChanged(this, [this, tab, type] {
             if (tab.IsOn() && _panelType != type) {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 ShowPanel(type);
             }
         });

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 // One notice in full, opened from the inbox. It can delete the notice, which then leaves the inbox's list.
 class InBoxShowMessagePopup final : public InstantiatePopup {
@@ -26,13 +27,13 @@ REGISTER_BEHAVIOUR(InBoxShowMessagePopup);
 
 void InBoxShowMessagePopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _goDeleteButton.OnClick(this, [this] {
         if (_notificationNumber == -1)
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         StartRoutine(DoDelete());
     });
 }

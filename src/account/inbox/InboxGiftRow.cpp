@@ -1,7 +1,7 @@
 #include "account/inbox/InboxGiftRow.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 
@@ -90,7 +90,7 @@ GiftLook LookOf(const _s_inbox_gitf_info& gift) {
 
 void gridItem_Inbox_GiftItem::Awake() {
     _buttonAccept.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_onAccept)
             _onAccept(_listData);
     });

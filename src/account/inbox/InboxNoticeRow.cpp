@@ -1,11 +1,11 @@
 #include "account/inbox/InboxNoticeRow.h"
 
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 
@@ -21,7 +21,7 @@ QString SenderOf(const QString& sender) {
 
 void gridItem_Inbox_MessageItem::Awake() {
     _buttonRow.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         StartRoutine(DoGetNotificationInfoLobby());
     });
 }

@@ -1,9 +1,9 @@
 #include "account/inbox/InboxPanel_Gift.h"
 
 #include "account/inbox/InboxGiftRow.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(InboxPanel_Gift);
@@ -21,7 +21,7 @@ void Tell(const char* term) {
 void InboxPanel_Gift::Awake() {
     _scroll.OnFillRow(this, &InboxPanel_Gift::OnFillRow);
     _btnAllreceive.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _isAllReceive = true;
         NetworkManager::Instance().lcs_P_InBox_Gift_Collect_REQ(0);
     });

@@ -2,9 +2,9 @@
 
 #include "account/inbox/InboxNoticeRow.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(InboxPanel_Message);
@@ -21,7 +21,7 @@ constexpr double kDeleteLockSeconds = 2;
 void InboxPanel_Message::Awake() {
     _scroll.OnFillRow(this, &InboxPanel_Message::OnFillRow);
     _btnAllDelete.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (std::exchange(_isClick, true))
             return;
         _unlock = After(kDeleteLockSeconds, [this] { _isClick = false; });

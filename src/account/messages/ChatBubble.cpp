@@ -2,8 +2,8 @@
 
 #include "account/messages/ChatLink.h"
 #include "account/social/ChatTime.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Desktop.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(ChatItemInfo);
 
@@ -22,6 +22,6 @@ void ChatItemInfo::UpdateInfo(const QString& text, const QString& time) {
 void ChatItemInfo::OnClickMessage() {
     if (_strUrl.isEmpty())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     OpenUrl(_strUrl);
 }

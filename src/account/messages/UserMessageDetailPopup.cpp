@@ -11,6 +11,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 
 REGISTER_BEHAVIOUR(UserMessageDetailPopup);
@@ -37,10 +38,6 @@ struct RelationChange {
 constexpr RelationChange kFollow{Relations::Action::Follow, 1}, kUnfollow{Relations::Action::Unfollow, 0},
     kBlock{Relations::Action::Block, 2}, kRelease{Relations::Action::Release, 0};
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 void UserMessageDetailPopup::Awake() {
@@ -51,12 +48,12 @@ void UserMessageDetailPopup::Awake() {
     _buttonBack.OnClick(this, &UserMessageDetailPopup::OnClickBack);
     _buttonClose.OnClick(this, &UserMessageDetailPopup::OnClickCloseMessagePopup);
     _buttonUserPic.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ShowRelationPanel(!_goRelationBack.IsActiveSelf());
     });
     const auto bind = [this](const Button& button, RelationChange change) {
         button.OnClick(this, [this, change] {
-            Click();
+            UIUtil::PlayClick();
             StartRoutine(DoChangeRelation(change.action, change.relation));
         });
     };
@@ -69,7 +66,7 @@ void UserMessageDetailPopup::Awake() {
     _buttonTransferRecord.OnClick(this, &UserMessageDetailPopup::OnClickTransferRecord);
     for (const Button& button : _btnDelAll)
         button.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             StartRoutine(DoDeleteUserMessage());
         });
 }
@@ -204,7 +201,7 @@ void UserMessageDetailPopup::ShowRelationPanel(bool shown) {
 
 void UserMessageDetailPopup::OnClickSend() {
     // The field is emptied here only: what the player types while the send is on its way stays.
-    Click();
+    UIUtil::PlayClick();
     const QString text = _inputField.Text();
     _inputField.SetText({});
     if (text.isEmpty())
@@ -213,20 +210,20 @@ void UserMessageDetailPopup::OnClickSend() {
 }
 
 void UserMessageDetailPopup::OnClickBack() {
-    Click();
+    UIUtil::PlayClick();
     if (!PopupManager::Instance().GetInstantiatePopup(PopupType::UserMessage))
         PopupManager::Instance().ShowUserMessagePopup();
     ClosePopup();
 }
 
 void UserMessageDetailPopup::OnClickCloseMessagePopup() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ClosePopup(PopupType::UserMessage);
     ClosePopup();
 }
 
 void UserMessageDetailPopup::OnClickTransfer() {
-    Click();
+    UIUtil::PlayClick();
     if (AccountManager::Instance().level >= DataManager::GoldTransferLevel)
         PopupManager::Instance().ShowTransferPopup(_myUserNo, _userNick, _imagePic);
     else
@@ -235,7 +232,7 @@ void UserMessageDetailPopup::OnClickTransfer() {
 }
 
 void UserMessageDetailPopup::OnClickTransferRecord() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowTransferRecordPopup(_myUserNo);
 }
 

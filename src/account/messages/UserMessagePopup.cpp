@@ -6,6 +6,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(UserMessagePopup);
 
@@ -15,24 +16,20 @@ constexpr char kName[] = "UserMessagePopup";
 constexpr char kRow[] = "Popup/Messages/item_UserMessage";
 constexpr double kFirstPageWait = 20;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 void UserMessagePopup::Awake() {
     _scrollMessage.OnFillRow(this, &UserMessagePopup::OnFillMessageItem);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _buttonEdit.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         SetDeleteMode(_isNormal);
     });
     _buttonDeleteCancel.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         SetDeleteMode(false);
     });
     _toggleDeleteAll.OnChanged(this, [this] {
@@ -44,15 +41,15 @@ void UserMessagePopup::Awake() {
         CheckDeleteList();
     });
     _goDelBtn.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         StartRoutine(DoDeleteUserMessage());
     });
     _buttonTransferRecord.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTransferRecordPopup(0);
     });
     _buttonUser.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowUserListPopup();
         ClosePopup();
     });

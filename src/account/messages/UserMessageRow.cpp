@@ -1,7 +1,6 @@
 #include "account/messages/UserMessageRow.h"
 
 #include "account/social/ChatTime.h"
-#include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -59,14 +58,14 @@ void UserMessageRow::UpdateInfo(const ConversationInfo& info, bool isMarked, boo
 }
 
 void UserMessageRow::OnClickShowMessage() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowUserMessageDetailPopup(_messageInfo.userNo, _messageInfo.label);
 }
 
 void UserMessageRow::OnClickCheckToggle() {
     if (_toggleCheck.IsOn() == _isCheck)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _isCheck = _toggleCheck.IsOn();
     if (_onCheck)
         _onCheck(_messageInfo.chatNo, _isCheck);

@@ -1,8 +1,8 @@
 #include "account/profile/MiniProfilePopup.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void LobbyMiniProfilePopup::OnClickGame(E_GAME_TYPE type) {
     const auto index = static_cast<size_t>(type);
     if (type == _gameType || index >= std::size(kToggleCodes))
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _gameType = type;
     ShowHistory(kToggleCodes[index]);
     SetBiggestText(kToggleCodes[index]);

@@ -4,11 +4,11 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/Deferred.h"
 #include "net/DesktopLink.h"
@@ -22,28 +22,24 @@ constexpr int kAccountOperation = 2011;
 constexpr int kStatisticsOperation = 1012;
 constexpr auto kLog = "LobbyProfilePopup";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 void LobbyProfilePopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _btnChangeImage.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowProfileChangeImagePopup();
     });
     _btnChangeNickName.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         if (CheckChangeNickName())
             PopupManager::Instance().ShowProfileChangeNickPopup(AccountManager::Instance().userName);
     });
     _btnQuestionMark.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowProfileExplanationPopup();
     });
     _goLobbyGame.OnClick(this, [this] { OnClickRoom(E_ROOM_TYPE::Gold); });
@@ -204,7 +200,7 @@ void LobbyProfilePopup::UpdateGameInfo() {
 void LobbyProfilePopup::OnClickTab(E_GAME_TYPE type) {
     if (type == _curGameType)
         return;
-    Click();
+    UIUtil::PlayClick();
     _curGameType = type;
     UpdateGameInfo();
 }
@@ -212,7 +208,7 @@ void LobbyProfilePopup::OnClickTab(E_GAME_TYPE type) {
 void LobbyProfilePopup::OnClickRoom(E_ROOM_TYPE type) {
     if (type == _roomType)
         return;
-    Click();
+    UIUtil::PlayClick();
     _roomType = type;
     StartRoutine(DoGetStatistics());
 }

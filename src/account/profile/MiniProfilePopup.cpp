@@ -7,6 +7,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "table/core/records/TableInfoManager.h"
@@ -53,7 +54,7 @@ void MiniProfilePopup::Awake() {
     _buttonMessage.OnClick(this, &MiniProfilePopup::OnClickMessage);
     _buttonTransfer.OnClick(this, &MiniProfilePopup::OnClickTransfer);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         OnClickClose();
     });
 }
@@ -74,13 +75,13 @@ void MiniProfilePopup::OnClickClose() {
 }
 
 void MiniProfilePopup::OnClickMessage() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     ClosePopup();
     PopupManager::Instance().ShowUserMessageDetailPopup(_userNo, _st);
 }
 
 void MiniProfilePopup::OnClickTransfer() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (AccountManager::Instance().level >= DataManager::GoldTransferLevel)
         PopupManager::Instance().ShowTransferPopup(_userNo, _textNickName.Text(), _userImage);
     else
@@ -158,7 +159,7 @@ Routine MiniProfilePopup::DoUpdateCallTime(int64_t gcKey) {
 }
 
 Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const uint32_t opening = _opening;
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(change.operation));
     if (opening != _opening)

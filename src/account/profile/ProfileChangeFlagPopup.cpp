@@ -6,6 +6,7 @@
 #include "boot/tables/Countries.h"
 #include "framework/Device.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(ProfileChangeFlagPopup);
@@ -16,7 +17,7 @@ void ProfileChangeFlagPopup::Awake() {
     _inputField.OnChanged(this, &ProfileChangeFlagPopup::OnValueChange);
     _goConfirmBtn.OnClick(this, &ProfileChangeFlagPopup::OnClickConfirm);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -70,7 +71,7 @@ void ProfileChangeFlagPopup::OnValueChange(const QString& text) {
 }
 
 void ProfileChangeFlagPopup::OnClickConfirm() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_changeNationalCode < 0)
         return;
     const QString code = Countries::all[_changeNationalCode].code;

@@ -8,18 +8,11 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "sdk/gallery/PlatformManager.h"
 
 REGISTER_BEHAVIOUR(ProfileChangeImagePopup);
-
-namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-} // namespace
 
 int ProfileChangeImagePopup::BuiltInNumber(const QString& imageName) {
     if (GlobalFunction::IsCustomAvatarImage(imageName))
@@ -34,27 +27,27 @@ int ProfileChangeImagePopup::BuiltInNumber(const QString& imageName) {
 void ProfileChangeImagePopup::Awake() {
     for (int i = 0; i < std::ssize(_btnImage); ++i)
         _btnImage[i].OnClick(this, [this, i] {
-            Click();
+            UIUtil::PlayClick();
             OnClickImage(i + 1);
         });
     _goUploadImage.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         OnClickUploadImage();
     });
     _btnUpload.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PlatformManager::Instance().UploadUserImage(Guarded([this](const PlatformManager::Uploaded& uploaded) {
             SetChangeImage(uploaded.version, uploaded.name, uploaded.pictureFile);
         }));
     });
     _btnChangeFlag.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowProfileChangeFlagPopup(ChangeFlagPopupType::Profile,
                                                             AccountManager::Instance().nationalFlag, {});
     });
     _btnConfirm.OnClick(this, &ProfileChangeImagePopup::OnClickConfirm);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -127,7 +120,7 @@ void ProfileChangeImagePopup::OnClickUploadImage() {
 }
 
 void ProfileChangeImagePopup::OnClickConfirm() {
-    Click();
+    UIUtil::PlayClick();
     const QString flag = AccountManager::Instance().nationalFlag;
     if (_selectIndex != 0)
         NetworkManager::Instance().lcs_P_Edit_Avatar_REQ(flag, static_cast<uint8_t>(_selectIndex), -1, {});

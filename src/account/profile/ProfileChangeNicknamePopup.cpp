@@ -5,6 +5,7 @@
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(ProfileChangeNicknamePopup);
@@ -12,10 +13,6 @@ REGISTER_BEHAVIOUR(ProfileChangeNicknamePopup);
 namespace {
 
 constexpr _e_lcs_err_t kNicknameTaken{-5602};
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -25,7 +22,7 @@ void ProfileChangeNicknamePopup::Awake() {
     _btnDiaConfirm.OnClick(this, &ProfileChangeNicknamePopup::OnClickChange);
     _btnConfirm.OnClick(this, &ProfileChangeNicknamePopup::OnClickConfirm);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -58,10 +55,10 @@ void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
         _textError.SetTerm("nickname_free_info");
 }
 
-void ProfileChangeNicknamePopup::SetPriceRefused(_e_lcs_err_t code) {
-    _isPriceKnown = false;
+void ProfileChangeNicknamePopup::SetPriceRefused() {
+    _diaCount = 0;
+    _isPriceKnown = true;
     OnInputNickname(_inputNickname.Text());
-    _textError.SetText(GlobalFunction::GetErrorText(code));
 }
 
 void ProfileChangeNicknamePopup::SetErrorMessage(_e_lcs_err_t code) {
@@ -87,7 +84,7 @@ void ProfileChangeNicknamePopup::OnInputNickname(const QString& text) {
 }
 
 void ProfileChangeNicknamePopup::OnClickChange() {
-    Click();
+    UIUtil::PlayClick();
     const QString nickname = _inputNickname.Text();
     if (DataManager::Instance().CheckBanString(nickname)) {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("bannedword_txt"));
@@ -102,7 +99,7 @@ void ProfileChangeNicknamePopup::OnClickChange() {
 }
 
 void ProfileChangeNicknamePopup::OnClickConfirm() {
-    Click();
+    UIUtil::PlayClick();
     ShowStep(false);
     _btnConfirm.SetActive(false);
     _textChangeNick.SetText(_inputNickname.Text());

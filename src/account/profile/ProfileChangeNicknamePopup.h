@@ -5,7 +5,7 @@
 #include "protocol/ErrorCodes.h"
 
 // Changes the nickname in two steps, typing and confirming. The server names the price in jewels first; until it has,
-// nothing can be sent.
+// nothing can be sent. A price it refuses to name leaves the change free to ask for, and the server decides on it.
 class ProfileChangeNicknamePopup final : public InstantiatePopup {
 public:
     static constexpr int kShortestNickname = 3;
@@ -14,7 +14,7 @@ public:
 
     // 0 is free.
     void SetDiaCount(int32_t jewels);
-    void SetPriceRefused(_e_lcs_err_t code);
+    void SetPriceRefused();
     void SetErrorMessage(_e_lcs_err_t code);
 
 private:

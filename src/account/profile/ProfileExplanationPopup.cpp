@@ -1,5 +1,6 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // What the six shares of the statistics mean.
@@ -14,7 +15,7 @@ class ProfileExplanationPopup final : public InstantiatePopup {
 
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

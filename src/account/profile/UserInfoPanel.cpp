@@ -2,10 +2,10 @@
 
 #include "account/social/Relations.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(UserInfo_Panel);
 
@@ -21,10 +21,6 @@ constexpr auto kLog = "UserInfo_Panel";
 // The game codes of the toggles, in their order.
 constexpr int32_t kToggleCodes[] = {101, 102, 151, 201};
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 void UserInfo_Panel::Awake() {
@@ -39,11 +35,11 @@ void UserInfo_Panel::Awake() {
     for (int i = 0; i < std::ssize(_toggleGameHistory); ++i)
         _toggleGameHistory[i].OnClick(this, [this, i] { OnClickGame(static_cast<E_GAME_TYPE>(i)); });
     _buttonMessage.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowUserMessageDetailPopup(_userNo, kMessageLabel);
     });
     _buttonTransfer.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("profile_panel_no_transfer"));
     });
     _buttonClose.OnClick(this, [this] { SetActive(false); });
@@ -116,7 +112,7 @@ void UserInfo_Panel::OnClickGame(E_GAME_TYPE type) {
     const auto index = static_cast<size_t>(type);
     if (type == _gameType || index >= std::size(kToggleCodes))
         return;
-    Click();
+    UIUtil::PlayClick();
     _gameType = type;
     const auto found = std::ranges::find(_historyList, kToggleCodes[index], &GameHistory::_svNum);
     if (found == _historyList.end())
@@ -142,7 +138,7 @@ void UserInfo_Panel::ShowButton(Relation relation) {
 }
 
 Routine UserInfo_Panel::DoChangeRelation(int action, Relation result, int32_t refusal, Node refusalMark) {
-    Click();
+    UIUtil::PlayClick();
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(action));
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "Response error {0}", answer.error);

@@ -5,6 +5,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // Reports another player to the operator: up to three fixed reasons and one of the player's own.
@@ -24,11 +25,11 @@ class ReportPopup final : public InstantiatePopup {
 
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _btnSend.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
             StartRoutine(DoSendReport());
         });

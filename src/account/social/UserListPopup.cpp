@@ -8,6 +8,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "protocol/WireEnums.h"
 
 REGISTER_BEHAVIOUR(UserListPopup);
@@ -83,7 +84,7 @@ UserListPopup::UserListPopup()
 void UserListPopup::Awake() {
     _scroll.OnFillRow(this, &UserListPopup::FillRow);
     _tabs.OnChanged(this, [this](int index) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
     });
     _comboSort->SetDefaultSortOrder(SortOrder::DescendingPower);
@@ -92,7 +93,7 @@ void UserListPopup::Awake() {
     _buttonCancel.OnClick(this, &UserListPopup::OnClickCancel);
     _inputField.OnSubmit(this, [this] { OnClickSearch(); });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -232,7 +233,7 @@ void UserListPopup::SortingList() {
 }
 
 void UserListPopup::OnClickSearch() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _strKeyWord = _inputField.Text().trimmed();
     if (!_strKeyWord.isEmpty() && _strKeyWord.size() < GameConfig::nicknameCheckminimum) {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("search_error_character"));
@@ -242,7 +243,7 @@ void UserListPopup::OnClickSearch() {
 }
 
 void UserListPopup::OnClickCancel() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _inputField.SetText({});
     _strKeyWord.clear();
     RefreshUserList();
@@ -271,7 +272,7 @@ void UserListItem::UpdateInfo(const UserListPopup::UserListInfo& user, std::func
     _imageRelation_follow.SetActive(user._relation == 1);
     _imageRelation_block.SetActive(user._relation == 2);
     Root().As<Button>().OnClick(this, [onClick = std::move(onClick)] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         onClick();
     });
     SetActive(true);

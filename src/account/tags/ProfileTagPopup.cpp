@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "table/core/profile/InGameProfilePopup.h"
 #include "table/core/seats/ColorText.h"
 #include "table/core/view/TableLookup.h"
@@ -40,12 +41,12 @@ void ProfileTagPopup::Awake() {
             ShowSave();
         });
     _btnSave.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
         StartRoutine(DoSaveTagInfo());
     });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

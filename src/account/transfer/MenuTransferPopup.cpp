@@ -9,6 +9,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kPickerPageRows = 40;
 constexpr int kFollowingOperation = 1008;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Tell(const char* term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -44,12 +41,12 @@ void TransferFollowerList::Awake() {
     _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
     // Empties the word only: the list stays until the next search.
     _buttonErase.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputSearchUser.SetText({});
     });
     _goOKBtn.OnClick(this, &TransferFollowerList::OnClickConfirm);
     _buttonPickerClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         Hide();
     });
 }
@@ -124,7 +121,7 @@ void TransferFollowerList::OnClickItem(int index, const TransferUserInfo& info, 
 }
 
 void TransferFollowerList::OnClickSearch() {
-    Click();
+    UIUtil::PlayClick();
     const QString word = _inputSearchUser.Text().trimmed();
     if (word.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
@@ -136,7 +133,7 @@ void TransferFollowerList::OnClickSearch() {
 }
 
 void TransferFollowerList::OnClickConfirm() {
-    Click();
+    UIUtil::PlayClick();
     if (_selectInfo && onConfirm)
         onConfirm(_selectInfo->nickname);
     Hide();
@@ -152,38 +149,38 @@ void TransferFollowerList::Hide() {
 
 void MenuTransferPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _inputGold.SetContent(InputField::Content::Amount);
     _inputGold.OnChanged(this, &MenuTransferPopup::OnValueChange);
     _goNextButton.OnClick(this, &MenuTransferPopup::OnClickNext);
     _buttonNicknameCancel.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputNickname.SetText({});
     });
     _buttonGoldCancel.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputGold.SetText({});
     });
     _buttonGoldPlus.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowLobbyShopPopup(LobbyShopTab::GOLD);
         ClosePopup();
     });
     _buttonRecord.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTransferRecordPopup(0);
     });
     _buttonFollowerList.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _goFollowerList->ShowFollowerList();
     });
     _goFollowerList->onConfirm = [this](const QString& nickname) { SetNickname(nickname); };
     _goFollowerList->onShown = [this](bool shown) { _goForm.SetActive(!shown); };
     _buttonSendConfirm.OnClick(this, &MenuTransferPopup::OnClickConfirm);
     _buttonSendBack.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ShowStep(false);
     });
     SignalManager::Connect(stringSignalUpdateGold, this, &MenuTransferPopup::UpdateGold);
@@ -230,7 +227,7 @@ void MenuTransferPopup::OnValueChange(const QString& text) {
 }
 
 void MenuTransferPopup::OnClickNext() {
-    Click();
+    UIUtil::PlayClick();
     const QString nickname = _inputNickname.Text().trimmed();
     if (nickname.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
@@ -252,6 +249,6 @@ void MenuTransferPopup::ShowSendGold(TransferUserInfo target) {
 }
 
 void MenuTransferPopup::OnClickConfirm() {
-    Click();
+    UIUtil::PlayClick();
     NetworkManager::Instance().lcs_P_Gold_Transfer_REQ(_target.user_no_, _sendAmount, Terms::Get("transfer_message"));
 }

@@ -1,8 +1,8 @@
 #include "account/transfer/TransferChatItem.h"
 
 #include "account/social/ChatTime.h"
-#include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(TransferChatItemInfo);
@@ -10,7 +10,7 @@ REGISTER_BEHAVIOUR(gridItem_TransferChatItem);
 
 void TransferChatItemInfo::Awake() {
     _buttonTradeRecord.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTransferRecordPopup(_userNo);
     });
 }

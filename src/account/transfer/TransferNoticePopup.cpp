@@ -3,6 +3,7 @@
 #include "boot/views/GameUIManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/shell/LobbyController.h"
@@ -34,7 +35,7 @@ private:
     void Awake() override {
         for (const Button& button : {_buttonClose, _buttonOk})
             button.OnClick(this, [this] {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 ClosePopup();
             });
     }

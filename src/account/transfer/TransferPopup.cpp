@@ -8,16 +8,13 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(TransferPopup);
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Tell(const char* term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -27,7 +24,7 @@ void Tell(const char* term) {
 
 void TransferPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _inputGold.SetContent(InputField::Content::Amount);
@@ -35,15 +32,15 @@ void TransferPopup::Awake() {
     _inputMessage.SetLimit(GameConfig::transferMessageMaxCount);
     _goSendButton.OnClick(this, &TransferPopup::OnClickSend);
     _buttonDeleteGold.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputGold.SetText({});
     });
     _buttonDeleteMessage.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputMessage.SetText({});
     });
     _buttonGotoShop.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowLobbyShopPopup(LobbyShopTab::GOLD);
         ClosePopup();
     });
@@ -80,7 +77,7 @@ void TransferPopup::OnClickValueChange(const QString& text) {
 }
 
 void TransferPopup::OnClickSend() {
-    Click();
+    UIUtil::PlayClick();
     if (!GoldAmount::Parse(_inputGold.Text()))
         return Tell("wrong_input_amount");
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::CONFIRMCANCEL,

@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
@@ -89,12 +90,12 @@ private:
         _filters.OnChanged(this, [this](int index) {
             if (index < 0 || index >= std::ssize(kFilters) || kFilters[index].type == _sortType)
                 return;
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _sortType = kFilters[index].type;
             Load();
         });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

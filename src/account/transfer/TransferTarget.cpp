@@ -1,14 +1,14 @@
 #include "account/transfer/TransferTarget.h"
 
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
+#include "framework/UIUtil.h"
 #include "protocol/WireEnums.h"
 
 REGISTER_BEHAVIOUR(gridItem_FollowerMember);
 
 void gridItem_FollowerMember::Awake() {
     Root().As<Button>().OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (!_onClickItem)
             return;
         ShowChoice(!_info.isCheck);

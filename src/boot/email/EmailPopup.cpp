@@ -3,6 +3,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 #include "sdk/auth/Auth.h"
@@ -59,7 +60,7 @@ void EmailPopup::Awake() {
 
 void EmailPopup::OnClick(const Button& button, std::function<void()> action) {
     button.OnClick(this, [action = std::move(action)] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         action();
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(EmailVerificationPopup);
@@ -14,11 +15,11 @@ void EmailVerificationPopup::Awake() {
     _inputEmail.OnSubmit(this, &EmailVerificationPopup::OnClickSendEmail);
     _buttonSendEmail.OnClick(this, &EmailVerificationPopup::OnClickSendEmail);
     _buttonConfirm.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         NetworkManager::Instance().conn_P_Email_Confirm_REQ(_inputEmail.Text());
     });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -70,6 +71,6 @@ void EmailVerificationPopup::OnClickSendEmail() {
     // Return reaches the field even under the overlay.
     if (_buttonSendEmail.IsDisable() || PopupManager::Instance().IsShowLoadingUI())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().conn_P_Email_Validation_Before_REQ(_inputEmail.Text());
 }

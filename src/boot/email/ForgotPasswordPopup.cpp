@@ -1,6 +1,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 
@@ -21,7 +22,7 @@ private:
         _inputID.OnSubmit(this, &ForgotPasswordPopup::OnClickSend);
         _buttonConfirm.OnClick(this, &ForgotPasswordPopup::OnClickSend);
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -37,7 +38,7 @@ private:
         // Return reaches the field even under the overlay.
         if (_buttonConfirm.IsDisable() || PopupManager::Instance().IsShowLoadingUI())
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         NetworkManager::Instance().conn_P_Email_PW_Reset_REQ(_inputID.Text(), _e_site::global_qylPoker);
     }
 

@@ -6,6 +6,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // A message to support, or a report on another player. Before a login the player gives an address for the reply.
@@ -60,7 +61,7 @@ void ContactUsPopup::Awake() {
     _inputContent.OnChanged(this, &ContactUsPopup::CheckSignUpButton);
     _buttonSend.OnClick(this, &ContactUsPopup::OnClickSend);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -99,7 +100,7 @@ void ContactUsPopup::CheckSignUpButton() {
 void ContactUsPopup::OnClickSend() {
     if (IsClose())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     StartRoutine(Send());
 }
 

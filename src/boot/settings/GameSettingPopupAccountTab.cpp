@@ -1,13 +1,13 @@
 #include "boot/settings/GameSettingPopupAccountTab.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "sdk/Util.h"
 
@@ -116,7 +116,7 @@ void GameSettingPopupAccountTab::ShowAccount() {
 
 void GameSettingPopupAccountTab::OnClick(const Button& button, std::function<void()> action) {
     button.OnClick(this, [action = std::move(action)] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         action();
     });
 }

@@ -3,6 +3,7 @@
 #include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 void GameSettingPopupBase::Awake() {
@@ -10,7 +11,7 @@ void GameSettingPopupBase::Awake() {
     SignalManager::Connect(stringSignalGameSetting, this, &GameSettingPopupBase::OnUpdateGameSetting);
     _buttonSave.OnClick(this, &GameSettingPopupBase::OnClickSave);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -27,7 +28,7 @@ void GameSettingPopupBase::CompareModifiedSetting() {
 }
 
 void GameSettingPopupBase::OnClickSave() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const QJsonObject& edited = GameSettingManager::Instance().GetTempSettingData();
     NetworkManager::Instance().lcs_P_Setting_Change_REQ(GameSettingManager::ToText(edited));
     ClosePopup();

@@ -2,10 +2,10 @@
 // Edits go to the pending copy, which the popup around it resets and saves.
 
 #include "boot/GameSettingManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/GlobalFunction.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "sdk/push/Push.h"
 
 // The tab at a table: sound, table options and the card design.
@@ -104,7 +104,7 @@ void GameSettingPopupSystemTabBase::SetUpCardDesigns() {
 }
 
 void GameSettingPopupSystemTabBase::StepCardDesign(int step) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _cardDesigns.SnapTo(_cardDesigns.Target() + step);
 }
 

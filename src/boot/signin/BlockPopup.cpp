@@ -1,6 +1,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 namespace {
@@ -30,7 +31,7 @@ private:
     }
 
     void OnClickClose() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     }
 

@@ -1,7 +1,6 @@
 #include "boot/signin/LoginBySarveth.h"
 
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/TrackingManager.h"
 #include "boot/signin/SignInSession.h"
 #include "boot/startup/LoginManager.h"
@@ -11,6 +10,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "sdk/auth/Auth.h"
 
@@ -45,10 +45,6 @@ const WayIn& WayOf(AccountType type) {
     return *std::ranges::find(kWaysIn, type, &WayIn::type);
 }
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 void ShowFailure(const WayIn& way, const sarveth::Result& result) {
     PopupManager& popups = PopupManager::Instance();
     popups.HideLoadingUI();
@@ -71,7 +67,7 @@ void LoginBySarveth::Awake() {
     _inputUserID.OnSubmit(this, [this] { _inputPassword.Focus(); });
     _inputPassword.OnSubmit(this, &LoginBySarveth::OnClickLogin);
     _togglePasswordVisible.OnChanged(this, [this](bool visible) {
-        Click();
+        UIUtil::PlayClick();
         _inputPassword.SetMasked(!visible);
     });
     _toggleKeepLogin.OnChanged(this, [](bool keep) { Preferences::SetInt(kKeepLoginKey, keep); });
@@ -80,15 +76,15 @@ void LoginBySarveth::Awake() {
     _buttonFacebook.OnClick(this, [this] { LoginWith(AccountType::Facebook); });
     _buttonGoogle.OnClick(this, [this] { LoginWith(AccountType::Google); });
     _buttonCreateAccount.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         LoginManager::Instance().SetState(LoginManager::State::SignUp);
     });
     _buttonForgotPassword.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowForgotPasswordPopup();
     });
     _buttonSupport.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowContactUsPopup(ContactUsCategory::Connectivity, ContactUsPopupType::Login, {}, 0);
     });
 }
@@ -128,7 +124,7 @@ void LoginBySarveth::OnClickLogin() {
     const PopupManager& popups = PopupManager::Instance();
     if (!CanLogIn() || popups.IsShowLoadingUI() || popups.IsMessageBoxUp())
         return;
-    Click();
+    UIUtil::PlayClick();
     LoginUserID(_inputUserID.Text(), _inputPassword.Text(), false);
 }
 
@@ -172,7 +168,7 @@ void LoginBySarveth::LoginUserID(const QString& userId, const QString& password,
 }
 
 void LoginBySarveth::LoginWith(AccountType type) {
-    Click();
+    UIUtil::PlayClick();
     if (type == AccountType::WeChat)
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
     else
@@ -196,7 +192,7 @@ void LoginBySarveth::SignIn(AccountType type, const QString& userId, const QStri
 void LoginBySarveth::OnSignedIn(AccountType type, const sarveth::AuthResult& result) {
     const WayIn& way = WayOf(type);
     if (type != AccountType::Google)
-        Click();
+        UIUtil::PlayClick();
     if (!result.IsSuccess())
         return ShowFailure(way, result);
 

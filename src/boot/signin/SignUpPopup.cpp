@@ -11,16 +11,13 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "sdk/auth/Auth.h"
 
 REGISTER_BEHAVIOUR(SignUpPopup);
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 bool IsPlain(const QString& text, int shortest, int longest) {
     return text.size() >= shortest && text.size() <= longest && !GlobalFunction::CheckSpecialCharacter(text, true) &&
@@ -52,20 +49,20 @@ void SignUpPopup::Awake() {
     for (const auto& [toggle, input] : {std::pair(_togglePasswordVisible, _inputPassword),
                                         std::pair(_toggleConfirmPasswordVisible, _inputConfirmPassword)}) {
         toggle.OnChanged(this, [input = input](bool visible) {
-            Click();
+            UIUtil::PlayClick();
             input.SetMasked(!visible);
         });
     }
-    _toggleTrackingCode.OnClick(this, &Click);
+    _toggleTrackingCode.OnClick(this, &UIUtil::PlayClick);
     _toggleTrackingCode.OnChanged(this, &SignUpPopup::ShowTrackingCode);
 
     _buttonSignUp.OnClick(this, &SignUpPopup::OnClickSignUp);
     _buttonTerms.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         OpenUrl(Settings::Get().termsPage);
     });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -102,13 +99,13 @@ void SignUpPopup::OnClickSignUp() {
     const PopupManager& popups = PopupManager::Instance();
     if (_buttonSignUp.IsDisable() || popups.IsShowLoadingUI() || popups.IsMessageBoxUp())
         return;
-    Click();
+    UIUtil::PlayClick();
     _submitted = {_inputUserID.Text(), _inputPassword.Text(), _inputTrackingCode.Text()};
     NetworkManager::Instance().conn_P_CONN_Register_Before_REQ(AccountType::UserID, _submitted.trackingCode);
 }
 
 void SignUpPopup::OnAuthorizedSignUp() {
-    Click();
+    UIUtil::PlayClick();
     const auto onAnswer = [this](E_BUTTON_TYPE answer) {
         if (answer == E_BUTTON_TYPE::Yes)
             CreateAccount();

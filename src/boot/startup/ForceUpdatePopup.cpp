@@ -11,6 +11,7 @@
 #include "engine/services/Settings.h"
 #include "framework/Device.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 namespace {
@@ -46,7 +47,7 @@ private:
     }
 
     void OnClickOK() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         OpenUrl(_url);
         // An iOS app may not end itself.
         if (GlobalFunction::IsInIOS())
@@ -58,7 +59,7 @@ private:
     void OnClickSkip() {
         if (IsClose())
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
         LoginManager::Instance().GetLoginController().CallCheckdailyBonusVersion();
     }

@@ -1,6 +1,5 @@
 #include "boot/views/IntroController.h"
 
-#include "boot/device/SoundManager.h"
 #include "boot/signin/LoginBySarveth.h"
 #include "boot/startup/LoginManager.h"
 #include "boot/update/APKDownloader.h"
@@ -11,6 +10,7 @@
 #include "engine/services/Settings.h"
 #include "framework/Device.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ REGISTER_BEHAVIOUR(VersionText);
 void IntroController::Awake() {
     _buttonZones.SetActive(Settings::Get().developer);
     _buttonZones.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         Instantiate("Intro/ZonePanel", Root());
     });
 }

@@ -1,10 +1,10 @@
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "boot/startup/LoginManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class ZonePanel final : public Behaviour {
     }
 
     void Select(SERVERZONE zone) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         LoginManager::Instance().SelectZone(zone);
         Destroy();
     }

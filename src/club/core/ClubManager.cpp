@@ -33,8 +33,6 @@ constexpr std::pair<const char*, const char*> kMemberOrders[] = {
     {"clubmembers_filter_lastlogin", "login"},
 };
 
-constexpr int32_t kTradeTypes[] = {0, 10410, 10404, 10406};
-
 // The server may name marks that this version does not draw; those show blank.
 QString BuiltInMark(QString imageName) {
     imageName.remove(".png").remove(".jpg");
@@ -45,10 +43,10 @@ QString BuiltInMark(QString imageName) {
 
 } // namespace
 
+// The game filter is not the account's: it lasts for the run of the app, across logins.
 void ClubManager::Clear() {
     _dicClubs.clear();
     myClubNumber = 0;
-    InitializeFilterSetting();
 }
 
 ClubInfo* ClubManager::GetClub(int32_t clubNumber) {
@@ -132,9 +130,4 @@ QString ClubManager::GetClubMemberFilter(const Dropdown& sortBox) {
             return key;
     }
     return kMemberOrders[0].second;
-}
-
-int32_t ClubManager::GetClubRakebackFilterType(const Dropdown& tradeTypeBox) {
-    const int chosen = tradeTypeBox.Selected();
-    return chosen >= 0 && chosen < std::ssize(kTradeTypes) ? kTradeTypes[chosen] : 0;
 }

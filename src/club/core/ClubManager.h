@@ -1,7 +1,7 @@
 #pragma once
 
 // The clubs that the player belongs to, by number, and what every club screen shares. Commands fill it from the
-// server after each login; logging out clears it. An unknown club has no rights.
+// server after each login; logging out clears the clubs. An unknown club has no rights.
 
 #include "club/core/ClubGameFilter.h"
 #include "club/core/ClubInfo.h"
@@ -36,7 +36,7 @@ public:
     static constexpr int MAX_RAKE_RATE = 80;
     static constexpr int MAX_AGENT_RAKE_RATE = 30;
 
-    // Forgets the clubs, the current club and the filter.
+    // Forgets the clubs and the current club. The game filter stays for the run of the app.
     void Clear();
 
     const std::map<int32_t, ClubInfo>& GetClubList() const { return _dicClubs; }
@@ -56,7 +56,6 @@ public:
 
     // Starts the club's game list with `filter`, for rows 0 to `rows`: the window of the screen that shows it.
     void ApplyFilterSetting(int32_t clubNumber, int32_t unionNumber, int32_t rows) const;
-    void InitializeFilterSetting() { filter = {}; }
 
     // A built-in mark goes into `atlasImage`, an uploaded one into `pictureImage` once it has loaded.
     void SetClubMark(const QString& imageName, int32_t clubNumber, const Image& atlasImage, const Image& pictureImage);
@@ -65,9 +64,8 @@ public:
     static MemberType GetMemberType(const QString& letter);
     // The club whose home is open, or -1.
     static int32_t GetCurrentClubNumber();
-    // The order key and the trade type that the web API knows a box's choice by.
+    // The order key that the web API knows a sort box's choice by.
     static QString GetClubMemberFilter(const Dropdown& sortBox);
-    static int32_t GetClubRakebackFilterType(const Dropdown& tradeTypeBox);
     // In the player's language; empty for an unknown number. `time` is in seconds since 1970, or 0.
     static Notification GetNotification(int32_t number, const QString& text1, const QString& text2,
                                         const QString& text3, int64_t time);

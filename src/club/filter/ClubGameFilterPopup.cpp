@@ -69,7 +69,9 @@ private:
         }
     }
 
-    // The list follows the filter from now on, changed or not.
+    // The list follows the filter from now on, changed or not. The home shows as many games as it asked when it
+    // opened and has no more pages, so the filter asks that many again: a shorter window would hide every game past
+    // the 31st until the home is opened again.
     void OnDisable() override {
         ClubManager::Instance().ApplyFilterSetting(_clubNumber, _unionNumber, kClubHomeGameRows);
     }

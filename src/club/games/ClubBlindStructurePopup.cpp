@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
@@ -47,7 +48,7 @@ private:
                 Choose(_e_bliend_up_speed::turbo);
         });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

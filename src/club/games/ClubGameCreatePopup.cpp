@@ -4,7 +4,6 @@
 #include "club/games/ClubGameCreatePopup.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/games/PresetSlots.h"
 #include "club/games/PresetStrip.h"
@@ -15,6 +14,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/TextChecks.h"
 #include "net/NetworkManager.h"
@@ -28,18 +28,12 @@ namespace {
 using ring_game::Form;
 using ring_game::Kind;
 
-constexpr int kShortestTableName = 4;
-constexpr int kLongestTableName = 20;
 constexpr double kPresetDelay = 0.01;
 // The minimum-chips slider is continuous; its position is read in millionths so that the chips stay integers.
 constexpr int64_t kChipsScale = 1'000'000;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 void ShowGuide(GuidePopupType type, const QString& body) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowGuidePopup(type, Terms::Get("common_notice"), body);
 }
 
@@ -82,7 +76,7 @@ protected:
         return int(std::clamp<int64_t>(_sliderStake.Step(), 0, int64_t(_kind.stakes.size()) - 1));
     }
     int MinimumBuyinBB() const { return ring_game::BuyinAt(_sliderMinBuyIn.Step()); }
-    QString TableName() const { return _tableName.Text().trimmed(); }
+    QString TableName() const { return club_game::TableNameOf(_tableName); }
 
     // Asks the presets of the kind that the tab's limit stands for; an answer for any other is ignored.
     void AskPresets();
@@ -144,7 +138,7 @@ protected:
 };
 
 void ClubRingGameTab::Awake() {
-    _tableName.SetLimit(kLongestTableName);
+    _tableName.SetLimit(club_game::kLongestTableName);
     _sliderStake.SetSteps(int64_t(_kind.stakes.size()) - 1);
     _sliderMinBuyIn.SetSteps(ring_game::kLastBuyinPosition);
     _sliderMaxBuyIn.SetSteps(ring_game::kLastBuyinPosition);
@@ -336,11 +330,11 @@ void ClubRingGameTab::OnSeatsChanged() {
 }
 
 void ClubRingGameTab::SavePreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowInputDescriptionPopup(
         Terms::Get("common_set"), Terms::Get("clubgame_preset_main"), _presets.SuggestedName(slot), {}, {},
         Guarded([this, slot](const QString& typed) {
-            Click();
+            UIUtil::PlayClick();
             const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
             const _e_si_no kind = ring_game::GameKindOf(_kind, Limit());
             if (!popup || kind == _e_si_no::none)
@@ -354,17 +348,15 @@ void ClubRingGameTab::SavePreset(int slot) {
 }
 
 void ClubRingGameTab::LoadPreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     if (const _s_club_rg_preset* preset = _presets.Get(slot))
         Show(ring_game::FormOf(_kind, *preset, Read()));
 }
 
 void ClubRingGameTab::OnStart() {
-    Click();
-    if (_tableName.Text().size() < kShortestTableName) {
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_table_name"));
+    UIUtil::PlayClick();
+    if (!club_game::CheckTableName(TableName()))
         return;
-    }
     ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
     if (!popup)
         return;

@@ -4,8 +4,27 @@
 #include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
+#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
+
+// The table name of every tab: as typed, without the blanks around it, which is what the request carries. A name is
+// checked as it is sent, so that blanks never make up the shortest name.
+namespace club_game {
+inline constexpr int kShortestTableName = 4;
+inline constexpr int kLongestTableName = 20;
+inline QString TableNameOf(const InputField& field) {
+    return field.Text().trimmed();
+}
+// False after telling the host that the name is too short.
+inline bool CheckTableName(const QString& sent) {
+    if (sent.size() >= kShortestTableName)
+        return true;
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_table_name"));
+    return false;
+}
+} // namespace club_game
 
 class ClubHomeGameCreatePopup final : public InstantiatePopup {
 public:
@@ -34,7 +53,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

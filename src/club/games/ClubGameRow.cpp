@@ -1,9 +1,9 @@
 #include "club/games/ClubGameRow.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "lobby/JoinTable.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "tournament/TournamentManager.h"
@@ -157,7 +157,7 @@ bool gridItem_Club_Game_Table::TakeTap() {
 }
 
 void gridItem_Club_Game_Table::OnClickEnter() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (!TakeTap())
         return;
     if (TableCommonFuction::IsTounamentGame(_game.si_no) && _game.tour_type != _e_tour_type::sng_game) {
@@ -175,7 +175,7 @@ void gridItem_Club_Game_Table::OnClickEnter() {
 }
 
 void gridItem_Club_Game_Table::OnClickInformation() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (!TableCommonFuction::IsTounamentGame(_game.si_no))
         return OnClickEnter();
     if (_game.tour_type == _e_tour_type::sng_game)

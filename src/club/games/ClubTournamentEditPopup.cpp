@@ -8,16 +8,13 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 
 namespace {
 
 constexpr int kPickerLeadSeconds = 60;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 class ClubTournamentEditPopup final : public InstantiatePopup {
 public:
@@ -42,17 +39,17 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonResetStartTime.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowTimeSelectPopup(
                 Guarded([this](const QDateTime& picked) { OnConfirmTimeSelectButton(picked); }), _startTime,
                 TimeSelectPopupType::EditTournamentStartTime);
         });
         _buttonCancelTournament.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowMessageBox(
                 E_MESSAGEBOX_TYPE::YESNO, Guarded([this](E_BUTTON_TYPE answer) { OnConfirmCancelTournament(answer); }),
                 Terms::Get("clubgme_mtt_cancel_info_2"));
@@ -66,7 +63,7 @@ private:
     }
 
     void OnConfirmCancelTournament(E_BUTTON_TYPE answer) {
-        Click();
+        UIUtil::PlayClick();
         if (answer != E_BUTTON_TYPE::Yes)
             return;
         NetworkManager::Instance().lcs_club_P_Club_Stop_MTT_REQ(_tournamentID, 0, _clubNumber);

@@ -3,7 +3,6 @@
 // exactly what was saved.
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/games/ClubGameCreatePopup.h"
 #include "club/games/PresetSlots.h"
 #include "club/games/PresetStrip.h"
@@ -14,6 +13,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TextChecks.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -25,8 +25,6 @@ namespace {
 
 using tournament_form::Form;
 
-constexpr int kShortestTableName = 4;
-constexpr int kLongestTableName = 20;
 constexpr double kPresetDelay = 0.01;
 constexpr int kPriceDigits = 5;
 constexpr int kGuaranteedDigits = 12;
@@ -34,10 +32,6 @@ constexpr std::array kRebuyValues{0, 1, 2, 3, tournament_form::kUnlimitedRebuys}
 constexpr int kLastAddOn = 4;
 // Both tournament kinds keep their presets under Hold'em's number.
 constexpr _e_si_no kPresetKind = _e_si_no::HO_TOURNEY;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Refuse(const char* term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -67,7 +61,7 @@ private:
 
     Form Read() const;
     void Show(const Form& form);
-    void RefreshBuyin(bool pricesFollow);
+    void RefreshBuyin();
     void RefreshDependents();
     void RefreshPresets();
     void AskPresets();
@@ -146,7 +140,7 @@ REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupMTTTab);
 REGISTER_BEHAVIOUR(ClubHomeGameNLHPLOPopupSNGTab);
 
 void ClubTournamentTab::Awake() {
-    _tableName.SetLimit(kLongestTableName);
+    _tableName.SetLimit(club_game::kLongestTableName);
     for (const InputField& price : {_inputBuyIn, _inputRebuy, _inputAddOn}) {
         price.SetContent(InputField::Content::Integer);
         price.SetLimit(kPriceDigits);
@@ -170,8 +164,8 @@ void ClubTournamentTab::Awake() {
         addOns << Format("x{0}", multiple);
     _dropdownAddOn.SetOptions(addOns);
 
-    _inputBuyIn.OnEndEdit(this, [this] { RefreshBuyin(true); });
-    _dropdownEntryFee.OnChanged(this, [this] { RefreshBuyin(false); });
+    _inputBuyIn.OnEndEdit(this, &ClubTournamentTab::RefreshBuyin);
+    _dropdownEntryFee.OnChanged(this, &ClubTournamentTab::RefreshBuyin);
     for (const InputField& price : {_inputRebuy, _inputAddOn}) {
         price.OnEndEdit(this, [price] {
             if (!price.Text().isEmpty())
@@ -196,14 +190,14 @@ void ClubTournamentTab::Awake() {
     };
     _sliderMinPlayer.OnChanged(this, entrants);
     _sliderMaxPlayer.OnChanged(this, entrants);
-    // No rebuys allow no add-on; an add-on needs a rebuy.
+    // No rebuys allow no add-on; an add-on comes with a single rebuy, whatever the count was.
     _dropdownRebuy.OnChanged(this, [this](int position) {
         if (!_showing && position == 0)
             _dropdownAddOn.Select(0);
         RefreshDependents();
     });
     _dropdownAddOn.OnChanged(this, [this](int position) {
-        if (!_showing && position != 0 && _dropdownRebuy.Selected() == 0)
+        if (!_showing && position != 0)
             _dropdownRebuy.Select(1);
         RefreshDependents();
     });
@@ -218,7 +212,7 @@ void ClubTournamentTab::Awake() {
     _presetStrip->Bind([this](int slot) { LoadPreset(slot); }, [this](int slot) { SavePreset(slot); });
     _buttonStartTime.OnClick(this, &ClubTournamentTab::ChooseStart);
     const auto guide = [](const QString& title, const QString& body) {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, body, title);
     };
     _buttonRebuyGuide.OnClick(
@@ -232,11 +226,11 @@ void ClubTournamentTab::Awake() {
     });
     // The payout table of the chosen share of the field.
     _buttonPrizePool.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTournamentPayOutPopup(Read().payoutPercent);
     });
     _buttonBlindStructure.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowClubBlindStructurePopup(
             _toggleSpeed.Selected() == 1 ? _e_bliend_up_speed::turbo : _e_bliend_up_speed::normal, kPresetKind);
     });
@@ -270,7 +264,7 @@ void ClubTournamentTab::OnDisable() {
 
 Form ClubTournamentTab::Read() const {
     Form form;
-    form.tableName = _tableName.Text().trimmed();
+    form.tableName = club_game::TableNameOf(_tableName);
     form.limit = Limit();
     form.players = _togglePlayerCount.Selected() == 0 ? 6 : 9;
     form.actionTime = std::array{15, 20, 30}[size_t(std::clamp(_toggleActiontime.Selected(), 0, 2))];
@@ -307,7 +301,7 @@ void ClubTournamentTab::Show(const Form& form) {
     _dropdownEntryFee.Select(
         int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) - std::begin(tournament_form::kFeeRates)));
     _inputBuyIn.SetText(Price(form.buyin));
-    RefreshBuyin(false);
+    RefreshBuyin();
     _inputRebuy.SetText(Price(form.rebuyPrice));
     _inputAddOn.SetText(Price(form.addOnPrice));
     _toggleDubleBuyin.SetOn(form.doubleBuyin);
@@ -333,8 +327,9 @@ void ClubTournamentTab::Show(const Form& form) {
     RefreshDependents();
 }
 
-// The buy-in is rounded to the allowed prices and shown with its fee. Edited by the host, it also becomes both prices.
-void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
+// The buy-in is rounded to the allowed prices and shown with its fee, and becomes both prices again: an edited buy-in
+// and a fee chosen anew alike. A form being shown keeps its own prices.
+void ClubTournamentTab::RefreshBuyin() {
     if (_inputBuyIn.Text().isEmpty()) {
         _textBuyIn.SetText({});
         return;
@@ -342,7 +337,7 @@ void ClubTournamentTab::RefreshBuyin(bool pricesFollow) {
     const int buyin = tournament_form::RoundPrice(_inputBuyIn.Text());
     _inputBuyIn.SetText(Price(buyin));
     _textBuyIn.SetText(tournament_form::BuyinLabel(buyin, FeeRate()));
-    if (pricesFollow && !_showing) {
+    if (!_showing) {
         _inputRebuy.SetText(Price(buyin));
         _inputAddOn.SetText(Price(buyin));
     }
@@ -390,12 +385,12 @@ void ClubTournamentTab::RefreshPresets() {
 }
 
 void ClubTournamentTab::SavePreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowInputDescriptionPopup(
         Terms::Get("common_set"), Terms::Get("clubgame_preset_main"),
         _sitAndGo ? _sitAndGoPresets.SuggestedName(slot) : _presets.SuggestedName(slot), {}, {},
         Guarded([this, slot](const QString& typed) {
-            Click();
+            UIUtil::PlayClick();
             const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
             if (!popup)
                 return;
@@ -417,7 +412,7 @@ void ClubTournamentTab::SavePreset(int slot) {
 }
 
 void ClubTournamentTab::LoadPreset(int slot) {
-    Click();
+    UIUtil::PlayClick();
     if (const _s_club_sng_preset* preset = _sitAndGo ? _sitAndGoPresets.Get(slot) : nullptr)
         Show(tournament_form::FormOf(*preset, Read()));
     else if (const _s_club_mtt_preset* mtt = _sitAndGo ? nullptr : _presets.Get(slot))
@@ -425,7 +420,7 @@ void ClubTournamentTab::LoadPreset(int slot) {
 }
 
 void ClubTournamentTab::ChooseStart() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowTimeSelectPopup(
         Guarded([this](const QDateTime& chosen) {
             _start = chosen;
@@ -436,10 +431,10 @@ void ClubTournamentTab::ChooseStart() {
 
 bool ClubTournamentTab::CheckStart() const {
     const Form form = Read();
+    if (!club_game::CheckTableName(form.tableName))
+        return false;
     const char* refusal = nullptr;
-    if (_tableName.Text().size() < kShortestTableName)
-        refusal = "clubgame_table_name";
-    else if (form.buyin == 0)
+    if (form.buyin == 0)
         refusal = "clubgame_buyin_error";
     else if (_sitAndGo)
         refusal = nullptr;
@@ -455,7 +450,7 @@ bool ClubTournamentTab::CheckStart() const {
 }
 
 void ClubTournamentTab::OnStart() {
-    Click();
+    UIUtil::PlayClick();
     if (!CheckStart())
         return;
     ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();

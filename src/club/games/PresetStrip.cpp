@@ -1,7 +1,7 @@
 #include "club/games/PresetStrip.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(ClubPresetStrip);
 
@@ -18,7 +18,7 @@ void ClubPresetStrip::Awake() {
         });
     }
     _buttonPresetGuide.OnClick(this, [] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowGuidePopup(GuidePopupType::Small, Terms::Get("common_notice"),
                                                 Terms::Get("clubgame_preset_guide"));
     });

@@ -196,8 +196,9 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
     form.authorizedBuyin = preset.authorized_to_buyin == 1;
     form.gpsRestriction = preset.gps_restriction == 1;
     form.ipRestriction = preset.ip_restriction == 1;
-    if (preset.ratholing_onoff == 0 || WindowPositionOf(preset.ratholing_onoff) >= 0)
-        form.ratholing = preset.ratholing_onoff;
+    // Ratholing, call time and automatic start switch on for any value but 0; a value off the scale leaves the
+    // slider or the entries where they stand.
+    form.ratholing = preset.ratholing_onoff;
     if (std::ranges::find(kind.seats, preset.Table_Max_Players) != kind.seats.end())
         form.seats = preset.Table_Max_Players;
     if (kind.openFace) {
@@ -220,14 +221,11 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
             if (stake.big == preset.bb / 100)
                 form.stakePosition = StakePositionOf(kind, stake);
         }
-        form.callTime = WindowPositionOf(preset.call_time_minutes) >= 0 || preset.call_time_minutes == 0
-                            ? preset.call_time_minutes
-                            : current.callTime;
+        form.callTime = preset.call_time_minutes;
         form.runItMultiTime = preset.run_it_multi_time == 1;
         form.insurance = preset.insurance == 1;
     }
-    if (preset.auto_start == 0 || std::ranges::find(kind.autoStart, preset.auto_start) != kind.autoStart.end())
-        form.autoStart = preset.auto_start;
+    form.autoStart = preset.auto_start;
     return form;
 }
 

@@ -86,7 +86,8 @@ _s_club_ringgame_option CreationRecord(const Kind& kind, const Form& form, const
 _s_club_rg_preset PresetRecord(const Kind& kind, const Form& form, uint8_t slot, const QString& name,
                                const QString& tableName);
 // A preset read back: every saved value as it was saved. Values that the controls cannot show keep what `current`
-// holds, as the controls keep their positions for them.
+// holds, as the controls keep their positions for them; ratholing, call time and automatic start keep the saved value,
+// which switches the control on or off and leaves its slider or entries when it is off their scale.
 Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& current);
 
 } // namespace ring_game

@@ -1,11 +1,11 @@
 // The club tab of the in-table list: the games of one of the player's clubs, chosen from a drop-down, with no
 // filter. The chosen club is kept from one opening to the next; when it is gone, the first club is taken.
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/games/ClubGameRow.h"
 #include "framework/GlobalFunction.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
 
@@ -21,7 +21,7 @@ class TableList_ClubPanel final : public Behaviour {
             return gridItem_Club_Game_Table::Build(_scroll, _selectClubNumber, _listClubGameInfo[index]);
         });
         _buttonArrow.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _goDropDown.SetActive(!_goDropDown.IsActiveSelf());
         });
     }

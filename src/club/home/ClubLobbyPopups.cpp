@@ -2,7 +2,6 @@
 // reduced set with their own credit, members a small menu. While a home is shown it holds the club's game list.
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
 #include "club/games/ClubGameRow.h"
@@ -21,10 +20,6 @@ constexpr double kNotificationDelay = 0.01;
 
 QString ClubChips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
 }
 
 // Every form of the home: the club's face, the player's chips and the live game list.
@@ -58,16 +53,16 @@ protected:
             return gridItem_Club_Game_Table::Build(_scroll, _clubNumber, _listClubGameInfo[index]);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonGuide.OnClick(this, [] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowGuidePopup(GuidePopupType::Large, Terms::Get("club_guide_title"),
                                                     Terms::Get("club_guide_main"));
         });
         _buttonFilter.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (const ClubInfo* club = Club())
                 PopupManager::Instance().ShowClubGameFilterPopup(_clubNumber, club->unionNumber);
         });
@@ -154,24 +149,24 @@ protected:
         ClubLobbyPopupBase::Awake();
         const auto tour = [](int page) { PopupManager::Instance().ShowTutorialPopup(TutorialType::ClubDetail, page); };
         _buttonData.OnClick(this, [this, tour] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubDataPopup(_clubNumber);
             tour(0);
         });
         _buttonMembers.OnClick(this, [this, tour] {
-            Click();
+            UIUtil::PlayClick();
             if (const ClubInfo* club = Club())
                 PopupManager::Instance().ShowClubMemberPopup(_clubNumber, club->memberType,
                                                              AccountManager::Instance().userNumber, true);
             tour(1);
         });
         _buttonCounter.OnClick(this, [this, tour] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubCounterPopup(_clubNumber);
             tour(2);
         });
         _buttonRakeback.OnClick(this, [this, tour] {
-            Click();
+            UIUtil::PlayClick();
             if (const ClubInfo* club = Club()) {
                 if (ClubManager::Instance().IsHost(_clubNumber))
                     PopupManager::Instance().ShowClubRakebackForAdminPopup(_clubNumber);
@@ -181,7 +176,7 @@ protected:
             tour(3);
         });
         _buttonAdmin.OnClick(this, [this, tour] {
-            Click();
+            UIUtil::PlayClick();
             if (const ClubInfo* club = Club())
                 PopupManager::Instance().ShowClubDetailPopup(_clubNumber, club->memberType);
             tour(4);
@@ -233,19 +228,19 @@ private:
     void Awake() override {
         ClubLobbyAdminPopup::Awake();
         _buttonEdit.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Edit_View_REQ(_clubNumber);
         });
         _buttonClubChipPlus.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Jewel_Exchange_Before_REQ(_clubNumber);
         });
         _buttonCreateGame.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_Club_Union_CreateGame_REQ(_clubNumber);
         });
         const auto create = [this](ClubGameCreateType type) {
-            Click();
+            UIUtil::PlayClick();
             _goCreateGame.SetActive(false);
             PopupManager::Instance().ShowClubHomeGameCreatePopup(type, _clubNumber);
         };
@@ -253,7 +248,7 @@ private:
         _buttonClubGame.OnClick(this, [create] { create(ClubGameCreateType::ClubOnly); });
         _buttonCreateGameCancel.OnClick(this, [this] { _goCreateGame.SetActive(false); });
         _buttonUnion.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             const ClubInfo* club = Club();
             if (!club)
                 return;
@@ -263,7 +258,7 @@ private:
                 NetworkManager::Instance().lcs_club_Club_Union_Info_REQ(_clubNumber);
         });
         const auto union_ = [this](UnionAction action) {
-            Click();
+            UIUtil::PlayClick();
             _goUnionJoinCreateMenu.SetActive(false);
             PopupManager::Instance().ShowUnionPolicyNoticePopup(_clubNumber, action);
         };
@@ -299,21 +294,21 @@ class ClubLobbyMemberPopup final : public ClubLobbyPopupBase {
     void Awake() override {
         ClubLobbyPopupBase::Awake();
         _buttonMenu.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _goMenu.SetActive(!_goMenu.IsActiveSelf());
         });
         _buttonTradeRecord.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _goMenu.SetActive(false);
             PopupManager::Instance().ShowClubTradeRecordPopup(_clubNumber);
         });
         _buttonNotice.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _goMenu.SetActive(false);
             PopupManager::Instance().ShowClubNotificationListPopup(_clubNumber);
         });
         _buttonLeave.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _goMenu.SetActive(false);
             const int32_t club = _clubNumber;
             PopupManager::Instance().ShowMessageBox(

@@ -8,6 +8,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tournament/info/TournamentInformationPopup.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr auto kRow = "Popup/Club/rows/ClubAuthorizedBuyinRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 // One waiting player, whichever list shows them.
 struct Request {
@@ -49,7 +46,7 @@ private:
     }
 
     void Decide(bool accept) const {
-        Click();
+        UIUtil::PlayClick();
         NetworkManager& network = NetworkManager::Instance();
         if (_request.tourNumber != -1) {
             if (accept)
@@ -98,7 +95,7 @@ void ClubAuthorizedBuyinListPopup::Awake() {
     });
     _toggleAuthorizedBuyin.OnClick(this, &ClubAuthorizedBuyinListPopup::OnClickToggle);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -169,7 +166,7 @@ void ClubAuthorizedBuyinListPopup::ShowList() {
 }
 
 void ClubAuthorizedBuyinListPopup::OnClickToggle() {
-    Click();
+    UIUtil::PlayClick();
     if (const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey))
         ClubHosting::SwitchAuthorizedBuyin(*table);
 }
@@ -190,7 +187,7 @@ void ClubAuthorizedBuyinListLobbyPopup::Awake() {
     });
     _toggleAuthorizedBuyin.OnClick(this, &ClubAuthorizedBuyinListLobbyPopup::OnClickToggle);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -239,7 +236,7 @@ void ClubAuthorizedBuyinListLobbyPopup::ShowList() {
 }
 
 void ClubAuthorizedBuyinListLobbyPopup::OnClickToggle() {
-    Click();
+    UIUtil::PlayClick();
     ClubHosting::SendAuthorizedSwitch(_tourNumber, _tableNumber, !_toggleAuthorizedBuyin.IsOn(), -1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "protocol/table/PlayMessages.h"
 #include "table/actions/popups/TablePopup.h"
@@ -107,7 +108,7 @@ private:
     void Awake() override { _buttonStart.OnClick(this, &ClubHomeGameStartPopup::OnClickStart); }
 
     void OnClickStart() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_type == static_cast<int>(Type::Host) && TableOf(_gcKey))
             NetworkManager::Instance().game_club_P_Club_Game_Start_REQ(_gcKey);
     }
@@ -207,7 +208,7 @@ protected:
 private:
     void Awake() override {
         _buttonCancel.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             Leave();
         });
     }
@@ -332,7 +333,7 @@ private:
     }
 
     void OnClickClose() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     }
 

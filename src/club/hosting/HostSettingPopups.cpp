@@ -6,6 +6,7 @@
 #include "club/hosting/HostingPopups.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using Option = P_Club_Option_Change_REQ::_e_opt_t;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 std::shared_ptr<TableInfo> TableOf(int64_t gcKey) {
     return TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
@@ -57,7 +54,7 @@ void ClubHomeGameHostSettingPopup::Awake() {
     _buttonExtendDuration.OnClick(this, &ClubHomeGameHostSettingPopup::OnClickExtendDuration);
     _buttonDisband.OnClick(this, &ClubHomeGameHostSettingPopup::OnClickDisband);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -106,13 +103,13 @@ void ClubHomeGameHostSettingPopup::UpdateInfo() {
 }
 
 void ClubHomeGameHostSettingPopup::OnClickAuthorizedBuyin() {
-    Click();
+    UIUtil::PlayClick();
     if (const auto table = Table())
         ClubHosting::SwitchAuthorizedBuyin(*table);
 }
 
 void ClubHomeGameHostSettingPopup::OnClickSwitchOff(const Toggle& toggle, Option option) {
-    Click();
+    UIUtil::PlayClick();
     TablePopupController* popups = GetTablePopupController();
     if (!toggle.IsOn() || !popups)
         return;
@@ -126,7 +123,7 @@ void ClubHomeGameHostSettingPopup::OnClickSwitchOff(const Toggle& toggle, Option
 }
 
 void ClubHomeGameHostSettingPopup::OnClickExtendDuration() {
-    Click();
+    UIUtil::PlayClick();
     const auto table = Table();
     TablePopupController* popups = GetTablePopupController();
     if (!table || !popups)
@@ -138,7 +135,7 @@ void ClubHomeGameHostSettingPopup::OnClickExtendDuration() {
 }
 
 void ClubHomeGameHostSettingPopup::OnClickDisband() {
-    Click();
+    UIUtil::PlayClick();
     TablePopupController* popups = GetTablePopupController();
     if (!popups)
         return;
@@ -207,7 +204,7 @@ private:
         _slider.OnChanged(this, &ClubHomeGameExtendDurationPopup::ShowStep);
         _buttonConfirm.OnClick(this, &ClubHomeGameExtendDurationPopup::OnClickConfirm);
         _buttonCancel.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -221,7 +218,7 @@ private:
     }
 
     void OnClickConfirm() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (TableOf(_gcKey))
             NetworkManager::Instance().game_club_P_Club_Option_Change_REQ(_gcKey, Option::set_extend_table_duration,
                                                                           MinutesOf(Step()));

@@ -7,6 +7,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/Saturating.h"
 #include "framework/SignalManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -19,6 +20,7 @@
 #include "tournament/info/TournamentInformationPopup.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 namespace {
@@ -27,8 +29,10 @@ using Option = P_Club_Option_Change_REQ::_e_opt_t;
 
 constexpr double kDecisionNoticeSeconds = 2;
 
-// The slots of the tables that asked for a tournament's approval switch, oldest first; the login server answers in
-// order.
+// The slots of the tables that asked for a tournament's approval switch, oldest first (-1 for the lobby's own screens).
+// A whole tournament's answer names no table, and the protocol says nothing of which table it is for: the login server
+// answers in order, so the oldest asker takes it. Answers sent before a lost link never come, so the askers go with
+// the link.
 std::deque<int64_t>& AskingTables() {
     static std::deque<int64_t> asking;
     return asking;
@@ -104,12 +108,18 @@ struct Cmd_P_Club_Game_Update_INFO {
     static void Run(const P_Club_Game_Update_INFO& info, int64_t gcKey, Command*) {
         JQDebug::Log("Cmd_P_Club_Game_Update_INFO", "Expire [{0}] Extensions [{1}] Copies [{2}]", info.expireTime,
                      int{info.autoExtensionRemainCnt}, int{info.autoCopyRemainCnt});
+        // The counts and the end are the record's: a view built later reads them from there.
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!view)
+        if (!table)
             return;
         table->autoExtensionRemainCnt = info.autoExtensionRemainCnt;
         table->autoCopyRemainCnt = info.autoCopyRemainCnt;
-        SetExpiry(*table, *view, info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime());
+        const QDateTime expiry = info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime();
+        if (!view) {
+            table->clubGameExpireTime = expiry;
+            return;
+        }
+        SetExpiry(*table, *view, expiry);
         if (ClubHomeGameHostSettingPopup* settings = HostSettingsOf(PopupsOf(view)))
             settings->UpdateInfo();
     }
@@ -150,7 +160,7 @@ struct Cmd_P_Club_Option_Change_RES {
                 E_MESSAGEBOX_TYPE::OK, {},
                 Terms::Format("clubgame_extend_time_byhost", GlobalFunction::GetTimeStringMinute2(info.param1)), gcKey);
             if (table->clubGameExpireTime.isValid())
-                SetExpiry(*table, *view, table->clubGameExpireTime.addSecs(info.param1 * 60));
+                SetExpiry(*table, *view, table->clubGameExpireTime.addSecs(SaturatingMul<int64_t>(info.param1, 60)));
             break;
         default: break;
         }
@@ -274,23 +284,29 @@ struct Cmd_P_Club_Autho_OnOff_RES {
     static void Run(const P_Club_Autho_OnOff_RES& info) {
         JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "[{0}] Table [{1}] [{2}]", EnumName(info.result), info.table_no,
                      int{info.on_off});
-        int64_t asking = -1;
+        std::optional<int64_t> asking;
         if (!AskingTables().empty()) {
             asking = AskingTables().front();
             AskingTables().pop_front();
         }
         if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
             return;
+        // The lobby of the desktop edition answers for its table windows, which keep their own askers.
+        DesktopLink* desktop = DesktopLink::Current();
+        if (!asking && !(desktop && !desktop->IsTableProcess())) {
+            JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "No request waits for it");
+            return;
+        }
         // A whole tournament's switch names no table: every table window hears it, and the one that asked applies it.
-        if (DesktopLink* desktop = DesktopLink::Current()) {
+        if (desktop) {
             if (info.table_no != 0)
                 desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
             else
                 desktop->RelayToAllTables(info);
         }
         const bool on = info.on_off == 1;
-        NHPLOGameTable* view =
-            info.table_no != 0 ? OpenTableNumbered(info.table_no) : FindOpenTable<NHPLOGameTable>(asking).view;
+        NHPLOGameTable* view = info.table_no != 0 ? OpenTableNumbered(info.table_no)
+                                                  : FindOpenTable<NHPLOGameTable>(asking.value_or(-1)).view;
         if (info.table_no != 0 && !view)
             return;
         ApplySwitch(view, on, info.table_no == 0);
@@ -399,6 +415,7 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
             ClubHosting::LeaveTable(gcKey);
         return true;
     };
+    NetworkManager::Instance().hooks.clubs.linkLost = [] { AskingTables().clear(); };
     rows.Add(Cmd_P_Club_Game_Start_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Game_Start_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Game_Update_INFO::Run, OverlayRule::Keep);

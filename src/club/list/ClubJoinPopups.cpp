@@ -7,6 +7,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 
@@ -32,7 +33,7 @@ private:
     }
 
     void OnClickJoin() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         NetworkManager::Instance().lcs_club_P_Club_Join_REQ(_inputClubNameOrID.Text());
     }
 
@@ -67,7 +68,7 @@ private:
 
     // An empty memo sends the greeting the field showed; a banned word sends nothing.
     void OnClickApply() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         const QString typed = _inputText.Text();
         const QString memo = typed.isEmpty() ? Terms::Get("club_join_signup_txt") : typed;
         if (DataManager::Instance().CheckBanString(memo))

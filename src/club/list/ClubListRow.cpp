@@ -1,7 +1,7 @@
 #include "club/list/ClubListRow.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
@@ -57,6 +57,6 @@ void griditem_ClubList::OnClick() {
         return;
     _isTapped = true;
     After(kTapGuardSeconds, [this] { _isTapped = false; });
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
 }

@@ -9,6 +9,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/popups/InstantiatePopup.h"
 
@@ -20,10 +21,6 @@ constexpr char kClubNotificationTag[] = "gridItem_ClubNotification";
 constexpr char kClubNotificationListPopupTag[] = "ClubNotificationListPopup";
 constexpr char kRowTemplate[] = "Popup/Club/rows/ClubNoticeRow";
 constexpr double kTapLockSeconds = 2;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 using OnNoticeRead = std::function<void(int32_t number)>;
 
@@ -46,7 +43,7 @@ public:
 private:
     void Awake() override {
         _buttonRow.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (!_notificationInfo || std::exchange(_isClick, true))
                 return;
             After(kTapLockSeconds, [this] { _isClick = false; });
@@ -126,11 +123,11 @@ private:
         _scroll.OnFillRow(this, &ClubNotificationListPopup::FillRow);
         _scroll.OnBottomReached(this, [this] { _listNotification.Next(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonDeleteRead.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (std::exchange(_isClick, true))
                 return;
             After(kTapLockSeconds, [this] { _isClick = false; });

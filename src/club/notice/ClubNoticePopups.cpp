@@ -8,15 +8,13 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 
 namespace {
 
 constexpr char kClubNotificationPopupTag[] = "ClubNotificationPopup";
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Tell(const QString& term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -57,11 +55,11 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonDelete.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_notificationNumber != -1)
                 StartRoutine(DoDelete(_clubNumber, _notificationNumber));
         });
@@ -110,14 +108,14 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonSend.OnClick(this, &ClubSendNotificationPopup::OnClickSend);
     }
 
     void OnClickSend() {
-        Click();
+        UIUtil::PlayClick();
         const DataManager& data = DataManager::Instance();
         const QString title = _inputTitle.Text();
         if (title.isEmpty())

@@ -15,15 +15,12 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 #include "sdk/gallery/PlatformManager.h"
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 void Tell(const QString& term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -84,23 +81,23 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _inputClubName.OnChanged(this, [this] { GlobalFunction::RemoveEmoji(_inputClubName); });
         _inputClubName.OnEndEdit(this, [this] { GlobalFunction::RemoveEmoji(_inputClubName); });
         _buttonLocation.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowProfileChangeFlagPopup(
                 ChangeFlagPopupType::Club, _national,
                 Guarded([this](const QString& code) { OnSelectNationalFlag(code); }));
         });
         _buttonEditClubMark.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubMarkEditPopup(_clubNumber, _strImageName);
         });
         _buttonEditRakeback.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubRakebackEditPopup(RakebackType::Club, _clubNumber, _basicRakeback, 0,
                                                                ClubProfile::kMostBasicRakeback, 0, {});
         });
@@ -127,7 +124,7 @@ private:
     }
 
     void OnClickSaveButton() {
-        Click();
+        UIUtil::PlayClick();
         const DataManager& data = DataManager::Instance();
         const QString name = _inputClubName.Text();
         if (name.size() < ClubProfile::kShortestName)
@@ -180,21 +177,21 @@ private:
     void Awake() override {
         for (int i = 0; i < std::ssize(_btnImage); ++i)
             _btnImage[i].OnClick(this, [this, i] {
-                Click();
+                UIUtil::PlayClick();
                 OnClickImage(i + 1);
             });
         _goUploadImage.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _selectIndex = 0;
             ShowSelection();
         });
         _buttonUpload.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PlatformManager::Instance().UploadClubImage(
                 _clubNumber, Guarded([this](const PlatformManager::Uploaded& uploaded) { SetChangeImage(uploaded); }));
         });
         _buttonConfirm.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (auto* editor =
                     dynamic_cast<ClubMarkTaker*>(PopupManager::Instance().GetInstantiatePopup(PopupType::Club_Edit)))
                 editor->SetChangeImageData(
@@ -202,7 +199,7 @@ private:
             ClosePopup();
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -16,10 +16,6 @@
 
 namespace {
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 QString FlagSprite(const QString& code) {
     const int index = Countries::IndexOf(code);
     return index < 0 ? QString() : QString(Countries::all[index].code).toLower();
@@ -43,11 +39,11 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonEdit.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Edit_View_REQ(_clubNumber);
             ClosePopup();
         });
@@ -108,22 +104,22 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonSendNotification.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubSendNotificationPopup(_clubNumber);
         });
         _buttonShowNotification.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubNotificationListPopup(_clubNumber);
         });
         _buttonDisbandOrLeaveClub.OnClick(this, &ClubDetailPopup::OnClickDisbandOrLeaveClub);
     }
 
     void OnClickDisbandOrLeaveClub() {
-        Click();
+        UIUtil::PlayClick();
         const int32_t club = _clubNumber;
         PopupManager& popups = PopupManager::Instance();
         if (_memberType == ClubMemberType::Manager || _memberType == ClubMemberType::Agent) {

@@ -61,6 +61,9 @@ bool Server::Listen(quint16 port, int capacity) {
 }
 
 void Server::Stop() {
+    // What was sent last still goes out: a table told to quit at a logout must hear it before its connection goes.
+    for (const auto& [connection, peer] : _connections)
+        peer->socket->flush();
     while (!_connections.empty())
         Drop(_connections.begin()->first);
     _server.reset();

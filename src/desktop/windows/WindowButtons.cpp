@@ -1,7 +1,7 @@
 #include "desktop/windows/WindowButtons.h"
 
-#include "boot/device/SoundManager.h"
 #include "desktop/control/ControlLink.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(WindowButtons);
 
@@ -17,7 +17,7 @@ void WindowButtons::Awake() {
     current = this;
     const auto ask = [](control::Table_Sort_Type type) {
         return [type] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             control::AskArrangement(type);
         };
     };

@@ -3,12 +3,14 @@
 #include "engine/Clock.h"
 #include "engine/services/Address.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 
 namespace {
 
 std::function<bool(const QUrl&)> replacedBrowser;
+std::function<void(const QString&)> tellFailure;
 
 // When it fails, Qt logs the whole address, and a pay page's carries a token.
 bool OpenInBrowser(const QUrl& url) {
@@ -21,13 +23,14 @@ bool OpenInBrowser(const QUrl& url) {
 
 } // namespace
 
-bool OpenUrl(const QString& address) {
+bool OpenUrl(const QString& address, BrowserFailure failure) {
     const QUrl url(address);
     if (!Address::IsWeb(url))
         return false;
-    if (replacedBrowser)
-        return replacedBrowser(url);
-    return Desktop::IsPresent() && OpenInBrowser(url);
+    const bool opened = replacedBrowser ? replacedBrowser(url) : Desktop::IsPresent() && OpenInBrowser(url);
+    if (!opened && failure == BrowserFailure::Tell && tellFailure)
+        tellFailure(url.toString());
+    return opened;
 }
 
 bool Desktop::IsPresent() {
@@ -38,4 +41,13 @@ bool Desktop::IsPresent() {
 
 void Desktop::ReplaceBrowser(std::function<bool(const QUrl&)> browser) {
     replacedBrowser = std::move(browser);
+}
+
+void Desktop::WhenBrowserFails(std::function<void(const QString&)> tell) {
+    tellFailure = std::move(tell);
+}
+
+void Desktop::Copy(const QString& text) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::clipboard()->setText(text);
 }

@@ -69,9 +69,9 @@ QString KitSupport::term(const QString& key, const QStringList& arguments, int) 
 }
 
 QUrl KitSupport::pictureUrl(const QString& atlas, const QString& sprite, const QString& file, QSizeF pixels, bool crop,
-                            double roundness, const QColor& matte) const {
+                            double roundness, const QColor& matte, const QColor& tint) const {
     const QString name = sprite.isEmpty() || sprite.contains('/') ? sprite : atlas + '/' + sprite;
-    return PictureUrl({file.isEmpty() ? name : file, !file.isEmpty(), pixels.toSize(), crop, roundness, matte});
+    return PictureUrl({file.isEmpty() ? name : file, !file.isEmpty(), pixels.toSize(), crop, roundness, matte, tint});
 }
 
 QColor ThemeColor(const Node& context, const QString& name) {

@@ -20,7 +20,7 @@ public:
     // The revision is there only so that the calling binding depends on it.
     Q_INVOKABLE QString term(const QString& key, const QStringList& arguments, int revision) const;
     Q_INVOKABLE QUrl pictureUrl(const QString& atlas, const QString& sprite, const QString& file, QSizeF pixels,
-                                bool crop, double roundness, const QColor& matte) const;
+                                bool crop, double roundness, const QColor& matte, const QColor& tint) const;
     Q_INVOKABLE void preparePicture(const QUrl& url) const;
     // Drawn or not, whatever it shows: a page out of view is not drawn, and stays active.
     Q_INVOKABLE void setDrawn(QQuickItem* item, bool drawn) const;

@@ -99,6 +99,25 @@ QImage OnMatte(const QImage& image, const QColor& matte) {
     return opaque.convertToFormat(QImage::Format_RGB32);
 }
 
+// Each channel times the tint's, the alpha kept.
+QImage Tinted(QImage image, const QColor& tint) {
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const uint red = uint(tint.red()), green = uint(tint.green()), blue = uint(tint.blue());
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            line[x] = qRgba(int(uint(qRed(pixel)) * red / 255), int(uint(qGreen(pixel)) * green / 255),
+                            int(uint(qBlue(pixel)) * blue / 255), qAlpha(pixel));
+        }
+    }
+    return image;
+}
+
+bool IsOpaque(const QColor& color) {
+    return color.isValid() && color.alpha() == 255;
+}
+
 QImage Render(const PictureRequest& request) {
     QImage image = Blank(request.pixels);
     QPainter painter(&image);
@@ -107,7 +126,9 @@ QImage Render(const PictureRequest& request) {
     painter.end();
     if (request.roundness > 0)
         image = Rounded(image, request.roundness * image.width());
-    return request.matte.isValid() && request.matte.alpha() == 255 ? OnMatte(image, request.matte) : image;
+    if (IsOpaque(request.tint))
+        image = Tinted(std::move(image), request.tint);
+    return IsOpaque(request.matte) ? OnMatte(image, request.matte) : image;
 }
 
 // Pictures drawn from files, the latest few megabytes of them. A recycling list fills its rows with the same files
@@ -176,7 +197,8 @@ public:
                                      QSize(number(2), number(3)).boundedTo(kLargest),
                                      number(4) != 0,
                                      fields.value(5).toDouble(),
-                                     Matte(fields.value(6))};
+                                     Matte(fields.value(6)),
+                                     Matte(fields.value(7))};
         *size = request.pixels;
         if (!request.isFile)
             return Render(request);
@@ -207,8 +229,11 @@ QUrl PictureUrl(const PictureRequest& request) {
                           .arg(request.pixels.height())
                           .arg(int(request.crop))
                           .arg(request.roundness, 0, 'f', 3);
-    if (request.matte.isValid() && request.matte.alpha() == 255)
-        address += '/' + request.matte.name().mid(1);
+    // The matte, "-" for none when a tint follows, and the tint.
+    if (IsOpaque(request.matte) || IsOpaque(request.tint))
+        address += '/' + (IsOpaque(request.matte) ? request.matte.name().mid(1) : QString("-"));
+    if (IsOpaque(request.tint))
+        address += '/' + request.tint.name().mid(1);
     return QUrl(address);
 }
 

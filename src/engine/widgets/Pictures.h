@@ -19,6 +19,8 @@ struct PictureRequest {
     // The colour that lies under it, where that is one colour. Drawn on it ahead, the picture has no see-through
     // pixel left: Qt copies such a picture where it would blend it, and draws nothing under it.
     QColor matte;
+    // An opaque colour that every pixel is multiplied by, as a greyed-out picture is drawn; none leaves it as it is.
+    QColor tint;
 };
 
 // An address that a QML Image can load; empty when there is nothing to draw. Equal requests share one cached image.

@@ -1,8 +1,8 @@
 // The developers' console for a test server, which takes its commands as table chat.
 
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Settings.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/SeatInfo.h"
@@ -34,7 +34,7 @@ class CheatPopup final : public InstantiatePopup {
     }
 
     void OnClickClose() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     }
 

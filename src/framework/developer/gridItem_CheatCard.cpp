@@ -1,12 +1,12 @@
 #include "framework/developer/gridItem_CheatCard.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(gridItem_CheatCard);
 
 void gridItem_CheatCard::Awake() {
     Root().As<Button>().OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _imageCheck.SetActive(!GetCardCheck());
     });
 }

@@ -1,6 +1,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/TimeText.h"
@@ -50,7 +51,7 @@ private:
     }
 
     void OnClickDayButton(QDate day) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_fromDateTime.isValid()) {
             JQDebug::Log("Calender Popup", "{0} / {1}", _fromDateTime.toString(Qt::ISODate), day.toString(Qt::ISODate));
             if (std::abs(_fromDateTime.date().daysTo(day)) > kLongestRangeDays) {

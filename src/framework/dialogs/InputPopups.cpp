@@ -1,5 +1,6 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/TextChecks.h"
@@ -32,7 +33,7 @@ protected:
     }
 
     virtual void OnClickConfirm() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         Answer();
     }
 

@@ -1,6 +1,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Application.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/TimeText.h"
 
@@ -33,7 +34,7 @@ private:
     void Awake() override { _buttonOK.OnClick(this, &MaintenancePopup::OnClickOK); }
 
     void OnClickOK() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         Application::Quit();
     }
 

@@ -1,7 +1,9 @@
 #include "framework/dialogs/MessageBoxPopup.h"
 
 #include "boot/device/SoundManager.h"
+#include "engine/services/Desktop.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(MessageBoxPopup);
 
@@ -35,6 +37,11 @@ void MessageBoxPopup::Awake() {
     _buttonConfirm.OnClick(this, [this] { Answer(_confirmAnswer); });
     _buttonCancel.OnClick(this, [this] { Answer(E_BUTTON_TYPE::No); });
     _buttonClose.OnClick(this, [this] { Answer(E_BUTTON_TYPE::No); });
+    _buttonCopy.OnClick(this, [this] {
+        UIUtil::PlayClick();
+        Desktop::Copy(_inputCopy.Text());
+        _buttonCopy.Caption().SetTerm("common_copied");
+    });
 }
 
 bool MessageBoxPopup::ShowPopup() {
@@ -60,6 +67,11 @@ bool MessageBoxPopup::ShowPopup() {
         ShowTextOrTerm(_buttonCancel.Caption(), bag.GetString("CancelButtonText"), kind->cancelTerm);
     _buttonCancel.SetActive(kind->cancelTerm != nullptr);
     _buttonClose.SetActive(kind->hasCross);
+    // A text to copy, such as an address that the player may take elsewhere.
+    const QString copyText = bag.GetString("CopyText");
+    _inputCopy.SetActive(!copyText.isEmpty());
+    _inputCopy.SetText(copyText);
+    _buttonCopy.Caption().SetTerm("common_copy");
 
     SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
@@ -73,7 +85,7 @@ void MessageBoxPopup::ClosePopup() {
 }
 
 void MessageBoxPopup::Answer(E_BUTTON_TYPE answer) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _returnCode = answer;
     ClosePopup();
 }

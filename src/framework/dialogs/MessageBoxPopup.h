@@ -22,6 +22,8 @@ private:
     UI_FIELD(Button, _buttonConfirm);
     UI_FIELD(Button, _buttonCancel);
     UI_FIELD(Button, _buttonClose);
+    UI_FIELD(InputField, _inputCopy);
+    UI_FIELD(Button, _buttonCopy);
 
     OnCloseMessageBox _closeMessageBox;
     E_BUTTON_TYPE _confirmAnswer = E_BUTTON_TYPE::Ok;

@@ -1,5 +1,5 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/AlwaysPopup.h"
 
 namespace {
@@ -13,7 +13,7 @@ private:
     void Awake() override { _buttonClose.OnClick(this, &NoticePopup::OnClickClose); }
 
     void OnClickClose() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     }
 

@@ -7,6 +7,7 @@
 //     PagedList<Entry> _entries{30, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
 //
 //     _entries.Reload();              // page 1: on opening, and whenever the list becomes another list
+//     _entries.ReloadInPlace();       // page 1 too, with the entries kept on screen until it comes
 //     _entries.OnShown(index);        // from the row filler: the last entry in view asks for the next page
 //     _entries.Next();                // or from the view's bottom edge
 //
@@ -53,12 +54,15 @@ public:
 
     // Empties the list and asks for page 1, which replaces whatever was being asked.
     void Reload() {
-        ++_generation;
         _entries.clear();
-        _page = 0;
-        _isShifted = false;
-        _isEnded = false;
-        Ask();
+        Restart();
+    }
+
+    // Asks for page 1 as Reload does, but keeps the entries until it comes: its reply replaces them, and a failure
+    // leaves them as they were.
+    void ReloadInPlace() {
+        Restart();
+        _isReplacing = !_entries.empty();
     }
 
     // Asks for the next page, unless one is being asked or the list has ended.
@@ -78,6 +82,8 @@ public:
         if (!IsAwaited(ask))
             return false;
         _isLoading = false;
+        if (std::exchange(_isReplacing, false))
+            _entries.clear();
         _page = ask.page;
         _isEnded = static_cast<int>(page.size()) < _pageSize;
         const auto fresh = std::min<std::ptrdiff_t>(ask.skip, static_cast<std::ptrdiff_t>(page.size()));
@@ -128,6 +134,15 @@ public:
     bool IsEnded() const { return _isEnded; }
 
 private:
+    void Restart() {
+        ++_generation;
+        _page = 0;
+        _isShifted = false;
+        _isEnded = false;
+        _isReplacing = false;
+        Ask();
+    }
+
     bool IsAwaited(const PageAsk& ask) const {
         return _isLoading && ask.generation == _generation && ask.page == _asked;
     }
@@ -154,4 +169,5 @@ private:
     uint64_t _generation = 0;
     bool _isLoading = false;
     bool _isEnded = false;
+    bool _isReplacing = false; // the entries are those of the list before, until page 1 comes
 };

@@ -25,6 +25,8 @@ public:
     // Always a new box. An empty title or button text keeps the template's own.
     void ShowMessageBox(E_MESSAGEBOX_TYPE type, const OnCloseMessageBox& callback, const QString& message,
                         const QString& title = {}, const QString& confirmText = {}, const QString& cancelText = {});
+    // A web page that the browser did not open: the box says so and gives its address to copy.
+    void ShowPageNotOpenedBox(const QString& address);
 
     // Account, settings and system
     void ShowReconnectPopup(ReconnectPopupType type);

@@ -1,12 +1,12 @@
 #include "framework/widgets/ComboBox.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(ComboBox);
 
 void ComboBox::Awake() {
-    Root().As<Button>().OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+    Root().As<Button>().OnClick(this, &UIUtil::PlayClick);
     Box().OnPick(this, &ComboBox::OnSelectItem);
     ResetRows(Root().Get("options").toStringList().size());
 }
@@ -52,7 +52,7 @@ void ComboBox::ChangeSortOrder() {
 }
 
 void ComboBox::OnSelectItem(int index) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (index == _selectIndex)
         ChangeSortOrder();
     SetSelect(index);

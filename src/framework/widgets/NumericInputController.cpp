@@ -1,7 +1,7 @@
 #include "framework/widgets/NumericInputController.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Tween.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(NumericInputController);
@@ -55,7 +55,7 @@ void NumericInputController::Show(bool show) {
 }
 
 void NumericInputController::OnClickNumericButton(int digit) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     // A digit typed over the suggested minimum starts a new number, but a 0 is appended to it.
     const int64_t units = !_isTyped && digit != 0 ? 0 : _amount / Unit();
     _isTyped = true;
@@ -66,7 +66,7 @@ void NumericInputController::OnClickNumericButton(int digit) {
 }
 
 void NumericInputController::OnClickBackspaceButton() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_amount == 0)
         return;
     _isTyped = true;

@@ -1,13 +1,13 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 #include "engine/services/Desktop.h"
+#include "framework/UIUtil.h"
 
 // Opens the `url` of the kit's Link in the browser.
 class TextHyperLinker final : public Behaviour {
     void Awake() override {
         Root().As<Button>().OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             OpenUrl(Root().Get("url").toString());
         });
     }

@@ -1,8 +1,8 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
 namespace {
@@ -12,12 +12,12 @@ class ClubButtons final : public Behaviour {
     void Awake() override {
         // The answer creates the club, or asks whether to pay for one more.
         _buttonCreateClub.OnClick(this, [] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             GlobalFunction::isFirstCreateClub = GlobalFunction::isFirstRegistUser;
             NetworkManager::Instance().lcs_club_P_Club_Create_REQ();
         });
         _buttonJoinClub.OnClick(this, [] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubJoinPopup();
         });
     }

@@ -1,9 +1,9 @@
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "lobby/GameType.h"
 #include "lobby/carousel/EndlessCarousel.h"
@@ -40,7 +40,7 @@ DataManager::Language PlayerLanguage() {
 }
 
 void OnClickBanner(const BannerData& banner) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     switch (banner.linkType) {
     case BannerData::LinkType::WebPage: WebPages::ShowLink(banner.link); break;
     case BannerData::LinkType::GamePage:

@@ -1,9 +1,9 @@
 #include "lobby/home/LobbyMainController.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/JoinTable.h"
 #include "lobby/rows/TournamentRows.h"
@@ -23,7 +23,7 @@ const DataManager::Reco_Data::Section_Data* RecommendedStake(_e_si_no game) {
 }
 
 void OnClickQuickSeat(_e_si_no game) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (const auto* stake = RecommendedStake(game))
         JoinTable::ByStake(game, stake->game_option_No);
 }
@@ -34,7 +34,7 @@ void LobbyMainController::Awake() {
     for (size_t tile = 0; tile < std::size(kQuickSeatGames); ++tile)
         _buttonQuickSeat.at(tile).OnClick(this, [tile] { OnClickQuickSeat(kQuickSeatGames[tile]); });
     _buttonSubMenu.OnClick(this, [] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowSubMenuPopup();
     });
     SignalManager::Connect(stringSignalUpdateGold, this, &LobbyMainController::slot_OnUpdateGold);

@@ -1,7 +1,7 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 namespace {
@@ -12,23 +12,23 @@ class LobbySubMenuPopup final : public InstantiatePopup {
         _buttonClose.OnClick(this, &LobbySubMenuPopup::OnClickClose);
         // The click sounds before the next popup opens, which plays a sound of its own.
         _buttonUsers.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUserListPopup();
             ClosePopup();
         });
         _buttonMessage.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUserMessagePopup();
             ClosePopup();
         });
         _buttonTransfer.OnClick(this, [] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("lobby_under_development"));
         });
     }
 
     void OnClickClose() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     }
 

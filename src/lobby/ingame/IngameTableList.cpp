@@ -1,9 +1,9 @@
 #include "lobby/ingame/IngameTableList.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Input.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "table/core/view/GameTableController.h"
 
 REGISTER_BEHAVIOUR(IngameTableController);
@@ -28,7 +28,7 @@ IngameTableList* IngameTableList::Current() {
 void IngameTableList::Awake() {
     _buttonClose.OnClick(this, &IngameTableList::OnClickClose);
     _tabs.OnChanged(this, [this](int tab) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ShowTab(tab == kPublicTab);
     });
 }

@@ -1,7 +1,9 @@
 #include "lobby/lists/ListFilterPanel.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
+#include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
+#include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(ListFilterPanel);
@@ -11,11 +13,13 @@ void ListFilterPanel::Awake() {
     _buttonCancel.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     _buttonOutside.OnClick(this, &ListFilterPanel::OnClickFilterClose);
     for (const Toggle& check : _check)
-        check.OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+        check.OnClick(this, &UIUtil::PlayClick);
 }
 
+// Only while nothing lies above it: a popup over the panel, or over the popup that holds it, has the key.
 void ListFilterPanel::EarlyUpdate() {
-    if (Input::TakeBack())
+    const InstantiatePopup* top = PopupManager::Instance().GetLastInstantiatePopup();
+    if (top == Root().GetBehaviourInParents<InstantiatePopup>() && Input::TakeBack())
         Hide();
 }
 
@@ -56,6 +60,6 @@ void ListFilterPanel::OnClickSave() {
 }
 
 void ListFilterPanel::OnClickFilterClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Hide();
 }

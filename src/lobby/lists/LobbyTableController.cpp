@@ -1,12 +1,12 @@
 #include "lobby/lists/LobbyTableController.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "boot/views/SceneManager.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/lists/SubListViewController.h"
 #include "lobby/shell/LobbyController.h"
@@ -21,10 +21,6 @@ REGISTER_BEHAVIOUR(LobbyTableController);
 namespace {
 
 constexpr auto kViewTypeKey = "table_viewType";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 // Null, quietly, for the push of another list.
 template <class Push>
@@ -218,7 +214,7 @@ void LobbyTableController::OnViewChosen(int index) {
     const auto view = static_cast<E_VIEW_TYPE>(index);
     if (std::exchange(_viewType, view) == view)
         return;
-    Click();
+    UIUtil::PlayClick();
     Preferences::SetInt(kViewTypeKey, index);
     isRequestList = true;
     StartFromTop();
@@ -228,12 +224,12 @@ void LobbyTableController::OnTabChosen(int index) {
     const auto tab = static_cast<E_MTT_TABTYPE>(index);
     if (std::exchange(_mttTabType, tab) == tab)
         return;
-    Click();
+    UIUtil::PlayClick();
     StartFromTop();
 }
 
 void LobbyTableController::OnClickFilter() {
-    Click();
+    UIUtil::PlayClick();
     if (IsFilterOpen())
         _filterPanel->Hide();
     else
@@ -241,7 +237,7 @@ void LobbyTableController::OnClickFilter() {
 }
 
 void LobbyTableController::OnClickLeaderBoardBtn() {
-    Click();
+    UIUtil::PlayClick();
     const TournamentManager& tournaments = TournamentManager::Instance();
     if (tournaments.IsExistLeaderBoard())
         PopupManager::Instance().ShowTournamentLeaderBoardPopup(tournaments.GetExistLeaderBoardEventNo());

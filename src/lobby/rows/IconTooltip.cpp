@@ -1,6 +1,6 @@
 #include "lobby/rows/IconTooltip.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(IconTooltip);
 
@@ -19,7 +19,7 @@ Node NearestTooltip(const Node& icon) {
 } // namespace
 
 void IconTooltip::ShowAbove(const Node& icon) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const Node tooltip = NearestTooltip(icon);
     const double above = (icon.Size().height() + tooltip.Size().height()) / 2;
     tooltip.SetPosition({tooltip.Position().x(), icon.Position().y() - above});

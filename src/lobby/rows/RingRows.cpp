@@ -1,8 +1,8 @@
 #include "lobby/rows/RingRows.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/JoinTable.h"
 #include "lobby/rows/TablePreview.h"
@@ -35,7 +35,7 @@ void RingRow::Awake() {
 }
 
 void RingRow::OnClickEnter() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (IsInvoking(kTapGuard))
         return;
     Invoke(kTapGuard, kTapGuardSeconds, [] {});

@@ -1,7 +1,7 @@
 #include "lobby/rows/SelectorRows.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 
 REGISTER_BEHAVIOUR(gridItem_Info_Table);
@@ -14,7 +14,7 @@ void gridItem_Info_Table::Set(int32_t players, int32_t tableNumber, int32_t minS
     _textMin.SetText(GlobalFunction::GroupDigits(minStack));
     _textMax.SetText(GlobalFunction::GroupDigits(maxStack));
     Root().As<Button>().OnClick(this, [=] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (onClick)
             onClick(tableNumber, minStack, maxStack, players);
     });
@@ -25,7 +25,7 @@ void gridItem_TableList_clubSelectItem::UpdateInfo(const ClubInfo& club, OnClick
     _textClubName.SetText(club.name);
     _textTableCount.SetText(QString::number(club.tableCount));
     Root().As<Button>().OnClick(this, [onClick, number = club.number, name = club.name] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (!onClick)
             return;
         ClubManager::Instance().myClubNumber = number;

@@ -58,16 +58,24 @@ QString Duration(const char* term, int64_t seconds) {
     return Terms::Get(term) + ' ' + GlobalFunction::GetTimeStringHourMin_str(std::max<int64_t>(0, seconds));
 }
 
-QString Date(int64_t unixSeconds) {
+// "Mar 14, 18:00"; the closing line's form has two blanks after the comma.
+QString Date(int64_t unixSeconds, const char* format = "{0} {1}, {2}") {
     const QDateTime time = GlobalFunction::ToLocalTime(unixSeconds);
-    return Format("{0} {1}, {2}", GlobalFunction::GetMonthOfString(time.date().month()), time.date().day(),
+    return Format(format, GlobalFunction::GetMonthOfString(time.date().month()), time.date().day(),
                   time.toString("HH:mm"));
 }
 
 } // namespace
 
+// A tournament that the server says is running or over has started, though its listed time be still to come: one
+// may start early, and the player's clock may run behind. Read by the clock alone, it would offer nothing, and a
+// registered player would lose the way back to the table.
+bool TournamentOffer::HasStarted(const _s_list_info& tournament, int64_t now) {
+    return now >= tournament.time_start || tournament.state == _e_state::play || tournament.state == _e_state::end;
+}
+
 TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t now) {
-    return now < tournament.time_start ? BeforeStart(tournament) : AfterStart(tournament, now);
+    return HasStarted(tournament, now) ? AfterStart(tournament, now) : BeforeStart(tournament);
 }
 
 TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64_t now) {
@@ -86,7 +94,7 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
         // A pause that the server gives no end for would read as ended in 1970.
         if (tournament.time_end <= 0)
             return {};
-        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end), "negative"};
+        return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end, "{0} {1},  {2}"), "negative"};
     default: return {};
     }
 }

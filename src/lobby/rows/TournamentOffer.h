@@ -25,6 +25,7 @@ struct TournamentOffer {
 
     // Also depends on the player's registrations.
     static TournamentOffer For(const _s_list_info& tournament, int64_t now);
+    static bool HasStarted(const _s_list_info& tournament, int64_t now);
 };
 
 struct TournamentTimeLine {

@@ -1,9 +1,9 @@
 #include "lobby/rows/TournamentRows.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "lobby/JoinTable.h"
@@ -28,10 +28,6 @@ constexpr int32_t kPanelConfirm = 0;
 constexpr int32_t kPanelCancelConfirm = 3;
 constexpr double kRefreshSeconds = 0.1;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 int64_t Now() {
     return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
 }
@@ -46,12 +42,24 @@ const char* ButtonColor(TournamentOffer::E_STATE_TYPE action) {
     }
 }
 
-QString PlayersText(const _s_list_info& tournament, bool hasStarted) {
+// Those in (registered, or still playing) in green, then those who can be or were.
+void ShowPlayers(const Label& text, const _s_list_info& tournament, bool hasStarted) {
+    constexpr auto kUserCount = "<color=#00ff9c>{0} </color>/ {1}";
     if (!hasStarted)
-        return Format("{0}/{1}", tournament.reg_players, tournament.max_players);
-    if (tournament.state == _e_state::end)
-        return QString::number(tournament.reg_players);
-    return Format("{0}/{1}", tournament.remain_players, tournament.reg_players);
+        text.SetMarkup(kUserCount, tournament.reg_players, tournament.max_players);
+    else if (tournament.state == _e_state::end)
+        text.SetMarkup("<color=#00ff9c>{0}</color>", tournament.reg_players);
+    else
+        text.SetMarkup(kUserCount, tournament.remain_players, tournament.reg_players);
+}
+
+// "Buy-in : 2.2K", or the free roll's term.
+void ShowBuyIn(const Label& text, const _s_list_info& tournament) {
+    if (tournament.buyin < 1)
+        text.SetTerm("common_freeroll");
+    else
+        text.SetText(Terms::Get("common_buy-in") + " : " +
+                     DisplayChipUnitText(SaturatingAdd(tournament.buyin, tournament.fee)));
 }
 
 // Steps come every 0.1 s, but the line counts whole seconds: a step at which the second has not turned would write
@@ -91,10 +99,15 @@ Node gridItem_TournamentListItem::Build(const ListView& list, const _s_list_info
 }
 
 void gridItem_TournamentListItem::Awake() {
-    Terms::OnChanged([this] { ShowTime(); }, [life = Life()] { return life.Alive(); });
+    Terms::OnChanged(
+        [this] {
+            ShowTime();
+            ShowBuyIn(_textBuyIn, _itemData);
+        },
+        [life = Life()] { return life.Alive(); });
     _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
     _buttonInformation.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info);
     });
     _goBubbleIcon.OnDown(this, [this] { IconTooltip::ShowAbove(_goBubbleIcon); });
@@ -106,11 +119,8 @@ void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
-    _textUserCount.SetText(PlayersText(tournament, now >= tournament.time_start));
-    if (tournament.buyin < 1)
-        _textBuyIn.SetTerm("common_freeroll");
-    else
-        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(SaturatingAdd(tournament.buyin, tournament.fee)));
+    ShowPlayers(_textUserCount, tournament, TournamentOffer::HasStarted(tournament, now));
+    ShowBuyIn(_textBuyIn, tournament);
     _goBubbleIcon.SetActive(tournament.is_bubble_protection);
     _goAbnormally.SetActive(tournament.is_abnormally);
 
@@ -156,7 +166,7 @@ void gridItem_TournamentListItem::ShowTime() {
 }
 
 void gridItem_TournamentListItem::OnClickRegister() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager& popups = PopupManager::Instance();
     const int32_t number = _itemData.tournament_id;
     if (_tournyState == Register || _tournyState == Late_Reg)
@@ -172,11 +182,11 @@ void gridItem_TournamentListItem::OnClickRegister() {
 
 void gridItem_SNGListItem::Awake() {
     _btnRegistering.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         JoinTable::ByNumber(TableToJoin());
     });
     _buttonInformation.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowSNGInformationPopup(_itemData);
     });
 }
@@ -184,12 +194,14 @@ void gridItem_SNGListItem::Awake() {
 void gridItem_SNGListItem::SetItemInfo(const _s_list_info& tournament) {
     ShowTournament(tournament);
     _textPrizePool.SetText(DisplayChipUnitText(tournament.prize_pool));
-    _textUserCount.SetText(Format("{0}/{1}", tournament.remain_players, tournament.reg_players));
+    _textUserCount.SetText(QString::number(tournament.remain_players) + " / " +
+                           QString::number(tournament.reg_players));
+    // The amounts alone, the fee after " + ": the tile says elsewhere that they are the buy-in.
     if (tournament.buyin < 1)
-        _textBuyIn.SetTerm("common_freeroll");
+        _textBuyIn.SetTerm("Freeroll");
     else
-        _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(tournament.buyin) +
-                                              (tournament.fee < 1 ? "" : " + " + DisplayChipUnitText(tournament.fee)));
+        _textBuyIn.SetText(DisplayChipUnitText(tournament.buyin) +
+                           (tournament.fee < 1 ? "" : " + " + DisplayChipUnitText(tournament.fee)));
 
     const bool isSeated =
         tournament.is_sng_play && TournamentManager::Instance().IsRegistTournament(tournament.tournament_id);

@@ -2,11 +2,11 @@
 
 #include "boot/GameConfig.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/services/Preferences.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "lobby/shell/WebPages.h"
 #include "net/NetworkManager.h"
@@ -46,7 +46,7 @@ void ShowPromotionsOnceADay() {
 void LobbyController::Awake() {
     GameUIManager::Instance().SetLobbyUI(this);
     _buttonMenu.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _lobbyMenu->OpenMenu();
     });
     ShowBadges();
@@ -80,7 +80,7 @@ void LobbyController::OnPageChosen(int index) {
     const auto type = static_cast<E_PAGE_TYPE>(index);
     if (type == _pageType)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     GotoPage(type);
 }
 

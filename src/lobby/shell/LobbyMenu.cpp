@@ -1,7 +1,6 @@
 #include "lobby/shell/LobbyMenu.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Tween.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
@@ -46,14 +45,14 @@ void LobbyMenu::Awake() {
 
 void LobbyMenu::BindItem(const char* key, void (*open)()) {
     Button(list_buttons.Find(QString("btn_") + key)).OnClick(this, [this, open] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         open();
         CloseMenu();
     });
 }
 
 void LobbyMenu::OnClick_Transfer() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (AccountManager::Instance().level < DataManager::GoldTransferLevel) {
         const QString reason = Terms::Format("transfer_lv_limit", DataManager::GoldTransferLevel);
         return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, reason);

@@ -1,10 +1,10 @@
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/Widgets.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/widgets/PlayerPortrait.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 class LobbyTopBar final : public Behaviour {
     void Awake() override {
         _buttonProfile.OnClick(this, [] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowLobbyProfilePopup();
         });
         _buttonShop.OnClick(this, [] { OpenShop(LobbyShopTab::DIAMOND); });
@@ -34,7 +34,7 @@ class LobbyTopBar final : public Behaviour {
     }
 
     static void OpenShop(LobbyShopTab tab) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowLobbyShopPopup(tab);
     }
 

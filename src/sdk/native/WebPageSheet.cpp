@@ -1,11 +1,11 @@
 #include "sdk/native/WebPageSheet.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/LoopbackReturn.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "sdk/Services.h"
 
 namespace sarveth {
@@ -25,7 +25,7 @@ void WebPageSheet::EarlyUpdate() {
 
 void WebPageSheet::Show(const QString& address, WebViewDelegate report) {
     _report = std::move(report);
-    if (!OpenPage(address))
+    if (!OpenPage(address, BrowserFailure::Tell))
         Close();
 }
 
@@ -42,15 +42,18 @@ void WebPageSheet::ShowPayPage(const QString& address, WebViewDelegate report) {
         Close();
     };
     const std::optional<LoopbackReturn> back = LoopbackReturn::Listen(Terms::Get("web_pay_return"));
-    if (!back || !OpenPage(address + "&return_url=" + QUrl::toPercentEncoding(back->address)))
+    // The pay page's address carries the payment's token, and the shop tells of a payment that failed.
+    if (!back ||
+        !OpenPage(address + "&return_url=" + QUrl::toPercentEncoding(back->address), BrowserFailure::CallerTells))
         return finish(false);
     back->visit.Then(this, [finish](const QUrlQuery& query) { finish(query.queryItemValue("status") == "paid"); });
 }
 
-bool WebPageSheet::OpenPage(const QString& address) {
+bool WebPageSheet::OpenPage(const QString& address, BrowserFailure failure) {
     _address = address;
+    _failure = failure;
     _textHost.SetText(QUrl(address).host(QUrl::FullyEncoded));
-    const bool opened = OpenUrl(address);
+    const bool opened = OpenUrl(address, failure);
     if (!opened)
         JQDebug::LogErr(kLog, "The browser could not be opened");
     _report(opened ? WebState::Open : WebState::Fail);
@@ -58,12 +61,12 @@ bool WebPageSheet::OpenPage(const QString& address) {
 }
 
 void WebPageSheet::OnClickReopen() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-    OpenUrl(_address);
+    UIUtil::PlayClick();
+    OpenUrl(_address, _failure);
 }
 
 void WebPageSheet::OnClickClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
+#include "engine/services/Desktop.h"
 #include "sdk/webview/WebView.h"
 
 namespace sarveth {
@@ -17,7 +18,7 @@ public:
 private:
     void Awake() override;
     void EarlyUpdate() override;
-    bool OpenPage(const QString& address);
+    bool OpenPage(const QString& address, BrowserFailure failure);
     void OnClickReopen();
     void OnClickClose();
     void Close();
@@ -29,6 +30,7 @@ private:
     UI_FIELD(Button, _buttonDone);
 
     QString _address; // may carry a payment token
+    BrowserFailure _failure = BrowserFailure::Tell;
     WebViewDelegate _report;
 };
 

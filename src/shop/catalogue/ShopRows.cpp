@@ -2,9 +2,9 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "shop/lobby/LobbyShopPopup.h"
 #include "shop/purchase/PurchasePopup.h"
 #include "shop/store/IAPManager.h"
@@ -42,6 +42,10 @@ void StorePictureName(const QString& name) {
     DataManager::Instance().purchaseItemName = name;
 }
 
+// What a sold-out reward item is multiplied by.
+constexpr auto kSoldOutColor = "#878787";
+constexpr auto kNoTint = "transparent";
+
 bool IsStoreMarket(StoreOption option) {
     return option == StoreOption::GooglePlayStore || option == StoreOption::AppleInAppStore;
 }
@@ -72,7 +76,7 @@ void gridItem_Shop_DiamondItem::UpdateInfo(const DiamondItemInfo& item, bool isW
 }
 
 void gridItem_Shop_DiamondItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_isClick)
         return;
     _isClick = true;
@@ -90,6 +94,8 @@ void gridItem_Shop_DiamondItem::OnClickPurchase() {
         else if (!store.Purchase(_info._itemId))
             store.reInitialize(GlobalFunction::GetPlatform());
     } else {
+        // Back from the web shop to the store of the device's own platform: an Android store only on Android, so that
+        // an iPhone returns to its App Store and not to one it cannot open.
         if (!webRow)
             change(GlobalFunction::GetPlatform());
         else if (!store.Purchase({}))
@@ -127,7 +133,7 @@ void gridItem_Shop_GoldItem::UpdateInfo(const GoldItemInfo& item) {
 }
 
 void gridItem_Shop_GoldItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     PopupManager& popups = PopupManager::Instance();
     if (AccountManager::Instance().GetCurrency(_e_currency::jewel) < _info._price)
         return popups.ShowPurchasePopup(static_cast<int32_t>(Type::DIAMOND_PURCHASE_FAIL));
@@ -151,15 +157,17 @@ void gridItem_Shop_RPItem::UpdateInfo(const RPItemInfo& item) {
     }
     _textItemname.SetText(ShopCatalogue::GetLocalizeItemName(item._itemName));
     _textRPPrice.SetText(GlobalFunction::GroupDigits(item._price / 100));
+    // Sold out: the picture, the button and the button's mark are drawn in grey.
     const bool onSale = item._isSale != 0;
     _goSoldOut.SetActive(!onSale);
-    _imageRPItem.SetAlpha(onSale ? 1 : 0.4);
+    _imageRPItem.Set("tint", onSale ? kNoTint : kSoldOutColor);
+    _buttonBuy.Set("tint", onSale ? kNoTint : kSoldOutColor);
     _buttonBuy.SetDisable(!onSale);
     SetActive(true);
 }
 
 void gridItem_Shop_RPItem::OnClickPurchase() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const LobbyShopPopup* shop = LobbyShopPopup::Open();
     const int64_t points = shop ? shop->GetRPCount() : 0;
     PopupManager& popups = PopupManager::Instance();

@@ -2,10 +2,10 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "shop/catalogue/ShopRows.h"
 #include "shop/store/IAPManager.h"
@@ -112,7 +112,7 @@ private:
     }
 
     void OnClickWebPurchase() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_isClick)
             return;
         _isClick = true;
@@ -197,12 +197,12 @@ LobbyShopPopup* LobbyShopPopup::Open() {
 
 void LobbyShopPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, [this](int index) { OnClickTab(static_cast<Tab>(index)); });
     _goPurchaseHistoryButton.As<Button>().OnClick(this, [] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowPurchaseHistoryPopup();
     });
 }
@@ -248,7 +248,7 @@ void LobbyShopPopup::SwitchTab(Tab tab) {
 void LobbyShopPopup::OnClickTab(Tab tab) {
     if (tab == _tabType)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     ShowTab(tab);
 }
 

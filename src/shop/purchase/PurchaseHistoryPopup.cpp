@@ -4,6 +4,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "shop/catalogue/ShopCatalogue.h"
 
@@ -51,11 +52,11 @@ PurchaseHistoryPopup* PurchaseHistoryPopup::Open() {
 void PurchaseHistoryPopup::Awake() {
     _scroll.OnFillRow(this, &PurchaseHistoryPopup::OnFillItem);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _buttonContact.OnClick(this, [] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowContactUsPopup(ContactUsCategory::Billing, ContactUsPopupType::Shop,
                                                     AccountManager::Instance().userName, 0);
     });

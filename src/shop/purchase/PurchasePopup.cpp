@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/widgets/Deferred.h"
 #include "net/NetworkManager.h"
 #include "protocol/WireEnums.h"
@@ -24,10 +25,6 @@ constexpr double kAnswerSeconds = 20;
 std::deque<Weak<PurchasePopup>>& Waiting() {
     static std::deque<Weak<PurchasePopup>> waiting;
     return waiting;
-}
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
 }
 
 QString ItemPicture() {
@@ -74,7 +71,7 @@ class DiamondPurchaseFail final : public PurchaseView {
     void OnEnable() override { _textDiamondFailString.SetTerm("shop_diamond_fail"); }
     void Awake() override {
         _buttonOK.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (LobbyShopPopup* shop = LobbyShopPopup::Open())
                 shop->SwitchTab(LobbyShopPopup::E_TAB_TYPE::DIAMOND);
             else
@@ -103,7 +100,7 @@ public:
 private:
     void Awake() override {
         _buttonOK.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_Gold_Shop_REQ(_itemNum);
             if (Popup())
                 Popup()->WaitForAnswer();
@@ -157,7 +154,7 @@ public:
 private:
     void Awake() override {
         _buttonOK.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (!Popup())
                 return;
             if (_currency == static_cast<int32_t>(_e_currency::merchandise))
@@ -213,7 +210,7 @@ class RPInputEmail final : public PurchaseView {
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         const QString email = _inputEmail.Text().trimmed();
         if (!IsSendableEmail(email)) {
             _textEmailError.SetActive(true);
@@ -240,13 +237,13 @@ public:
 private:
     void Awake() override {
         _buttonOK.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_RP_Shop_REQ(_itemNum, _email);
             if (Popup())
                 Popup()->WaitForAnswer();
         });
         _buttonBack.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (Popup())
                 Popup()->ShowInputEmail();
         });
@@ -274,7 +271,7 @@ public:
 private:
     void Awake() override {
         _buttonOK.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_RP_Shop_REQ(_itemNum, {});
             if (Popup())
                 Popup()->WaitForAnswer();
@@ -358,7 +355,7 @@ REGISTER_BEHAVIOUR(PurchaseFail);
 REGISTER_BEHAVIOUR(PurchasePopup);
 
 void PurchaseView::Close() const {
-    Click();
+    UIUtil::PlayClick();
     if (_popup)
         _popup->ClosePopup();
 }
@@ -436,7 +433,7 @@ void PurchasePopup::ClosePopup() {
 }
 
 void PurchasePopup::OnClickClose() {
-    Click();
+    UIUtil::PlayClick();
     ClosePopup();
 }
 

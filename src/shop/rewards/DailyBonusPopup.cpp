@@ -7,6 +7,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/widgets/AnimationController.h"
 #include "net/NetworkManager.h"
@@ -53,13 +54,13 @@ private:
         _buttonCollect.OnClick(this, [this] {
             if (_isSendcollect)
                 return;
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _isSendcollect = true;
             NetworkManager::Instance().lcs_P_Dailybonus_Collect_REQ();
             ClosePopup();
         });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -157,7 +158,7 @@ private:
     void Awake() override {
         for (const Button& button : {_buttonClose, _buttonOK}) {
             button.OnClick(this, [this] {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 ClosePopup();
             });
         }

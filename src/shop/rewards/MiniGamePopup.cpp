@@ -1,6 +1,6 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "shop/rewards/WheelMotion.h"
 
@@ -28,18 +28,18 @@ public:
 private:
     void Awake() override {
         _buttonSpin.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _buttonSpin.SetActive(false);
             _buttonStop.SetActive(true);
             _wheel.Spin();
         });
         _buttonStop.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             _buttonStop.SetActive(false);
             _wheel.Stop();
         });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

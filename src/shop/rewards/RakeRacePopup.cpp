@@ -1,104 +1,24 @@
-#include "boot/AccountManager.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
-#include "boot/tables/Countries.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "tournament/TournamentManager.h"
+#include "tournament/live/LeaderBoard.h"
 
 namespace {
 
 constexpr double kLoadingSeconds = 20;
-// The own nickname's row stands out in this colour.
-constexpr auto kHighlight = "#FFF999";
 
-struct LeaderBoardInfo {
-    int32_t _rank = 0;
-    QString _nickName;
-    QString _flag;
-    QString _point;
-    int32_t _currency = 0;
-    QString _value;
-
-    static LeaderBoardInfo From(const QJsonObject& json) {
-        return {json["r"].toInt(),    json["n"].toString(), json["cc"].toString(),
-                json["p"].toString(), json["c"].toInt(),    json["v"].toString()};
-    }
-};
-
-// Reward points come in hundredths and show their cents only when there are any: 150 is 1.50, 200 is 2.
-QString PointsPrize(const QString& value) {
-    const int64_t hundredths = value.toLongLong();
-    return hundredths % 100 == 0 ? GlobalFunction::GroupDigits(hundredths / 100)
-                                 : GlobalFunction::DisplayChipText(hundredths).section('.', 0, 0) + '.' +
-                                       QString::number(std::abs(hundredths % 100)).rightJustified(2, '0');
+LeaderBoardInfo RowFrom(const QJsonObject& json) {
+    return {json["r"].toInt(),    json["n"].toString(), json["cc"].toString(),
+            json["p"].toString(), json["c"].toInt(),    json["v"].toString()};
 }
 
-// One line of the ranking: rank, player, points and prize. Its texts come from the server.
-class gridItem_RakeRaceListItem final : public Behaviour {
-public:
-    void Set(const LeaderBoardInfo& info, bool isMine) {
-        _textRank.SetText(QString::number(info._rank));
-        _textNick.SetText(info._nickName);
-        const bool flagged = info._nickName != "-" && Countries::IndexOf(info._flag) >= 0;
-        _imageFlag.SetActive(flagged);
-        if (flagged)
-            _imageFlag.SetSprite(info._flag.toLower());
-        _textPoint.SetText(info._point);
-        for (const Node& prize : {_goGold, _goTicket, _goAmbassador, _goTeamPro})
-            prize.SetActive(false);
-        SetCurrency(info._currency, info._value);
-        if (!isMine)
-            SetMyRankHighlight(info._nickName, AccountManager::Instance().userName);
-        SetActive(true);
-    }
-
-private:
-    void SetCurrency(int32_t kind, const QString& value) {
-        const auto gold = [&](const QString& icon, const QString& text) {
-            _goGold.SetActive(true);
-            _imageIcon.SetActive(!icon.isEmpty());
-            if (!icon.isEmpty())
-                _imageIcon.SetSprite(icon);
-            _textGold.SetText(text);
-        };
-        switch (kind) {
-        case 0: return gold({}, GlobalFunction::DisplayChipText(value.toLongLong()));
-        case 2: return _goTeamPro.SetActive(true);
-        case 3: return _goAmbassador.SetActive(true);
-        case 11: return gold("mark/gold", GlobalFunction::DisplayChipText(value.toLongLong()));
-        case 13:
-            _goTicket.SetActive(true);
-            _textTicket.SetText(value);
-            return;
-        case 15: return gold("mark/jewel", GlobalFunction::GroupDigits(value.toLongLong()));
-        case 16: return gold("mark/reward_point", PointsPrize(value));
-        default: return;
-        }
-    }
-
-    void SetMyRankHighlight(const QString& nickname, const QString& mine) {
-        const QString colour = nickname == mine ? kHighlight : "text";
-        for (const Label& text : {_textRank, _textNick, _textPoint, _textGold})
-            text.SetColor(colour);
-    }
-
-    UI_FIELD(Label, _textRank);
-    UI_FIELD(Label, _textNick);
-    UI_FIELD(Image, _imageFlag);
-    UI_FIELD(Label, _textPoint);
-    UI_FIELD(Image, _imageIcon);
-    UI_FIELD(Label, _textGold);
-    UI_FIELD(Node, _goGold);
-    UI_FIELD(Node, _goTicket);
-    UI_FIELD(Label, _textTicket);
-    UI_FIELD(Node, _goAmbassador);
-    UI_FIELD(Node, _goTeamPro);
-};
+} // namespace
 
 // The running rake race of the table's stakes: its period, the player's own line and the ranking, fetched once.
 class RakeRacePopup final : public InstantiatePopup {
@@ -128,15 +48,16 @@ private:
         _list.OnFillRow(this, [this](int index) -> Node {
             if (index < 0 || index >= std::ssize(_lbList))
                 return {};
-            const Node row = _list.NewRow("Popup/Shop/rows/RakeRaceRow");
+            // The leaderboard's row: the board ranks the race as a leaderboard ranks its players.
+            const Node row = _list.NewRow("Popup/Tournament/LiveLeaderBoardRow");
             row.SetName("item_RakeRace_" + QString::number(index));
-            if (auto* item = row.GetBehaviour<gridItem_RakeRaceListItem>())
+            if (auto* item = row.GetBehaviour<gridItem_LeaderBoardListItem>())
                 item->Set(_lbList[index], false);
             return row;
         });
         const auto click = [this](auto action) {
             return [this, action] {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 action();
             };
         };
@@ -162,11 +83,11 @@ private:
         const QJsonObject& json = answer.json;
         const bool running = SetPeriod(json["start"].toString(), json["end"].toString());
         SetLevel(json["lv"].toInt());
-        const LeaderBoardInfo mine = LeaderBoardInfo::From(json);
+        const LeaderBoardInfo mine = RowFrom(json);
         _myRank = mine._rank;
         _myLeaderBoardInfo->Set(mine, true);
         for (const QJsonValue entry : json["list"].toArray())
-            _lbList.push_back(LeaderBoardInfo::From(entry.toObject()));
+            _lbList.push_back(RowFrom(entry.toObject()));
 
         if (running || _isEndEvent) {
             _goData.SetActive(_lbList.empty());
@@ -210,7 +131,7 @@ private:
     UI_FIELD(Label, _textPreiod);
     UI_FIELD(Node, _goData);
     UI_FIELD(Label, _textDataText);
-    UI_FIELD(gridItem_RakeRaceListItem, _myLeaderBoardInfo);
+    UI_FIELD(gridItem_LeaderBoardListItem, _myLeaderBoardInfo);
     UI_FIELD(Button, _buttonClose);
     UI_FIELD(Button, _buttonHelp);
     UI_FIELD(Button, _buttonHelpClose);
@@ -223,7 +144,4 @@ private:
     std::vector<LeaderBoardInfo> _lbList;
 };
 
-} // namespace
-
-REGISTER_BEHAVIOUR(gridItem_RakeRaceListItem);
 REGISTER_BEHAVIOUR(RakeRacePopup);

@@ -5,6 +5,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "shop/catalogue/ShopRows.h"
 #include "shop/store/IAPManager.h"
 
@@ -60,7 +61,7 @@ class IngameDiamondPanel final : public Behaviour {
     }
 
     void OnClickWebPurchase() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_isClick)
             return;
         _isClick = true;
@@ -127,13 +128,13 @@ IngameShopPopup* IngameShopPopup::Open() {
 
 void IngameShopPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, [this](int index) {
         if (static_cast<E_TAB_TYPE>(index) == _tabType)
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ShowTab(static_cast<E_TAB_TYPE>(index));
     });
 }

@@ -1,7 +1,7 @@
 #include "table/ofc/CardCountController.h"
 
 #include "boot/DataConstants.h"
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 #include "table/core/seats/ColorText.h"
 
 REGISTER_BEHAVIOUR(CardCountController);
@@ -9,7 +9,7 @@ REGISTER_BEHAVIOUR(CardCountController);
 void CardCountController::Awake() {
     for (const Button& button : {_goPreviewBtn, _goSlideUI})
         button.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ShowPanel(!_goSlideUI.IsActiveSelf());
         });
 }

@@ -1,6 +1,6 @@
 #include "table/ofc/FantasyLandController.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 #include "table/ofc/OFCPlayerSeat.h"
 
 REGISTER_BEHAVIOUR(FantasyLandController);
@@ -8,7 +8,7 @@ REGISTER_BEHAVIOUR(FantasyLandController);
 void FantasyLandController::Awake() {
     const auto onClick = [this](const Button& button, auto action) {
         button.OnClick(this, [action] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             action();
         });
     };
@@ -49,7 +49,7 @@ void FantasyLandController::CaculatorFantasyLandHand(const OFCPlacement& deal) {
 
 void FantasyLandController::OnClickHandClass(E_OFCHand kind) {
     if (kind != OFCHAND_ROYALFLUSH)
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
     const std::optional<OFCPlacement> deal = _ofcSeat->GetOpenDeal();
     if (!deal || _hands[kind].empty())
         return;

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/SeatInfo.h"
@@ -221,7 +222,7 @@ void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
 void OFCPlayerSeat::OnClickImBack() {
     if (!IsMySeat())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_Seat_REQ(GetGCKey(), 0, static_cast<int8_t>(GetSeatInfo()->realSeatIndex),
                                                SD_SITOUT, _e_gps::none, 0, 0);
 }

@@ -1,8 +1,8 @@
 // The player's own moves. The client only keeps them within the deal's limits; the server judges the board.
 
+#include "framework/UIUtil.h"
 #include "table/ofc/OFCPlayerSeat.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -112,6 +112,6 @@ void OFCPlayerSeat::OnClickCardConfirm() {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     if (!deal)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().gameofc_Arrange_Card_Confirm_REQ(GetGCKey(), deal->Pending());
 }

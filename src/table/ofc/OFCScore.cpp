@@ -6,11 +6,12 @@ namespace {
 
 struct Palette {
     _e_pkhand bestHand;
-    const char* light;
-    const char* strong;
+    const char* gradientFirst;
+    const char* gradientSecond;
     const char* outline;
 };
 
+// By the best hand class of each.
 constexpr Palette kPalettes[] = {
     {CX_PKHAND_THREECARD, "#FCB5FF", "#E990FF", "#290E53"},
     {CX_PKHAND_FLUSH, "#D1FAFF", "#55DBFD", "#0B1F45"},
@@ -25,9 +26,9 @@ void OFCScore::SetScore(const QString& text, _e_pkhand hand) const {
     _textScore.SetText(text);
     for (const Palette& palette : kPalettes)
         if (hand <= palette.bestHand) {
-            _textScore.SetColor(palette.light);
-            Root().Set("rim", palette.strong);
-            Root().Set("color", palette.outline);
+            Root().Set("gradientTop", palette.gradientFirst);
+            Root().Set("gradientBottom", palette.gradientSecond);
+            Root().Set("outline", palette.outline);
             return;
         }
 }

@@ -1,7 +1,7 @@
 #include "table/ofc/OFCUIController.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfo.h"
@@ -61,7 +61,7 @@ void OFCUIController::SetToggle(Option option, bool on) {
 }
 
 void OFCUIController::OnClickSitout() const {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_Change_User_Option_REQ(Root().GetBehaviourInParents<GameTable>()->GetGCKey(),
                                                            Option::SitoutNextHand, !IsCheckedSitout());
 }

@@ -1,7 +1,7 @@
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "tournament/TournamentManager.h"
 #include "tournament/entry/TournamentTables.h"
@@ -35,7 +35,7 @@ constexpr double kShownSeconds = 9.5;
 void TournamentEnterPopup::Awake() {
     _buttonEnter.OnClick(this, &TournamentEnterPopup::OnClickEnter);
     const auto close = [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     };
     _buttonLater.OnClick(this, close);
@@ -66,7 +66,7 @@ void TournamentEnterPopup::ClosePopup() {
 
 // Without a free slot the popup stays, so that the player may close another table and try again.
 void TournamentEnterPopup::OnClickEnter() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const auto& prompt = TournamentManager::Instance().enterTournamentInfo;
     if (!prompt || OpenTournamentTable({prompt->gs_no, prompt->si_no, prompt->table_no, prompt->tour_no,
                                         ClubManager::Instance().myClubNumber}))

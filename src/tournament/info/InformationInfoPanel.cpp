@@ -1,10 +1,10 @@
 #include "tournament/info/InformationInfoPanel.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -47,7 +47,7 @@ bool BeforeStart(_e_state state) {
 
 void Information_InfoPanel::Awake() {
     _goMttStructureBtn.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _mttStructure->UpdateInfo(_structNo);
     });
 }

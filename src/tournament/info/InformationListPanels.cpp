@@ -1,10 +1,10 @@
 #include "tournament/info/InformationListPanels.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQVariant.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
@@ -25,10 +25,6 @@ using InformationLists::Unfilled;
 namespace {
 
 constexpr int32_t kFirstDayDepth = 10;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -143,7 +139,10 @@ Node Information_EntriesPanel::OnGetItemByIndex(int index) {
     const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index);
     Node row;
     if (entry) {
-        row = NewRow(_list, "Popup/Tournament/TourInfoEntryRow", index);
+        row = NewRow(_list,
+                     HasTwoPrizes(entry->prize_data) ? "Popup/Tournament/TourInfoEntryRowTwoPrizes"
+                                                     : "Popup/Tournament/TourInfoEntryRow",
+                     index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Entry>())
             item->Set(index, *entry);
     }
@@ -156,11 +155,11 @@ Node Information_EntriesPanel::OnGetItemByIndex(int index) {
 void Information_PrizePanel::Awake() {
     _list.OnFillRow(this, &Information_PrizePanel::OnGetItemByIndex);
     _goQuestionMark.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTournamentPayOutPopup(payoutPercent);
     });
     _goTargetTourny.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         if (Tournament_InformationPopup* popup = Tournament_InformationPopup::Find())
             popup->ClosePopup();
         NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Struct_Info_REQ(_targetTournyNum);
@@ -258,7 +257,10 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
 Node Information_PrizePanel::OnGetItemByIndex(int index) {
     Node row;
     if (const _s_prize_info* prize = _lists.Find(index)) {
-        row = NewRow(_list, "Popup/Tournament/TourInfoPrizeRow", index);
+        row = NewRow(_list,
+                     HasTwoPrizes(*prize) ? "Popup/Tournament/TourInfoPrizeRowTwoPrizes"
+                                          : "Popup/Tournament/TourInfoPrizeRow",
+                     index);
         if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
             item->Set(index, *prize);
     }
@@ -317,7 +319,7 @@ Node Information_TablesPanel::OnGetItemByIndex(int index) {
 
 void Information_TablesPanel::OnClickTableInfoItem(int32_t tableNumber, int32_t minStack, int32_t maxStack,
                                                    int32_t players) {
-    Click();
+    UIUtil::PlayClick();
     _tournamentPlayerInfoInTable->Set(_tournamentIndex, tableNumber, minStack, maxStack, players, _clubNumber);
     _tournamentPlayerInfoInTable->SetActive(true);
 }

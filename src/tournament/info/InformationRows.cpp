@@ -83,18 +83,12 @@ void gridItem_Info_Entry::Set(int index, const P_MTT_InGame_Rank_Change& entry) 
     _prize1->SetActive(false);
     _prize2->SetActive(false);
 
-    const auto& prize = entry.prize_data;
-    if (prize.curreny_1_Cnt == 0 && prize.curreny_2_Cnt == 0) {
+    if (!PaysPrizes(entry.prize_data)) {
         ShowChips(entry.stack);
         return;
     }
     _textNickname.SetColor(kColorFinish);
-    if (prize.curreny_1_Cnt != 0)
-        _prize1->SetPrizeItem(prize.curreny_1, prize.curreny_1_Cnt, prize.curreny_1_name, prize.is_bubble);
-    if (prize.curreny_2_Cnt != 0)
-        _prize2->SetPrizeItem(prize.curreny_2, prize.curreny_2_Cnt, prize.curreny_2_name, prize.is_bubble);
-    if (prize.moneyAdd_Cnt != 0)
-        _prize2->SetPrizeItem(_e_currency(prize.moneyAdd), prize.moneyAdd_Cnt, {}, false);
+    ShowPlacePrizes(*_prize1, *_prize2, entry.prize_data, entry.prize_data.is_bubble);
 }
 
 void gridItem_Info_Entry::Set(int index, const P_SNG_Rank_Change& entry) {
@@ -118,14 +112,14 @@ void gridItem_TournamentRankingListItem::ShowStack(int64_t stack) {
 }
 
 // A player with no place yet (0, or -1 for one who only watches) has no row of their own.
-void gridItem_TournamentRankingListItem::Highlight(bool mine, int64_t stack) {
+void gridItem_TournamentRankingListItem::Highlight(bool mine, const char* nicknameColor) {
     if (mine) {
         for (const Label& text : {_textRank, _textNickname, _textChips})
             text.SetColor(kColorHighlight);
         return;
     }
     _textRank.SetColor(kColorNormal);
-    _textNickname.SetColor(stack != 0 ? kColorNormal : kColorFinish);
+    _textNickname.SetColor(nicknameColor);
 }
 
 void gridItem_TournamentRankingListItem::Set(int index, const P_MTT_InGame_Rank_Change& entry, int32_t myRanking,
@@ -140,18 +134,11 @@ void gridItem_TournamentRankingListItem::Set(int index, const P_MTT_InGame_Rank_
     _prize1->SetActive(false);
     _prize2->SetActive(false);
 
-    const auto& prize = entry.prize_data;
-    if (prize.curreny_1_Cnt != 0 || prize.curreny_2_Cnt != 0) {
-        if (prize.curreny_1_Cnt != 0)
-            _prize1->SetPrizeItem(prize.curreny_1, prize.curreny_1_Cnt, prize.curreny_1_name, prize.is_bubble);
-        if (prize.curreny_2_Cnt != 0)
-            _prize2->SetPrizeItem(prize.curreny_2, prize.curreny_2_Cnt, prize.curreny_2_name, prize.is_bubble);
-        if (prize.moneyAdd_Cnt != 0)
-            _prize2->SetPrizeItem(_e_currency(prize.moneyAdd), prize.moneyAdd_Cnt, {}, false);
-    } else {
+    if (PaysPrizes(entry.prize_data))
+        ShowPlacePrizes(*_prize1, *_prize2, entry.prize_data, entry.prize_data.is_bubble);
+    else
         ShowStack(entry.stack);
-    }
-    Highlight(myRanking > 0 && entry.ranking == myRanking, entry.stack);
+    Highlight(myRanking > 0 && entry.ranking == myRanking, entry.stack != 0 ? kColorNormal : kColorFinish);
 }
 
 void gridItem_TournamentRankingListItem::Set(int index, int32_t rank, const QString& nickname, const QString& flag,
@@ -161,7 +148,8 @@ void gridItem_TournamentRankingListItem::Set(int index, int32_t rank, const QStr
     _textNickname.SetText(nickname);
     _imageFlag.SetSprite(FlagOf(flag));
     ShowStack(stack);
-    Highlight(myRanking > 0 && rank == myRanking, stack);
+    // A sit-and-go's list keeps the names of those who went out white; only their stack reads "Finished" in grey.
+    Highlight(myRanking > 0 && rank == myRanking, kColorNormal);
 }
 
 void gridItem_Info_Prize::Set(int index, const _s_prize_info& prize) {
@@ -169,14 +157,7 @@ void gridItem_Info_Prize::Set(int index, const _s_prize_info& prize) {
     SetStripe(Root(), index);
     _textRank.SetText(prize.ranking == prize.ranking_end ? QString::number(prize.ranking)
                                                          : Format("{0} - {1}", prize.ranking, prize.ranking_end));
-    _prize1->SetActive(false);
-    _prize2->SetActive(false);
-    if (prize.curreny_1_Cnt != 0)
-        _prize1->SetPrizeItem(prize.curreny_1, prize.curreny_1_Cnt, prize.curreny_1_name, false);
-    if (prize.curreny_2_Cnt != 0)
-        _prize2->SetPrizeItem(prize.curreny_2, prize.curreny_2_Cnt, prize.curreny_2_name, false);
-    if (prize.moneyAdd_Cnt != 0)
-        _prize2->SetPrizeItem(_e_currency(prize.moneyAdd), prize.moneyAdd_Cnt, {}, false);
+    ShowPlacePrizes(*_prize1, *_prize2, prize, false);
 }
 
 void gridItem_Info_Player::Set(int32_t rank, const QString& nickname, const QString& countryCode, int64_t chips,

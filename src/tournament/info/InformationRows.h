@@ -33,11 +33,6 @@ public:
     void Set(int index, const P_MTT_InGame_Rank_Change& entry);
     void Set(int index, const P_SNG_Rank_Change& entry);
 
-    // The row of a prize winner needs the wide template when it shows two prizes.
-    static bool HasTwoPrizes(const P_MTT_InGame_Rank_Change::PrizeData& prize) {
-        return prize.curreny_1_Cnt != 0 && (prize.curreny_2_Cnt != 0 || prize.moneyAdd_Cnt != 0);
-    }
-
 private:
     void ShowChips(int64_t stack);
 
@@ -60,7 +55,7 @@ public:
 
 private:
     void ShowStack(int64_t stack);
-    void Highlight(bool mine, int64_t stack);
+    void Highlight(bool mine, const char* nicknameColor);
 
     UI_FIELD(Label, _textRank);
     UI_FIELD(Label, _textNickname);
@@ -74,10 +69,6 @@ private:
 class gridItem_Info_Prize final : public Behaviour {
 public:
     void Set(int index, const _s_prize_info& prize);
-
-    static bool HasTwoPrizes(const _s_prize_info& prize) {
-        return prize.curreny_1_Cnt != 0 && (prize.curreny_2_Cnt != 0 || prize.moneyAdd_Cnt != 0);
-    }
 
 private:
     UI_FIELD(Label, _textRank);

@@ -2,6 +2,7 @@
 
 #include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(LobbyTournamentController);
 REGISTER_BEHAVIOUR(TournamentRecordPopup);
@@ -9,15 +10,11 @@ REGISTER_BEHAVIOUR(TournamentSchedulePopup);
 
 namespace {
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 // Each button plays the click and opens its popup.
 template <auto Open>
 void Opens(Behaviour* owner, const Button& button) {
     button.OnClick(owner, [] {
-        Click();
+        UIUtil::PlayClick();
         (PopupManager::Instance().*Open)();
     });
 }
@@ -42,24 +39,31 @@ void LobbyTournamentController::Initialize() {
 void LobbyTournamentController::Choose(E_PANEL_TYPE panel) {
     if (panel == _panelType || (panel != E_PANEL_TYPE::Panel_MTT && panel != E_PANEL_TYPE::Panel_SNG))
         return;
-    Click();
+    UIUtil::PlayClick();
     _panelType = panel;
     _mttPanel.SetActive(panel == E_PANEL_TYPE::Panel_MTT);
     _sngPanel.SetActive(panel == E_PANEL_TYPE::Panel_SNG);
     _tabs.Select(int(panel));
 }
 
+// The results have no content yet: the list shows its five rows blank.
+constexpr int kRecordRows = 5;
+
 void TournamentRecordPopup::Awake() {
-    _scroll.OnFillRow(this, [](int) { return Node(); });
+    _scroll.OnFillRow(this, [this](int index) {
+        const Node row = _scroll.NewRow("Popup/Tournament/TourRecordRow");
+        row.SetName("TourRecordRow_" + QString::number(index));
+        return row;
+    });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
 
 bool TournamentRecordPopup::ShowPopup() {
     const bool shown = InstantiatePopup::ShowPopup();
-    _scroll.SetCount(0);
+    _scroll.SetCount(kRecordRows);
     SoundManager::Instance().PlaySound(Sound::Popup);
     return shown;
 }
@@ -67,7 +71,7 @@ bool TournamentRecordPopup::ShowPopup() {
 void TournamentSchedulePopup::Awake() {
     _scroll.OnFillRow(this, [](int) { return Node(); });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

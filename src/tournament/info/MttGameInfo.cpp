@@ -1,8 +1,8 @@
 #include "tournament/info/MttGameInfo.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "tournament/info/TournamentInformationPopup.h"
 
@@ -24,7 +24,7 @@ void ShowPrice(const Label& label, int32_t price, int32_t chips, DataManager::Mo
 
 void Mtt_GameInfo::Awake() {
     _goBubbleProtection.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _goBubbleTooltip.SetActive(!_goBubbleTooltip.IsActiveSelf());
     });
 }

@@ -1,9 +1,9 @@
 #include "tournament/info/MttStructure.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -22,7 +22,7 @@ void MttStructure::Awake() {
     _list.OnFillRow(this, &MttStructure::OnGetItemByIndex);
     _list.SetCount(0);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -92,7 +92,9 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
     else
         _textDay.SetTerm("multiday_label_day", kFirstDayDepth + 1 - flight.step_depth);
     _textTitle.SetText(flight.tour_name);
-    _textStartTime.SetText(GlobalFunction::GetTimeString_noSec(GlobalFunction::ToLocalTime(flight.start_time)));
+    const QDateTime start = GlobalFunction::ToLocalTime(flight.start_time);
+    _textStartTime.SetText(Format("{0}, {1} {2}", GlobalFunction::GetMonthOfString(start.date().month()),
+                                  start.date().day(), start.toString("HH:mm")));
     // A day-one flight is bought into; later days are played for the prize.
     _textAmount.SetText(flight.step_depth == kFirstDayDepth ? GlobalFunction::DisplayChipText(flight.buyin + flight.fee)
                                                             : GlobalFunction::DisplayChipText(flight.prize_pool));
@@ -101,7 +103,7 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
 }
 
 void Item_MultiDayTourny::OnClickTourny() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_close)
         _close();
     if (Tournament_InformationPopup* popup = Tournament_InformationPopup::Find())

@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 #include "tournament/TournamentManager.h"
@@ -32,10 +33,6 @@ constexpr int32_t kPanelConfirm = 0;
 constexpr int32_t kPanelCancelConfirm = 3;
 constexpr double kPollSeconds = 3;
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 // Start reached: start ≤ now, both in Unix seconds, so no zone or daylight hour enters.
 bool HasStarted(int64_t startSeconds) {
     return startSeconds <= GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
@@ -57,7 +54,7 @@ Tournament_InformationPopup* Tournament_InformationPopup::Find() {
 
 void Tournament_InformationPopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, &Tournament_InformationPopup::OnTabChosen);
@@ -224,7 +221,7 @@ void Tournament_InformationPopup::ShowPanel(Tab panel) {
 void Tournament_InformationPopup::OnTabChosen(int index) {
     if (index < 0 || index >= int(Tab::MAX) || Tab(index) == _panelType)
         return;
-    Click();
+    UIUtil::PlayClick();
     ShowPanel(Tab(index));
 }
 
@@ -281,7 +278,7 @@ int64_t Tournament_InformationPopup::GetTourStartTime() const {
 }
 
 void Tournament_InformationPopup::OnClickRegist() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager& popups = PopupManager::Instance();
     const bool reEntry = TournamentManager::Instance().IsReEntryTournament(_tourNumber);
     switch (_tournyState) {
@@ -322,7 +319,7 @@ void Tournament_InformationPopup::OpenTable() {
 }
 
 void Tournament_InformationPopup::OnClickAuthorizedBuyin() {
-    Click();
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowClubAuthorizedBuyinListPopup(_tableNumber, _tourNumber, _authorizedBuyin);
 }
 

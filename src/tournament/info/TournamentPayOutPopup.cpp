@@ -1,6 +1,6 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 // How a prize pool is shared: the table for the top 15 % of the field for "panel_type" 15, else the one for 10 %.
@@ -23,7 +23,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

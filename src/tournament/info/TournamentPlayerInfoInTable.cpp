@@ -1,8 +1,8 @@
 #include "tournament/info/TournamentPlayerInfoInTable.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/BasePopupBehaviour.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
@@ -21,7 +21,7 @@ void TournamentPlayerInfoInTable::Awake() {
     _list.SetCount(0);
     _buttonOpenTable.OnClick(this, &TournamentPlayerInfoInTable::OnClickOpenTable);
     _buttonBack.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         SetActive(false);
     });
 }
@@ -90,7 +90,7 @@ Node TournamentPlayerInfoInTable::OnGetItemByIndex(int index) {
 }
 
 void TournamentPlayerInfoInTable::OnClickOpenTable() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     Tournament_InformationPopup* popup = Tournament_InformationPopup::Find();
     if (popup) {
         if (OpenedTournament::Tell(popup->GetSiNo(), _tableNumber, _tournamentIndex))

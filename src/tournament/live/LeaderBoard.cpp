@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
@@ -16,14 +17,19 @@ namespace {
 constexpr int kLeaderBoardOperation = 1;
 constexpr char kHighlight[] = "#FFF999";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 int64_t NumberIn(const QString& value) {
     bool isNumber = false;
     const int64_t number = value.toLongLong(&isNumber);
     return isNumber ? number : 0;
+}
+
+// Reward points come in hundredths and show their cents only when there are any: 150 is 1.50, 200 is 2.
+QString RewardPointsText(int64_t hundredths) {
+    const QString whole = GlobalFunction::GroupDigits(hundredths / 100);
+    if (hundredths % 100 == 0)
+        return whole;
+    const QString sign = hundredths < 0 && hundredths > -100 ? "-" : "";
+    return sign + whole + '.' + QString::number(std::abs(hundredths % 100)).rightJustified(2, '0');
 }
 
 } // namespace
@@ -57,12 +63,13 @@ gridItem_LeaderBoardListItem::PrizeLook gridItem_LeaderBoardListItem::LookOf(int
     }
 }
 
-// Amounts of gold and reward points are hundredths, jewels whole; a value that is no number counts as 0.
+// Amounts of gold and reward points are hundredths, jewels whole; a value that is no number counts as 0. A ticket's
+// value is its text.
 QString gridItem_LeaderBoardListItem::ValueText(PrizeLook look, const QString& value) {
     switch (look) {
     case PrizeLook::Amount:
-    case PrizeLook::Gold:
-    case PrizeLook::RewardPoint: return GlobalFunction::DisplayChipText(NumberIn(value));
+    case PrizeLook::Gold: return GlobalFunction::DisplayChipText(NumberIn(value));
+    case PrizeLook::RewardPoint: return RewardPointsText(NumberIn(value));
     case PrizeLook::Jewel: return GlobalFunction::GroupDigits(NumberIn(value));
     case PrizeLook::Ticket: return value;
     default: return {};
@@ -70,7 +77,7 @@ QString gridItem_LeaderBoardListItem::ValueText(PrizeLook look, const QString& v
 }
 
 void gridItem_LeaderBoardListItem::Set(const LeaderBoardInfo& info, bool isMyRank) {
-    _textRank.SetText(info._rank > 0 ? GlobalFunction::GroupDigits(info._rank) : QString("-"));
+    _textRank.SetText(QString::number(info._rank));
     _textNick.SetText(info._nickName);
     // A code that is no country's shows no flag.
     _imageFlag.SetActive(info._nickName != "-" && !info._flag.isEmpty());
@@ -95,10 +102,10 @@ void gridItem_LeaderBoardListItem::SetCurrency(int32_t currency, const QString& 
         break;
     case PrizeLook::TeamPro: _goTeamPro.SetActive(true); break;
     case PrizeLook::Ambassador: _goAmbassador.SetActive(true); break;
-    case PrizeLook::Gold: _prize->SetPrizeItem(_e_currency::gold, NumberIn(value), {}, false); break;
-    case PrizeLook::Jewel: _prize->SetPrizeItem(_e_currency::jewel, NumberIn(value), {}, false); break;
-    case PrizeLook::RewardPoint: _prize->SetPrizeItem(_e_currency::reword_point, NumberIn(value), {}, false); break;
-    case PrizeLook::Ticket: _prize->SetPrizeItem(_e_currency::ticket, 1, value, false); break;
+    case PrizeLook::Gold: _prize->SetMarkedText("gold", ValueText(look, value)); break;
+    case PrizeLook::Jewel: _prize->SetMarkedText("jewel", ValueText(look, value)); break;
+    case PrizeLook::RewardPoint: _prize->SetMarkedText("reward_point", ValueText(look, value)); break;
+    case PrizeLook::Ticket: _prize->SetMarkedText("ticket", ValueText(look, value)); break;
     case PrizeLook::None: break;
     }
 }
@@ -154,7 +161,7 @@ void TournamentLeaderBoardPopup::Awake() {
     });
     const auto toggles = [this](const Button& button, Node panel, bool shows) {
         button.OnClick(this, [panel, shows] {
-            Click();
+            UIUtil::PlayClick();
             panel.SetActive(shows);
         });
     };
@@ -164,7 +171,7 @@ void TournamentLeaderBoardPopup::Awake() {
     toggles(_buttonPrizeClose, _goPrizeTips, false);
     toggles(_buttonEventEnd, _goEndOfEvent, false);
     _buttonExit.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }

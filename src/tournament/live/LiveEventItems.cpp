@@ -2,8 +2,8 @@
 
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
+#include "framework/UIUtil.h"
 #include "tournament/live/TournamentLiveEventPopup.h"
 
 REGISTER_BEHAVIOUR(Item_LiveEventGroup);
@@ -22,7 +22,7 @@ QString Item_LiveEventGroup::PictureFor(const _s_live_event_info& info, int32_t 
 
 void Item_LiveEventGroup::Awake() {
     _button.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         LiveEventPages::ShowEventMain(_info.group_no);
     });
 }

@@ -1,5 +1,6 @@
 #include "tournament/live/TournamentLiveEventPopup.h"
 
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 #include "boot/DataConstants.h"
@@ -22,10 +23,6 @@
 #include "tournament/live/LiveEventRecords.h"
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 int32_t PlayerLanguage() {
     return static_cast<int32_t>(GameSettingManager::Instance().GetLanguage());
@@ -116,7 +113,7 @@ public:
 private:
     void Awake() override {
         _button.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             LiveEventPages::ShowEventInfo(_info._liveEventNo, _info._tag);
         });
     }
@@ -313,13 +310,13 @@ private:
     void Awake() override {
         _toggleInfoTab.OnChanged(this, [this](bool on) {
             if (on && _tabType != E_TAB_TYPE::InformationTab) {
-                Click();
+                UIUtil::PlayClick();
                 Select(E_TAB_TYPE::InformationTab);
             }
         });
         _toggleSatelliteTab.OnChanged(this, [this](bool on) {
             if (on && _tabType != E_TAB_TYPE::TournyListTab) {
-                Click();
+                UIUtil::PlayClick();
                 Select(E_TAB_TYPE::TournyListTab);
             }
         });
@@ -408,15 +405,15 @@ TournamentLiveEventPopup* TournamentLiveEventPopup::Current() {
 void TournamentLiveEventPopup::Awake() {
     _buttonClose.OnClick(this, &TournamentLiveEventPopup::OnClickBack);
     _buttonExit.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _buttonInformation.OnClick(this, [] {
-        Click();
+        UIUtil::PlayClick();
         OpenUrl(Settings::Get().eventSite);
     });
     _buttonTooltip.OnDown(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _goToolTip.SetActive(true);
     });
     _buttonTooltip.OnUp(this, [this] { _goToolTip.SetActive(false); });
@@ -460,7 +457,7 @@ void TournamentLiveEventPopup::ShowEventInfo(int32_t eventNo, const QString& tag
 }
 
 void TournamentLiveEventPopup::OnClickBack() {
-    Click();
+    UIUtil::PlayClick();
     switch (_pageType) {
     case E_PAGE_TYPE::LiveEvent_Info: _pageType = E_PAGE_TYPE::LiveEvent_Main; break;
     case E_PAGE_TYPE::LiveEvent_Main: _pageType = E_PAGE_TYPE::LiveEvent_Group; break;

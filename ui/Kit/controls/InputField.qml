@@ -69,7 +69,12 @@ FieldFrame {
             }
             Keys.onTabPressed: Fields.focusNext(input, true)
             Keys.onBacktabPressed: Fields.focusNext(input, false)
-            onTextChanged: field.changed(text)
+            // A field that only shows a text shows it from its start.
+            onTextChanged: {
+                if (readOnly)
+                    cursorPosition = 0
+                field.changed(text)
+            }
             onAccepted: field.submitted(text)
             onEditingFinished: field.editingEnded(text)
         },

@@ -18,6 +18,8 @@ Item {
     // The one colour that lies under it, if it only ever stands on one: drawn on it ahead, its see-through pixels
     // cost nothing more to draw than its others (without a graphics processor, several times less).
     property color matte: "transparent"
+    // Multiplies every pixel, as a greyed-out picture is drawn; transparent leaves it as it is.
+    property color tint: "transparent"
     readonly property real pixelScale: Math.min(Window.width / Theme.screenWidth, Window.height / Theme.screenHeight)
 
     implicitWidth: 64
@@ -27,7 +29,7 @@ Item {
         return Native.pictureUrl(atlas, nextFile === undefined ? sprite : "", nextFile === undefined ? file : nextFile,
                                  Qt.size(width * pixelScale * Screen.devicePixelRatio,
                                          height * pixelScale * Screen.devicePixelRatio),
-                                 crop, radius / Math.max(1, width), matte)
+                                 crop, radius / Math.max(1, width), matte, tint)
     }
 
     // Draws a file that it is to show later, at its present size.

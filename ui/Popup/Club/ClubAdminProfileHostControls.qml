@@ -6,6 +6,8 @@ import Kit
 ColumnLayout {
     id: controls
     property bool showsUpline: false
+    // The profiles of agents carry the edit of the agent's own rate.
+    property bool showsAgentRate: false
 
     Layout.fillWidth: true
     spacing: Theme.gap
@@ -27,7 +29,7 @@ ColumnLayout {
     }
     RowLayout {
         spacing: Theme.gap
-        Button { objectName: "_buttonAgentRakeback"; term: "clubprofile_agent_rate"; icon: "percent"; Layout.fillWidth: true; visible: false }
+        Button { objectName: "_buttonAgentRakeback"; term: "clubprofile_agent_rate"; icon: "percent"; Layout.fillWidth: true; visible: controls.showsAgentRate }
         Button { objectName: "_buttonDetail"; term: "clubprofile_detail"; icon: "insights"; Layout.fillWidth: true; visible: false }
     }
     RowLayout {

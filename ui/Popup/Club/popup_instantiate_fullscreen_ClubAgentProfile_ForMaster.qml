@@ -14,6 +14,6 @@ Page {
         spacing: Theme.gap
 
         ClubAdminProfileCard { showsRateButton: true }
-        ClubAdminProfileHostControls {}
+        ClubAdminProfileHostControls { showsAgentRate: true }
     }
 }

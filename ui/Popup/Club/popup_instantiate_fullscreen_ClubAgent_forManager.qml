@@ -14,6 +14,6 @@ Page {
         spacing: Theme.gap
 
         ClubAdminProfileCard { showsRateButton: false }
-        ClubAdminProfileHostControls {}
+        ClubAdminProfileHostControls { showsAgentRate: true }
     }
 }

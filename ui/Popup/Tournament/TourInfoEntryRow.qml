@@ -1,11 +1,13 @@
 import QtQuick
 import Kit
 
-// An entry of the ranking: place, flag and name, then the stack, "Finished", or the prizes won.
+// An entry of the ranking: place, flag and name, then the stack, "Finished", or the prizes won. A place that wins two
+// prizes takes the wide form (TourInfoEntryRowTwoPrizes), which puts them side by side.
 Panel {
     id: row
 
     property bool odd: false
+    property bool twoPrizes: false
 
     behaviour: "gridItem_Info_Entry"
     implicitHeight: prizes.height > 40 ? prizes.height + 20 : 72
@@ -30,13 +32,16 @@ Panel {
             Mark { objectName: "_goChipIcon"; anchors.verticalCenter: parent.verticalCenter; sprite: "chip"; width: 24; height: 24 }
             Label { objectName: "_textChips"; height: 72; role: Theme.Strong }
         }
-        Column {
+        Grid {
             id: prizes
             x: parent.width - width
             y: Math.round((row.height - height) / 2)
+            columns: row.twoPrizes ? 2 : 1
+            columnSpacing: 2 * Theme.gap
+            horizontalItemAlignment: Grid.AlignRight
 
-            TournamentPrize { objectName: "_prize1"; anchors.right: parent.right; visible: false }
-            TournamentPrize { objectName: "_prize2"; anchors.right: parent.right; visible: false }
+            TournamentPrize { objectName: "_prize1"; ticketWidth: row.twoPrizes ? 0 : 260; visible: false }
+            TournamentPrize { objectName: "_prize2"; visible: false }
         }
     }
 }

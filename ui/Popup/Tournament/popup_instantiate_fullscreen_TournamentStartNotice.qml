@@ -25,7 +25,7 @@ Node {
                 spacing: 2
 
                 Repeater {
-                    model: 4
+                    model: 3
                     Picture { objectName: "_imageRemainTimeSec"; width: 64; height: 96; atlas: "result" }
                 }
             }

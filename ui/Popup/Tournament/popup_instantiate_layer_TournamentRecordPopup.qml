@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// The player's tournament results. The server sends none yet, so the list stays empty.
+// The player's tournament results. The server sends none yet, so the list's rows stay blank.
 Dialog {
     behaviour: "TournamentRecordPopup"
     titleTerm: "mtt_record_title"
 
-    RecyclingList { objectName: "_scroll"; Layout.preferredHeight: 420; rowSize: 96; emptyTerm: "mtt_record_empty"; emptyIcon: "military_tech" }
+    RecyclingList { objectName: "_scroll"; Layout.preferredHeight: 500; rowSize: 88; spacing: 8 }
 }

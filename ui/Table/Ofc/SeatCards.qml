@@ -87,23 +87,55 @@ Node {
     Repeater {
         model: 3
 
-        Rectangle {
+        // The row's label: its text in two colours from top to bottom, with an outline, as its hand class gives them.
+        Item {
+            id: label
+
             required property int index
             property string behaviour: "OFCScore"
-            property color rim: Theme.line
+            property color gradientTop: Theme.text
+            property color gradientBottom: Theme.text
+            property color outline: Theme.page
 
             objectName: "_rowScore"
             x: -Math.round(width / 2)
             y: (index - 1) * board.rowPitch + board.cardHeight / 2 + 1
             z: 50
-            width: Math.ceil(score.implicitWidth) + 24
+            width: Math.ceil(score.implicitWidth) + 8
             height: board.scoreHeight
             visible: false
-            radius: height / 2
-            border.color: rim
-            border.width: 1
 
-            Label { id: score; objectName: "_textScore"; anchors.centerIn: parent; role: Theme.Small; size: 18 }
+            // Stands for the text, which the picture below draws.
+            Label { id: score; objectName: "_textScore"; anchors.centerIn: parent; role: Theme.Small; size: 18; color: "transparent" }
+            Canvas {
+                id: painted
+
+                anchors.fill: parent
+                onPaint: {
+                    const context = getContext("2d")
+                    context.reset()
+                    context.font = `${score.font.weight >= Font.DemiBold ? "bold" : "normal"} ${score.font.pixelSize}px "${score.font.family}"`
+                    context.textAlign = "center"
+                    context.textBaseline = "middle"
+                    const fill = context.createLinearGradient(0, height / 2 - score.font.pixelSize / 2, 0, height / 2 + score.font.pixelSize / 2)
+                    fill.addColorStop(0, label.gradientTop)
+                    fill.addColorStop(1, label.gradientBottom)
+                    context.lineJoin = "round"
+                    context.lineWidth = 4
+                    context.strokeStyle = label.outline
+                    context.strokeText(score.text, width / 2, height / 2)
+                    context.fillStyle = fill
+                    context.fillText(score.text, width / 2, height / 2)
+                }
+                Connections {
+                    target: label
+                    function onGradientTopChanged() { painted.requestPaint() }
+                    function onGradientBottomChanged() { painted.requestPaint() }
+                    function onOutlineChanged() { painted.requestPaint() }
+                    function onWidthChanged() { painted.requestPaint() }
+                }
+                Connections { target: score; function onTextChanged() { painted.requestPaint() } }
+            }
         }
     }
 }

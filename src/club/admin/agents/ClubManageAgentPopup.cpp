@@ -9,6 +9,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -23,10 +24,6 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kCreditRow = "Popup/Club/rows/ClubAdminGrantCreditRow";
 constexpr int32_t kSentToAgent = 10407;
 constexpr int32_t kClaimedFromAgent = 10409;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -95,42 +92,42 @@ private:
         _scroll.OnFillRow(this, &ClubManageAgentPopup::FillMember);
         _scrollCredit.OnFillRow(this, &ClubManageAgentPopup::FillCredit);
         _tabs.OnChanged(this, [this](int index) {
-            Click();
+            UIUtil::PlayClick();
             ShowTab(index);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonRakebackRateEdit.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubRakebackEditPopup(RakebackType::Agent, _clubNumber, _agentRakebackPer,
                                                                ClubManager::MIN_RAKE_RATE, ClubManager::MAX_RAKE_RATE,
                                                                _userNumber, {});
         });
         _buttonSearch.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             SendDownlineReq();
         });
         _inputMemberNickname.OnSubmit(this, [this](const QString&) { SendDownlineReq(); });
         _inputMemberNickname.OnChanged(
             this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _inputMemberNickname.SetText({});
             SendDownlineReq();
         });
         _toggleShowOnlyCurrentDownline.OnChanged(this, [this](bool) { SendDownlineReq(); });
         _buttonSave.OnClick(this, [this] { Save(); });
         _buttonSendOut.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber))
                 PopupManager::Instance().ShowClubSendOutAndClaimBackToAgentPopup(
                     _clubNumber, _userNumber, club->GetClubChips(), ClubChipTransfer::SendOut);
         });
         // The answer opens the same popup with the agent's chips.
         _buttonClaimBack.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Get_AgentChip_REQ(_clubNumber, _userNumber);
         });
     }
@@ -220,7 +217,7 @@ private:
     }
 
     void Save() {
-        Click();
+        UIUtil::PlayClick();
         if (_downline.Count() == 0) {
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("counter_selectmember"));
             return;

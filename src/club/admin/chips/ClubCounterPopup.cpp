@@ -11,6 +11,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kPageRows = 40;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -67,7 +64,7 @@ private:
     void Awake() override {
         // The trade records, in place of the members; they start over each time they are shown.
         const auto showTrade = [this](bool trade) {
-            Click();
+            UIUtil::PlayClick();
             _goMembersTab.SetActive(!trade);
             _tradeRecords->SetActive(trade);
             _buttonTradeTab.SetActive(!trade);
@@ -82,20 +79,20 @@ private:
         _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
         _comboBoxFilter->OnChangeValue(this, [this] { SendInfoReq(); });
         _buttonSearch.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             SendInfoReq();
         });
         _inputSearchMember.OnSubmit(this, [this](const QString&) { SendInfoReq(); });
         _inputSearchMember.OnChanged(this,
                                      [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _inputSearchMember.SetText({});
             SendInfoReq();
         });
         // The master buys the club's chips with his jewels, at the last rate the server gave.
         _goChipsButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubExchangeChipPopup(
                 _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
                 ClubManager::Instance().chipExchangeRate);
@@ -104,7 +101,7 @@ private:
         _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
         // Back in the lobby the club's home is read again; at a club table there is none to refresh.
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
             const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
             if (lobby && lobby->IsShow())
@@ -187,7 +184,7 @@ private:
     }
 
     void Start(uint32_t message) {
-        Click();
+        UIUtil::PlayClick();
         const QString list = ClubChipAmounts::MemberList(_ticked);
         if (list.isEmpty()) {
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("counter_selectmember"));

@@ -11,6 +11,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -24,10 +25,6 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kShortColor = "#FF0000";
 // A fixed commission shown to a host who sends chips to an agent.
 constexpr int kAgentCommissionNotice = 5;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -82,13 +79,13 @@ private:
         _toggleClaimBackAll.OnChanged(this, [this](bool) { Refresh(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _goAddChipButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubExchangeChipPopup(
                 _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
                 ClubManager::Instance().chipExchangeRate);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -177,7 +174,7 @@ private:
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         const std::vector<const _s_club_member_sel*> ticked = Ticked();
         std::vector<int64_t> userNumbers;
         for (const _s_club_member_sel* member : ticked)
@@ -262,7 +259,7 @@ private:
         _inputChipAmount.OnEndEdit(this, [this](const QString&) { CapAmount(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -283,7 +280,7 @@ private:
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         CapAmount();
         NetworkManager& network = NetworkManager::Instance();
         if (ClaimsAll()) {
@@ -339,7 +336,7 @@ public:
 private:
     void Awake() override {
         _buttonConfirm.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -1,8 +1,8 @@
 #include "club/admin/common/PeriodPicker.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 
 #include <algorithm>
@@ -13,8 +13,9 @@ QDateTime LocalMidnight(QDate day) {
     return day.isValid() ? day.startOfDay() : QDateTime();
 }
 
+// A day as its first instant, with the hours: "2024-05-01 00:00:00".
 QString DayLabel(QDate day) {
-    return day.isValid() ? day.toString("yyyy-MM-dd") : QString();
+    return day.isValid() ? GlobalFunction::GetTimeString(LocalMidnight(day), true) : QString();
 }
 
 } // namespace
@@ -57,8 +58,9 @@ ChosenPeriod Calendar(QDate first, QDate second, int code) {
 
 } // namespace Periods
 
-void PeriodPicker::SetPresets(std::span<const PeriodPreset> presets, int calendarCode) {
+void PeriodPicker::SetPresets(std::span<const PeriodPreset> presets, CalendarRange range, int calendarCode) {
     _presets.assign(presets.begin(), presets.end());
+    _calendarClearsPresets = range == CalendarRange::SwitchesPresetsOff;
     _calendarCode = calendarCode;
     for (int slot = 0; slot < std::ssize(_togglePreset); ++slot) {
         const bool used = slot < std::ssize(_presets);
@@ -93,7 +95,7 @@ void PeriodPicker::OnPresetSelected(int index) {
 }
 
 void PeriodPicker::OpenCalendar() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _firstPick = {};
     _current = {};
     _textFrom.SetText({});
@@ -117,9 +119,11 @@ void PeriodPicker::OnDayPicked(const QDateTime& picked) {
     }
     const ChosenPeriod period = Periods::Calendar(_firstPick, day, _calendarCode);
     _firstPick = {};
-    _choosing = true;
-    _togglePresets.Select(-1);
-    _choosing = false;
+    if (_calendarClearsPresets) {
+        _choosing = true;
+        _togglePresets.Select(-1);
+        _choosing = false;
+    }
     Report(period);
 }
 

@@ -60,12 +60,17 @@ QString UtcMidnight(QDate day);
 } // namespace Periods
 
 // The template part ClubPeriodPicker. The screen gives it its presets, chooses one at opening and hears each
-// complete period; a calendar range being picked reports nothing until its second day, and leaves no preset on.
+// complete period; a calendar range being picked reports nothing until its second day. The labels show the first
+// instants of the first and the last day, with their hours.
 class PeriodPicker final : public Behaviour {
 public:
     using OnPeriod = std::function<void(const ChosenPeriod&)>;
+    // What a calendar range does to the preset toggles: the records leave them as they are, the statistics and the
+    // settlement switch them off.
+    enum class CalendarRange { KeepsPresets, SwitchesPresetsOff };
 
-    void SetPresets(std::span<const PeriodPreset> presets, int calendarCode = Periods::kCalendarCode);
+    void SetPresets(std::span<const PeriodPreset> presets, CalendarRange range,
+                    int calendarCode = Periods::kCalendarCode);
     // Turns the preset on and reports it, even when it was on already.
     void Choose(int preset);
     const ChosenPeriod& Current() const { return _current; }
@@ -90,6 +95,7 @@ private:
 
     std::vector<PeriodPreset> _presets;
     int _calendarCode = Periods::kCalendarCode;
+    bool _calendarClearsPresets = true;
     ChosenPeriod _current;
     QDate _firstPick;
     bool _choosing = false;

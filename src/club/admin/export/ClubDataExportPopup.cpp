@@ -10,6 +10,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/MoneyText.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr auto kRecordRow = "Popup/Club/rows/ClubExportRecordRow";
 constexpr double kResetDelay = 0.1;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 // The club of the export popup that is open, or 0.
 int32_t OpenPopupClub();
@@ -98,7 +95,7 @@ private:
     void RefreshCost() { _textCost.SetText(GlobalFunction::GroupDigits(ClubDataExport::Cost(_period, Choice()))); }
 
     void OnClickExportButton() {
-        Click();
+        UIUtil::PlayClick();
         if (const int32_t open = OpenPopupClub(); open != 0)
             _clubNumber = open;
         const QString email = _inputEmail.Text().trimmed();
@@ -266,9 +263,9 @@ public:
 
 private:
     void Awake() override {
-        _tabs.OnChanged(this, [](int) { Click(); });
+        _tabs.OnChanged(this, [](int) { UIUtil::PlayClick(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -5,6 +5,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
@@ -37,7 +38,7 @@ private:
         _inputJewel.OnEndEdit(this, [this](const QString&) { CutToHundreds(); });
         _buttonConfirm.OnClick(this, &ClubExchangeChipPopup::OnClickConfirmButton);
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -69,7 +70,7 @@ private:
     }
 
     void OnClickConfirmButton() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         CutToHundreds();
         if (_inputJewel.Text().isEmpty())
             return;

@@ -6,6 +6,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr int kPageRows = 40;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kApplicantRow = "Popup/Club/rows/ClubAdminApplicantRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 gridItem_ClubMember::Shown ShownOf(const _s_club_member& row) {
     return {row.user_no, row.user_name,  row.uid,         row.country_code,
@@ -46,13 +43,13 @@ public:
         _sort->SetDefaultSortOrder(SortOrder::DescendingPower);
         _sort->OnChangeValue(owner, [reload] { reload(); });
         search.OnClick(owner, [reload] {
-            Click();
+            UIUtil::PlayClick();
             reload();
         });
         input.OnSubmit(owner, [reload](const QString&) { reload(); });
         input.OnChanged(owner, [this](const QString& text) { _cancel.SetActive(!text.isEmpty()); });
         cancel.OnClick(owner, [this, reload] {
-            Click();
+            UIUtil::PlayClick();
             _input.SetText({});
             reload();
         });
@@ -146,11 +143,11 @@ private:
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendMembersReq(); });
         _tabs.OnChanged(this, [this](int index) {
-            Click();
+            UIUtil::PlayClick();
             ShowTab(index);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
             NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
         });
@@ -298,7 +295,7 @@ private:
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendInfoReq(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
             NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
         });

@@ -1,9 +1,9 @@
 #include "club/admin/members/ClubMemberRow.h"
 
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubRoleCapsule.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -48,7 +48,7 @@ QString ClubFlagSprite(const QString& countryCode) {
 void gridItem_ClubMember::Awake() {
     _toggleCheck.OnChanged(this, [this](bool ticked) { Tick(ticked); });
     Root().As<Button>().OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_onTick) {
             _toggleCheck.SetOn(!_toggleCheck.IsOn());
             Tick(_toggleCheck.IsOn());
@@ -99,7 +99,7 @@ void gridItem_ClubMember::Tick(bool ticked) {
 }
 
 void gridItem_ClubApplicants::Awake() {
-    Root().As<Button>().OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+    Root().As<Button>().OnClick(this, &UIUtil::PlayClick);
     _buttonAccept.OnClick(this, [this] { Decide(lcs_club::Club_Applicants_Approve_REQ); });
     _buttonRefuse.OnClick(this, [this] { Decide(lcs_club::Club_Applicants_Reject_REQ); });
 }
@@ -115,6 +115,6 @@ void gridItem_ClubApplicants::Set(int32_t clubNumber, const _s_club_applicants& 
 
 // The answer asks for the applicants again, which redraws the list.
 void gridItem_ClubApplicants::Decide(uint32_t message) const {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().lcs_club_P_Club_ApplicantsApproveOrReject_REQ(_clubNumber, _userNumber, message);
 }

@@ -8,6 +8,7 @@
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
@@ -15,10 +16,6 @@
 #include "protocol/club/ClubMemberMessages.h"
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -59,11 +56,11 @@ public:
 protected:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _goRakebackButton.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 NetworkManager::Instance().lcs_club_P_Club_RakeBackPer_Edit_Before_REQ(
                     MemberRakeback, _profile->club_no, _profile->data.member_rakeback_per, _profile->target_no);
@@ -104,8 +101,6 @@ public:
         // Only the master removes members, and not from the rakeback screen.
         const bool fromRakeback = PopupManager::Instance().GetInstantiatePopup(PopupType::Club_RakebackForAdmin);
         _buttonDeleteMember.SetActive(!fromRakeback && data.user_level != "M");
-        // An agent's own rate is the master's to set.
-        _buttonAgentRakeback.SetActive(data.member_level == "A" && data.user_level == "S");
         _buttonDetail.SetActive(data.member_level == "A");
         return true;
     }
@@ -118,20 +113,20 @@ private:
         _toggleMember.OnClick(this, [this] { ToMember(); });
         _toggleAgent.OnClick(this, [this] { ToAgent(); });
         _buttonAgentRakeback.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 NetworkManager::Instance().lcs_club_P_Club_RakeBackPer_Edit_Before_REQ(
                     AgentRakeback, _profile->club_no, _profile->data.member_agent_rakeback_per, _profile->target_no);
         });
         _buttonManageAgent.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (_profile)
                 PopupManager::Instance().ShowClubManageAgentPopup(_profile->club_no, _profile->target_no,
                                                                   _profile->data.member_agent_rakeback_per);
         });
         _buttonDeleteMember.OnClick(this, [this] { Delete(); });
         _buttonDetail.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             if (!_profile)
                 return;
             const ClubWeek week = GetLastWeek(GlobalFunction::GetCurrentTime().date());
@@ -153,7 +148,7 @@ private:
     }
 
     void EditMemo() {
-        Click();
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowInputPopup(Terms::Get("memo_title"), Terms::Get("memo_addnotes"),
                                                 Terms::Get("common_save"), Guarded([this](const QString& memo) {
                                                     if (_profile)
@@ -180,7 +175,7 @@ private:
     }
 
     void ToManager() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         if (Role() == "R")
             AskRole("memberdetails_rollsetting_info", "M");
@@ -189,7 +184,7 @@ private:
     }
 
     void ToMember() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         if (Role() == "M")
             AskRole("memberdetails_rollsetting_info", "R");
@@ -199,7 +194,7 @@ private:
 
     // Any member becomes an agent, or an agent gets a new rate, with a rate from 0 to 80.
     void ToAgent() {
-        Click();
+        UIUtil::PlayClick();
         ShowRole();
         PopupManager::Instance().ShowInputDescriptionPopup(
             Terms::Get("memberdetails_rollsetting_title"), Terms::Get("memberdetails_rollsetting_agent"), {},
@@ -219,7 +214,7 @@ private:
 
     // The answer closes the profile.
     void Delete() {
-        Click();
+        UIUtil::PlayClick();
         if (!_profile)
             return;
         PopupManager::Instance().ShowMessageBox(
@@ -269,11 +264,11 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
         _buttonMemberList.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubMemberPopup(_clubNumber, ClubMemberType::Agent, _userNumber, false);
             ClosePopup();
         });

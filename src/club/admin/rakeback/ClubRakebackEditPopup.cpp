@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "net/NetworkManager.h"
@@ -39,7 +40,7 @@ private:
         _inputRakebackRate.OnEndEdit(this, [this](const QString&) { RaiseToLowest(); });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -56,7 +57,7 @@ private:
     }
 
     void Confirm() {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         RaiseToLowest();
         const std::optional<int> rate = Rate();
         if (!rate)

@@ -10,6 +10,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kPageRows = 40;
 constexpr auto kRow = "Popup/Club/rows/ClubRakebackRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 QString Chips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -72,7 +69,7 @@ protected:
     virtual void ConnectAnswers() = 0;
 
     void Awake() override {
-        _period->SetPresets(Periods::kStatistics);
+        _period->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         _period->OnChanged(this, [this](const ChosenPeriod&) {
             _buttonExport.SetDisable(false);
             SendInfoReq();
@@ -89,16 +86,16 @@ protected:
         _buttonSend.OnClick(this, &ClubRakebackPopupBase::OnClickSendButton);
         _buttonExport.OnClick(this, &ClubRakebackPopupBase::OnClickExportExcel);
         _buttonGuide.OnClick(this, [] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowGuidePopup(GuidePopupType::Large, Terms::Get("rakeback_guide_title"),
                                                     Terms::Get("rakeback_guide_info"));
         });
         _buttonRecord.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubRakebackRecordPopup(_clubNumber, ClubRecordTitle::RakebackRecord);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -247,7 +244,7 @@ private:
     }
 
     void OnClickSendButton() {
-        Click();
+        UIUtil::PlayClick();
         const int64_t sum = _settlement.Sum(_rows.Entries());
         if (_settlement.TickedCount() == 0 || sum <= 0)
             return;
@@ -279,7 +276,7 @@ private:
     }
 
     void OnClickExportExcel() {
-        Click();
+        UIUtil::PlayClick();
         const ChosenPeriod& period = _period->Current();
         if (!period.IsChosen())
             return;
@@ -333,7 +330,7 @@ protected:
                 _period->Choose(0);
         });
         _buttonAddChip.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubExchangeChipPopup(
                 _clubNumber, AccountManager::Instance().GetCurrency(_e_currency::jewel),
                 ClubManager::Instance().chipExchangeRate);

@@ -1,9 +1,9 @@
 #include "club/admin/rakeback/ClubRakebackRow.h"
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/core/ClubRoleCapsule.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 
@@ -21,12 +21,12 @@ void gridItem_ClubRakeback::Awake() {
             _onSelect(_index, on);
     });
     Root().As<Button>().OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (!_isLeave)
             _toggleCheck.SetOn(!_toggleCheck.IsOn());
     });
     _buttonName.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         NetworkManager::Instance().lcs_club_P_Club_Profile_REQ(_clubNumber, _userNumber);
     });
     _inputRakeback.OnChanged(this, [this](const QString& text) {

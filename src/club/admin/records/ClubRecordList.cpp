@@ -1,13 +1,13 @@
 #include "club/admin/records/ClubRecordList.h"
 
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "club/admin/common/ClubWebCall.h"
 #include "club/admin/common/PeriodPicker.h"
 #include "club/admin/records/ClubTradeRecordRow.h"
 #include "club/core/ClubManager.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/widgets/ComboBox.h"
 
 namespace {
@@ -19,10 +19,6 @@ ClubWebReport RecordReport() {
 
 constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 } // namespace
 
 ClubRecordList::ClubRecordList()
@@ -32,21 +28,21 @@ ClubRecordList::ClubRecordList()
       }) {}
 
 void ClubRecordList::Awake() {
-    _period->SetPresets(Periods::kRecords);
+    _period->SetPresets(Periods::kRecords, PeriodPicker::CalendarRange::KeepsPresets);
     _period->OnChanged(this, [this](const ChosenPeriod& period) { OnPeriod(period); });
     _scroll.OnFillRow(this, &ClubRecordList::OnGetItemByIndex);
     _comboBoxFilter->OnChangeValue(this, [this] {
         _tradeType = TradeRecords::FilterAt(_comboBoxFilter->GetSelectIndex());
-        Reload();
+        Reload(true);
     });
     _buttonSearch.OnClick(this, [this] {
-        Click();
-        Reload();
+        UIUtil::PlayClick();
+        Reload(true);
     });
-    _inputSearch.OnSubmit(this, [this](const QString&) { Reload(); });
+    _inputSearch.OnSubmit(this, [this](const QString&) { Reload(true); });
     _inputSearch.OnChanged(this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
     _goSearchCancelButton.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _inputSearch.SetText({});
         _period->Choose(0);
     });
@@ -66,16 +62,20 @@ void ClubRecordList::OnPeriod(const ChosenPeriod& period) {
     _asking.periodCode = period.code;
     _asking.from = period.from;
     _asking.to = period.to;
-    Reload();
+    Reload(false);
 }
 
-void ClubRecordList::Reload() {
+void ClubRecordList::Reload(bool inPlace) {
     if (_asking.from.isEmpty() || _asking.to.isEmpty() || _clubNumber == 0)
         return;
     _asking.clubNumber = _clubNumber;
     _asking.search = _inputSearch.Text().trimmed();
     _asking.filter = _tradeType;
     _asking.readsAgentMark = _readsAgentMark;
+    if (inPlace) {
+        _listTradeRecordInfo.ReloadInPlace();
+        return UpdateScroll();
+    }
     _listTradeRecordInfo.Reload();
     _scroll.ScrollToRow(0);
     UpdateScroll();
@@ -95,8 +95,12 @@ Routine ClubRecordList::DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t
     const WebAnswer answer = co_await ClubWebCall(WebApi::Endpoint::Club, 1001, fields, RecordReport());
     if (!answer.Succeeded())
         co_return _listTradeRecordInfo.Fail(ask);
-    _listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked));
+    const bool replaces = ask.page == 1;
+    if (!_listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked)))
+        co_return;
     UpdateScroll();
+    if (replaces)
+        _scroll.ScrollToRow(0);
 }
 
 void ClubRecordList::UpdateScroll() {

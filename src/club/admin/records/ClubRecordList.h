@@ -21,8 +21,9 @@ public:
 
 private:
     void Awake() override;
-    // Page 1 with what the controls show now.
-    void Reload();
+    // Page 1 with what the controls show now. A new period empties the list at once; a search or a kind chosen
+    // keeps the rows shown until their replacement comes, and keeps them when it does not.
+    void Reload(bool inPlace);
     void OnPeriod(const ChosenPeriod& period);
     Routine DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t order);
     Node OnGetItemByIndex(int index);

@@ -1,8 +1,8 @@
 // The two popups of a club's chip movements: the rakeback records of the settlement screens, and a member's trade
 // records. Both hold the one record list.
 
-#include "boot/device/SoundManager.h"
 #include "club/admin/records/ClubRecordList.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 
@@ -22,7 +22,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -36,7 +36,7 @@ class ClubTradeRecordPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _records->Start(GetParam().GetInt("ClubNumber"), false);
         return true;
     }
@@ -44,7 +44,7 @@ public:
 private:
     void Awake() override {
         _buttonClose.OnClick(this, [this] {
-            SoundManager::Instance().PlaySound(Sound::Click);
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

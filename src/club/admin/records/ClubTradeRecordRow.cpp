@@ -1,10 +1,10 @@
 #include "club/admin/records/ClubTradeRecordRow.h"
 
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "club/admin/common/ClubWebCall.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 
 namespace {
@@ -68,7 +68,7 @@ void gridItem_ClubTradeRecord::Set(const ClubTradeRecordInfo& record, bool showD
 }
 
 void gridItem_ClubTradeRecord::OnClickExpandButton() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (!_showDetail)
         return;
     _isExpand = !_isExpand;

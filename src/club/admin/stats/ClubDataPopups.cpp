@@ -24,10 +24,6 @@ constexpr int kPageRows = 40;
 constexpr auto kGameRow = "Popup/Club/rows/ClubDataRow";
 constexpr auto kPlayerRow = "Popup/Club/rows/ClubDataDetailRow";
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 QString ClubChips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
 }
@@ -85,7 +81,7 @@ public:
 private:
     void Awake() override {
         Root().As<Button>().OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager& popups = PopupManager::Instance();
             if (IsTournamentKind(_game.siNumber))
                 popups.ShowClubDataDetailTourneyPopup(_clubNumber, _game.siNumber, _game.number, _game.tableNumber);
@@ -119,7 +115,7 @@ public:
         InstantiatePopup::ShowPopup();
         SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
-        _periodPicker->SetPresets(Periods::kStatistics);
+        _periodPicker->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         // Yesterday, whatever the template shows as on.
         _periodPicker->Choose(0);
         return true;
@@ -149,25 +145,25 @@ private:
         });
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("club_data_guide"));
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
 
-    // A new period starts again from its first page; whatever the one before still sends is dropped.
+    // A new period starts again from its first page; whatever the one before still sends is dropped. The games of
+    // the period before stay until that page comes, and stay when it does not.
     void SendGetData(const ChosenPeriod& period) {
         _period = period;
         _buttonExport.SetDisable(!period.IsChosen());
         ++_totalsAsked;
         _total.reset();
         StartRoutine(DoGetTotals(_totalsAsked, period));
-        _games.Reload();
+        _games.ReloadInPlace();
         ShowGames();
-        _scroll.ScrollToRow(0);
     }
 
     WebApi::Fields PeriodFields(const ChosenPeriod& period) const {
@@ -200,8 +196,11 @@ private:
         std::optional<std::vector<ClubDataInfo>> games = ClubStatisticsReply::Games(answer);
         if (!games)
             co_return _games.Fail(ask);
-        if (_games.Append(ask, std::move(*games), _total))
-            ShowGames();
+        if (!_games.Append(ask, std::move(*games), _total))
+            co_return;
+        ShowGames();
+        if (ask.page == 1)
+            _scroll.ScrollToRow(0);
     }
 
     void ShowGames() {
@@ -212,7 +211,7 @@ private:
 
     // The export covers the period chosen here, and offers the union's data to a club in a union.
     void OnClickExportExcel() {
-        Click();
+        UIUtil::PlayClick();
         const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
         if (!club || !_period.IsChosen())
             return;
@@ -317,7 +316,7 @@ protected:
             _scroll.ScrollToRow(0);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

@@ -6,6 +6,7 @@
 #include "club/core/ClubScreens.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "net/NetworkManager.h"
@@ -15,10 +16,6 @@ namespace {
 // A union's name or id needs at least this many characters.
 constexpr int kShortestUnionText = 3;
 constexpr double kNoticeSeconds = 2;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -38,12 +35,12 @@ private:
     void Awake() override {
         _toggleAgree.OnChanged(this, [this](bool) { CheckConfirmButton(); });
         _buttonConfirm.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUnionCreateJoinPopup(_clubNumber, _type);
             ClosePopup();
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -92,12 +89,12 @@ private:
                 Confirm();
         });
         _buttonInputClear.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             _inputUnionName.SetText({});
         });
         _buttonConfirm.OnClick(this, [this] { Confirm(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -117,7 +114,7 @@ private:
     }
 
     void Confirm() {
-        Click();
+        UIUtil::PlayClick();
         const QString text = _inputUnionName.Text().trimmed();
         if (text.size() < kShortestUnionText)
             return;

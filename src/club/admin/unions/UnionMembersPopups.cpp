@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/MoneyText.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr auto kMemberRow = "Popup/Club/rows/UnionMemberRow";
 constexpr auto kEarningsRow = "Popup/Club/rows/UnionDataRow";
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 QString ClubChips(int64_t hundredths) {
     return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
@@ -50,15 +47,15 @@ public:
 private:
     void Awake() override {
         _buttonDetail.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_Club_Union_Member_Detail_REQ(_clubNumber, _applicantClubNumber);
         });
         _buttonAccept.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Union_Applicant_Approve_REQ(_clubNumber, _applicantClubNumber);
         });
         _buttonRefuse.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             NetworkManager::Instance().lcs_club_P_Club_Union_Applicant_Reject_REQ(_clubNumber, _applicantClubNumber);
         });
     }
@@ -112,7 +109,7 @@ private:
             return row;
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -210,7 +207,7 @@ private:
         _buttonClubOnly.OnClick(this, [this] { AskRight(false); });
         _buttonRemove.OnClick(this, [this] { AskRemoval(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -233,7 +230,7 @@ private:
     void AskRight(bool unionAll) {
         if (unionAll == _unionAll)
             return;
-        Click();
+        UIUtil::PlayClick();
         const int32_t clubNumber = _clubNumber;
         const int32_t target = _targetClubNumber;
         PopupManager::Instance().ShowMessageBox(
@@ -247,7 +244,7 @@ private:
     }
 
     void AskRemoval() {
-        Click();
+        UIUtil::PlayClick();
         const int32_t clubNumber = _clubNumber;
         const int32_t target = _targetClubNumber;
         PopupManager::Instance().ShowMessageBox(
@@ -377,11 +374,11 @@ private:
             return row;
         });
         _buttonExport.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowClubDataPopup(_clubNumber);
         });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }

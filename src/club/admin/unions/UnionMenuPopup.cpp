@@ -12,14 +12,6 @@
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubUnionMessages.h"
 
-namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-} // namespace
-
 class UnionMenuPopup final : public InstantiatePopup, public UnionMenuScreen {
 public:
     enum class Type { UnionMaster, UnionManager, ClubMaster, ClubManager };
@@ -45,20 +37,20 @@ public:
 private:
     void Awake() override {
         _buttonMembers.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUnionMembersPopup(_clubNumber, UnionMembersPopupType::Members);
         });
         _buttonNewMembers.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUnionMembersPopup(_clubNumber, UnionMembersPopupType::Applicants);
         });
         _buttonUnionData.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowUnionDataPopup(_clubNumber);
         });
         _buttonDisbandOrQuit.OnClick(this, [this] { DisbandOrLeave(); });
         _buttonClose.OnClick(this, [this] {
-            Click();
+            UIUtil::PlayClick();
             ClosePopup();
         });
     }
@@ -78,7 +70,7 @@ private:
     }
 
     void DisbandOrLeave() {
-        Click();
+        UIUtil::PlayClick();
         const int32_t clubNumber = _clubNumber;
         switch (_type) {
         case Type::ClubMaster:

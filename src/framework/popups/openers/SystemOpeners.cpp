@@ -1,5 +1,6 @@
 #include "framework/popups/PopupOpeners.h"
 
+#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/tutorial/TutorialPopup.h"
 
@@ -15,6 +16,13 @@ void PopupOpeners::ShowMessageBox(E_MESSAGEBOX_TYPE type, const OnCloseMessageBo
                                     std::pair{"CancelButtonText", &cancelText}})
         if (!text->isEmpty())
             bag.AppendString(key, *text);
+    Open(PopupType::MessageBox, "popup_instantiate_topmost_MesssageBox", std::move(bag));
+}
+
+void PopupOpeners::ShowPageNotOpenedBox(const QString& address) {
+    JQVariant bag{{"Type", E_MESSAGEBOX_TYPE::OK}, {"message", Terms::Get("web_not_opened")}};
+    bag.AppendString("Title", Terms::Get("web_not_opened_title"));
+    bag.AppendString("CopyText", address);
     Open(PopupType::MessageBox, "popup_instantiate_topmost_MesssageBox", std::move(bag));
 }
 

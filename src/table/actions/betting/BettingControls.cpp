@@ -1,8 +1,8 @@
 #include "table/actions/betting/BettingControls.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/Input.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "table/actions/betting/BetPresets.h"
@@ -12,14 +12,6 @@
 #include <QScopedValueRollback>
 
 REGISTER_BEHAVIOUR(BettingControls);
-
-namespace {
-
-void PlayClick() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
-} // namespace
 
 void BettingControls::Awake() {
     _sliderBetting.SetSteps(AmountRange::kLastPosition);
@@ -83,7 +75,7 @@ void BettingControls::SetHotKey(const TableInfo& table, const P_Select_CMD& prom
         _buttonHotKey[i].Caption().SetText(preset.label);
         _buttonHotKey[i].SetDisable(!preset.isAvailable);
         _buttonHotKey[i].OnClick(this, [this, amount = preset.amount] {
-            PlayClick();
+            UIUtil::PlayClick();
             SetBetSliderByAmount(amount);
         });
     }
@@ -121,12 +113,12 @@ void BettingControls::ShowAmount(int64_t amount) {
 }
 
 void BettingControls::OnClickStep(int steps) {
-    PlayClick();
+    UIUtil::PlayClick();
     SetSliderByDelta(steps);
 }
 
 void BettingControls::OnClickNumericButton() {
-    PlayClick();
+    UIUtil::PlayClick();
     _numericInputController->SetMinMax(_moneyType, _range.minimum, _range.maximum, _userChip,
                                        Guarded([this](int64_t amount) { SetBetSliderByAmount(amount); }),
                                        Guarded([this](bool disable) { _buttonConfirm.SetDisable(disable); }));
@@ -134,7 +126,7 @@ void BettingControls::OnClickNumericButton() {
 }
 
 void BettingControls::OnClickRaiseConfirm() {
-    PlayClick();
+    UIUtil::PlayClick();
     if (_buttonConfirm.IsDisable())
         return;
     // The whole stack goes as a bet or a raise, never as one of the all-in actions.
@@ -155,6 +147,6 @@ bool BettingControls::CloseOnBack() {
 }
 
 void BettingControls::OnClickCloseArea() {
-    PlayClick();
+    UIUtil::PlayClick();
     _inputController->SetControls(InputController::Action);
 }

@@ -6,6 +6,7 @@
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "table/actions/betting/AmountRange.h"
 #include "table/actions/popups/TablePopup.h"
@@ -192,21 +193,21 @@ void BuyInPopup::DisplayNotice(int seconds) {
 }
 
 void BuyInPopup::OnClickLimit(int64_t position) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_range.HasChoice())
         _sliderBuyIn.SetStep(position);
 }
 
 void BuyInPopup::OnClickOKButton() {
     JQDebug::Log("BuyInPopup", "Amount [{0}]", _sendAmount);
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_type == Type::BuyIn || _type == Type::AddChips || _type == Type::Rebuy)
         Send(_e_buyin_t::buyin, _sendAmount, BalanceOf(_moneyType, _clubNumber));
     ClosePopup();
 }
 
 void BuyInPopup::OnClickCancelButton() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (_type == Type::BuyIn || _type == Type::Rebuy)
         Send(_e_buyin_t::cancel, 0, 0);
     ClosePopup();

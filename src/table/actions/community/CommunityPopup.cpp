@@ -3,6 +3,7 @@
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Stage.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "table/actions/community/CommunityController.h"
 
@@ -19,7 +20,7 @@ enum Tab { Emoticons, Phrases };
 void CommunityPopup::Awake() {
     objDontTouch.As<Button>().OnClick(this, &CommunityPopup::ClosePopup);
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, &CommunityPopup::ShowTab);
@@ -56,7 +57,7 @@ void CommunityPopup::BuildPhrasePages() {
 }
 
 void CommunityPopup::Send(_e_emoji kind, int index) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_Emoji_REQ(_gcKey, static_cast<uint16_t>(index), kind);
 }
 

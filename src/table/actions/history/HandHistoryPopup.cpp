@@ -1,4 +1,4 @@
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 #include "table/actions/history/HistoryRow.h"
 #include "table/actions/popups/TablePopup.h"
 #include "table/core/view/TableLookup.h"
@@ -118,7 +118,7 @@ bool HandHistoryPopup::ShowPopup() {
 }
 
 void HandHistoryPopup::TurnTo(int page) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _curPageCount = page;
     ShowPage();
 }
@@ -127,7 +127,7 @@ void HandHistoryPopup::SetHistoryType(E_HISTORY_TYPE type) {
     if (std::exchange(_historyType, type) == type)
         return;
     if (type == E_HISTORY_TYPE::DETAIL)
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
     ShowPage();
 }
 

@@ -1,6 +1,6 @@
-#include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/actions/insurance/InsuranceOdds.h"
@@ -252,7 +252,7 @@ std::vector<uint16_t> AllinInsurancePopup::GetExcludeOutsCard() const {
 void AllinInsurancePopup::OnClickAnswer(bool isBuy) {
     if (IsClose())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     SendAnswer(isBuy);
     CheckPotCount();
 }

@@ -103,6 +103,8 @@ struct Cmd_P_AII_Payout_INFO {
         if (!view)
             return;
         view->GetChipsController()->ResetInsurancePremium();
+        // A seat that is missing or empty spoils only its own entry: the payouts after it are the other players',
+        // and each is a stack that the server has already changed.
         for (const auto& payout : info.payoutDataList) {
             const OccupiedSeat seat = FindOccupiedSeat(*view, payout.seatIdx);
             if (!seat)
@@ -112,9 +114,8 @@ struct Cmd_P_AII_Payout_INFO {
             seat.player->SetChip(payout.userChip);
             if (seat.record->isMySeat)
                 view->GetCardDealingController()->ShowAIIOutsCard(info.isTurnCard);
-            // After the river the stack is redrawn with the hand's result.
-            if (info.isTurnCard)
-                seat.view->Refresh();
+            // On the river too: the result redraws only the winners, and an insured loser keeps chips behind.
+            seat.view->Refresh();
         }
     }
 };

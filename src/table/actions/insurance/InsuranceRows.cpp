@@ -1,7 +1,7 @@
 #include "table/actions/insurance/InsuranceRows.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/WinProb.h"
@@ -25,7 +25,7 @@ void gridItem_AII_OutsInfo::UpdateInfo(uint16_t cardValue, bool isNoCheck) {
 }
 
 void gridItem_AII_OutsInfo::OnClickCard() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _isCheck = !_isCheck;
     ShowCheck();
     SignalManager::Emit(stringSignal_AII_CheckCard);
@@ -44,7 +44,7 @@ void gridItem_AII_PotInfo::UpdateInfo(uint8_t potIdx, int64_t potChip, const Tab
 
 void gridItem_AII_UserInfo::UpdateInfo(const P_AII_Propose_CMD::InsuranceData::OtherData& userinfo,
                                        const TableInfo& tableInfo) const {
-    _textUserWinProb.SetTerm("insurance_chance_outs", WinProb::Text(userinfo.winProb10k), int{userinfo.outsCnt});
+    _textUserWinProb.SetText(WinProb::Text(userinfo.winProb10k) + "(" + QString::number(userinfo.outsCnt) + " Outs)");
     ShowSeat(tableInfo.GetSeatInfoByRealSeatIndex(userinfo.seatIdx).get());
 }
 

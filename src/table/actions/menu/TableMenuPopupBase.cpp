@@ -1,7 +1,7 @@
 #include "table/actions/menu/TableMenuPopupBase.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "table/actions/menu/TableMenuActions.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -34,7 +34,7 @@ void TableMenuPopupBase::Awake() {
 
 void TableMenuPopupBase::Bind(const Button& entry, void (*action)(TableInfo&, GameTable&)) {
     entry.OnClick(this, [this, action] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
         if (const auto [table, view] = FindOpenTable(_gcKey); view)
             action(*table, *view);
@@ -45,7 +45,7 @@ void TableMenuPopupBase::OnClickSitout() {
     const auto [table, view] = FindOpenTable(_gcKey);
     if (!view || !table->IsMyPlayerInTable())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (SitOutOrReturn(*table, *view) == Outcome::Sent)
         ClosePopup();
 }

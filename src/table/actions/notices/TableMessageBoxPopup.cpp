@@ -1,5 +1,5 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "table/actions/popups/TablePopup.h"
 #include "table/actions/popups/TablePopupArguments.h"
 
@@ -32,7 +32,7 @@ private:
     }
 
     void Answer(E_BUTTON_TYPE answer) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _returnCode = answer;
         ClosePopup();
     }

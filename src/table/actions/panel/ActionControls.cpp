@@ -1,6 +1,6 @@
 #include "table/actions/panel/ActionControls.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "table/actions/panel/NHPLOInputController.h"
 
@@ -51,7 +51,7 @@ void ActionControls::Set(const P_Select& offer, DataManager::MoneyType moneyType
 }
 
 void ActionControls::OnClick(_e_select_flag action, int64_t betChip, const Node& slot) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (action == CO_BTN_BET || action == CO_BTN_RAISE)
         _inputController->ShowBettingControll(action, slot);
     else if (action == CO_BTN_YOULOSTMUCK || action == CO_BTN_YOUWONDONTSHOW)

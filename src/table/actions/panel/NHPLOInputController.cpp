@@ -1,7 +1,7 @@
 #include "table/actions/panel/NHPLOInputController.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/widgets/Deferred.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -12,10 +12,6 @@
 REGISTER_BEHAVIOUR(NHPLOInputController);
 
 namespace {
-
-void PlayClick() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 std::shared_ptr<SeatInfo> MySeat(const GameTable& view) {
     const auto table = view.GetTableInfo();
@@ -116,6 +112,9 @@ bool NHPLOInputController::BeginTurn(const P_Select_CMD& prompt) {
 }
 
 void NHPLOInputController::ShowTurn() {
+    const auto seat = MySeat(*View());
+    if (!seat || seat->IsSitout())
+        return;
     if (_prompt && !_isAnsweredAhead && _controlType != InputController::Betting)
         ShowActions(*_prompt);
 }
@@ -136,9 +135,9 @@ void NHPLOInputController::OfferShowCards() {
     ShowActions(offer);
 }
 
+// The offer to show one's cards comes also to a seat that is sitting out the next hands.
 void NHPLOInputController::ShowActions(const P_Select_CMD& prompt) {
-    const auto seat = MySeat(*View());
-    if (!seat || seat->IsSitout())
+    if (!View()->GetTableInfo())
         return;
     ShowShowCardButton(prompt._rSelect._int_btnFlags & CO_BTN_SHOWCARDS);
     _actionControls->Set(prompt._rSelect, View()->GetTableInfo()->moneyType);
@@ -206,7 +205,7 @@ void NHPLOInputController::SetToggle(ChangeType_t option, bool on) {
 }
 
 void NHPLOInputController::RequestOption(ChangeType_t option, bool on) const {
-    PlayClick();
+    UIUtil::PlayClick();
     if (MySeat(*View()))
         NetworkManager::Instance().game_Change_User_Option_REQ(View()->GetGCKey(), option, on);
 }
@@ -224,7 +223,7 @@ void NHPLOInputController::OnValueChangeSitout(bool on) {
 }
 
 void NHPLOInputController::OnClickComeback() {
-    PlayClick();
+    UIUtil::PlayClick();
     RequestSitout(false);
 }
 
@@ -232,7 +231,7 @@ void NHPLOInputController::OnClickShowCard() {
     const auto seat = MySeat(*View());
     if (!seat || _isPlayShowCard)
         return;
-    PlayClick();
+    UIUtil::PlayClick();
     const std::vector<uint16_t> cards = KnownCards(*seat);
     if (cards.empty() || std::ssize(cards) > CardDefine::GetHoleCardCount(View()->GetTableInfo()->gameType))
         return;

@@ -1,6 +1,6 @@
 #include "table/actions/panel/ReserveControls.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(ReserveControls);
 
@@ -33,7 +33,7 @@ Answer AllIn(const P_Select& offer) {
 
 void ReserveControls::Awake() {
     for (const Toggle& box : {_toggleFoldToAnyBet, _toggleCheck, _toggleFold, _toggleCheckFold, _toggleAllin})
-        box.OnClick(this, [] { SoundManager::Instance().PlaySound(Sound::Click); });
+        box.OnClick(this, &UIUtil::PlayClick);
 }
 
 void ReserveControls::SetReserve(uint32_t revBtnFlags, bool show) {

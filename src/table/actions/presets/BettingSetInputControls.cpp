@@ -1,6 +1,6 @@
 #include "table/actions/presets/BettingSetInputControls.h"
 
-#include "boot/device/SoundManager.h"
+#include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(BettingSetInputControls);
 
@@ -38,7 +38,7 @@ QString BettingSetInputControls::WithDigit(const QString& text, int digit, Type 
 }
 
 void BettingSetInputControls::OnKey(const QString& text) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     ShowText(text);
 }
 
@@ -57,7 +57,7 @@ void BettingSetInputControls::OnClickDotButton() {
 }
 
 void BettingSetInputControls::OnClickConfirm() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     SetActive(false);
     if (!_text.isEmpty())
         _onConfirmInput(_text.toFloat());

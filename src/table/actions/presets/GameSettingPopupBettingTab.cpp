@@ -1,7 +1,7 @@
 #include "boot/GameSettingManager.h"
-#include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "table/actions/betting/BetPresets.h"
 #include "table/actions/presets/BettingSetInputControls.h"
 
@@ -76,7 +76,7 @@ void GameSettingPopupBettingTab::Bind(const Row& row, int kind, float amount) {
 
 void GameSettingPopupBettingTab::OnClickNumber(const Row& row) {
     using Type = BettingSetInputControls::Type;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _bettingSetInputControls->Show(row.isPreFlop ? Type::BigBlind : Type::PercentOfPot,
                                    [row](float amount) { Change(row, amount); });
 }

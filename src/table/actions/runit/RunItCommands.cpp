@@ -103,7 +103,7 @@ struct Cmd_P_RIT_Buy_Add_Time_RES {
         AccountManager::Instance().AddChangeCurrency(_e_currency::jewel, SaturatingSub<int64_t>(0, info.decreaseJewel));
         SignalManager::Emit(stringSignalUpdateGold);
         if (auto* popup = view->GetTablePopupController()->GetPopup<RunItMultiTimePopup>(PopupType::RunItMultiTime))
-            popup->AddTimeCount(info.remainTimeCount);
+            popup->AddTimeCount(info.addTimeCount, info.remainTimeCount);
     }
 };
 

@@ -1,8 +1,7 @@
 #include "table/actions/runit/RunItMultiTimePopup.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
-#include "engine/services/Terms.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupArguments.h"
@@ -10,16 +9,20 @@
 #include "table/core/seats/WinProb.h"
 #include "table/core/view/TableLookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_BEHAVIOUR(RunItMultiTimePopup);
 
 namespace {
 
+// The proposal as the question names it; anything but two or three runs names none.
 QString GetRITString(_e_rit runs) {
-    if (runs == _e_rit::none)
-        return {};
-    return Terms::Get(runs == _e_rit::three_times ? "rit_run_3times" : "rit_run_twice");
+    switch (runs) {
+    case _e_rit::two_times: return QStringLiteral("Run it twice");
+    case _e_rit::three_times: return QStringLiteral("Run it 3 times");
+    default: return {};
+    }
 }
 
 } // namespace
@@ -35,7 +38,10 @@ void RunItMultiTimePopup::Awake() {
 
 bool RunItMultiTimePopup::ShowPopup() {
     _gcKey = GetParam().GetLong("gcKey");
-    AddTimeCount(GetParam().GetInt("time"));
+    _remainTime = GetParam().GetInt("time");
+    _startTimeCount = Clock::Time();
+    _imageRemainTime.SetValue(1);
+    _textRemainTime.SetText(QString::number(GetParam().GetInt("time")));
     return UpdateInfo() && TablePopup::ShowPopup();
 }
 
@@ -63,42 +69,43 @@ bool RunItMultiTimePopup::UpdateInfo() {
     _goPropose.SetActive(isProposing);
     _buttonBuyTime.SetActive(isProposing);
     _goConfirm.SetActive(!isProposing);
-    _textBuyAddTimeJewelCount.SetTerm("rit_buy_time", bag.GetInt("jewelcount"));
+    _textBuyAddTimeJewelCount.SetText("Buy " + QString::number(bag.GetInt("jewelcount")));
     _textConfirmComment.SetTerm("rit_select_info", proposer->userInfo->nickName,
                                 GetRITString(static_cast<_e_rit>(bag.GetInt("ritType"))));
     return true;
 }
 
-void RunItMultiTimePopup::AddTimeCount(int remainTimeCount) {
+void RunItMultiTimePopup::AddTimeCount(int addTimeCount, int remainTimeCount) {
     _remainTime = remainTimeCount;
-    _startTimeCount = Clock::Time();
-    _imageRemainTime.SetValue(1);
-    _textRemainTime.SetText(QString::number(remainTimeCount));
+    _startTimeCount += addTimeCount;
 }
 
 void RunItMultiTimePopup::FixedUpdate() {
-    const double left = _remainTime - (Clock::Time() - _startTimeCount);
+    const double elapsed = Clock::Time() - _startTimeCount;
+    if (elapsed == 0)
+        return;
+    const double left = _remainTime - elapsed;
     const int seconds = static_cast<int>(std::nearbyint(left));
     if (seconds < 0)
         return ClosePopup();
-    _imageRemainTime.SetValue(left > 0 ? left / _remainTime : 0);
+    _imageRemainTime.SetValue(_remainTime > 0 ? std::clamp(left / _remainTime, 0.0, 1.0) : 0);
     _textRemainTime.SetText(QString::number(seconds));
 }
 
 void RunItMultiTimePopup::Propose(_e_rit runs) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_RIT_PROPOSE_REQ(_gcKey, runs);
     ClosePopup();
 }
 
 void RunItMultiTimePopup::Confirm(bool accept) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_RIT_CONFIRM_REQ(_gcKey, accept);
     ClosePopup();
 }
 
 void RunItMultiTimePopup::OnClickBuyTime() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t jewels = AccountManager::Instance().GetCurrency(_e_currency::jewel);
     NetworkManager::Instance().game_P_RIT_Buy_Add_Time_REQ(_gcKey, jewels);
 }

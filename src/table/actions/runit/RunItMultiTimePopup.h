@@ -10,8 +10,9 @@
 class RunItMultiTimePopup final : public TablePopup {
 public:
     bool ShowPopup() override;
-    // More time has been bought: the countdown starts again from that many seconds.
-    void AddTimeCount(int remainTimeCount);
+    // More time has been bought: the time limit becomes the server's, and the countdown's start moves on by the
+    // seconds added, so that the time paid for comes on top of what was left.
+    void AddTimeCount(int addTimeCount, int remainTimeCount);
 
 private:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/TimeText.h"
 #include "net/session/HeldTables.h"
@@ -104,7 +105,7 @@ private:
     }
 
     void ClickItem(size_t index) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         if (_locklistChoice.erase(index) == 0 && std::ssize(_locklistChoice) < TableCommonFuction::GetMaxTableCount())
             _locklistChoice.insert(index);
         ShowChoice();
@@ -117,7 +118,7 @@ private:
     }
 
     void Ask(const QString& question, void (LockListPopup::*onYes)()) {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         const auto onAnswer = Guarded([this, onYes](E_BUTTON_TYPE answer) {
             if (answer == E_BUTTON_TYPE::Yes)
                 (this->*onYes)();

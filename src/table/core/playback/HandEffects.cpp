@@ -87,6 +87,8 @@ void TurnOwnCardsOver(const TableInfo& table, const NHPLOGameTable& view) {
     if (!seat)
         return;
     seat.view->Refresh(0);
+    if (!seat.view->GetHoleCards())
+        return;
     seat.view->GetHoleCards()->SetCardOpen(false);
     seat.view->GetHoleCards()->PlayOpenCardAnimation(0, false, kOwnCardsFlipSpeed);
 }
@@ -133,7 +135,7 @@ Routine NHPLOResultFXController::DoAnteChipsMoveToPot(Table at, P_Ante_INFO info
 
 Routine NHPLOResultFXController::DoBlindAndPostChips(Table at, P_Blind_INFO info) {
     const OccupiedSeat seat = FindOccupiedSeat(*at.view, info.seatIdx);
-    if (!seat)
+    if (!seat || !seat.view->GetPlayerStatusPanel())
         co_return;
     PostBlind(*at.table, *at.view, seat, info);
     co_await Seconds(kBlindTime);
@@ -147,7 +149,8 @@ Routine NHPLOResultFXController::DoHoleCardDealing(Table at, P_PCard_INFO info) 
             continue;
         if (seat.record->isMySeat && barButton)
             barButton->SetCard(dealt._rPCards._list_cardVal);
-        StoreHoleCards(*at.view, *seat.record, dealt._rPCards._list_cardVal);
+        if (seat.view->GetHoleCards())
+            StoreHoleCards(*at.view, *seat.record, dealt._rPCards._list_cardVal);
     }
     co_await Seconds(at.view->GetCardDealingController()->PlayHoleCardDealing(*at.table));
     TurnOwnCardsOver(*at.table, *at.view);
@@ -160,6 +163,7 @@ Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
     const OccupiedSeat seat = FindOccupiedSeat(*at.view, time._byte_seatIdx);
     if (!seat)
         co_return;
+    TimeBank* timer = seat.view->GetTimeBank();
 
     // The first countdown at a table whose window took a while to open has been running for as long.
     uint16_t count = time._ushort_timeCount;
@@ -175,9 +179,11 @@ Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
         else
             barButton->ShowTimer(false);
     }
+    if (!timer)
+        co_return;
     if (!seat.record->IsSitout()) {
-        seat.view->GetTimeBank()->ResetLapseTime();
-        seat.view->GetTimeBank()->Refresh(seat.record);
+        timer->ResetLapseTime();
+        timer->Refresh(seat.record);
     }
     seat.view->Refresh(0);
 }

@@ -56,13 +56,16 @@ double DisplayHandResult(const TableInfo& table, NHPLOGameTable& view, const P_R
         const OccupiedSeat seat = FindOccupiedSeat(view, result.seatIdx);
         if (!seat)
             continue;
-        seat.view->GetPlayerStatusPanel()->DisplayActionText(0, 0, 0);
+        PlayerStatusPanel* panel = seat.view->GetPlayerStatusPanel();
+        if (panel)
+            panel->DisplayActionText(0, 0, 0);
         PlayerHoleCards* cards = seat.view->GetHoleCards();
         const P_CardHand& hand = result.rCardHand;
-        if (!cards->IsCardOpen() || !cards->IsShow() || !hand._byte_isEnableHi)
+        if (!cards || !cards->IsCardOpen() || !cards->IsShow() || !hand._byte_isEnableHi)
             continue;
         named = true;
-        seat.view->GetPlayerStatusPanel()->DisplayHand(hand._uint_handResultHi);
+        if (panel)
+            panel->DisplayHand(hand._uint_handResultHi);
         if (seat.record->isMySeat && view.GetCardDealingController()->IsShowCommunityCard(board))
             view.ShowSelectEffect(table.gameType, cards, hand.CardHiPos, board, isShowdown, seat.record->foldedInGame);
     }
@@ -83,7 +86,10 @@ bool ForEachWinner(const NHPLOGameTable& view, const P_Result_INFO& info,
 }
 
 double DisplayWinner(const NHPLOGameTable& view, const P_Result_INFO& info) {
-    const auto highlight = [](PlayerSeat& seat, int64_t) { seat.GetPlayerStatusPanel()->DisplayWin(); };
+    const auto highlight = [](PlayerSeat& seat, int64_t) {
+        if (PlayerStatusPanel* panel = seat.GetPlayerStatusPanel())
+            panel->DisplayWin();
+    };
     return ForEachWinner(view, info, highlight) ? TestManager::Instance().GetDisplayWinnerTime() : 0;
 }
 
@@ -96,7 +102,8 @@ double GetChipDistributionAnimationTime(const P_Result_INFO& info) {
 
 double DisplayAcquiredChips(const TableInfo& table, const NHPLOGameTable& view, const P_Result_INFO& info) {
     const auto pay = [&](PlayerSeat& seat, int64_t won) {
-        seat.GetAcquiredChipsFX()->Play(won, table.moneyType, seat.IsMySeat());
+        if (AcquiredChipsFX* effect = seat.GetAcquiredChipsFX())
+            effect->Play(won, table.moneyType, seat.IsMySeat());
         seat.Refresh(0);
     };
     return ForEachWinner(view, info, pay) ? TestManager::Instance().GetDisplayAcquiredChipsTime() : 0;
@@ -107,7 +114,7 @@ double DisplayAcquiredChips(const TableInfo& table, const NHPLOGameTable& view, 
 Routine NHPLOResultFXController::DoCardOpenShowdown(Table at, P_PCard_Show_INFO info) {
     at.table->isShowdown = true;
     const OccupiedSeat seat = FindOccupiedSeat(*at.view, info.seatIdx);
-    if (!seat)
+    if (!seat || !seat.view->GetHoleCards())
         co_return;
     StoreHoleCards(*at.view, *seat.record, info.pcard._list_cardVal);
     seat.view->GetHoleCards()->PlayOpenCardAnimation(0, false, kShowdownFlipSpeed);
@@ -118,7 +125,7 @@ Routine NHPLOResultFXController::DoCardOpenShowdown(Table at, P_PCard_Show_INFO 
 
 // Plays beside the other effects, so nothing waits for the flip.
 Routine NHPLOResultFXController::DoShowCard(Table at, P_Show_PCard_Open_INFO info) {
-    if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, info._byte_seatIdx)) {
+    if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, info._byte_seatIdx); seat && seat.view->GetHoleCards()) {
         StoreHoleCards(*at.view, *seat.record, info._rPCard._list_cardVal);
         seat.view->GetHoleCards()->PlayOpenCardAnimation(0, true, kShowCardFlipSpeed);
     }
@@ -142,8 +149,12 @@ Routine NHPLOResultFXController::DoWinProb(Table at, P_Win_Prob_INFO info) {
 }
 
 Routine NHPLOResultFXController::DoPlayResult(Table at, P_Result_INFO info) {
-    if (_queues.Take<P_Show_PCard_Open_CMD>())
-        at.view->GetNHPLOInputController()->OfferShowCards();
+    if (_queues.Take<P_Show_PCard_Open_CMD>()) {
+        NHPLOInputController* panel = at.view->GetNHPLOInputController();
+        if (!panel)
+            co_return;
+        panel->OfferShowCards();
+    }
     StoreResult(*at.view, info);
     co_await Seconds(DisplayHandResult(*at.table, *at.view, info));
     co_await Seconds(DisplayWinner(*at.view, info));
@@ -154,17 +165,23 @@ Routine NHPLOResultFXController::DoPlayResult(Table at, P_Result_INFO info) {
 }
 
 double NHPLOResultFXController::DisplayLevelUp() {
-    const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(_gcKey).view;
+    const auto [table, view] = FindOpenTable<NHPLOGameTable>(_gcKey);
     if (!view || _levelUpInfo.empty())
         return 0;
     for (const auto& levelUp : std::exchange(_levelUpInfo, {})) {
-        const OccupiedSeat seat = FindOccupiedSeat(*view, levelUp.seat);
+        const auto seat = table->GetSeatInfoByRealSeatIndex(levelUp.seat);
         if (!seat)
             continue;
-        if (seat.record->isMySeat)
+        // The level is the account's, whether or not its seat is still drawn.
+        if (seat->isMySeat)
             AccountManager::Instance().level = levelUp.afterLevel;
-        seat.view->GetLevelUpFX()->Play(view->IsShow(), levelUp.beforeLevel, levelUp.afterLevel, seat.record->isMySeat,
-                                        seat.view->GetHoleCards()->Root());
+        const SeatRing* ring = view->GetSeatRing();
+        PlayerSeat* seatView = ring ? ring->GetPlayerSeat(view->ToDisplaySeat(levelUp.seat)) : nullptr;
+        LevelUpFX* effect = seatView ? seatView->GetLevelUpFX() : nullptr;
+        if (!effect || !seatView->GetHoleCards())
+            continue;
+        effect->Play(view->IsShow(), levelUp.beforeLevel, levelUp.afterLevel, seat->isMySeat,
+                     seatView->GetHoleCards()->Root());
     }
     return kLevelUpTime;
 }

@@ -1,8 +1,8 @@
 #include "table/core/profile/InGameProfilePopup.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "table/core/view/TableLookup.h"
 
 REGISTER_BEHAVIOUR(InGameProfilePopup);
@@ -31,11 +31,11 @@ Routine DoSaveNote(int64_t gcKey, int64_t userNo, QString note, std::function<vo
 void InGameProfilePopup::Awake() {
     TableProfilePopup::Awake();
     _buttonTagSet.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowTagPopup(_userNo);
     });
     _buttonReport.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         PopupManager::Instance().ShowContactUsPopup(ContactUsCategory::Other, ContactUsPopupType::IngameProfile,
                                                     _userNick, _userNo);
     });

@@ -2,12 +2,12 @@
 
 #include "boot/AccountManager.h"
 #include "boot/device/GPSManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/PlayerPortrait.h"
 #include "net/DesktopLink.h"
@@ -243,7 +243,7 @@ void PlayerSeat::OnClickPlayerSeat() {
     if (!seat || seat->IsEmpty())
         return;
     const UserInfo& player = *seat->userInfo;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (seat->isMySeat)
         PopupManager::Instance().ShowInGameMyProfilePopup(player.userNumber, _gcKey, player.totalBuyIn, player.winLoss);
     else

@@ -1,11 +1,11 @@
 #include "table/core/view/GameTable.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Input.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -209,7 +209,10 @@ void GameTable::Update() {
 }
 
 void GameTable::OnBackKey() {
-    if (PopupManager::Instance().OnAOSBackInGame())
+    // The lobby's popups lie above the table's own. One that keeps the key, as a box waiting for its answer does,
+    // keeps it from everything beneath it too.
+    PopupManager& popups = PopupManager::Instance();
+    if (popups.OnAOSBackInGame() || popups.IsShowInstantiatePopup())
         return;
     if (!_tablePopupController->IsShowInstantiatePopup() && CloseControlsOnBack())
         return;
@@ -221,7 +224,7 @@ void GameTable::OnClickMenuButton() {
     const auto table = GetTableInfo();
     if (!table || PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (table->IsClubHomeRingGame())
         _tablePopupController->ShowTableMenuWithTimerPopup(_gcKey);
     else
@@ -235,13 +238,13 @@ void GameTable::OnClickHandHistoryButton() {
     std::vector<int64_t> heldHands;
     for (const P_Hnd_Hst_Data& hand : table->GetHandHistoryList())
         heldHands.push_back(hand.stage_no);
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().game_P_Hnd_Hst_List_REQ(_gcKey, heldHands);
 }
 
 void GameTable::OnClickEmoticonButton() {
     if (!GetTableInfo())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _tablePopupController->ShowCommunityPopup(_gcKey);
 }

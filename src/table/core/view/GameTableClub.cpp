@@ -1,8 +1,8 @@
 // What a table does for a club's game: the host's approval of buy-ins, and the warnings before its time runs out.
 
+#include "framework/UIUtil.h"
 #include "table/core/view/GameTable.h"
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "framework/JQDebug.h"
 #include "net/NetworkManager.h"
@@ -58,7 +58,7 @@ void GameTable::OnClickAuthorizedBuyinButton() {
     const auto table = GetTableInfo();
     if (!table)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _tablePopupController->ShowClubAuthorizedBuyinListPopup(_gcKey, table->tournamentIndex, table->number);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
@@ -226,7 +227,7 @@ void GameTableController::Highlight(int index) {
 void GameTableController::OnClickTableButton(int index) {
     if (const MultiTableButton* button = GetMultiTableButton(index); button && button->IsShowTable())
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
     if (IsTableOpened(index)) {
         _preTableIndex = _showTableIndex;
@@ -237,7 +238,7 @@ void GameTableController::OnClickTableButton(int index) {
 }
 
 void GameTableController::OnClickEmptyTableButton(int index) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     SoundManager::Instance().SetAllLoopSoundVoulmeOff();
     // Closing the list without a choice shows the table before this slot.
     _showTableIndex = index - 1;
@@ -261,7 +262,7 @@ int GameTableController::GetGameListIndex() const {
 }
 
 void GameTableController::OnClickCloseEmptyTable(int index) {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (MultiTableButton* button = GetMultiTableButton(index); button && !IsTableOpened(index))
         button->Reset();
     SelectOrFirst(_showTableIndex);

@@ -1,9 +1,9 @@
 #include "table/core/view/NHPLOGameTable.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/core/bar/MultiTableButton.h"
@@ -145,26 +145,26 @@ void NHPLOGameTable::DisplayResultHand(bool show, const QString& text) {
 }
 
 void NHPLOGameTable::OnClickRabbitHunting() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _cardDealingController->PlayRabbitCardAniamation();
 }
 
 void NHPLOGameTable::OnClickIngameShopButton() {
     if (PopupManager::Instance().GetInstantiatePopup(PopupType::InGameTableList))
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     PopupManager::Instance().ShowIngameShopPopup();
 }
 
 void NHPLOGameTable::OnClickLiveEvent() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (DesktopLink* desktop = DesktopLink::Current())
         return desktop->RequestLiveEvents();
     PopupManager::Instance().ShowTournamentLiveEventPopup();
 }
 
 void NHPLOGameTable::OnClickRakeRace() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (const auto table = GetTableInfo(); table && TournamentManager::Instance().IsExistRakeRace())
         PopupManager::Instance().ShowRakeRacePopup(static_cast<int32_t>(table->smallBlind));
 }

@@ -1,8 +1,8 @@
 // What a Hold'em or Omaha table shows in a tournament: the countdown to the next level, breaks, and its four buttons.
 
+#include "framework/UIUtil.h"
 #include "table/core/view/NHPLOGameTable.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/Saturating.h"
 #include "framework/text/TimeText.h"
 #include "net/DesktopLink.h"
@@ -102,7 +102,7 @@ void NHPLOGameTable::OnClickTounamentButton() {
     const auto table = GetTableInfo();
     if (!table)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (table->tourType == _e_tour_type::mtt_game)
         _tablePopupController->ShowTournamentInfoInGamePopup(_gcKey, table->tournamentIndex);
     else if (table->tourType == _e_tour_type::sng_game)
@@ -113,7 +113,7 @@ void NHPLOGameTable::OnClickRebuyButton() {
     const auto table = GetTableInfo();
     if (!table)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     if (table->rebuyCmd)
         _tablePopupController->ShowTournamentRebuyPopup(_gcKey, *table->rebuyCmd);
     ShowRebuyButton(false);
@@ -123,7 +123,7 @@ void NHPLOGameTable::OnClickAddOnButton() {
     const auto table = GetTableInfo();
     if (!table)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().tgm_P_TGM_AddonCheck_REQ(_gcKey, table->addOnType);
 }
 
@@ -131,7 +131,7 @@ void NHPLOGameTable::OnClickSNGRegisterButton() {
     const auto table = GetTableInfo();
     if (!table)
         return;
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     _tablePopupController->ShowTournamentConfirmInGamePopup(_gcKey, table->buyin, table->fee, table->startChips,
                                                             table->doublebuyin, false, 0, 0, false);
 }

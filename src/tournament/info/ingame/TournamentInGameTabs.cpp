@@ -1,8 +1,8 @@
 #include "tournament/info/ingame/TournamentInGameTabs.h"
 
-#include "boot/device/SoundManager.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/NetworkManager.h"
@@ -105,7 +105,10 @@ void TournamentPopupRankingTap::slot_OnUpdate(const JQVariant& bag) {
 Node TournamentPopupRankingTap::OnGetItemByIndex(int index) {
     Node row;
     if (const P_MTT_InGame_Rank_Change* entry = _rankinglists.Find(index)) {
-        row = NewRow(_list, "Popup/Tournament/TourRankingRow", index);
+        row = NewRow(_list,
+                     HasTwoPrizes(entry->prize_data) ? "Popup/Tournament/TourRankingRowTwoPrizes"
+                                                     : "Popup/Tournament/TourRankingRow",
+                     index);
         if (auto* item = row.GetBehaviour<gridItem_TournamentRankingListItem>())
             item->Set(index, *entry, _myRanking, _clubNumber);
     }
@@ -159,7 +162,10 @@ void TournamentPopupPrizeTap::slot_OnUpdate(const JQVariant& bag) {
 Node TournamentPopupPrizeTap::OnGetItemByIndex(int index) {
     if (index < 0 || index >= int(_detail_prize.size()))
         return {};
-    const Node row = NewRow(_list, "Popup/Tournament/TourInfoPrizeRow", index);
+    const Node row = NewRow(_list,
+                            HasTwoPrizes(_detail_prize[index]) ? "Popup/Tournament/TourInfoPrizeRowTwoPrizes"
+                                                               : "Popup/Tournament/TourInfoPrizeRow",
+                            index);
     if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
         item->Set(index, _detail_prize[index]);
     return row;
@@ -209,7 +215,7 @@ Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
     if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
         item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
                   Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
-                      SoundManager::Instance().PlaySound(Sound::Click);
+                      UIUtil::PlayClick();
                       _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
                       ToggleTableInfo();
                   }));

@@ -1,10 +1,10 @@
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
 
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -135,13 +135,13 @@ void TournamentBlindsInfoPanel::ShowTimes() {
 
 void TournamentInfoInGamePopup::Awake() {
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _tabs.OnChanged(this, [this](int index) {
         if (index < 0 || index >= int(Tab::MAX) || Tab(index) == _panelType)
             return;
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ShowPanel(Tab(index));
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopup.h"
@@ -74,10 +75,6 @@ REGISTER_BEHAVIOUR(TournamentConfirmInGamePopup);
 
 namespace {
 
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
-
 constexpr double kPositionPollSeconds = 0.1;
 
 } // namespace
@@ -88,7 +85,7 @@ void TournamentConfirmInGamePopup::Awake() {
     _goOKButton.OnClick(this, &TournamentConfirmInGamePopup::OnClickConfirm);
     _buttonCancel.OnClick(this, &TournamentConfirmInGamePopup::OnClickCancel);
     _goBubbleBtn.OnDown(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _goBubbleTootip.SetActive(true);
     });
     _goBubbleBtn.OnUp(this, [this] { _goBubbleTootip.SetActive(false); });
@@ -210,7 +207,7 @@ void TournamentConfirmInGamePopup::OnClickConfirm() {
     // While the position is fetched the popup stays up: a second tap must not register a second time.
     if (_registering.IsRunning())
         return;
-    Click();
+    UIUtil::PlayClick();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;
@@ -255,7 +252,7 @@ Routine TournamentConfirmInGamePopup::RegisterWithPosition(int entries) {
 }
 
 void TournamentConfirmInGamePopup::OnClickCancel() {
-    Click();
+    UIUtil::PlayClick();
     if (_isReEntry)
         if (GameTable* view = Root().GetBehaviourInParents<GameTable>())
             view->CloseTable();

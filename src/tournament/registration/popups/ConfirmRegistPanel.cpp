@@ -1,10 +1,10 @@
 #include "tournament/registration/popups/ConfirmRegistPanel.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -25,7 +25,7 @@ void Confirm_RegistPanel::Awake() {
     _goOKButton.OnClick(this, &Confirm_RegistPanel::OnClickRegister);
     _buttonCancel.OnClick(this, &Confirm_RegistPanel::OnClickCancel);
     _goBubbleBtn.OnDown(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         _goBubbleTootip.SetActive(true);
     });
     _goBubbleBtn.OnUp(this, [this] { _goBubbleTootip.SetActive(false); });
@@ -275,7 +275,7 @@ void Confirm_RegistPanel::OnValueChangeTicket(bool on) {
 }
 
 void Confirm_RegistPanel::OnClickRegister() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const bool desktop = DesktopLink::Current() != nullptr;
     const int slot = TableCommonFuction::GetEmptyTableIndex(true, !desktop);
     if (slot < 0 && !desktop)
@@ -293,7 +293,7 @@ void Confirm_RegistPanel::OnClickRegister() {
 }
 
 void Confirm_RegistPanel::OnClickCancel() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     ClosePopup();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "lobby/lists/Subscription.h"
@@ -74,7 +75,7 @@ void SitAndGoInfoInGamePopup::Awake() {
     for (size_t tab = 0; tab < _goTap.size(); ++tab)
         _goTap[tab].OnChanged(this, [this, tab](bool on) {
             if (on) {
-                SoundManager::Instance().PlaySound(Sound::Click);
+                UIUtil::PlayClick();
                 Select(static_cast<Tab>(tab));
             }
         });
@@ -100,7 +101,7 @@ void SitAndGoInfoInGamePopup::Awake() {
         return row;
     });
     _buttonClose.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -191,7 +192,7 @@ Routine SitAndGoInfoInGamePopup::ShowRunningTime(QDateTime start) {
     co_await Seconds(0.1);
     while (true) {
         const int64_t seconds = std::max<int64_t>(0, start.secsTo(GlobalFunction::GetCurrentUTCTime().toLocalTime()));
-        _textPlayTime.SetText(Terms::Format("treg_sng_running", GlobalFunction::GetTimeStringHour(seconds)));
+        _textPlayTime.SetText("(Running For " + GlobalFunction::GetTimeStringHour(seconds) + ")");
         co_await Seconds(0.2);
     }
 }

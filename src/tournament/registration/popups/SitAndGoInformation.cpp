@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/JoinTable.h"
@@ -18,10 +19,6 @@
 // its table, where the player registers. Each tab's stream lives while the tab shows.
 
 namespace {
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 // Every stream of a sit-and-go asks for its first ten rows, and never moves.
 constexpr int kFirstRow = 0;
@@ -295,13 +292,13 @@ void Tournament_SNG_InformationPopup::Awake() {
     for (size_t tab = 0; tab < _toggleTab.size(); ++tab)
         _toggleTab[tab].OnChanged(this, [this, tab](bool on) {
             if (on && static_cast<int>(tab) != static_cast<int>(_panelType)) {
-                Click();
+                UIUtil::PlayClick();
                 Select(static_cast<E_PANEL_TYPE>(tab));
             }
         });
     _buttonRegist.OnClick(this, &Tournament_SNG_InformationPopup::OnClickRegist);
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -335,7 +332,7 @@ void Tournament_SNG_InformationPopup::Select(E_PANEL_TYPE panel) {
 }
 
 void Tournament_SNG_InformationPopup::OnClickRegist() {
-    Click();
+    UIUtil::PlayClick();
     if (_info) {
         // A table already open is brought forward, or no slot is free: the popup stays where it is.
         if (TableCommonFuction::CheckOpenedTable(_info->si_no, _info->table_no, 0) ||

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
+#include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "lobby/rows/TournamentRows.h"
 #include "net/NetworkManager.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr double kRefreshSeconds = 0.1;
-
-void Click() {
-    SoundManager::Instance().PlaySound(Sound::Click);
-}
 
 } // namespace
 
@@ -91,11 +88,11 @@ void TournamentTicketBoxPopup::Awake() {
                 SelectTab(kind);
         });
     _buttonClose.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         ClosePopup();
     });
     _buttonCloseTicketInfo.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         _goTicketInfo.SetActive(false);
     });
 }
@@ -146,7 +143,7 @@ void TournamentTicketBoxPopup::SetTicketList() {
 void TournamentTicketBoxPopup::SelectTab(TicketKind kind) {
     if (kind == _panelType)
         return;
-    Click();
+    UIUtil::PlayClick();
     _panelType = kind;
     SetTicketList();
 }
@@ -218,20 +215,20 @@ void TournamentTicketBoxDetailPanel::slot_OnUpdateList(const JQVariant& bag) {
 }
 
 void TournamentTicketBoxDetailPanel::OnClickCloseDetailButton() {
-    Click();
+    UIUtil::PlayClick();
     if (TournamentTicketBoxPopup* box = OpenBox())
         box->CloseDetail();
 }
 
 void gridItem_TicketBox::Awake() {
     _buttonEnter.OnClick(this, [this] {
-        Click();
+        UIUtil::PlayClick();
         if (TournamentTicketBoxPopup* box = OpenBox())
             box->ClickChannel(TicketTabOf(_info._ticket_buyin).value_or(TicketKind::Normal), _info._ticket_no);
     });
     // A live-event ticket is redeemed at the event itself: its button shows the serial to present there.
     const auto showSerial = [this] {
-        Click();
+        UIUtil::PlayClick();
         if (TournamentTicketBoxPopup* box = OpenBox())
             box->ShowTicketInfo(_info._ticket_serial);
     };

@@ -1,5 +1,6 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -115,7 +116,7 @@ bool TournamentConfirmPopup::ShowPopup() {
 
 // A registration that may enter at once (late registration) opens its table as the player leaves the popup.
 void TournamentConfirmPopup::OnClickClose() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     auto& kept = TournamentManager::Instance().registTournamentInfo;
     if (kept && kept->quick_enter_gs_no != 0 && !OpenTable(*kept))
         return;
@@ -124,7 +125,7 @@ void TournamentConfirmPopup::OnClickClose() {
 }
 
 void TournamentConfirmPopup::OnClickConfirm() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     NetworkManager::Instance().lcs_tgm_P_MTT_Registration_Cancel_REQ(_tourNo, 0);
     ClosePopup();
 }

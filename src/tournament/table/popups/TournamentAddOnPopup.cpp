@@ -1,10 +1,10 @@
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Clock.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
 #include "framework/JQDebug.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -45,7 +45,7 @@ REGISTER_BEHAVIOUR(TournamentAddOnPopup);
 void TournamentAddOnPopup::Awake() {
     _buttonConfirm.OnClick(this, &TournamentAddOnPopup::OnClickConfirm);
     const auto cancel = [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     };
     _buttonCancel.OnClick(this, cancel);
@@ -109,7 +109,7 @@ Routine TournamentAddOnPopup::DoUpdateTime() {
 }
 
 void TournamentAddOnPopup::OnClickConfirm() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;

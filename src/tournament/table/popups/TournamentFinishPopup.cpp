@@ -1,3 +1,4 @@
+#include "framework/UIUtil.h"
 #include <tuple>
 
 #include "boot/device/SoundManager.h"
@@ -49,7 +50,7 @@ void TournamentFinishPopup::Awake() {
     _buttonReEntry.OnClick(this, &TournamentFinishPopup::OnClickReEntry);
     _buttonLobby.OnClick(this, &TournamentFinishPopup::OnClickLeave);
     _buttonWatch.OnClick(this, [this] {
-        SoundManager::Instance().PlaySound(Sound::Click);
+        UIUtil::PlayClick();
         ClosePopup();
     });
 }
@@ -93,7 +94,7 @@ bool TournamentFinishPopup::ShowPopup() {
 }
 
 void TournamentFinishPopup::OnClickLeave() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t gcKey = _gcKey;
     ClosePopup();
     if (GameTable* view = FindOpenTable(gcKey).view)
@@ -102,7 +103,7 @@ void TournamentFinishPopup::OnClickLeave() {
 
 // The entries so far, less the first, are the re-entries used.
 void TournamentFinishPopup::OnClickReEntry() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     TablePopupController* host = GetTablePopupController();
     if (!host || !FindOpenTable(_gcKey).view)
         return;

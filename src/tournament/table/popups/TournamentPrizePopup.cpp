@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopup.h"
@@ -104,7 +105,7 @@ bool TournamentPrizePopup::ShowPopup() {
 
 void TournamentPrizePopup::SetBubblePrize(const P_TGM_Reward_NOTI& reward) {
     DigitImages::Show(_imageBubbleRank, reward.rank);
-    _bubblePrize->SetActive(reward.first_amount != 0);
+    _bubblePrize->SetActive(false);
     if (reward.first_amount != 0)
         _bubblePrize->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, true);
 }
@@ -125,30 +126,25 @@ void TournamentPrizePopup::Set(const P_TGM_Reward_NOTI& reward) {
     _goThankyou.SetActive(!won);
     if (!won) {
         SoundManager::Instance().PlaySound(Sound::NoPrize);
-        _textLoserRank.SetTerm("mtt_result_place", Format("{0:#,0}", reward.rank));
+        _textLoserRank.SetText(Format("{0:#,0}", reward.rank) + " th");
         return;
     }
     if (reward.is_live_event_prize) {
         _textLiveEventTitle.SetText(reward.live_event_prize_title);
         _textLiveEventTitle.SetActive(true);
+        // A seat at the live event: the rank is written, but the place block stays hidden.
         _goMultiDayWinner.SetActive(true);
-        _goAnotherWinner.SetActive(true);
         DigitImages::Show(_imageAnotherWinnerRank, reward.rank);
         SoundManager::Instance().PlaySound(Sound::Prize);
         return;
     }
-    if (reward.first_amount != 0) {
+    // A cell shows itself for a kind that it knows. An added prize takes the second cell.
+    if (reward.first_amount != 0)
         _prizeFirst->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, false);
-        _prizeFirst->SetActive(true);
-    }
-    // An added prize takes the second cell.
-    if (reward.added_amount != 0) {
+    if (reward.added_amount != 0)
         _prizeSecond->SetPrizeItem(reward.added_type, reward.added_amount, {}, false);
-        _prizeSecond->SetActive(true);
-    } else if (reward.second_amount != 0) {
+    else if (reward.second_amount != 0)
         _prizeSecond->SetPrizeItem(reward.second_type, reward.second_amount, reward.second_name, false);
-        _prizeSecond->SetActive(true);
-    }
     const Node podium[] = {_goFirst, _goSecond, _goThird};
     if (reward.rank >= 1 && reward.rank <= 3) {
         podium[reward.rank - 1].SetActive(true);
@@ -218,7 +214,7 @@ void TournamentPrizePopup::OnClickWatching() {
 }
 
 void TournamentPrizePopup::OnClickLobby() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const int64_t gcKey = _gcKey;
     ClosePopup();
     if (GameTable* view = FindOpenTable(gcKey).view)

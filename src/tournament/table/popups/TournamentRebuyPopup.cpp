@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -141,7 +142,7 @@ void TournamentRebuyPopup::OnValueChange(bool isDouble) {
 }
 
 void TournamentRebuyPopup::OnClickConfirmButton() {
-    SoundManager::Instance().PlaySound(Sound::Click);
+    UIUtil::PlayClick();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;

@@ -16,6 +16,7 @@ public:
 private:
     void OnApplicationPause(bool paused) override;
     Routine DoUpdateTime();
+    void SetTimer(int seconds);
     void OnAnimationEnd();
 
     UI_FIELDS(Image, _imageRemainTimeSec);
@@ -54,7 +55,7 @@ bool TournamentStartNoticePopup::ShowPopup() {
     _startTime = Clock::Time();
     _isEnding = false;
     NoUseOnAosBack();
-    DigitImages::Show(_imageRemainTimeSec, std::max(_remainTime, 0));
+    SetTimer(std::max(_remainTime, 0));
     StartRoutine(DoUpdateTime());
     if (!_isShow) {
         _isShow = true;
@@ -76,10 +77,24 @@ Routine TournamentStartNoticePopup::DoUpdateTime() {
             }
             co_return;
         }
-        const int left = _remainTime - static_cast<int>(elapsed);
-        DigitImages::Show(_imageRemainTimeSec, left);
+        // The seconds still to go, truncated: 20 s read 19 from the first tick and 0 in the last second.
+        const int left = static_cast<int>(_remainTime - elapsed);
+        SetTimer(left);
         _textRemainTime.SetTerm("mtt_start_countdown", GlobalFunction::GetTimeStringSecond(left, false));
         co_await Seconds(kTick);
+    }
+}
+
+// Hundreds, tens and units: the hundreds only from 100 on, the tens always, so that 7 s read 07. The pictures hold
+// three digits.
+void TournamentStartNoticePopup::SetTimer(int seconds) {
+    const int shown = std::clamp(seconds, 0, 999);
+    const int digits[] = {shown / 100, shown % 100 / 10, shown % 10};
+    for (size_t i = 0; i < _imageRemainTimeSec.size(); ++i) {
+        const bool isShown = i < std::size(digits) && (i > 0 || shown >= 100);
+        _imageRemainTimeSec[i].SetActive(isShown);
+        if (isShown)
+            _imageRemainTimeSec[i].SetSprite(DigitImages::kAtlas, DigitImages::kPrefix + QString::number(digits[i]));
     }
 }
 
