@@ -76,8 +76,8 @@ protected:
         driver.Until([&] { return IsBack() || driver.Sees("_goAuth/_inputUserID"); }, "the lobby again", 90);
         // Stays so.
         driver.Wait(3);
-        EXPECT_TRUE(IsBack()) << (onTheForm ? "signing in" : "signing in again") << ", cut after " << cutAfter
-                              << " of " << beforeTheCut.join(' ').toStdString();
+        EXPECT_TRUE(IsBack()) << (onTheForm ? "signing in" : "signing in again") << ", cut after " << cutAfter << " of "
+                              << beforeTheCut.join(' ').toStdString();
         return beforeTheCut;
     }
 };
