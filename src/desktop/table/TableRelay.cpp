@@ -1,12 +1,12 @@
 #include "desktop/table/TableRelay.h"
 
-#include "boot/views/GameUIManager.h"
 #include "desktop/link/LinkMessages.h"
 #include "desktop/link/RelayTiming.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "desktop/table/TableWarmUp.h"
 #include "engine/Application.h"
 #include "engine/Probe.h"
+#include "engine/Stage.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/Channels.h"
@@ -36,8 +36,8 @@ TableRelay::TableRelay() {
     _client.onDisconnected = [this] { OnLost(); };
     _client.onMessage = [this](int16_t id, const QByteArray& body) {
         // The handshake goes as soon as the window has its handle, and the lobby may have the table's first messages
-        // waiting already, as for a held table after a re-login: those wait here until the table view is made.
-        if (_early.empty() && GameUIManager::Instance().GetGameTableUI())
+        // waiting already, as for a held table after a re-login: those wait here until the table's scene is made.
+        if (_early.empty() && !Scenes::IsLoading())
             Take(id, body);
         else
             _early.emplace_back(id, body);
@@ -53,7 +53,7 @@ void TableRelay::Take(int16_t id, const QByteArray& body) {
 }
 
 void TableRelay::Update() {
-    if (_early.empty() || !GameUIManager::Instance().GetGameTableUI())
+    if (_early.empty() || Scenes::IsLoading())
         return;
     auto [id, body] = std::move(_early.front());
     _early.pop_front();
