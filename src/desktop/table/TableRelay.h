@@ -73,7 +73,7 @@ private:
     QString _token;
     double _openDelay = 0;
     bool _lost = false;
-    // The table's messages that came before there was a table view to take them, in order.
+    // The table's messages that came while its scene was still being made, in order.
     std::deque<std::pair<int16_t, QByteArray>> _early;
 };
 
