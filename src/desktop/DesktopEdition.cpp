@@ -13,6 +13,7 @@ namespace desktop {
 namespace {
 
 Edition edition = Edition::OneWindow;
+std::optional<QRect> openingFrame;
 
 // Taken from the environment at once, so that nothing this process starts inherits it.
 QString TakeVariable(const char* name) {
@@ -25,6 +26,7 @@ std::optional<int> StartTable(const QStringList& arguments) {
     const auto table = ReadTableArguments(arguments);
     const QString token = TakeVariable(kTokenVariable);
     const QString portText = TakeVariable(kRelayPortVariable);
+    openingFrame = ReadOpeningFrame(TakeVariable(kOpeningFrameVariable));
     bool portRead = false;
     const uint port = portText.toUInt(&portRead);
     if (!table || token.isEmpty()) {
@@ -56,6 +58,10 @@ std::optional<int> StartEdition(const QStringList& arguments) {
 
 Edition CurrentEdition() {
     return edition;
+}
+
+std::optional<QRect> OpeningFrame() {
+    return openingFrame;
 }
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 // link, and a process and window for each open table. Started with no arguments the program is the lobby; started
 // by its lobby with a table's key and a port, it is that table's process.
 
+#include <QRect>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,8 @@ enum class Edition { OneWindow, Lobby, Table };
 // the process must end at once (a table process with bad arguments or no token). Does nothing the second time.
 std::optional<int> StartEdition(const QStringList& arguments);
 Edition CurrentEdition();
+// Table process: where the lobby has its window open, when it said.
+std::optional<QRect> OpeningFrame();
 
 // The first scene of a table process.
 inline constexpr auto kTableScene = "PCTable";

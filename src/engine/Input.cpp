@@ -11,6 +11,7 @@ namespace {
 
 struct Happenings {
     QSet<int> keysDown;
+    QSet<int> keysUp;
     int wheelNotches = 0;
     bool pointerDown = false;
     bool pointerUp = false;
@@ -21,6 +22,7 @@ Happenings nextFrame;
 QSet<int> keysHeld;
 QPointF pointerPosition;
 bool pointerHeld = false;
+bool pointerIsTouch = false;
 int wheelRemainder = 0;
 
 int CommonKey(const QEvent* event) {
@@ -42,7 +44,11 @@ public:
                 nextFrame.keysDown.insert(CommonKey(event));
             keysHeld.insert(CommonKey(event));
             break;
-        case QEvent::KeyRelease: keysHeld.remove(CommonKey(event)); break;
+        case QEvent::KeyRelease:
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                nextFrame.keysUp.insert(CommonKey(event));
+            keysHeld.remove(CommonKey(event));
+            break;
         case QEvent::FocusOut: keysHeld.clear(); break;
         case QEvent::Wheel:
             wheelRemainder += static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -51,6 +57,9 @@ public:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:
+            pointerIsTouch =
+                event->type() == QEvent::TouchBegin ||
+                static_cast<QPointerEvent*>(event)->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
             pointerHeld = nextFrame.pointerDown = true;
             Follow(event);
             break;
@@ -84,6 +93,10 @@ bool KeyDown(Qt::Key key) {
     return thisFrame.keysDown.contains(key);
 }
 
+bool KeyUp(Qt::Key key) {
+    return thisFrame.keysUp.contains(key);
+}
+
 bool KeyHeld(Qt::Key key) {
     return keysHeld.contains(key);
 }
@@ -114,6 +127,10 @@ bool PointerUp() {
 
 bool PointerHeld() {
     return pointerHeld;
+}
+
+bool PointerIsTouch() {
+    return pointerIsTouch;
 }
 
 void Watch(QWindow& window) {

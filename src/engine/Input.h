@@ -10,6 +10,8 @@ namespace Input {
 
 // Went down since the last frame. Key_Return stands for the keypad's Enter too.
 bool KeyDown(Qt::Key key);
+// Came up since the last frame.
+bool KeyUp(Qt::Key key);
 bool KeyHeld(Qt::Key key);
 // Escape, or a phone's back key.
 bool BackPressed();
@@ -23,6 +25,8 @@ QPointF PointerPosition();
 bool PointerDown();
 bool PointerUp();
 bool PointerHeld();
+// The last press was a finger's, not a mouse's.
+bool PointerIsTouch();
 
 // For the engine itself.
 void Watch(QWindow& window);

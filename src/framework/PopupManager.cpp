@@ -194,6 +194,9 @@ void PopupManager::ShowLoadingUI(bool lock) {
 
 void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner) {
     Controller().ShowLoadingUI(spinner);
+    // A table process of the desktop edition keeps this time-out too, though there the answer relayed by its lobby is
+    // what should end the wait: when its link to the lobby is lost, or the lobby does not relay the answer, nothing
+    // else would, and the overlay would lock the window for good.
     Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
 }
 

@@ -15,6 +15,7 @@ public:
     // For the frame loop's rest: now while a command waits for its turn; Behaviour::Polling while a delayed one
     // waits, since only one is looked at a frame; Behaviour::OnlyOnEvents when empty.
     double StepsDue(double now) const;
+    bool HasTurnsWaiting() const { return !_direct.empty() || !_inOrder.empty(); }
     // Drops every command; safe from inside one that is running.
     void Clear();
 

@@ -37,6 +37,13 @@ void CommandManager::RunWaiting() {
         container->ProcessAll(Clock::Time());
 }
 
+bool CommandManager::IsWaiting(int64_t gcKey) const {
+    if (gcKey == Command::kLoginServer)
+        return _lsCommandContainer.HasTurnsWaiting();
+    const auto found = _gsCommandContainer.find(gcKey);
+    return found != _gsCommandContainer.end() && found->second->HasTurnsWaiting();
+}
+
 double CommandManager::StepsDue() const {
     double due = _lsCommandContainer.StepsDue(Clock::Time());
     for (const auto& [gcKey, container] : _gsCommandContainer) {

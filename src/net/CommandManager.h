@@ -19,6 +19,9 @@ public:
     void ClearGSCommand();
     // Runs every waiting command now, in order, for a process whose messages have had their turn elsewhere.
     void RunWaiting();
+    // Whether that connection's queue (Command::kLoginServer for the login link's) holds a message that waits for its
+    // turn, which comes in this frame's or a later one's.
+    bool IsWaiting(int64_t gcKey) const;
 
 private:
     void LateUpdate() override;

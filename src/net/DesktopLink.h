@@ -85,6 +85,9 @@ public:
     void OpenLobbyTournamentTable(_e_si_no gameKind, uint32_t tableNumber, int32_t tournamentID, int32_t clubNumber);
     // Lobby process: the table's tunnel has closed while a re-entry to its tournament is pending; its window stays.
     void TellReEntry(int64_t gcKey);
+    // Lobby process: the tournament is over for all its tables (cancelled): their processes end and their tunnels
+    // close.
+    void RemoveTournamentTables(int32_t tournamentID);
 
 protected:
     ~DesktopLink() = default;

@@ -19,20 +19,24 @@ const char* MarkOf(_e_currency currency) {
     }
 }
 
-} // namespace
+// Longer ticket names go beside the ticket's mark.
+constexpr qsizetype kCentredTicketLength = 25;
 
-QString TournamentPrizeItem::PrizeText(_e_currency currency, int64_t amount, const QString& name) {
+// The text of a prize; empty for a kind that the client does not know.
+QString PrizeText(_e_currency currency, int64_t amount, const QString& name) {
     using MoneyType = DataManager::MoneyType;
     switch (currency) {
     case _e_currency::gold: return GlobalFunction::DisplayChipText(amount, MoneyType::Gold);
     case _e_currency::vt_chip: return GlobalFunction::DisplayChipText(amount, MoneyType::Club_Chip);
     case _e_currency::reword_point: return GlobalFunction::GroupDigits(amount / 100);
     case _e_currency::jewel: return GlobalFunction::GroupDigits(amount);
-    case _e_currency::ticket: return name + " X " + GlobalFunction::GroupDigits(amount);
+    case _e_currency::ticket: return name + " X " + QString::number(amount);
     case _e_currency::merchandise: return name;
     default: return {};
     }
 }
+
+} // namespace
 
 void TournamentPrizeItem::ShowMark(const char* mark) {
     _imageMark.SetActive(mark != nullptr);
@@ -72,4 +76,10 @@ void TournamentPrizeItem::SetMarkedText(const QString& mark, const QString& text
     _textPrize.SetText(text);
     _goBubble.SetActive(false);
     SetActive(true);
+}
+
+void TournamentPrizeItem::SetTextColor(const QString& color) {
+    _textPrize.SetColor(color);
+    if (_textCenterTicket)
+        _textCenterTicket.SetColor(color);
 }

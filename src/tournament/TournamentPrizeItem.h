@@ -10,7 +10,8 @@
 class TournamentPrizeItem final : public Behaviour {
 public:
     // Gold, club chips and reward points are hundredths, of which reward points show whole ones only; jewels and
-    // tickets are whole counts. A ticket reads its name, " X " and the count. The name, from the server, is plain text.
+    // tickets are whole counts. A ticket reads its name, " X " and the count in bare digits. The name, from the server,
+    // is plain text.
     // A bubble prize carries its own mark. A cell that has room for a ticket's name across the row writes a name of
     // up to 25 characters there.
     //
@@ -21,11 +22,8 @@ public:
     // A prize whose text its screen has written, beside the mark of its kind ("gold", "jewel", "ticket"...).
     void SetMarkedText(const QString& mark, const QString& text);
 
-    // The text that SetPrizeItem shows; empty for a kind that the client does not know.
-    static QString PrizeText(_e_currency currency, int64_t amount, const QString& name);
-
-    // Longer ticket names go beside the ticket's mark.
-    static constexpr qsizetype kCentredTicketLength = 25;
+    // The colour of the text, for a row that colours all its texts alike.
+    void SetTextColor(const QString& color);
 
 private:
     void ShowMark(const char* mark);

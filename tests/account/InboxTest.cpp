@@ -27,10 +27,10 @@ TEST(GiftLook, TitlesAndIconsFollowTheKind) {
         bool expires;
     };
     const Case cases[] = {
-        {Gift(jewel, 12000), "jewel", "12,000 Jewels", true},
+        {Gift(jewel, 12000), "jewel", "12,000 Diamond", true},
         {Gift(gold, 150), "gold", "1.5 Gold", true},
-        {Gift(reword_point, 2550), "reward_point", "25.5 Reward Points", true},
-        {Gift(reword_point, 2500), "reward_point", "25 Reward Points", true},
+        {Gift(reword_point, 2550), "reward_point", "25.5 Reward Point", true},
+        {Gift(reword_point, 2500), "reward_point", "25 Reward Point", true},
         {Gift(ticket, 3), "ticket", "Main Event x 3", true},
         {Gift(merchandise, 1), "ticket", "Main Event", true},
         {Gift(none, 1), "", "", true},
@@ -75,6 +75,30 @@ TEST(InboxScreens, TheGiftBoxIsOnlyHiddenAndShownAgain) {
         driver.Run("until \"Gifts are waiting for you in the inbox.\"\n tap GiftBox/_buttonClose\n wait 1");
         EXPECT_FALSE(box.IsActive());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The loading overlay of a web call goes with the call: a screen that closes while its answer is awaited does not
+// leave the overlay up until its time runs out.
+TEST(InboxNotices, ClosingWhileADeletionIsAwaitedTakesTheOverlayAlong) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox notices 3
+                  tap _buttonMenu
+                  tap btn_Inbox
+                  until _goNoGift
+                  tap _tabMessage
+                  tap "Notice 2"
+                  until _goDeleteButton
+                  gone _loadingPopup
+                  sandbox delay inbox/13 10 1
+                  tap _goDeleteButton
+                  until _loadingPopup)");
+    ASSERT_TRUE(PopupManager::Instance().ClosePopup(PopupType::InboxShowMessage));
+    driver.Run("gone _textMain\n gone _loadingPopup 2");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "club/admin/chips/ClubChipAmounts.h"
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/admin/profiles/ClubLastWeek.h"
+#include "framework/PopupManager.h"
 #include "framework/text/MoneyText.h"
+#include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
 
@@ -120,3 +122,26 @@ TEST(ClubAdmin, ChipAmountsAreWholeAndCountedWithoutOverflow) {
     EXPECT_EQ(MemberList({7, 2, 3000000000}), "7,2,3000000000");
     EXPECT_EQ(MemberList({}), "");
 }
+
+namespace {
+
+// A notice board closed while its page is awaited takes the loading overlay along.
+TEST(ClubNoticeBoard, ClosingWhileAPageIsAwaitedTakesTheOverlayAlong) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  sandbox club-notices 3 45
+                  tap _tabClubs
+                  tap ClubPage/_scroll/"Aurora Room"
+                  until popup_instantiate_layer_Club_Notice
+                  tap popup_instantiate_layer_Club_Notice/_buttonClose
+                  gone popup_instantiate_layer_Club_Notice
+                  gone _loadingPopup
+                  sandbox delay club/11 10 1
+                  tap _buttonMenu
+                  tap _buttonNotice
+                  until _loadingPopup)");
+    ASSERT_TRUE(PopupManager::Instance().ClosePopup(PopupType::ClubNotificationList));
+    driver.Run("gone popup_instantiate_layer_Club_NoticeList\n gone _loadingPopup 2");
+}
+
+} // namespace

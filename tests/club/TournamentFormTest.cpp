@@ -101,6 +101,9 @@ TEST(TournamentForm, APresetComesBackAsItWasSaved) {
     EXPECT_EQ(saved.double_buyin, 1);
     EXPECT_EQ(saved.data.double_buyin, 0);
     EXPECT_TRUE(FormOf(saved, Form{}) == form);
+    _s_club_mtt_preset offTheList = saved;
+    offTheList.addon = 7;
+    EXPECT_EQ(FormOf(offTheList, form).addOn, 1) << "an add-on off the list keeps the choice";
 
     PresetSlots<_s_club_mtt_preset> slots;
     slots.Ask(1, _e_si_no::HO_TOURNEY);

@@ -74,13 +74,13 @@ protected:
         Register();
     }
 
-    std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
+    std::unique_ptr<FakeTable> Connect(int64_t gcKey, int32_t windowHandle = 4242) {
         lobby.OnTableConnected(gcKey, true);
         auto table = std::make_unique<FakeTable>(lobby.Port());
         driver.Until([&] { return table->connected; }, "the connection", 5);
         table->client.Send(
             relay::kHandshakeId,
-            relay::WriteHandshake({gcKey, 4242, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
+            relay::WriteHandshake({gcKey, windowHandle, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
         driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
         return table;
     }
@@ -104,29 +104,39 @@ TEST_F(ControlLink, ANewTableIsToldThePlayersDataBeforeTheTableCount) {
     EXPECT_EQ(account[0]._gcKey, 3);
 }
 
-// Each table moves and raises its own window, in the order of the keys, so the highest ends in front.
-TEST_F(ControlLink, ATileRequestGivesThePlacesInTheOrderOfTheKeys) {
+// The lobby moves and raises each window itself, by its handle, in the order of the keys, so the highest ends in
+// front; a window without a handle keeps its place in that order. The tables are sent no place.
+TEST_F(ControlLink, ATileRequestPlacesTheWindowsByHandleInTheOrderOfTheKeys) {
+    std::vector<std::pair<int64_t, QRect>> placed;
+    relay::Calls().placeWindow = [&](int64_t handle, const QRect& frame) { placed.emplace_back(handle, frame); };
     std::map<int64_t, std::unique_ptr<FakeTable>> tables;
     for (const int64_t gcKey : {5, 2, 7})
-        tables[gcKey] = Connect(gcKey);
+        tables[gcKey] = Connect(gcKey, gcKey == 5 ? 0 : 1000 + gcKey);
     tables[7]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::Tile});
     driver.Wait(0.2);
-    std::vector<int32_t> lefts;
-    for (const int64_t gcKey : {2, 5, 7}) {
-        const auto places = tables[gcKey]->All<P_Table_Sort_RES_PC>();
-        ASSERT_EQ(places.size(), 1u) << gcKey;
-        EXPECT_EQ(places[0].posY, 0);
-        EXPECT_EQ(places[0].width * 16 / 9, places[0].height) << "9:16";
-        lefts.push_back(places[0].posX);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0].first, 1002);
+    EXPECT_EQ(placed[1].first, 0);
+    EXPECT_EQ(placed[2].first, 1007);
+    for (const auto& [handle, frame] : placed) {
+        EXPECT_EQ(frame.y(), 0) << handle;
+        EXPECT_EQ(frame.width() * 16 / 9, frame.height()) << "9:16";
     }
-    EXPECT_TRUE(std::ranges::is_sorted(lefts)) << lefts[0] << " " << lefts[1] << " " << lefts[2];
-    EXPECT_EQ(lefts[1] - lefts[0], tables[2]->All<P_Table_Sort_RES_PC>()[0].width);
+    EXPECT_EQ(placed[1].second.x() - placed[0].second.x(), placed[0].second.width());
+
+    tables[2]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::Cascade});
+    driver.Wait(0.2);
+    ASSERT_EQ(placed.size(), 6u);
+    EXPECT_EQ(placed[5].first, 1007);
+    EXPECT_EQ(placed[5].second.topLeft(), QPoint(80, 80));
 
     // The lobby button moves nothing.
     tables[2]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::MainLobby});
     driver.Wait(0.2);
+    EXPECT_EQ(placed.size(), 6u);
     for (const auto& [gcKey, table] : tables)
-        EXPECT_EQ(table->All<P_Table_Sort_RES_PC>().size(), 1u) << gcKey;
+        EXPECT_TRUE(table->All<P_Table_Sort_RES_PC>().empty()) << gcKey;
+    relay::Calls().placeWindow = nullptr;
 }
 
 // A table can close only itself, whatever key its message names.

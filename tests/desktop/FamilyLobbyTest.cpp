@@ -332,3 +332,26 @@ TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
     EXPECT_EQ(one->Heard(40).size(), welcomed + 2);
     EXPECT_EQ(two->Heard(40).size(), welcomed + 2);
 }
+
+// A tournament cancelled for too few players takes its table windows with it, and their tunnels; the others stay.
+TEST_F(FamilyLobby, ACancelledTournamentEndsItsTableWindows) {
+    const auto first = Connect(1);
+    const auto other = Connect(2);
+    const auto second = Connect(3);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
+    Forward(3, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
+    Settle();
+
+    P_MTT_Crash_INFO cancelled;
+    cancelled.tour_no = 700;
+    cancelled.crash_by_min_players = 1;
+    FromLogin(cancelled);
+    UntilReal([&] { return !first->Heard(55).empty() && !second->Heard(55).empty(); });
+    EXPECT_EQ(first->Heard(55).size(), 1u);
+    EXPECT_EQ(second->Heard(55).size(), 1u);
+    EXPECT_TRUE(other->Heard(55).empty());
+    EXPECT_EQ(relay::FindTable(1), nullptr);
+    EXPECT_EQ(relay::FindTable(3), nullptr);
+    EXPECT_NE(relay::FindTable(2), nullptr);
+}

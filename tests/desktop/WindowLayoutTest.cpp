@@ -50,6 +50,33 @@ TEST(WindowLayout, CascadeStepsBy40AndTheLobbyOrAnUnknownKindPlacesNothing) {
     EXPECT_TRUE(Arrange(3, 2, 1080, kOneMonitor).empty());
 }
 
+// A new table window opens clear of the lobby's where the work area has room for it, and never leaves the work area.
+TEST(WindowLayout, ANewTableWindowOpensBesideTheLobby) {
+    const Rect work{0, 0, 1920, 1080};
+    struct Case {
+        Rect lobby;
+        int64_t gcKey;
+        Rect expected;
+    } cases[] = {
+        {{0, 0, 551, 980}, 1, {551, 0, 976, 756}},           // right of a first run's lobby
+        {{0, 0, 551, 980}, 3, {631, 80, 1056, 836}},         // each key a step further and lower
+        {{0, 0, 551, 980}, 8, {831, 280, 1256, 1036}},       //
+        {{1400, 50, 1920, 1030}, 1, {975, 50, 1400, 806}},   // no room on the right: on the left
+        {{1400, 50, 1920, 1030}, 2, {935, 90, 1360, 846}},   //
+        {{1300, 0, 1851, 980}, 8, {595, 280, 1020, 1036}},   // 69 pixels to its right are too few
+        {{1200, 400, 1751, 1080}, 8, {495, 324, 920, 1080}}, // a step that would leave the work area stops at it
+        {{0, 0, 1500, 1080}, 1, {1495, 0, 1920, 756}},       // no room on either side: the far side
+        {{400, 0, 1920, 1080}, 2, {40, 40, 465, 796}},       //
+        {{1000, 0, 1451, 980}, 8, {1495, 280, 1920, 1036}},  // the steps stop at the edge, still clear of it
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(OpeningFrame(test.lobby, work, 425, 756, test.gcKey), test.expected)
+            << test.lobby.left << "," << test.lobby.top << " key " << test.gcKey;
+    // A work area that does not start at the screen's corner, as under a panel, and a window larger than it.
+    EXPECT_EQ(OpeningFrame({0, 30, 551, 1010}, {0, 30, 1920, 1080}, 425, 756, 1), (Rect{551, 30, 976, 786}));
+    EXPECT_EQ(OpeningFrame({0, 0, 100, 100}, {0, 0, 300, 500}, 425, 756, 1), (Rect{0, 0, 425, 756}));
+}
+
 TEST(WindowLayout, RectanglesMoveAndSizeByTheirCorner) {
     Rect rect{.left = 10, .top = 0, .right = 30, .bottom = 20};
     rect.SetX(100);

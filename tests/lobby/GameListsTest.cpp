@@ -61,14 +61,14 @@ TEST_F(GameLists, ScrollingAHundredTablesShowsEachOnceAndNeverJumps) {
 
     const auto atTheEnd = ShownTables();
     driver.Run(R"(sandbox occupy 1205 1
-                  expect TableRow_1205/_textUserCount 1/6
+                  expect TableRow_1205/_textUserCount "1 / 6"
                   sandbox occupy 101 1
                   sandbox received RingGame_Table_Info_End_REQ 0)");
     EXPECT_EQ(ShownTables(), atTheEnd);
 
     // Table 101 has changed far outside the window.
     List().ScrollToRow(0);
-    driver.Expect("TableRow_101/_textUserCount", "1/6", 1);
+    driver.Expect("TableRow_101/_textUserCount", "1 / 6", 1);
 }
 
 // Another view is another list: the one that ran is ended, and the new one starts at its first row.
@@ -95,7 +95,7 @@ TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
     driver.Run(R"(wait 1
                   sandbox received RingGame_Table_Info_End_REQ 1
                   sandbox received RingGame_Table_Info_Start_REQ 1
-                  expect TableRow_401/_textBuyIn 바이인 *)");
+                  expect TableRow_401/_textStakeCaption 블라인드)");
     Terms::SetLanguage("EN");
 }
 

@@ -1,9 +1,19 @@
 #include "tests/table/TableFixture.h"
 
 #include "boot/device/SoundManager.h"
+#include "engine/Probe.h"
+#include "engine/Stage.h"
 #include "protocol/TableEnums.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -30,6 +40,36 @@ protected:
     }
 
     void Act(const QString& label) { driver.Tap("_actionControls/\"" + label + '"'); }
+
+    // A finger put down, moved there at once, and lifted. Points are on the design surface.
+    void TouchDrag(QPointF from, QPointF to) {
+        static QPointingDevice* const finger = [] {
+            auto* device = new QPointingDevice(
+                "finger", 77, QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger,
+                QInputDevice::Capability::Position | QInputDevice::Capability::Area, 1, 0);
+            QWindowSystemInterface::registerInputDevice(device);
+            return device;
+        }();
+        QWindow& window = Stage::Window();
+        const auto send = [&](QEventPoint::State state, QPointF at) {
+            const QPointF global = window.mapToGlobal(Stage::Surface().Item()->mapToScene(at));
+            const QRectF screen = window.screen()->geometry();
+            QWindowSystemInterface::TouchPoint point;
+            point.id = 1;
+            point.state = state;
+            point.pressure = state == QEventPoint::State::Released ? 0 : 1;
+            point.area = QRectF(global - QPointF(1, 1), QSizeF(2, 2));
+            point.normalPosition = {(global.x() - screen.x()) / screen.width(),
+                                    (global.y() - screen.y()) / screen.height()};
+            QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::SynchronousDelivery>(&window, finger,
+                                                                                                  {point});
+            driver.Step();
+        };
+        send(QEventPoint::State::Pressed, from);
+        send(QEventPoint::State::Updated, to);
+        send(QEventPoint::State::Updated, to);
+        send(QEventPoint::State::Released, to);
+    }
 
     // The latest action, which the server has accepted.
     void ExpectSent(_e_select_flag action, int64_t chips, _e_bet_action kind = _e_bet_action::Normal) {
@@ -214,13 +254,37 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
         expect _textBetAmount 100
         tap _goSizing/"1/2"
         expect _textBetAmount 350
-        drag _touchDial 60,0
-        expect _textBetAmount 450
-        wheel _goSizing -2
-        expect _textBetAmount 250
-        key Return
     )");
-    ExpectSent(CO_BTN_BET, 25000);
+    // A mouse on the dial presses plus or minus once a drag, however far it goes at first.
+    const QPointF dial = Probe::VisibleRect(driver.Until("_touchDial")).center();
+    Probe::Press(dial);
+    for (const double x : {30, 60}) {
+        driver.Step();
+        Probe::MovePointer(dial + QPointF(x, 0));
+    }
+    driver.Step();
+    Probe::Release(dial + QPointF(60, 0));
+    driver.Expect("_textBetAmount", "450");
+    // A finger moves it by one step up to 25 pixels, two up to 50 and three beyond, as far as the drag had gone when
+    // it was first seen; exactly 25 or 50 pixels make none. Each starts elsewhere, so that none is a double tap.
+    const std::tuple<int, int, const char*> fingers[] = {
+        {25, -20, "450"}, {30, 0, "650"}, {-51, 20, "350"}, {60, -20, "650"}, {-12, 0, "550"}};
+    for (const auto& [distance, height, amount] : fingers) {
+        TouchDrag(dial + QPointF(0, height), dial + QPointF(distance, height));
+        driver.Expect("_textBetAmount", amount);
+    }
+    // A wheel that turns at one speed, a notch a frame, moves the bet once. Return confirms as it comes up.
+    driver.Run(R"(
+        wheel _goSizing -2
+        expect _textBetAmount 450
+        sandbox forget
+    )");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Stage::Window(), &press);
+    driver.Run("wait 0.3\n sandbox received P_Select_REQ 0");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Stage::Window(), &release);
+    ExpectSent(CO_BTN_BET, 45000);
 
     Act("BET");
     driver.Run(R"(
@@ -245,7 +309,7 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     )");
     ExpectSent(CO_BTN_BET, 42500);
 
-    // 3,975 are left: halfway from 100 is 2,037.5.
+    // 3,775 are left: halfway from 100 is 1,937.5.
     Act("BET");
     driver.Run(R"(
         # The back key closes the keypad, then the sizing panel, and only then opens the table's menu.
@@ -267,7 +331,29 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
         tap _sliderBetting
         tap _buttonConfirm
     )");
-    ExpectSent(CO_BTN_BET, 200000);
+    ExpectSent(CO_BTN_BET, 190000);
+}
+
+// At a full table of nine, neither the sizing nor its keypad covers another seat's name and stack.
+TEST_F(Actions, TheSizingAndItsKeypadLeaveEverySeatInSight) {
+    _table = "501";
+    Tell("hold");
+    Tell("opponents", "1:200000:Ann 2:200000:Bob 3:200000:Cy 4:200000:Dee 5:200000:Eve 6:200000:Flo 7:200000:Gus "
+                      "8:200000:Hal");
+    SitAt(501, 0, 500000);
+    Deal();
+    Act("RAISE");
+    const auto coveredSeats = [&](const QString& panel) {
+        const QRectF over = Probe::VisibleRect(driver.Until(panel));
+        QStringList covered;
+        for (int seat = 1; seat < 9; ++seat)
+            if (Probe::VisibleRect(driver.Until(QString("Seat_%1/_playerStatusPanel").arg(seat))).intersects(over))
+                covered << QString::number(seat);
+        return covered.join(' ');
+    };
+    EXPECT_EQ(coveredSeats("_goSizing"), "");
+    driver.Run("tap _buttonNumeric\n wait 0.5\n shot shots/actions_keypad_full_table.png");
+    EXPECT_EQ(coveredSeats("_numericInputController/_panel"), "");
 }
 
 TEST_F(Actions, TheWholeStackGoesIn) {

@@ -1,5 +1,7 @@
 #include "table/actions/history/HandHistoryParser.h"
 
+#include "engine/services/Terms.h"
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -48,6 +50,10 @@ TEST(HandHistoryParser, JoinsTheBoardAndNamesTheHand) {
         EXPECT_EQ(run.GetRITCount(), "RIT - HAND 3");
         EXPECT_EQ(run.GetNickname(), "");
     }
+    // The run's label is the same in every language.
+    ASSERT_TRUE(Terms::SetLanguage("KO"));
+    EXPECT_EQ(HandHistoryParser(Record{.logCode = hnd_hst_card_summary_rit_2}).GetRITCount(), "RIT - HAND 2");
+    Terms::SetLanguage("EN");
 }
 
 TEST(HandHistoryParser, ReadsFantasyMarksOfAnyLength) {

@@ -1,3 +1,4 @@
+#include "net/session/HeldTables.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -84,19 +85,25 @@ TEST_F(HeldTableChoice, ATickStaysWithItsTableWhenRowsAreRecycled) {
 
 TEST_F(HeldTableChoice, ReadsInKorean) {
     NetworkManager::Instance().lcs_P_Setting_Change_REQ(R"({"language":4})");
-    PopupManager::Instance().ShowLockListPopup({
+    DataManager::Instance().lockList = {
         {.si_no = _e_si_no::HO_NORMAL, .stake = "50/100"},
         {.si_no = _e_si_no::OM_NORMAL, .clubNo = 7, .clubName = QString("목요일 밤의 단골들"), .stake = "250/500"},
         {.si_no = _e_si_no::OFC_NORMAL, .stake = "100"},
         {.si_no = _e_si_no::HO_TOURNEY, .tourNo = 2, .stake = "5,500"},
         {.si_no = _e_si_no::HO_TOURNEY, .tourNo = 3, .stake = "11,000"},
-    });
-    driver.Run(R"(expect _textTitle 참여 중인 테이블
+    };
+    driver.Run("wait 0.3");
+    EXPECT_FALSE(HeldTables::ReopenLockList());
+    driver.Run(R"(expect popup_instantiate_topmost_MesssageBox/_textTitle Notice
+                  tap _buttonConfirm
+                  expect _textTitle 참여 중인 테이블
                   tap "50/100"
                   expect _textRecoveryCount 1/4
                   until "블라인드" 0
                   wait 0.3
-                  shot shots/held_tables_korean.png)");
+                  shot shots/held_tables_korean.png
+                  tap _goConfirm
+                  expect popup_instantiate_topmost_MesssageBox/_textTitle Notice)");
 }
 
 } // namespace

@@ -156,6 +156,8 @@ TEST_F(OpenFace, ATableInPlayFollowsTheLanguageAndShowsItsPlayersStates) {
                   until _scoreSeat 300
                   wait 0.5
                   shot shots/ofc_korean_result.png)");
+    // The scoop reads the same in every language.
+    driver.Expect("_scoreSeat[0]", "Demo 98 Scoop +6 *");
 }
 
 TEST_F(OpenFace, ALateWishToLeaveIsMetWhenNoHandFollows) {

@@ -57,6 +57,13 @@ TEST_F(TableInKorean, ANineSeatOmahaHandGoesFromTheBuyInToTheLevelUp) {
                   expect popup_instantiate_layer_InGameProfile/_textNickName 달빛여우
                   wait 0.4
                   shot shots/korean_profile.png)");
+
+    // The offer to show reads as the table gives it, in every language.
+    Table(slot)->isShowdown = false;
+    driver.Run(R"(key Escape
+                  sandbox push P_Show_PCard_Open_CMD
+                  expect _buttonShowCard "Show Cards"
+                  until _actionControls/"Don't Show" 1)");
 }
 
 } // namespace

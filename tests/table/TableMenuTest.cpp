@@ -93,6 +93,18 @@ TEST_F(TableMenu, DuringAHandSittingOutWaitsAndLeavingAsks) {
                   gone Table_1)");
 }
 
+// Once the hand has been decided there is no hand left to fold.
+TEST_F(TableMenu, LeavingAfterTheHandAsksNothing) {
+    SitAt(401, 0, 500000);
+    driver.Run("sandbox table-button 401 0\n sandbox table-script 401 3 fold\n sandbox table-deal 401 1");
+    driver.Tap("_actionControls/\"RAISE\"");
+    driver.Tap("_buttonConfirm");
+    driver.Run(R"(until _buttonShowCard 15
+                  tap _transformMenuButton
+                  tap _buttonExit
+                  gone Table_1 2)");
+}
+
 TEST_F(TableMenu, AClubHoldsAWinnerUntilTheCallTimeHasRun) {
     SitAt(401, 0, 500000);
     ClubInfo club;

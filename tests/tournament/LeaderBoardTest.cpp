@@ -1,4 +1,7 @@
 #include "tournament/live/LeaderBoard.h"
+#include "boot/AccountManager.h"
+#include "engine/Stage.h"
+#include "tools/drive/Driver.h"
 
 #include <QJsonDocument>
 
@@ -30,6 +33,26 @@ TEST(LeaderBoard, PrizeByKind) {
     for (const Case& one : cases) {
         EXPECT_EQ(gridItem_LeaderBoardListItem::LookOf(one.kind), one.look) << one.kind;
         EXPECT_EQ(gridItem_LeaderBoardListItem::ValueText(one.look, one.value), one.text) << one.kind;
+    }
+}
+
+// A row of the list that is the player's is highlighted in all its texts, the prize's too, whatever its kind; the
+// others are plain.
+TEST(LeaderBoard, TheOwnRowColoursItsPrizeWithItsOtherTexts) {
+    Driver driver({.bare = true});
+    driver.Start();
+    AccountManager::Instance().userName = "Demo";
+    auto* row = Instantiate<gridItem_LeaderBoardListItem>("Popup/Tournament/LiveLeaderBoardRow");
+    ASSERT_TRUE(row);
+    row->Root().Set("width", 680);
+    const auto colorOf = [&](const QString& label) {
+        return driver.Until("LiveLeaderBoardRow/" + label, 0).Get("color").toString().toLower();
+    };
+    for (const char* nickName : {"Demo", "Other"}) {
+        SCOPED_TRACE(nickName);
+        row->Set({._rank = 2, ._nickName = nickName, ._point = "120", ._currency = 11, ._value = "1500"}, false);
+        EXPECT_EQ(colorOf("_prize/_textPrize"), colorOf("_textNick"));
+        EXPECT_EQ(colorOf("_textNick") == "#fff999", QString(nickName) == "Demo");
     }
 }
 

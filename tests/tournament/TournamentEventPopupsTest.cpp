@@ -120,7 +120,8 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
 }
 
 // The result: a seat at a live event names it, without the place block of a paid place; a prize of a kind that the
-// client does not know leaves its cell hidden; a place outside the money reads its number and " th".
+// client does not know leaves its cell hidden; a place outside the money reads its number and " th"; a bubble place
+// shows its prize without a second mark.
 TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
     Driver driver;
     NHPLOGameTable* view = SeatAtTournament(driver);
@@ -147,6 +148,15 @@ TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
 
     show({.rank = 1234});
     driver.Expect("_textLoserRank", "1,234 th");
+
+    // The bubble's own layout says what the prize is; its cell carries only the prize, a ticket's count bare.
+    show({.rank = 7,
+          .first_type = _e_currency::ticket,
+          .first_amount = 1200,
+          .first_name = "Seat",
+          .is_bubble_protection = true});
+    driver.Expect("_bubblePrize", "Seat X 1200");
+    EXPECT_FALSE(driver.Sees("_bubblePrize/_goBubble"));
 }
 
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.

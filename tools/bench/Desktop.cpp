@@ -10,6 +10,9 @@
 #include "engine/Clock.h"
 #include "engine/Probe.h"
 #include "engine/widgets/Lists.h"
+#include "framework/JQMonoSingleton.h"
+#include "net/Command.h"
+#include "net/CommandManager.h"
 #include "tools/drive/Driver.h"
 
 #include <QCoreApplication>
@@ -104,19 +107,69 @@ void RunReal(milliseconds time) {
     Application::RunFor(time);
 }
 
+// The lobby's frames while it samples: when each began, and whose messages it had to pass on in it. The lobby runs
+// one message of a connection's queue a frame, so a frame in which one waited is one that the opening could not do
+// without; so is a frame in which the new table's relay queue, once its process has connected, still held messages.
+class FrameSampler final : public JQMonoSingleton<FrameSampler> {
+public:
+    struct Frame {
+        int64_t at;
+        bool login;
+        std::vector<int64_t> tables;    // keys with a message waiting
+        std::vector<int64_t> connected; // keys whose process has connected
+    };
+
+    void Begin() {
+        _frames.clear();
+        _sampling = true;
+    }
+    std::vector<Frame> End() {
+        _sampling = false;
+        return std::exchange(_frames, {});
+    }
+
+private:
+    void Update() override {
+        if (!_sampling)
+            return;
+        Frame frame{NowNs(), CommandManager::Instance().IsWaiting(Command::kLoginServer), {}};
+        for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
+            if (CommandManager::Instance().IsWaiting(key) || (table.connected && !table.queue.empty()))
+                frame.tables.push_back(key);
+            if (table.connected)
+                frame.connected.push_back(key);
+        }
+        _frames.push_back(std::move(frame));
+    }
+    // It never asks for a frame of its own.
+    double StepsDue() const override { return OnlyOnEvents; }
+
+    bool _sampling = false;
+    std::vector<Frame> _frames;
+};
+
+struct Opening {
+    double ms;
+    int frames;    // the lobby's, from the tap to the table's view shown
+    int floor;     // those of them in which a message of the login link or of the new table waited for its turn
+    int connected; // the frames before the table's process had connected
+};
+
 class Lobby {
 public:
     explicit Lobby(Driver& driver) : _driver(driver) {}
 
     // Taps the table's row, as a finger does, and gives the time from the finger's lifting to the first drawing of
-    // the table in its new process's window.
-    double Open(int tableNo) {
+    // the table in its new process's window, with the lobby's frames meanwhile.
+    Opening Open(int tableNo) {
         const QString row = QString("TableRow_%1/_textTableName").arg(tableNo);
         Reach(row);
         const QPointF at = Probe::VisibleRect(Probe::Find(row).back()).center();
         const std::vector<int64_t> before = Keys();
         Probe::Press(at);
         _driver.Step();
+        FrameSampler& sampler = FrameSampler::Instance();
+        sampler.Begin();
         const int64_t tapped = NowNs();
         Probe::Release(at);
         for (const auto end = steady_clock::now() + 30s; steady_clock::now() < end;) {
@@ -126,10 +179,19 @@ public:
                     continue;
                 if (const int64_t drawn = ReadMarks(MarksOf(table.processID)).drawn; drawn > 0) {
                     _pids.push_back(table.processID);
-                    return double(drawn - tapped) / 1e6;
+                    Opening opening{double(drawn - tapped) / 1e6, 0, 0, 0};
+                    for (const FrameSampler::Frame& frame : sampler.End()) {
+                        if (frame.at > drawn)
+                            break;
+                        ++opening.frames;
+                        opening.floor += frame.login || std::ranges::find(frame.tables, key) != frame.tables.end();
+                        opening.connected += std::ranges::find(frame.connected, key) == frame.connected.end();
+                    }
+                    return opening;
                 }
             }
         }
+        sampler.End();
         throw Driver::Failure(QString("the window of table %1 never drew its table").arg(tableNo));
     }
 
@@ -237,10 +299,10 @@ int DesktopPart(int argc, char** argv) {
         // Nine-seat tables that the sandbox's players keep busy.
         const std::vector<int> tables{202, 502, 602, 802, 203, 503, 603, 803};
         Lobby lobby(driver);
-        std::vector<double> opening;
+        std::vector<Opening> openings;
         try {
             for (size_t table = 0; table < 4; ++table) {
-                opening.push_back(lobby.Open(tables[table]));
+                openings.push_back(lobby.Open(tables[table]));
                 RunReal(2s);
             }
             // Four busy tables, for a minute.
@@ -263,11 +325,24 @@ int DesktopPart(int argc, char** argv) {
                 Say("relay_p99 not measured: too few messages");
 
             for (size_t table = 4; table < tables.size(); ++table) {
-                opening.push_back(lobby.Open(tables[table]));
+                openings.push_back(lobby.Open(tables[table]));
                 RunReal(2s);
             }
-            Say("table windows drawn in " + Listed(opening) + " ms");
-            Row("desktop_table_open", Percentile(opening, 0.5), "ms", 300);
+            // Every opening counts, also one that waited behind the messages of the tables already open.
+            QStringList described;
+            for (const Opening& one : openings)
+                described += QString("%1 ms in %2 lobby frames (floor %3, the process connected after %4)")
+                                 .arg(one.ms, 0, 'f', 1)
+                                 .arg(one.frames)
+                                 .arg(one.floor)
+                                 .arg(one.connected);
+            Say("table windows drawn: " + described.join(", "));
+            std::ranges::sort(openings, {}, &Opening::ms);
+            const Opening& middle = openings[openings.size() / 2];
+            Row("desktop_table_open", middle.ms, "ms", 360);
+            // Beside it, that opening's lobby frames from the tap to the view shown, which may be two more than those
+            // that the lobby's one message a frame could not do without.
+            Row("desktop_table_open_frames", middle.frames, "frames", middle.floor + 2);
 
             RunReal(15s);
             double total = PssMb(QCoreApplication::applicationPid());

@@ -978,6 +978,7 @@ int main(int argc, char** argv) {
                          "scroll_ratio_ranking",
                          "frame_ratio",
                          "desktop_table_open",
+                         "desktop_table_open_frames",
                          "desktop_memory",
                          "relay_p99"};
     if (parts.contains("soak"))

@@ -1,4 +1,5 @@
 #include "account/inbox/InBoxPopup.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "framework/JQDebug.h"
@@ -50,10 +51,8 @@ bool InBoxShowMessagePopup::ShowPopup() {
 }
 
 Routine InBoxShowMessagePopup::DoDelete() {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
     const WebApi::Fields fields{{"num", _notificationNumber}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Inbox, 13, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Inbox, 13, fields);
     if (!answer.Arrived())
         JQDebug::Log("InBoxShowMessagePopup", "Response error {0}", answer.error);
     if (!answer.Succeeded())

@@ -58,11 +58,11 @@ QString TenthsText(int64_t hundredths) {
 
 QString PlainTitle(const _s_inbox_gitf_info& gift) {
     switch (gift.currency) {
-    case gold: return Terms::Format("inbox_gift_gold", GlobalFunction::DisplayChipText(gift.cnt));
+    case gold: return Format("{0} Gold", GlobalFunction::DisplayChipText(gift.cnt));
     case ticket: return Format("{0} x {1}", gift.tick_name, gift.cnt);
     case merchandise: return gift.tick_name;
-    case jewel: return Terms::Format("inbox_gift_jewel", GlobalFunction::GroupDigits(gift.cnt));
-    case reword_point: return Terms::Format("inbox_gift_rp", TenthsText(gift.cnt));
+    case jewel: return Format("{0} Diamond", GlobalFunction::GroupDigits(gift.cnt));
+    case reword_point: return Format("{0} Reward Point", TenthsText(gift.cnt));
     default: return {};
     }
 }

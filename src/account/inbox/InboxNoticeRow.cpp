@@ -1,5 +1,6 @@
 #include "account/inbox/InboxNoticeRow.h"
 
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
@@ -48,11 +49,9 @@ void gridItem_Inbox_MessageItem::ShowReadLook(bool isNew) {
 Routine gridItem_Inbox_MessageItem::DoGetNotificationInfoLobby() {
     // A club's notice comes from the club's service, and leaves the inbox's counts alone.
     const bool isLobbyInbox = Root().Get("lobbyInbox").toBool();
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20, true);
     const WebApi::Fields fields{{"num", _messageInfo.number}};
     const WebAnswer answer =
-        co_await WebApi::Call(isLobbyInbox ? WebApi::Endpoint::Inbox : WebApi::Endpoint::Club, 12, fields);
-    PopupManager::Instance().HideLoadingUI();
+        co_await WebApi::CallWithOverlay(isLobbyInbox ? WebApi::Endpoint::Inbox : WebApi::Endpoint::Club, 12, fields);
     if (!answer.Arrived())
         JQDebug::Log("DoGetNotificationInfoLobby", "Response error {0}", answer.error);
     if (!answer.Succeeded())

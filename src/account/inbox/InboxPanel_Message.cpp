@@ -1,6 +1,7 @@
 #include "account/inbox/InboxPanel_Message.h"
 
 #include "account/inbox/InboxNoticeRow.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
@@ -69,10 +70,9 @@ void InboxPanel_Message::DeleteShowMessage(int32_t number) {
 }
 
 Routine InboxPanel_Message::DoLoadPage(PageAsk ask) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kOverlaySeconds, true);
     const WebApi::Fields fields{{"page_rows", kPageRows}, {"page", ask.page}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Inbox, 11, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::Inbox, 11, fields, {.limit = kOverlaySeconds});
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     std::vector<InBoxMessage> page;
@@ -89,15 +89,16 @@ Routine InboxPanel_Message::DoLoadPage(PageAsk ask) {
         co_return _listNotification.Fail(ask);
     if (!_listNotification.Append(ask, std::move(page)))
         co_return;
+    // The tab's badge keeps the server's count of unread notices: the notices listed are only the pages loaded so
+    // far, and counting their marks would show fewer than are waiting.
     _isLoad = true;
     UpdateView();
 }
 
 Routine InboxPanel_Message::DoDeleteRead() {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kOverlaySeconds, true);
     const WebApi::Fields fields{{"num", 0}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Inbox, 13, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::Inbox, 13, fields, {.limit = kOverlaySeconds});
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())

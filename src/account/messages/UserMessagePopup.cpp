@@ -1,6 +1,7 @@
 #include "account/messages/UserMessagePopup.h"
 
 #include "account/messages/UserMessageRow.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
 #include "boot/views/GameUIManager.h"
 #include "framework/GlobalFunction.h"
@@ -65,7 +66,6 @@ bool UserMessagePopup::ShowPopup() {
     SetDeleteMode(false);
     UpdateMessageList();
 
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kFirstPageWait, true);
     _messageList.Reload();
     SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
@@ -127,8 +127,11 @@ void UserMessagePopup::CheckDeleteList() {
 
 Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask) {
     const WebApi::Fields fields{{"page_rows", kPageRows}, {"page", ask.page}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, 1011, fields);
-    PopupManager::Instance().HideLoadingUI();
+    // The first page holds the overlay; later ones come while the list is read.
+    const Pending<WebAnswer> call =
+        ask.page == 1 ? WebApi::CallWithOverlay(WebApi::Endpoint::User, 1011, fields, {.limit = kFirstPageWait})
+                      : WebApi::Call(WebApi::Endpoint::User, 1011, fields);
+    const WebAnswer answer = co_await call;
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     std::vector<ConversationInfo> page;

@@ -40,7 +40,7 @@ void UserInfo_Panel::Awake() {
     });
     _buttonTransfer.OnClick(this, [] {
         UIUtil::PlayClick();
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("profile_panel_no_transfer"));
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
     });
     _buttonClose.OnClick(this, [this] { SetActive(false); });
 }

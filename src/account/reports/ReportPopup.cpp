@@ -1,4 +1,5 @@
 #include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
@@ -30,7 +31,6 @@ class ReportPopup final : public InstantiatePopup {
         });
         _btnSend.OnClick(this, [this] {
             UIUtil::PlayClick();
-            PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
             StartRoutine(DoSendReport());
         });
     }
@@ -49,9 +49,8 @@ class ReportPopup final : public InstantiatePopup {
                                     {"r2", flag(_toggleTooBadPlay)},
                                     {"r3", flag(_toggleTooAbuse)},
                                     {"reason", _toggleDirect.IsOn() ? _InputDirectText.Text() : QString()}};
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kReportOperation, fields);
+        const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kReportOperation, fields);
         PopupManager& popups = PopupManager::Instance();
-        popups.HideLoadingUI();
         if (!answer.Arrived()) {
             JQDebug::Log("ReportPopup", "Response error {0}", answer.error);
             co_return; // the choices stay, to be sent again

@@ -2,6 +2,7 @@
 
 #include "boot/DataConstants.h"
 #include "boot/GameConfig.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
@@ -137,10 +138,8 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
     fields.emplace_back("page_rows", kPageRows);
     fields.emplace_back("page", ask.page);
 
-    PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, KindOf(_panelType).operation, fields);
-    popups.HideLoadingUI();
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, KindOf(_panelType).operation, fields);
     const std::optional<std::vector<UserListInfo>> users = answer.Succeeded()
                                                                ? ReadUsers(answer, _panelType == Tab::Recommend)
                                                                : std::optional<std::vector<UserListInfo>>();
@@ -178,6 +177,8 @@ void UserListPopup::WriteCount() {
 void UserListPopup::DropUser(Tab panel, int64_t userNo) {
     if (panel != _panelType || !_userList.RemoveFirst([&](const UserListInfo& user) { return user._userNo == userNo; }))
         return;
+    // The count line keeps to the server's total, one less, rather than to the players loaded so far: with a
+    // page still to come, the players loaded are fewer than those followed or blocked.
     _total = std::max(0, _total - 1);
     WriteCount();
     ShowRows();

@@ -1,6 +1,6 @@
 #include "account/tags/ProfileTagPopup.h"
 
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
@@ -42,7 +42,6 @@ void ProfileTagPopup::Awake() {
         });
     _btnSave.OnClick(this, [this] {
         UIUtil::PlayClick();
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
         StartRoutine(DoSaveTagInfo());
     });
     _buttonClose.OnClick(this, [this] {
@@ -56,7 +55,6 @@ bool ProfileTagPopup::ShowPopup() {
     _isLoaded = false;
     _btnSave.SetActive(false);
     const bool shown = InstantiatePopup::ShowPopup();
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
     StartRoutine(DoGetTagInfo());
     SoundManager::Instance().PlaySound(Sound::Popup);
     return shown;
@@ -64,10 +62,12 @@ bool ProfileTagPopup::ShowPopup() {
 
 Routine ProfileTagPopup::DoGetTagInfo() {
     const WebApi::Fields fields{{"uno", _userNo}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kReadOperation, fields);
+    // A server out of reach is told by the overlay's time limit.
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kReadOperation, fields, {.waitsOutFailure = true});
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "Response error {0}", answer.error);
-        co_return; // the overlay's time limit tells the player
+        co_return;
     }
     if (answer.result == 0) {
         const JsonReader reply = answer.Reader();
@@ -89,7 +89,6 @@ Routine ProfileTagPopup::DoGetTagInfo() {
         }
     }
     ShowSave();
-    PopupManager::Instance().HideLoadingUI();
 }
 
 void ProfileTagPopup::CheckInputText(const QString& name, int colour) {
@@ -128,7 +127,8 @@ Routine ProfileTagPopup::DoSaveTagInfo() {
     WebApi::Fields fields{{"uno", _userNo}, {"color", colour}};
     for (int n = 1; n <= kColours; ++n)
         fields.emplace_back(NameKey(n), n < std::ssize(_InputTagText) ? _InputTagText[n].Text() : QString());
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kSaveOperation, fields);
+    const WebAnswer answer =
+        co_await WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kSaveOperation, fields, {.waitsOutFailure = true});
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "Response error {0}", answer.error);
         co_return;
@@ -137,7 +137,6 @@ Routine ProfileTagPopup::DoSaveTagInfo() {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("ingame_profile_tag_failed"));
     else
         WriteBack(colour);
-    PopupManager::Instance().HideLoadingUI();
     ClosePopup();
 }
 

@@ -4,6 +4,7 @@
 #include "boot/AccountManager.h"
 #include "boot/DataConstants.h"
 #include "boot/GameConfig.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
@@ -67,10 +68,7 @@ Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
     WebApi::Fields fields{{"page_rows", kPickerPageRows}, {"page", ask.page}};
     if (!_search.isEmpty())
         fields.emplace_back("search", _search);
-    PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kFollowingOperation, fields);
-    popups.HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, kFollowingOperation, fields);
 
     std::vector<TransferUserInfo> page;
     const JsonReader reader = answer.Reader();

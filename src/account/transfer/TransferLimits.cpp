@@ -2,13 +2,14 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
+#include "engine/services/Format.h"
 #include "engine/services/Terms.h"
 #include "framework/text/MoneyText.h"
 
 QString TransferLimits::LimitsLine() {
     const QString minimum = GlobalFunction::DisplayChipUnitText(GameConfig::transferGoldMinCount);
     if (GameConfig::transferGoldMaxCount == 0)
-        return Terms::Format("transfer_sendgold_min", minimum);
+        return Format("Transfer must be over {0} Gold", minimum);
     return Terms::Format("transfer_sendgold_info", minimum,
                          GlobalFunction::DisplayChipUnitText(GameConfig::transferGoldMaxCount));
 }

@@ -1,4 +1,5 @@
 #include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
@@ -109,10 +110,7 @@ private:
 
     Routine DoLoad(E_SORT_TYPE type) {
         const WebApi::Fields fields{{"uno", _userNum}, {"type", int(type)}, {"page_rows", kMostRecords}, {"page", 1}};
-        PopupManager& popups = PopupManager::Instance();
-        popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kRecordsOperation, fields);
-        popups.HideLoadingUI();
+        const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, kRecordsOperation, fields);
         if (!answer.Arrived())
             co_return;
         const JsonReader reader = answer.Reader();

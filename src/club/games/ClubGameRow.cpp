@@ -26,10 +26,6 @@ constexpr OptionIcon kRingOptions[] = {
 constexpr OptionIcon kTournamentOptions[] = {
     {1u << 0, "add_circle"}, {1u << 1, "replay"}, {1u << 2, "target"}, {1u << 3, "bolt"}, {1u << 4, "electric_bolt"}};
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 QString ClockText(int64_t seconds) {
     return GlobalFunction::GetTimeStringHour(std::max<int64_t>(seconds, 0));
 }
@@ -83,10 +79,12 @@ void gridItem_Club_Game_Table::SetRing() {
         _textGameType2.SetActive(true);
     }
     // An Open-face table's stake is its point value.
-    _textStake.SetText(game.si_no == _e_si_no::OFC_NORMAL ? Chips(game.sb)
-                                                          : QString("%1/%2").arg(Chips(game.sb), Chips(game.bb)));
+    _textStake.SetText(game.si_no == _e_si_no::OFC_NORMAL
+                           ? GlobalFunction::DisplayClubChipText(game.sb)
+                           : QString("%1/%2").arg(GlobalFunction::DisplayClubChipText(game.sb),
+                                                  GlobalFunction::DisplayClubChipText(game.bb)));
     _textEntry.SetText(QString("%1/%2").arg(game.min).arg(game.max));
-    _textBuyIn.SetTerm("club_game_buyin", Chips(game.buyin));
+    _textBuyIn.SetTerm("club_game_buyin", GlobalFunction::DisplayClubChipText(game.buyin));
     _goRegistered.SetActive(false);
     _buttonEnter.Caption().SetTerm("club_game_sit");
     _instant = game.is_start ? GlobalFunction::ToLocalTime(game.time) : QDateTime();
@@ -110,9 +108,9 @@ void gridItem_Club_Game_Table::SetRing() {
 void gridItem_Club_Game_Table::SetTournament() {
     const _s_club_list_info& game = _game;
     GlobalFunction::SetGameTypeImage(_textGameType, _textGameType2, game.si_no, game.tour_type);
-    _textStake.SetText(Chips(int64_t(game.buyin) + game.fee));
+    _textStake.SetText(GlobalFunction::DisplayClubChipText(int64_t(game.buyin) + game.fee));
     _textEntry.SetText(QString("%1 / %2").arg(game.min).arg(game.max));
-    _textBuyIn.SetTerm("club_game_buyin", Chips(int64_t(game.buyin) + game.fee));
+    _textBuyIn.SetTerm("club_game_buyin", GlobalFunction::DisplayClubChipText(int64_t(game.buyin) + game.fee));
     const TournamentManager& tournaments = TournamentManager::Instance();
     _goRegistered.SetActive(tournaments.IsRegistTournament(game.tour_no));
     const bool playing =

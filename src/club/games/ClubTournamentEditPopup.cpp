@@ -28,7 +28,7 @@ public:
         _startChips = bag.GetInt("startChips");
         _lateReg = bag.GetInt("lateReg");
         _startTime = bag.Get<QDateTime>("startTime").addSecs(kPickerLeadSeconds);
-        _textBuyin.SetText(GlobalFunction::DisplayChipText(_buyin, DataManager::MoneyType::Club_Chip));
+        _textBuyin.SetText(GlobalFunction::DisplayClubChipText(_buyin));
         _textBlindUp.SetTerm("common_time_minute", _blindUp / 60);
         _textStartChips.SetText(GlobalFunction::GroupDigits(_startChips));
         _textLateReg.SetText(Format("{0} {1}", Terms::Get("mtt_blinds_level"), _lateReg));

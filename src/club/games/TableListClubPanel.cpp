@@ -29,7 +29,7 @@ class TableList_ClubPanel final : public Behaviour {
     void OnEnable() override {
         _listClubGameInfo.clear();
         _scroll.SetCount(0);
-        _textClubName.SetTerm("club_select");
+        _textClubName.SetText("Select Club");
         _textClubChip.SetText({});
         const auto& clubs = ClubManager::Instance().GetClubList();
         if (!clubs.contains(_selectClubNumber))
@@ -82,8 +82,7 @@ class TableList_ClubPanel final : public Behaviour {
 
     void ShowChips(const JQVariant&) {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(_selectClubNumber))
-            _textClubChip.SetText(
-                GlobalFunction::DisplayChipText(club->GetMyChips(), DataManager::MoneyType::Club_Chip));
+            _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetMyChips()));
     }
 
     // Another club's list, pushed late, is not this panel's.

@@ -148,7 +148,9 @@ Form FormOf(const _s_club_mtt_preset& preset, const Form& current) {
     if (preset.prize_pool == 10 || preset.prize_pool == 15)
         form.payoutPercent = preset.prize_pool;
     form.rebuys = preset.rebuyin_cnt == kUnlimitedRebuys ? kUnlimitedRebuys : Within(preset.rebuyin_cnt, 0, 3);
-    form.addOn = Within(preset.addon, 0, 4);
+    // An add-on off the list's positions leaves the choice as it is.
+    if (preset.addon >= 0 && preset.addon <= 4)
+        form.addOn = preset.addon;
     form.lateLevel = Within(preset.later_registration_lv, 0, kLastLateLevelPosition + 1);
     form.maxEntrants = Within(preset.max_players / 5, 1, kLastEntrantsPosition + 1) * 5;
     form.minEntrants = std::min(Within(preset.min_players / 5, 1, kLastEntrantsPosition + 1) * 5, form.maxEntrants);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr double kNotificationDelay = 0.01;
 
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 // Every form of the home: the club's face, the player's chips and the live game list.
 class ClubLobbyPopupBase : public InstantiatePopup, public ClubHomeScreen {
 public:
@@ -88,7 +84,7 @@ protected:
 
     virtual void Refresh() {
         if (const ClubInfo* club = Club())
-            _userChip.SetText(ClubChips(club->GetMyChips()));
+            _userChip.SetText(GlobalFunction::DisplayClubChipText(club->GetMyChips()));
     }
 
     ClubInfo* Club() const { return ClubManager::Instance().GetClub(_clubNumber); }
@@ -188,7 +184,7 @@ protected:
         const ClubInfo* club = Club();
         if (!club)
             return;
-        _textClubChip.SetText(ClubChips(club->GetClubChips()));
+        _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
         UIUtil::ShowCountBadge(_goUnreadNotificationIcon, club->unreadNotificationCount);
     }
 
@@ -204,7 +200,9 @@ private:
     UI_FIELD(Button, _buttonAdmin);
 };
 
-// The master's and managers' home: the club's pool, editing, game creation and the union.
+// The master's and managers' home: the club's pool, editing, game creation and the union. Games are created by the
+// club's hosts only, so an agent's home has no create button: the answer to the creation check offers the union's
+// choice on this home alone, and the creation popup is a host's.
 class ClubLobbyMasterPopup final : public ClubLobbyAdminPopup {
 public:
     bool ShowPopup() override {
@@ -286,7 +284,7 @@ class ClubLobbyAgentPopup final : public ClubLobbyAdminPopup {
     void Refresh() override {
         ClubLobbyAdminPopup::Refresh();
         if (const ClubInfo* club = Club())
-            _textClubChip.SetText(ClubChips(club->GetAgentChips()));
+            _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetAgentChips()));
     }
 };
 

@@ -35,7 +35,7 @@ public:
     void Set(Request request) {
         _request = std::move(request);
         _textNickname.SetText(_request.nickname);
-        _textBuyIn.SetText(GlobalFunction::DisplayChipText(_request.buyIn, DataManager::MoneyType::Club_Chip));
+        _textBuyIn.SetText(GlobalFunction::DisplayClubChipText(_request.buyIn));
         _imageFlag.SetSprite(_request.flag.toLower());
     }
 

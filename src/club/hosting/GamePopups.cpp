@@ -32,10 +32,6 @@ bool IsHoldemOrOmaha(_e_si_no kind) {
     return kind == _e_si_no::HO_NORMAL || kind == _e_si_no::OM_NORMAL;
 }
 
-QString Chips(int64_t amount) {
-    return GlobalFunction::DisplayChipText(amount, DataManager::MoneyType::Club_Chip);
-}
-
 // Puts a popup's body where this kind of table leaves room for it.
 void PlaceBody(const Node& body, _e_si_no kind, const Node& holdemAnchor, const Node& openFaceAnchor) {
     if (IsHoldemOrOmaha(kind))
@@ -74,8 +70,9 @@ public:
                                    : QString());
         QString name = table->name.isEmpty() ? Terms::Get("profile_tab_clubgame") : table->name;
         if (IsHoldemOrOmaha(table->siNumber))
-            name += Format("    {0} : ", Terms::Get("mtt_blinds_blinds")) + Chips(table->smallBlind) + " / " +
-                    Chips(table->bigBlind);
+            name += Format("    {0} : ", Terms::Get("mtt_blinds_blinds")) +
+                    GlobalFunction::DisplayClubChipText(table->smallBlind) + " / " +
+                    GlobalFunction::DisplayClubChipText(table->bigBlind);
         _textNameAndStake.SetText(name);
         _textOption.SetText(OptionText(*table));
         _goHost.SetActive(_type == static_cast<int>(Type::Host));
@@ -273,8 +270,8 @@ class gridItem_ClubRingGameResult final : public Behaviour {
 public:
     void ShowPlayer(const P_Club_Game_Result_INFO::PlayerResult& result, bool isMine) {
         _textNickname.SetText(result.nickname);
-        _textBuyIn.SetText(Chips(result.buyinTotal));
-        const QString winLoss = Chips(result.winLossTotal);
+        _textBuyIn.SetText(GlobalFunction::DisplayClubChipText(result.buyinTotal));
+        const QString winLoss = GlobalFunction::DisplayClubChipText(result.winLossTotal);
         _textResult.SetText(result.winLossTotal > 0 ? Format("+{0}", winLoss) : winLoss);
         _textResult.SetColor(result.winLossTotal > 0 ? "positive" : result.winLossTotal < 0 ? "negative" : "text");
         _panelBackground.SetHighlighted(isMine);
@@ -284,7 +281,7 @@ public:
     void ShowInsurance(int64_t profit) {
         _textNickname.SetTerm("club_result_insurance");
         _textBuyIn.SetText({});
-        _textResult.SetText(Format("+ {0}", Chips(profit)));
+        _textResult.SetText(Format("+ {0}", GlobalFunction::DisplayClubChipText(profit)));
         _textResult.SetColor("positive");
         _panelBackground.SetHighlighted(false);
         _imageChip.SetActive(false);

@@ -3,6 +3,7 @@
 
 #include "club/notice/ClubNotices.h"
 
+#include "boot/OverlaidWebCall.h"
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
@@ -21,16 +22,15 @@ constexpr int kClubTourFirstPage = 12;
 namespace ClubNotices {
 
 Pending<WebAnswer> Call(Operation operation, int32_t clubNumber, WebApi::Fields fields, const char* tag) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kOverlaySeconds, true);
     fields.insert(fields.begin(), {"club", clubNumber});
     // A reply, whatever its result, ends the overlay; without one the overlay runs into its time limit.
-    return WebApi::Call(WebApi::Endpoint::Club, operation, fields).Map([tag](const WebAnswer& answer) {
-        if (answer.Arrived())
-            PopupManager::Instance().HideLoadingUI();
-        else
-            JQDebug::Log(tag, "Response error {0}", answer.error);
-        return answer;
-    });
+    const WebApi::Overlay overlay{.limit = kOverlaySeconds, .waitsOutFailure = true};
+    return WebApi::CallWithOverlay(WebApi::Endpoint::Club, operation, fields, overlay)
+        .Map([tag](const WebAnswer& answer) {
+            if (!answer.Arrived())
+                JQDebug::Log(tag, "Response error {0}", answer.error);
+            return answer;
+        });
 }
 
 QString SystemSender() {

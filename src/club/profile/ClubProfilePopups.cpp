@@ -92,7 +92,7 @@ public:
 
     void SetData(const P_Club_Data_Total_RES& totals) override {
         _textGames.SetText(GlobalFunction::GroupDigits(totals.game_cnt));
-        _textRake.SetText(GlobalFunction::DisplayChipText(totals.reak_fee, DataManager::MoneyType::Club_Chip));
+        _textRake.SetText(GlobalFunction::DisplayClubChipText(totals.reak_fee));
         _textHands.SetText(GlobalFunction::GroupDigits(totals.hands));
     }
 

@@ -126,16 +126,16 @@ void Arrange(const P_Table_Sort_REQ_PC& request) {
     const int32_t screenHeight = screens.empty() ? 0 : screens[0].height();
     const std::vector<WindowLayout::Place> places = WindowLayout::Arrange(
         static_cast<int32_t>(request._type), static_cast<int>(tables.size()), screenHeight, displays);
-    // Each table moves and raises its own window, so the one of the highest key ends in front.
+    // The lobby moves and raises each window itself, by the handle of its handshake, in the order of the keys: the
+    // window of the highest key ends in front, and the tables are told nothing, so a table that waits for an answer
+    // keeps its overlay. A window whose handle is 0 keeps its place in the order, and does not move.
+    const auto& placeWindow = relay::Calls().placeWindow;
     for (size_t index = 0; index < tables.size() && index < places.size(); ++index) {
         const WindowLayout::Place& place = places[index];
-        JQDebug::Log(kLobbyLog, "BroadCast_P_Table_Sort_PC GcKey [{0}] / Process ID[{1}] ", tables[index].gcKey,
-                     tables[index].processID);
-        ToTable(tables[index].gcKey, P_Table_Sort_RES_PC{.posX = place.left,
-                                                         .posY = place.top,
-                                                         .width = place.width,
-                                                         .height = place.height,
-                                                         .delay = place.delay});
+        JQDebug::Log(kLobbyLog, "Table_Sort GcKey [{0}] / Handle [{1}]", tables[index].gcKey,
+                     tables[index].windowHandle);
+        if (placeWindow)
+            placeWindow(tables[index].windowHandle, QRect(place.left, place.top, place.width, place.height));
     }
 }
 

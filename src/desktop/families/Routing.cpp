@@ -5,6 +5,7 @@
 #include "desktop/relay/RelayHandlers.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
 
 namespace families {
 namespace {
@@ -96,4 +97,13 @@ void DesktopLink::OpenLobbyShop(int32_t tab) {
 void DesktopLink::OpenLobbyCounter(int32_t clubNumber) {
     if (relay::IsTableProcess())
         control::AskClubCounter(clubNumber);
+}
+
+void DesktopLink::RemoveTournamentTables(int32_t tournamentID) {
+    if (!relay::IsLobbyProcess() || tournamentID == 0)
+        return;
+    for (const int64_t gcKey : relay::TablesOfTournament(tournamentID)) {
+        RemoveProcess(gcKey);
+        NetworkManager::Instance().req_relay_disconnect(gcKey);
+    }
 }

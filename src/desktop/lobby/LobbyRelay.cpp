@@ -3,6 +3,8 @@
 #include "desktop/link/LinkMessages.h"
 #include "desktop/link/RelayTiming.h"
 #include "desktop/relay/RelayCatalogue.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "desktop/table/TableArguments.h"
 #include "engine/Clock.h"
 #include "engine/Routine.h"
 #include "engine/services/Settings.h"
@@ -211,8 +213,12 @@ void LobbyRelay::StartTable(int64_t gcKey, double delay) {
     table->token = NewToken();
     const int port = _nextPort++;
     // Without the relay, whatever else holds its port would be the table's lobby.
-    if (_server.IsListening())
-        table->processID = _launcher.Start(gcKey, port, _server.Port(), table->token);
+    if (_server.IsListening()) {
+        const auto& opening = relay::Calls().openingFrame;
+        const std::optional<QRect> frame = opening ? opening(gcKey) : std::nullopt;
+        table->processID =
+            _launcher.Start(gcKey, port, _server.Port(), table->token, frame ? WriteOpeningFrame(*frame) : QString());
+    }
     if (table->processID != 0) {
         JQDebug::Log(kLog, "Start process!!! GCKey[{0}]", gcKey);
         return;

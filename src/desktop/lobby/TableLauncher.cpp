@@ -1,5 +1,7 @@
 #include "desktop/lobby/TableLauncher.h"
 
+#include "desktop/table/TableArguments.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTimer>
@@ -50,12 +52,17 @@ QString TableLauncher::Program() {
     return ProgramOverride().isEmpty() ? QCoreApplication::applicationFilePath() : ProgramOverride();
 }
 
-int64_t TableLauncher::Start(int64_t gcKey, int port, quint16 relayPort, const QByteArray& token) {
+int64_t TableLauncher::Start(int64_t gcKey, int port, quint16 relayPort, const QByteArray& token,
+                             const QString& frame) {
     End(gcKey, 0);
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kTokenVariable, QString::fromLatin1(token));
     environment.insert(kRelayPortVariable, QString::number(relayPort));
+    if (frame.isEmpty())
+        environment.remove(kOpeningFrameVariable);
+    else
+        environment.insert(kOpeningFrameVariable, frame);
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setProgram(Program());

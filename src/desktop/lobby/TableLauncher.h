@@ -28,8 +28,9 @@ public:
     static void SetProgram(const QString& absolutePath);
     static QString Program();
 
-    // The process id, or 0 when the process could not be started.
-    int64_t Start(int64_t gcKey, int port, quint16 relayPort, const QByteArray& token);
+    // The process id, or 0 when the process could not be started. `frame` is where its window opens (the table
+    // chooses when it is empty).
+    int64_t Start(int64_t gcKey, int port, quint16 relayPort, const QByteArray& token, const QString& frame = {});
     // Ends the process after `graceMs` unless it has ended by then. Its exit is not reported.
     void End(int64_t gcKey, int graceMs);
     void EndAll(int graceMs);

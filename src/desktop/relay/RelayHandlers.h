@@ -14,10 +14,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace relay {
@@ -101,6 +103,10 @@ struct DesktopCalls {
     std::function<void()> requestLiveEvents;
     // Table process: the native handle of its window, for the handshake (0 when unset).
     std::function<int32_t()> windowHandle;
+    // Lobby process: places a table's window by the handle of its handshake and brings it to the front.
+    std::function<void(int64_t windowHandle, const QRect& frame)> placeWindow;
+    // Lobby process: where the window of a table that starts now first opens; none leaves it to the table.
+    std::function<std::optional<QRect>(int64_t gcKey)> openingFrame;
 };
 DesktopCalls& Calls();
 

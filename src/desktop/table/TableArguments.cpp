@@ -14,4 +14,24 @@ std::optional<TableArguments> ReadTableArguments(const QStringList& arguments) {
     return TableArguments{gcKey, port};
 }
 
+QString WriteOpeningFrame(const QRect& frame) {
+    return QString("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+}
+
+std::optional<QRect> ReadOpeningFrame(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    int values[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool read = false;
+        values[i] = parts[i].toInt(&read, 10);
+        if (!read)
+            return std::nullopt;
+    }
+    if (values[2] < 1 || values[3] < 1)
+        return std::nullopt;
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
 } // namespace desktop

@@ -131,6 +131,16 @@ void ConfirmQuit() {
         message);
 }
 
+// A new table's window opens beside the lobby's, so that it covers none of it.
+std::optional<QRect> TableOpeningFrame(int64_t gcKey) {
+    const QRect workArea = TopWindow::WorkArea();
+    if (workArea.isEmpty())
+        return std::nullopt;
+    const int32_t height = std::max(WindowLayout::DefaultWindowHeight(ScreenHeight()), WindowLayout::kMinimumHeight);
+    const int32_t width = std::max(WindowLayout::WindowWidthFor(height), WindowLayout::kMinimumWidth);
+    return ToQRect(WindowLayout::OpeningFrame(ToRect(TopWindow::Frame()), ToRect(workArea), width, height, gcKey));
+}
+
 void StartLobbyWindow() {
     const QString file = GeometryFile();
     std::optional<WindowLayout::Rect> stored;
@@ -157,6 +167,8 @@ void StartLobbyWindow() {
     relay::Calls().isFocus = TopWindow::IsActive;
     relay::Calls().focusLobby = TopWindow::Raise;
     relay::Calls().focusTable = control::SendFocus;
+    relay::Calls().placeWindow = TopWindow::PlaceOther;
+    relay::Calls().openingFrame = TableOpeningFrame;
 }
 
 // A table's window.
@@ -191,12 +203,17 @@ void LoadTerms() {
 }
 
 void StartTableWindow() {
-    const int32_t height = WindowLayout::DefaultWindowHeight(ScreenHeight());
-    const int32_t width = WindowLayout::WindowWidthFor(height);
-    // Each new window a step down and right of the one before, until the lobby arranges them.
-    const int32_t step = 40 * static_cast<int32_t>(std::max<int64_t>(relay::OwnKey() - 1, 0));
-    const QRect frame(step, step, std::max(width, WindowLayout::kMinimumWidth),
+    // Where the lobby said, beside its own window; else a step down and right of the corner for each key.
+    QRect frame;
+    if (const std::optional<QRect> opening = desktop::OpeningFrame()) {
+        frame = *opening;
+    } else {
+        const int32_t height = WindowLayout::DefaultWindowHeight(ScreenHeight());
+        const int32_t width = WindowLayout::WindowWidthFor(height);
+        const int32_t step = 40 * static_cast<int32_t>(std::max<int64_t>(relay::OwnKey() - 1, 0));
+        frame = QRect(step, step, std::max(width, WindowLayout::kMinimumWidth),
                       std::max(height, WindowLayout::kMinimumHeight));
+    }
     TopWindow::SetFrame(frame);
     JQDebug::Log(kTableLog, "InitializeWindow hWnd [{0}]", TopWindow::NativeId());
     relay::DesktopCalls& calls = relay::Calls();

@@ -1,5 +1,7 @@
 #include "desktop/windows/WindowLayout.h"
 
+#include <algorithm>
+
 namespace WindowLayout {
 
 int32_t Clamp(int32_t value, int32_t minimum, int32_t maximum) {
@@ -79,6 +81,24 @@ std::vector<Place> Tile(int count, int32_t screenHeight, const Displays& display
             places.push_back(at(middle + column * w, 200));
     }
     return places;
+}
+
+Rect OpeningFrame(const Rect& lobby, const Rect& workArea, int32_t width, int32_t height, int64_t gcKey) {
+    const int32_t step = 40 * static_cast<int32_t>(std::clamp<int64_t>(gcKey - 1, 0, 64));
+    int32_t left = 0;
+    if (workArea.right - lobby.right >= width)
+        left = lobby.right + step;
+    else if (lobby.left - workArea.left >= width)
+        left = lobby.left - width - step;
+    else if (lobby.left + lobby.right >= workArea.left + workArea.right)
+        left = workArea.left + step;
+    else
+        left = workArea.right - width - step;
+    // A step that runs out of room stops at the edge, still clear of the lobby when there was room beside it.
+    // A window larger than the work area keeps its top left corner in it.
+    left = std::max(std::min(left, workArea.right - width), workArea.left);
+    const int32_t top = std::max(std::min(lobby.top + step, workArea.bottom - height), workArea.top);
+    return {left, top, left + width, top + height};
 }
 
 Rect FirstLobbyFrame(int32_t screenHeight) {

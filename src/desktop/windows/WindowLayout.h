@@ -78,6 +78,11 @@ std::vector<Place> Tile(int count, int32_t screenHeight, const Displays& display
 std::vector<Place> Arrange(int32_t arrangement, int count, int32_t screenHeight,
                            const std::optional<Displays>& displays);
 
+// Where a table's window of that size first opens, before anything is arranged: beside the lobby's window, on its
+// right where the work area has room, else on its left, else at the side of the work area away from it; the window of
+// each further key a step of 40 pixels further out and down. Always within the work area, as far as the size allows.
+Rect OpeningFrame(const Rect& lobby, const Rect& workArea, int32_t width, int32_t height, int64_t gcKey);
+
 // The lobby window of a first run: at the top left corner, 100 pixels less high than the screen, at 9:16.
 Rect FirstLobbyFrame(int32_t screenHeight);
 

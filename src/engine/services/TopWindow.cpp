@@ -6,7 +6,12 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -94,6 +99,40 @@ Watcher& TheWatcher() {
     return *watcher;
 }
 
+xcb_connection_t* X11() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// What the manager's frame adds around the window: left, right, top and bottom.
+QMargins FrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QMargins margins;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        margins = QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    }
+    std::free(reply);
+    return margins;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return root;
+}
+
 } // namespace
 
 std::vector<QRect> TopWindow::Screens() {
@@ -155,6 +194,44 @@ void TopWindow::Raise() {
         window.showNormal();
     window.raise();
     window.requestActivate();
+}
+
+QRect TopWindow::WorkArea() {
+    const QScreen* screen =
+        Stage::IsOpen() && Stage::Window().screen() ? Stage::Window().screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void TopWindow::PlaceOther(int64_t nativeId, const QRect& frame) {
+    xcb_connection_t* connection = X11();
+    // The window system names windows with 32 bits.
+    const auto window = static_cast<xcb_window_t>(static_cast<uint32_t>(nativeId));
+    if (!connection || window == XCB_WINDOW_NONE)
+        return;
+    const xcb_window_t root = RootOf(connection, window);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    // The table windows ask for their own place to be that of the window inside the frame, as the manager reads it.
+    const QMargins margins = FrameExtents(connection, window);
+    const QRect inner = frame.marginsRemoved(margins);
+    const uint32_t values[] = {static_cast<uint32_t>(inner.x()), static_cast<uint32_t>(inner.y()),
+                               static_cast<uint32_t>(std::max(inner.width(), 1)),
+                               static_cast<uint32_t>(std::max(inner.height(), 1))};
+    xcb_configure_window(connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    // Activated on the player's behalf (source 2), which the manager grants a window of another program: it comes to
+    // the front, restored if it was minimised.
+    xcb_client_message_event_t activate{};
+    activate.response_type = XCB_CLIENT_MESSAGE;
+    activate.format = 32;
+    activate.window = window;
+    activate.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    activate.data.data32[0] = 2;
+    activate.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&activate));
+    xcb_flush(connection);
 }
 
 bool TopWindow::IsActive() {

@@ -39,6 +39,13 @@ void RequestClose();
 void Raise();
 bool IsActive();
 
+// The part of the window's screen that windows may take, without the panels of the desktop.
+QRect WorkArea();
+
+// Another program's window, by the window system's name for it: places its outer frame and brings it to the front, as
+// the player would. Nothing happens for the name 0, or off screen.
+void PlaceOther(int64_t nativeId, const QRect& frame);
+
 // After the player or the manager has changed the frame's size.
 void OnResized(std::function<void(const QRect& frame)> handler);
 // Asked when the player closes the window: false keeps it open. Unset, the window closes.

@@ -41,6 +41,10 @@ QString DisplayChipText(int64_t amount, DataManager::MoneyType type) {
     return CountsHundredths(type) ? WithoutTrailingZeros(amount < 0, Magnitude(amount)) : GroupDigits(amount);
 }
 
+QString DisplayClubChipText(int64_t hundredths) {
+    return DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
+}
+
 QString DisplayChipUnitText(int64_t amount, DataManager::MoneyType type) {
     if (!CountsHundredths(type))
         return GetChipsUnit(amount);

@@ -1,5 +1,4 @@
 #include "engine/Widgets.h"
-#include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
@@ -23,7 +22,7 @@ class LobbySubMenuPopup final : public InstantiatePopup {
         });
         _buttonTransfer.OnClick(this, [] {
             UIUtil::PlayClick();
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("lobby_under_development"));
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "engine/services/Terms.h"
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/JoinTable.h"
@@ -48,7 +49,7 @@ void RingRow::ShowStake(const Record& record) {
     _textSB_BB.SetText(StakeText(record.si_no, record.sb, record.bb));
     _textStakeCaption.SetTerm(record.si_no == _e_si_no::OFC_NORMAL ? "list_per_point" : "mtt_blinds_blinds");
     _textGameType.SetTerm(GameTerm(record.si_no, record.game_option));
-    _textBuyIn.SetTerm("list_buy_in", DisplayChipUnitText(record.min_buyin));
+    _textBuyIn.SetText(DisplayChipUnitText(record.min_buyin));
     for (size_t bit = 0; bit < _goIcon.size(); ++bit)
         _goIcon[bit].SetActive(record.icon >> bit & 1);
 }
@@ -79,7 +80,8 @@ void gridItem_TableList_TableItem::UpdateInfo(const _s_table_view_data& table, O
     ShowStake(table);
     _textTableName.SetText(table.table_name);
     _textGameType.SetActive(table.si_no == _e_si_no::OFC_NORMAL);
-    _textUserCount.SetText(Format("{0}/{1}", int{table.cur_user_cnt}, int{table.max_user_cnt}));
+    // Those seated in green, then the seats.
+    _textUserCount.SetMarkup("<color=#00ff9c>{0} </color>/ {1}", int{table.cur_user_cnt}, int{table.max_user_cnt});
     Root().Set("vacant", table.cur_user_cnt == 0);
     ShowRecommended(options.isRecommend, options.isFocused, options.isFocused && options.isRequestList);
     ShowPreview(options.isShowInfo);
@@ -100,13 +102,23 @@ void gridItem_TableList_TableItem::Join() const {
         {.connectGameType = _listitem.si_no, .tableNumber = _listitem.table_no, .gsNo = _listitem.gs_no});
 }
 
+void gridItem_TableList_Group::Awake() {
+    RingRow::Awake();
+    Terms::OnChanged([this] { ShowTableCount(); }, [life = Life()] { return life.Alive(); });
+}
+
+// "12 Tables": the count, a blank and the word.
+void gridItem_TableList_Group::ShowTableCount() const {
+    _textTableCount.SetText(Format("{0} {1}", _listitem.group_table_cnt, Terms::Get("common_tables")));
+}
+
 void gridItem_TableList_Group::UpdateInfo(const _s_p_group_view_data& stake, bool isRecommend, bool isRequestList) {
     _listitem = stake;
     Root().SetName("StakeTile_" + QString::number(stake.game_option_No));
     ShowStake(stake);
     _textMaxUser.SetTerm("filter_maxseat", stake.max_seat);
     _textUserCount.SetText(QString::number(stake.group_user_cnt));
-    _textTableCount.SetTerm(stake.group_table_cnt == 1 ? "list_one_table" : "list_tables", stake.group_table_cnt);
+    ShowTableCount();
     ShowRecommended(isRecommend, isRecommend, isRecommend && isRequestList);
 }
 

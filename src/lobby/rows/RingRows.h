@@ -71,7 +71,9 @@ public:
     void UpdateInfo(const _s_p_group_view_data& stake, bool isRecommend, bool isRequestList);
 
 private:
+    void Awake() override;
     void Join() const override;
+    void ShowTableCount() const;
 
     UI_FIELD(Label, _textTableCount);
     UI_FIELD(Label, _textMaxUser);

@@ -196,7 +196,8 @@ void gridItem_SNGListItem::SetItemInfo(const _s_list_info& tournament) {
     _textPrizePool.SetText(DisplayChipUnitText(tournament.prize_pool));
     _textUserCount.SetText(QString::number(tournament.remain_players) + " / " +
                            QString::number(tournament.reg_players));
-    // The amounts alone, the fee after " + ": the tile says elsewhere that they are the buy-in.
+    // The amounts alone, the fee after " + ": the tile says elsewhere that they are the buy-in. A free one reads
+    // "Freeroll" from its very first fill, also in a tile not yet shown: blank, it would look as if it had no price.
     if (tournament.buyin < 1)
         _textBuyIn.SetTerm("Freeroll");
     else

@@ -15,8 +15,9 @@ void OfferChoice() {
         if (answer == E_BUTTON_TYPE::Ok && lockList)
             PopupManager::Instance().ShowLockListPopup(*lockList);
     };
+    // Titled Notice in every language, as are the list's own questions.
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, showList, Terms::Get("multi_table_recovery_notice"),
-                                            Terms::Get("common_notice"));
+                                            "Notice");
 }
 
 } // namespace

@@ -76,6 +76,7 @@ public:
         Clear();
         _isClick = false;
         _release.Stop();
+        // A computer shows the web shop's notice alone, whatever the catalogue holds.
         if (IsDesktopOrOther()) {
             _goWebPurchase.SetActive(true);
             _goMobilePurchase.SetActive(false);
@@ -106,10 +107,7 @@ public:
 private:
     const char* RowTemplate() const override { return "Popup/Shop/rows/GridDiamond"; }
 
-    void Awake() override {
-        _goXsollaPurchase.OnClick(this, &DiamondShop::OnClickWebPurchase);
-        _buttonWebShop.OnClick(this, &DiamondShop::OnClickWebPurchase);
-    }
+    void Awake() override { _goXsollaPurchase.OnClick(this, &DiamondShop::OnClickWebPurchase); }
 
     void OnClickWebPurchase() {
         UIUtil::PlayClick();
@@ -136,7 +134,6 @@ private:
     UI_FIELD(Node, _goWebPurchase);
     UI_FIELD(Node, _goMobilePurchase);
     UI_FIELD(Button, _goXsollaPurchase);
-    UI_FIELD(Button, _buttonWebShop);
     bool _isClick = false;
     RoutineHandle _release;
 };

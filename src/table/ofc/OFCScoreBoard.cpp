@@ -37,7 +37,7 @@ void ShowSums(const Node& column, const Sums& sums, const QString& name) {
     ShowPoints(column.Find("_scoreTotal"), sums.total);
     const Label scoop = column.Find("_textScoopBonus").As<Label>();
     scoop.SetActive(sums.scoop > 0);
-    scoop.SetTerm("ofc_scoop", sums.scoop);
+    scoop.SetText(QString("Scoop +%1").arg(sums.scoop));
 }
 
 } // namespace

@@ -131,6 +131,9 @@ struct Cmd_P_MTT_Registration_Cancel_RES {
         else if (info.tour_type == _e_tour_type::sng_game)
             popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("tournament_reg_cancel"));
         RefreshBalance(info.club_no);
+        // The player may have unregistered by closing a sit-and-go's table window: the answer shows in the lobby's.
+        if (DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess())
+            desktop->FocusLobby();
     }
 };
 
@@ -187,6 +190,11 @@ struct Cmd_P_MTT_Crash_INFO {
         PopupManager::Instance().ShowMessageBox(
             E_MESSAGEBOX_TYPE::OK, closeTable,
             Format("{0}\n\n{1}", info.tour_name, Terms::Get("mtt_minplayer_cancel")));
+        // The desktop edition's lobby tells it in its own window, and the tournament's table windows go at once.
+        if (DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess()) {
+            desktop->FocusLobby();
+            desktop->RemoveTournamentTables(tourNo);
+        }
     }
 };
 

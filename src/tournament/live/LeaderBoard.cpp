@@ -110,10 +110,12 @@ void gridItem_LeaderBoardListItem::SetCurrency(int32_t currency, const QString& 
     }
 }
 
+// The prize's text is coloured with the others, whichever kind of prize shows it.
 void gridItem_LeaderBoardListItem::SetMyRankHighlight(const QString& nickName, const QString& myName) {
     const QString colour = nickName == myName ? kHighlight : "text";
     for (const Label& text : {_textRank, _textNick, _textPoint, _textGold})
         text.SetColor(colour);
+    _prize->SetTextColor(colour);
 }
 
 // The board of one race.

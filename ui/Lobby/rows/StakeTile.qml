@@ -44,10 +44,13 @@ Node {
             anchors { left: stake.right; leftMargin: 10; right: parent.right; baseline: stake.baseline }
             role: Theme.Caption
         }
+        // The amount alone comes from the tile; the word before it is the template's.
+        Label { id: buyInCaption; y: 98; height: 32; role: Theme.Caption; term: "common_buy-in" }
         Label {
             objectName: "_textBuyIn"
+            x: buyInCaption.width + 6
             y: 98
-            width: Math.min(Math.ceil(implicitWidth), features.x - 8)
+            width: Math.min(Math.ceil(implicitWidth), features.x - x - 8)
             height: 32
             role: Theme.Caption
             fit: true

@@ -45,7 +45,13 @@ Node {
         spacing: Theme.gap
 
         Label { objectName: "_textGameType"; height: 32; role: Theme.Caption; color: Theme.text }
-        Label { objectName: "_textBuyIn"; height: 32; role: Theme.Caption }
+        // The amount alone comes from the row; the word before it is the template's.
+        Row {
+            spacing: 6
+
+            Label { height: 32; role: Theme.Caption; term: "common_buy-in" }
+            Label { objectName: "_textBuyIn"; height: 32; role: Theme.Caption }
+        }
         RingFeatures {}
     }
     Label {

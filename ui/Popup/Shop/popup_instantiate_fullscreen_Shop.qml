@@ -79,12 +79,11 @@ Page {
                         id: notice
                         x: Theme.margin
                         width: parent.width - 2 * Theme.margin
-                        height: 320
+                        height: text.y + text.height + 40
                         color: Theme.card
 
                         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "language"; size: 88; color: Theme.jewel }
-                        Paragraph { x: Theme.margin; width: parent.width - 2 * x; y: 128; term: "shop_webshop_notice"; centered: true; color: Theme.secondary }
-                        Button { objectName: "_buttonWebShop"; x: Theme.margin; width: parent.width - 2 * x; y: parent.height - height - Theme.margin; term: "shop_webshop_open"; icon: "open_in_new"; kind: Theme.Primary }
+                        Paragraph { id: text; x: Theme.margin; width: parent.width - 2 * x; y: 128; term: "shop_webshop_notice"; centered: true; color: Theme.secondary }
                     }
                 },
                 DiamondItem { objectName: "_bestItem"; x: Theme.margin; width: parent.width - 2 * Theme.margin; height: 312 }

@@ -1,12 +1,15 @@
 import QtQuick
 import Kit
 
-// Lies between the board and the player's cards, so that both stay in sight while a bet is sized.
+// Lies between the board and the player's cards, so that both stay in sight while a bet is sized, and within the
+// column that the seats leave free (ui/Table/seats/SeatRing.qml), so that no seat's name or stack is hidden.
 Node {
     id: controls
 
     // Where the action row begins. A tap above it, beside the controls, closes them.
     property real rowTop
+    readonly property real columnX: 165
+    readonly property real columnWidth: 390
 
     behaviour: "BettingControls"
 
@@ -19,9 +22,9 @@ Node {
     Rectangle {
         id: sizing
         objectName: "_goSizing"
-        x: Theme.margin
+        x: controls.columnX
         y: 644
-        width: parent.width - 2 * x
+        width: controls.columnWidth
         height: 256
         radius: Theme.dialogRadius
         color: Theme.card
@@ -74,7 +77,9 @@ Node {
         objectName: "_numericInputController"
         width: parent.width
         height: controls.rowTop
+        panel.x: controls.columnX
         panel.y: sizing.y + sizing.height - panel.height
+        panel.width: controls.columnWidth
     }
     ActionButton {
         objectName: "_buttonConfirm"

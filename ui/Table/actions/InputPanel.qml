@@ -85,7 +85,7 @@ Node {
         y: panel.rowTop
         width: (panel.rowWidth - Theme.gap) / 2
         tone: "green"
-        label.term: "action_show_cards"
+        label.text: "Show Cards"
         visible: false
     }
     // Made when the player first sizes a bet: a player who watches never does.

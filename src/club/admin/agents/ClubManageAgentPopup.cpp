@@ -47,7 +47,7 @@ public:
             _textType.SetTerm("common_send");
         else if (record.type == kClaimedFromAgent)
             _textType.SetTerm("common_claim");
-        _textChips.SetText(GlobalFunction::DisplayChipText(record.chip, DataManager::MoneyType::Club_Chip));
+        _textChips.SetText(GlobalFunction::DisplayClubChipText(record.chip));
         _textDate.SetText(record.date);
     }
 

@@ -25,10 +25,6 @@ namespace {
 constexpr int kPageRows = 40;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 } // namespace
 
 class ClubCounterPopup final : public InstantiatePopup, public ClubReloadableScreen {
@@ -138,8 +134,9 @@ private:
         club->SetAgentChips(counter.club_agent_chip, counter.club_agent_chip_seq);
         club->commission = counter.comm;
         const bool isAgent = club->memberType == ClubMemberType::Agent;
-        _textClubOrAgentChips.SetText(Chips(isAgent ? counter.club_agent_chip : counter.club_chip));
-        _textAllMembersChips.SetText(Chips(counter.member_chip));
+        _textClubOrAgentChips.SetText(
+            GlobalFunction::DisplayClubChipText(isAgent ? counter.club_agent_chip : counter.club_chip));
+        _textAllMembersChips.SetText(GlobalFunction::DisplayClubChipText(counter.member_chip));
         _total = counter.member_cnt;
         if (_members.Append(ask, info->member_data_list, std::optional<int64_t>(_total)) && ask.page == 1)
             _scroll.ScrollToRow(0);

@@ -26,10 +26,6 @@ constexpr auto kShortColor = "#FF0000";
 // A fixed commission shown to a host who sends chips to an agent.
 constexpr int kAgentCommissionNotice = 5;
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 QString BlueColor() {
     return QString("#%1").arg(DataConstants::COMMON_BLUE_COLOR & 0xFFFFFF, 6, 16, QChar('0'));
 }
@@ -65,9 +61,10 @@ public:
             _textCommissionNotice.SetText(isAgent ? QString()
                                                   : Format(Terms::Get("sendout_pop_info"), club->commission));
             _goAddChipButton.SetActive(!isAgent);
-            _textCurrentClubChips.SetText(Chips(OwnChips()));
+            _textCurrentClubChips.SetText(GlobalFunction::DisplayClubChipText(OwnChips()));
         }
-        _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " + Chips(SmallestTicked()));
+        _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " +
+                                               GlobalFunction::DisplayClubChipText(SmallestTicked()));
         Refresh();
         return true;
     }
@@ -169,7 +166,7 @@ private:
             total = claimed.value_or(0);
             isShort = !claimed || TickedSum() < total;
         }
-        _textResultTotal.SetText(Terms::Get("common_total") + ": " + Chips(total));
+        _textResultTotal.SetText(Terms::Get("common_total") + ": " + GlobalFunction::DisplayClubChipText(total));
         _textResultTotal.SetColor(isShort ? kShortColor : BlueColor());
     }
 
@@ -245,7 +242,7 @@ public:
         _userNumber = GetParam().GetLong("UserNumber");
         _chips = GetParam().GetLong("chips");
         _type = GetParam().Get<ClubChipTransfer>("Type", ClubChipTransfer::SendOut);
-        _textChips.SetText(Chips(_chips));
+        _textChips.SetText(GlobalFunction::DisplayClubChipText(_chips));
         _textCommision.SetText(Format(Terms::Get("sendout_pop_info"), kAgentCommissionNotice));
         _goSendOut.SetActive(_type == ClubChipTransfer::SendOut);
         _goClaimBack.SetActive(_type == ClubChipTransfer::ClaimBack);

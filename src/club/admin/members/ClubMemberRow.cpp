@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kOrderFields[] = {"fee", "rb", "rbs", "acc", "round", "login"};
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 } // namespace
 
 QString ClubMemberOrderField(int measureIndex) {
@@ -31,7 +27,7 @@ QString ClubMemberMeasureText(int measureIndex, int64_t value, int64_t date) {
     switch (static_cast<ClubMemberMeasure>(measureIndex)) {
     case ClubMemberMeasure::Fee:
     case ClubMemberMeasure::RakebackSent:
-    case ClubMemberMeasure::Winnings: return Chips(value);
+    case ClubMemberMeasure::Winnings: return GlobalFunction::DisplayClubChipText(value);
     case ClubMemberMeasure::RakebackPercent: return QString::number(value) + '%';
     case ClubMemberMeasure::HandsPlayed: return GlobalFunction::GroupDigits(value);
     case ClubMemberMeasure::LastLogin:
@@ -85,7 +81,7 @@ void gridItem_ClubMember::SetTicked(bool ticked, OnTick onTick) {
 }
 
 void gridItem_ClubMember::SetChips(int64_t hundredths) {
-    _textChips.SetText(Chips(hundredths));
+    _textChips.SetText(GlobalFunction::DisplayClubChipText(hundredths));
     _textChips.SetActive(true);
 }
 

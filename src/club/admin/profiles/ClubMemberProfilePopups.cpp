@@ -17,10 +17,6 @@
 
 namespace {
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 enum RakebackKind : int32_t { MemberRakeback = 0, AgentRakeback = 1 };
 
 } // namespace
@@ -45,9 +41,9 @@ public:
         _textRakebackRate.SetText(QString::number(data.member_rakeback_per));
         _textAgentRakebackRate.SetText(QString::number(data.member_agent_rakeback_per));
         _textLastLogin.SetText(Terms::Get("clubmembers_filter_lastlogin") + ": " + data.last_login);
-        _textFee.SetText(Chips(data.member_fee));
-        _textWinnings.SetText(Chips(data.member_winnings));
-        _textRakeback.SetText(Chips(data.member_rakeback));
+        _textFee.SetText(GlobalFunction::DisplayClubChipText(data.member_fee));
+        _textWinnings.SetText(GlobalFunction::DisplayClubChipText(data.member_winnings));
+        _textRakeback.SetText(GlobalFunction::DisplayClubChipText(data.member_rakeback));
         _textHandsPlayed.SetText(GlobalFunction::GroupDigits(data.member_hands_play));
         SoundManager::Instance().PlaySound(Sound::Popup);
         return true;
@@ -249,12 +245,12 @@ public:
         if (const auto* detail = GetParam().GetObject<_s_club_agent_detail>("AgentDetailInfo")) {
             _textNickname.SetText(detail->member_name);
             _textRakebackRate.SetText(QString::number(detail->member_agent_rakeback_per));
-            _textTotalFee.SetText(Chips(detail->member_total_fee));
-            _textLastWeekFee.SetText(Chips(detail->member_last_week_fee));
-            _textThisWeekFee.SetText(Chips(detail->member_this_week_fee));
-            _textTotalWinnings.SetText(Chips(detail->member_total_winning));
-            _textLastWeekWinnings.SetText(Chips(detail->member_last_week_winning));
-            _textThisWeekWinnings.SetText(Chips(detail->member_this_week_winning));
+            _textTotalFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_total_fee));
+            _textLastWeekFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_last_week_fee));
+            _textThisWeekFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_this_week_fee));
+            _textTotalWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_total_winning));
+            _textLastWeekWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_last_week_winning));
+            _textThisWeekWinnings.SetText(GlobalFunction::DisplayClubChipText(detail->member_this_week_winning));
             _textMemberCount.SetText(GlobalFunction::GroupDigits(detail->member_cnt));
         }
         SoundManager::Instance().PlaySound(Sound::Popup);

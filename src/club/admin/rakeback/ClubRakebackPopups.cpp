@@ -21,10 +21,6 @@ namespace {
 constexpr int kPageRows = 40;
 constexpr auto kRow = "Popup/Club/rows/ClubRakebackRow";
 
-QString Chips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 template <class Record>
 std::vector<RakebackRow> RowsOf(const std::vector<Record>& records) {
     std::vector<RakebackRow> rows;
@@ -123,7 +119,7 @@ protected:
     // Totals are answered in order, so the last one shown is the latest period's.
     virtual void ShowTotal(int64_t total, int32_t /*downlineMaximum*/) {
         DisplayClubChip(_clubNumber);
-        _textTotalRakeback.SetText(Chips(total));
+        _textTotalRakeback.SetText(GlobalFunction::DisplayClubChipText(total));
     }
 
     int32_t _clubNumber = 0;
@@ -239,7 +235,7 @@ private:
 
     void ShowAmountToSend() {
         const int64_t sum = _settlement.Sum(_rows.Entries());
-        _textRakebackToSend.SetText(Chips(sum));
+        _textRakebackToSend.SetText(GlobalFunction::DisplayClubChipText(sum));
         _buttonSend.SetDisable(sum <= 0 || _settlement.TickedCount() == 0);
     }
 
@@ -248,9 +244,10 @@ private:
         const int64_t sum = _settlement.Sum(_rows.Entries());
         if (_settlement.TickedCount() == 0 || sum <= 0)
             return;
-        PopupManager::Instance().ShowMessageBox(
-            E_MESSAGEBOX_TYPE::YESNO, Guarded([this](E_BUTTON_TYPE button) { OnConfirmSend(button); }),
-            Format(Terms::Get("rakeback_send_info"), _settlement.TickedCount(), Chips(sum)));
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO,
+                                                Guarded([this](E_BUTTON_TYPE button) { OnConfirmSend(button); }),
+                                                Format(Terms::Get("rakeback_send_info"), _settlement.TickedCount(),
+                                                       GlobalFunction::DisplayClubChipText(sum)));
     }
 
     // The rows stay until the answer, which reloads them whether the payment went through or not.
@@ -314,7 +311,7 @@ protected:
 
     void DisplayClubChip(int32_t clubNumber) override {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber))
-            _textChips.SetText(Chips(club->GetClubChips()));
+            _textChips.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
     }
 
     void ConnectAnswers() override {
@@ -351,7 +348,7 @@ protected:
 
     void DisplayClubChip(int32_t clubNumber) override {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber))
-            _textChips.SetText(Chips(club->GetAgentChips()));
+            _textChips.SetText(GlobalFunction::DisplayClubChipText(club->GetAgentChips()));
     }
 
     void ConnectAnswers() override { ConnectMemberAnswers(); }

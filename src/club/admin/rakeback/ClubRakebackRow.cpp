@@ -43,7 +43,7 @@ void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const Rakeback
     _userNumber = row.userNumber;
     _isLeave = row.isLeave;
     _textNickname.SetText(row.nickname);
-    _inputRakeback.SetText(GlobalFunction::DisplayChipText(amount, DataManager::MoneyType::Club_Chip).remove(','));
+    _inputRakeback.SetText(GlobalFunction::DisplayClubChipText(amount).remove(','));
     _onSelect = std::move(onSelect);
     _onInputRakeback = std::move(onInput);
     _toggleCheck.SetOn(selected && !row.isLeave);
@@ -63,7 +63,7 @@ void gridItem_ClubRakeback::SetLeave(bool isLeave) {
     if (!isLeave)
         return;
     _imageMemberType.SetActive(true);
-    _textMemberType.SetTerm("rakeback_leave");
+    _textMemberType.SetText("(Leave)");
     _textMemberType.SetColor("text");
     _imageMemberType.Set("color", "#5A6577");
 }

@@ -61,7 +61,7 @@ std::vector<ClubTradeRecordInfoDetail> ReadDetails(const QJsonObject& reply, con
 }
 
 QString ValueText(int64_t hundredths) {
-    const QString amount = GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
+    const QString amount = GlobalFunction::DisplayClubChipText(hundredths);
     return hundredths >= 1 ? '+' + amount : amount;
 }
 

@@ -24,10 +24,6 @@ constexpr int kPageRows = 40;
 constexpr auto kGameRow = "Popup/Club/rows/ClubDataRow";
 constexpr auto kPlayerRow = "Popup/Club/rows/ClubDataDetailRow";
 
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 QString Labelled(const char* term) {
     return Format("{0} :", Terms::Get(term));
 }
@@ -65,17 +61,18 @@ public:
             ColourGameTypes(_imageGameType1, _imageGameType2);
         if (tournament) {
             _textBuyinStakeLabel.SetText(Labelled("common_buyin_small"));
-            _textBuyinStake.SetText(ClubChips(game.buyin));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.buyin));
         } else if (game.siNumber == _e_si_no::OFC_NORMAL) {
             _textBuyinStakeLabel.SetText(Labelled("common_stakes"));
-            _textBuyinStake.SetText(ClubChips(game.smallBlind));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.smallBlind));
         } else {
             _textBuyinStakeLabel.SetText(Labelled("mtt_blinds_blinds"));
-            _textBuyinStake.SetText(ClubChips(game.smallBlind) + "/" + ClubChips(game.bigBlind));
+            _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.smallBlind) + "/" +
+                                    GlobalFunction::DisplayClubChipText(game.bigBlind));
         }
         _textRakeFeeLabel.SetText(Labelled(tournament ? "common_fee" : "clubgame_rake"));
         _textRakeFee.SetText(game.rakeFee);
-        _textTotalRakeFee.SetText(ClubChips(game.totalRakeFee));
+        _textTotalRakeFee.SetText(GlobalFunction::DisplayClubChipText(game.totalRakeFee));
     }
 
 private:
@@ -146,7 +143,7 @@ private:
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
             UIUtil::PlayClick();
-            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("club_data_guide"));
+            PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, "Under development");
         });
         _buttonClose.OnClick(this, [this] {
             UIUtil::PlayClick();
@@ -183,8 +180,8 @@ private:
         _total = totals->games;
         _textGames.SetText(GlobalFunction::GroupDigits(totals->games));
         _textHands.SetText(GlobalFunction::GroupDigits(totals->hands));
-        _textRakeFee.SetText(ClubChips(totals->rakeAndFees));
-        _textInsurance.SetText(ClubChips(totals->insurance));
+        _textRakeFee.SetText(GlobalFunction::DisplayClubChipText(totals->rakeAndFees));
+        _textInsurance.SetText(GlobalFunction::DisplayClubChipText(totals->insurance));
     }
 
     Routine DoGetPage(PageAsk ask, ChosenPeriod period) {
@@ -248,7 +245,7 @@ public:
         Root().As<Panel>().SetColor(index % 2 == 1 ? "raised" : "card");
         _textNickname.SetText(player.nickname);
         _textHandsOrRanking.SetText(GlobalFunction::GroupDigits(player.handOrRanking));
-        _textValue.SetText(ClubChips(player.value));
+        _textValue.SetText(GlobalFunction::DisplayClubChipText(player.value));
     }
 
 private:
@@ -292,7 +289,7 @@ protected:
         } else {
             GlobalFunction::SetGameTypeImage(_imageGameType1, _imageGameType2, _siNumber, type);
         }
-        _textBuyin.SetText(ClubChips(detail.buyin));
+        _textBuyin.SetText(GlobalFunction::DisplayClubChipText(detail.buyin));
         _textDuration.SetText(detail.duration);
         _textTotalPlayers.SetText(GlobalFunction::GroupDigits(detail.players));
         _textHandsOrRankingTitle.SetTerm(IsTournamentKind(_siNumber) ? "common_ranking" : "common_hands");
@@ -387,11 +384,12 @@ protected:
     void DisplayInfo(const ClubDataDetail& detail) override {
         ClubDataDetailPopupBase::DisplayInfo(detail);
         _textRake.SetText(Format("{0}({1})", detail.rakeFee, detail.cap));
-        _textRakeTotal.SetText(ClubChips(detail.totalRakeFee));
+        _textRakeTotal.SetText(GlobalFunction::DisplayClubChipText(detail.totalRakeFee));
         _textStake.SetText(_siNumber == _e_si_no::OFC_NORMAL
-                               ? ClubChips(detail.smallBlind)
-                               : ClubChips(detail.smallBlind) + "/" + ClubChips(detail.bigBlind));
-        _textInsurance.SetText(ClubChips(detail.insurance));
+                               ? GlobalFunction::DisplayClubChipText(detail.smallBlind)
+                               : GlobalFunction::DisplayClubChipText(detail.smallBlind) + "/" +
+                                     GlobalFunction::DisplayClubChipText(detail.bigBlind));
+        _textInsurance.SetText(GlobalFunction::DisplayClubChipText(detail.insurance));
     }
 
 private:
@@ -408,7 +406,7 @@ protected:
     void DisplayInfo(const ClubDataDetail& detail) override {
         ClubDataDetailPopupBase::DisplayInfo(detail);
         _textEntryFee.SetText(detail.rakeFee);
-        _textFeeTotal.SetText(ClubChips(detail.totalRakeFee));
+        _textFeeTotal.SetText(GlobalFunction::DisplayClubChipText(detail.totalRakeFee));
         _textStartingChips.SetText(GlobalFunction::GroupDigits(detail.startingChips));
     }
 

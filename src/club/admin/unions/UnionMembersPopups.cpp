@@ -20,10 +20,6 @@ namespace {
 constexpr auto kMemberRow = "Popup/Club/rows/UnionMemberRow";
 constexpr auto kEarningsRow = "Popup/Club/rows/UnionDataRow";
 
-QString ClubChips(int64_t hundredths) {
-    return GlobalFunction::DisplayChipText(hundredths, DataManager::MoneyType::Club_Chip);
-}
-
 QString IdText(const QString& id) {
     return Terms::Get("club_main_id") + " : " + id;
 }
@@ -179,7 +175,7 @@ public:
         _textName.SetText(detail.data.club_name);
         _textId.SetText(IdText(detail.data.club_id));
         _textMembers.SetText(GlobalFunction::GroupDigits(detail.member_cnt));
-        _textOperatingChips.SetText(ClubChips(detail.operating_chips));
+        _textOperatingChips.SetText(GlobalFunction::DisplayClubChipText(detail.operating_chips));
         _textHands.SetText(GlobalFunction::GroupDigits(detail.hands_cnt));
         _textWinLoss.SetText(WinLossText(detail.winloss));
         _textWinLoss.SetColor(detail.winloss > 0 ? "positive" : detail.winloss < 0 ? "negative" : "text");
@@ -198,7 +194,8 @@ public:
 
     // A loss keeps its minus sign; a gain is marked with a plus.
     static QString WinLossText(int64_t hundredths) {
-        return hundredths > 0 ? "+" + ClubChips(hundredths) : ClubChips(hundredths);
+        return hundredths > 0 ? "+" + GlobalFunction::DisplayClubChipText(hundredths)
+                              : GlobalFunction::DisplayClubChipText(hundredths);
     }
 
 private:
@@ -325,12 +322,12 @@ public:
     void Set(const UnionData& data) {
         _textName.SetText(data.clubName);
         _textId.SetText(IdText(data.clubId));
-        _textEarningsHistory.SetText(ClubChips(data.earningsHistory));
-        _textEarningsLastWeek.SetText(ClubChips(data.earningsLastWeek));
-        _textEarningsThisWeek.SetText(ClubChips(data.earningsThisWeek));
-        _textInsuranceHistory.SetText(ClubChips(data.insuranceHistory));
-        _textInsuranceLastWeek.SetText(ClubChips(data.insuranceLastWeek));
-        _textInsuranceThisWeek.SetText(ClubChips(data.insuranceThisWeek));
+        _textEarningsHistory.SetText(GlobalFunction::DisplayClubChipText(data.earningsHistory));
+        _textEarningsLastWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsLastWeek));
+        _textEarningsThisWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsThisWeek));
+        _textInsuranceHistory.SetText(GlobalFunction::DisplayClubChipText(data.insuranceHistory));
+        _textInsuranceLastWeek.SetText(GlobalFunction::DisplayClubChipText(data.insuranceLastWeek));
+        _textInsuranceThisWeek.SetText(GlobalFunction::DisplayClubChipText(data.insuranceThisWeek));
         ClubManager::Instance().SetClubMark(data.clubImg, -1, _imageClubMark, _imageClubCustomMark);
     }
 

@@ -16,8 +16,8 @@ REGISTER_BEHAVIOUR(BettingControls);
 void BettingControls::Awake() {
     _sliderBetting.SetSteps(AmountRange::kLastPosition);
     _sliderBetting.OnChanged(this, &BettingControls::OnValueChangedBetSlider);
-    _buttonMinus.OnClick(this, [this] { OnClickStep(-1); });
-    _buttonPlus.OnClick(this, [this] { OnClickStep(1); });
+    _buttonMinus.OnClick(this, &BettingControls::OnClickBetSliderMinusButton);
+    _buttonPlus.OnClick(this, &BettingControls::OnClickBetSliderPlusButton);
     _buttonNumeric.OnClick(this, &BettingControls::OnClickNumericButton);
     _buttonConfirm.OnClick(this, &BettingControls::OnClickRaiseConfirm);
     _buttonCloseSizing.OnClick(this, &BettingControls::OnClickCloseArea);
@@ -29,9 +29,23 @@ void BettingControls::Update() {
     _goSizing.SetActive(!isTyping);
     if (!_inputController->TakesKeys())
         return;
-    if (const int notches = Input::WheelNotches(); notches != 0 && !isTyping)
-        SetSliderByDelta(notches);
-    if (Input::KeyDown(Qt::Key_Return))
+    UpdateBetSliderWhell(isTyping);
+    CheckNumpadInput();
+}
+
+// The wheel's axis moves a tenth for each notch, so one notch makes one step and a quicker turn a few more. A wheel
+// that keeps the same speed over several frames moves the bet once.
+void BettingControls::UpdateBetSliderWhell(bool isTyping) {
+    constexpr float kAxisPerNotch = 0.1f;
+    const float delta = static_cast<float>(Input::WheelNotches()) * kAxisPerNotch * wheelSensitive;
+    if (delta != 0 && delta != prevDelta && !isTyping)
+        SetSliderByDelta(static_cast<int>(delta));
+    prevDelta = delta;
+}
+
+// Return and the keypad's Enter confirm as they come up.
+void BettingControls::CheckNumpadInput() {
+    if (Input::KeyUp(Qt::Key_Return))
         OnClickRaiseConfirm();
 }
 
@@ -110,6 +124,14 @@ void BettingControls::ShowAmount(int64_t amount) {
     _buttonConfirm.SetDisable(amount < _range.minimum);
     _buttonMinus.SetDisable(amount <= _range.minimum);
     _buttonPlus.SetDisable(amount >= _range.maximum);
+}
+
+void BettingControls::OnClickBetSliderPlusButton() {
+    OnClickStep(1);
+}
+
+void BettingControls::OnClickBetSliderMinusButton() {
+    OnClickStep(-1);
 }
 
 void BettingControls::OnClickStep(int steps) {

@@ -18,12 +18,17 @@ public:
     // Starts at the minimum. The confirm button takes the place of `opener`, the bet or raise button.
     void Set(const TableInfo& table, const P_Select_CMD& prompt, _e_select_flag buttonState, const Node& opener);
     void SetSliderByDelta(int steps);
+    // A step up or down, as a press of those buttons: with their click.
+    void OnClickBetSliderPlusButton();
+    void OnClickBetSliderMinusButton();
     // The back key closes the keypad, or else the sizing panel. False when neither was open.
     bool CloseOnBack();
 
 private:
     void Awake() override;
     void Update() override;
+    void UpdateBetSliderWhell(bool isTyping);
+    void CheckNumpadInput();
 
     void SetHotKey(const TableInfo& table, const P_Select_CMD& prompt);
     // Every chosen amount lands here, but for the slider's own.
@@ -57,4 +62,6 @@ private:
     int64_t _userChip = 0;
     int64_t _raise = 0;
     bool _isPlacingHandle = false; // the slider follows an amount, which it must not round
+    float prevDelta = 0;           // the wheel's, in the last frame
+    float wheelSensitive = 19;     // steps for one whole unit of the wheel's axis
 };

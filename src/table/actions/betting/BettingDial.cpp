@@ -1,12 +1,21 @@
+#include "engine/Input.h"
 #include "table/actions/betting/BettingControls.h"
 
 #include <cmath>
 
-// A thumb wheel. Each drag moves the bet once: by one step, or by up to three when it starts with a flick.
+// A thumb wheel. Each drag moves the bet once. A finger's moves it by one step, or by up to three when it starts with
+// a flick; a mouse's presses the plus or the minus button, as a click on them would.
 class BettingDial final : public Behaviour {
     static constexpr double kDegreesPerPixel = 0.7;
 
-    static int GetSpinLevel(double distance) { return distance < 25 ? 1 : distance < 50 ? 2 : 3; }
+    // How far the drag had gone when it was first seen. Exactly 25 or 50 pixels make no step.
+    static int GetSpinLevel(double distance) {
+        if (distance < 25)
+            return 1;
+        if (distance > 25 && distance < 50)
+            return 2;
+        return distance > 50 ? 3 : 0;
+    }
 
     void Awake() override {
         _touchDial.OnBeginDrag(this, &BettingDial::OnBeginDrag);
@@ -21,13 +30,23 @@ class BettingDial final : public Behaviour {
     void OnDrag(QPointF position, QPointF step) {
         _angle += step.x() * kDegreesPerPixel;
         Root().Set("angle", _angle);
-
+        if (_sendBetting)
+            return;
+        BettingControls* controls = Root().GetBehaviourInParents<BettingControls>();
         const double distance = position.x() - _dragBeginPosition.x();
-        if (_sendBetting || distance == 0)
+        if (!Input::PointerIsTouch()) {
+            _sendBetting = true;
+            if (distance > 0)
+                controls->OnClickBetSliderPlusButton();
+            else if (distance < 0)
+                controls->OnClickBetSliderMinusButton();
+            return;
+        }
+        if (distance == 0)
             return;
         _sendBetting = true;
         const int level = GetSpinLevel(std::abs(distance));
-        Root().GetBehaviourInParents<BettingControls>()->SetSliderByDelta(distance > 0 ? level : -level);
+        controls->SetSliderByDelta(distance > 0 ? level : -level);
     }
 
     UI_FIELD(TouchArea, _touchDial);

@@ -55,6 +55,12 @@ struct Cmd_P_Table_State_INFO {
         // Prompts do not wait for the playback, and a box ticked for the last hand must not answer this one's first.
         if (view && info._uint_tableState & CO_STATE_START_TIME)
             view->GetNHPLOInputController()->DropPreselection();
+        // The hand is decided, however long its result still plays: no seat has cards left to fold, so leaving or
+        // sitting out no longer costs a hand.
+        if (const auto table = view ? view->GetTableInfo() : nullptr; table && info._uint_tableState & CO_STATE_END)
+            for (const auto& seat : table->GetSeatInfoList())
+                if (seat)
+                    seat->inPlay = false;
     }
 };
 
@@ -72,7 +78,8 @@ struct Cmd_P_PCard_Show_INFO {
     static void Run(const P_PCard_Show_INFO& info, int64_t gcKey, Command*) {
         const NHPLOGameTable* view = Queue(info, FXState::CardOpenShowdown, gcKey);
         // A run-it or insurance prompt shows these cards, and may open before their effect has played.
-        if (const OccupiedSeat seat = view ? FindOccupiedSeat(*view, info.seatIdx) : OccupiedSeat{})
+        if (const OccupiedSeat seat = view ? FindOccupiedSeat(*view, info.seatIdx) : OccupiedSeat{};
+            seat && seat.view->GetHoleCards())
             StoreHoleCards(*view, *seat.record, info.pcard._list_cardVal);
     }
 };
@@ -111,9 +118,12 @@ struct Cmd_P_Time_INFO {
         seat.record->selectFlag = 0;
         if (MultiTableButton* barButton = view.GetMultiTableButton(); barButton && seat.record->isMySeat)
             barButton->SetTime(time._ushort_timeCount);
-        seat.view->GetPlayerStatusPanel()->DisplayActionText(0, 0, 0);
-        seat.view->GetTimeBank()->Play(view.GetGCKey(), seat.record->isMySeat, time._ushort_timeCount, Clock::Time(),
-                                       time._e_timeTy);
+        if (PlayerStatusPanel* panel = seat.view->GetPlayerStatusPanel())
+            panel->DisplayActionText(0, 0, 0);
+        TimeBank* timer = seat.view->GetTimeBank();
+        if (!timer)
+            return;
+        timer->Play(view.GetGCKey(), seat.record->isMySeat, time._ushort_timeCount, Clock::Time(), time._e_timeTy);
         if (auto* openFaceSeat = dynamic_cast<OFCPlayerSeat*>(seat.view))
             openFaceSeat->SetMyTurn();
     }
@@ -127,7 +137,7 @@ struct Cmd_P_Show_INFO {
             return;
         for (const auto& shown : info.showDataList) {
             const OccupiedSeat seat = FindOccupiedSeat(*view, shown._byte_seatIdx);
-            if (!seat || !(shown._uint_btnFlag & CO_BTN_SHOWCARDS))
+            if (!seat || !seat.view->GetHoleCards() || !(shown._uint_btnFlag & CO_BTN_SHOWCARDS))
                 continue;
             std::vector<uint16_t> cards = shown._rPCard._list_cardVal;
             std::erase(cards, _e_card::CARD_BLANK);
@@ -143,7 +153,8 @@ struct Cmd_P_Table_WinnerPos_INFO {
         if (!view)
             return;
         for (const auto& winner : info._list_winnerPos)
-            if (const OccupiedSeat seat = FindOccupiedSeat(*view, winner._byte_seatIdx))
+            if (const OccupiedSeat seat = FindOccupiedSeat(*view, winner._byte_seatIdx);
+                seat && seat.view->GetPlayerStatusPanel())
                 seat.view->GetPlayerStatusPanel()->DisplayWin();
     }
 };

@@ -95,12 +95,8 @@ struct Cmd_P_NOTICE_INFO {
     }
 
     static void LeaveTable(E_BUTTON_TYPE answer, int64_t gcKey) {
-        if (answer != E_BUTTON_TYPE::Ok)
-            return;
-        if (DesktopLink* desktop = DesktopLink::Current())
-            desktop->RequestClose(gcKey, true);
-        else
-            NetworkManager::Instance().req_relay_disconnect(gcKey);
+        if (answer == E_BUTTON_TYPE::Ok)
+            TableCommonFuction::LeaveClosedTable(gcKey);
     }
 
     static void ShowStoodUp(const TableInfo& table) {
@@ -186,6 +182,7 @@ struct Cmd_P_Call_Time_Start_RES {
         const auto [table, view] = FindOpenTable(gcKey);
         if (!table)
             return;
+        // A refusal that is only logged starts no countdown either: the call time runs only as the server starts it.
         if (!IsSuccess(info.errCd)) {
             GlobalFunction::ShowError(info.errCd, "Cmd_P_Call_Time_Start_RES");
             return;

@@ -171,7 +171,7 @@ void HandHistoryParser::SetSummaryAllInInsurance(const Record& record) {
 }
 
 void HandHistoryParser::SetSummaryRIT(const Record& record, int run) {
-    _strRITCount = Terms::Format("hh_rit_hand", run);
+    _strRITCount = "RIT - HAND " + QString::number(run);
     SetResult(record);
 }
 

@@ -10,9 +10,10 @@ namespace {
 
 struct ActionButton {
     _e_select_flag action;
-    const char* term;
+    const char* term; // null for a label that reads the same in every language
     const char* color;
     int64_t P_Select::*amount = nullptr; // shown under the label, and sent
+    const char* text = nullptr;
 };
 
 // In the order of the row. Blinds and antes are posted without asking, and showing cards has a button of its own.
@@ -24,8 +25,8 @@ constexpr ActionButton kButtons[] = {
     {CO_BTN_RAISE, "action_raise_u", "gold"},
     {CO_BTN_ALLIN, "action_allin_u", "purple", &P_Select::_long_maxRaiseChip},
     {CO_BTN_ALLIN_RAISE, "action_allin_u", "purple", &P_Select::_long_maxRaiseChip},
-    {CO_BTN_YOULOSTMUCK, "action_muck", "raised"},
-    {CO_BTN_YOUWONDONTSHOW, "action_dont_show", "raised"},
+    {CO_BTN_YOULOSTMUCK, nullptr, "raised", nullptr, "Muck"},
+    {CO_BTN_YOUWONDONTSHOW, nullptr, "raised", nullptr, "Don't Show"},
 };
 
 } // namespace
@@ -40,7 +41,10 @@ void ActionControls::Set(const P_Select& offer, DataManager::MoneyType moneyType
         if (!(offer._int_btnFlags & button.action) || slot == _actionButton.end())
             continue;
         const int64_t amount = button.amount ? offer.*button.amount : 0;
-        slot->Caption().SetTerm(button.term);
+        if (button.term)
+            slot->Caption().SetTerm(button.term);
+        else
+            slot->Caption().SetText(button.text);
         slot->Set("tone", button.color);
         slot->Set("amount", amount > 0 ? GlobalFunction::DisplayChipText(amount, moneyType) : QString());
         slot->OnClick(this, [this, action = button.action, amount, node = *slot] { OnClick(action, amount, node); });

@@ -123,7 +123,7 @@ private:
             if (answer == E_BUTTON_TYPE::Yes)
                 (this->*onYes)();
         });
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::CONFIRMCANCEL, onAnswer, question);
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::CONFIRMCANCEL, onAnswer, question, "Notice");
     }
 
     void Restore() {

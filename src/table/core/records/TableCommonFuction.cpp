@@ -6,6 +6,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/TableLookup.h"
 
@@ -159,6 +160,13 @@ void ShowShortOfChips(const TableInfo& table) {
     };
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, offerShop,
                                             Terms::Get(isPublic ? "rebuy_public" : "rebuy_club"));
+}
+
+void LeaveClosedTable(int64_t gcKey) {
+    if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
+        desktop->RequestClose(gcKey, true);
+    else
+        NetworkManager::Instance().req_relay_disconnect(gcKey);
 }
 
 TablePopupController* GetTablePopupController(int64_t gcKey) {

@@ -43,6 +43,10 @@ int64_t GetAvailableBalance(int32_t clubNumber);
 // Tells the player that it is too little for this table. At a public table, OK leads on to the shop.
 void ShowShortOfChips(const TableInfo& table);
 
+// Leaves a table that has closed under the player, once its notice is confirmed: the table's tunnel closes, and in a
+// table process of the desktop edition the lobby is asked to close the table at once, which ends its window too.
+void LeaveClosedTable(int64_t gcKey);
+
 // Null while that table has no view.
 TablePopupController* GetTablePopupController(int64_t gcKey);
 

@@ -40,13 +40,15 @@ double DealStreet(CardDealingController& dealer, const Run& run, int streetsLeft
 void ShowRunResult(PlayerSeat& seat, const P_RIT_Result_INFO::RESULT_DATA& result, DataManager::MoneyType moneyType) {
     const PlayerHoleCards* cards = seat.GetHoleCards();
     PlayerStatusPanel* panel = seat.GetPlayerStatusPanel();
-    if (cards->IsCardOpen() && cards->IsShow() && result.rCardHand._byte_isEnableHi)
+    if (panel && cards && cards->IsCardOpen() && cards->IsShow() && result.rCardHand._byte_isEnableHi)
         panel->DisplayHand(result.rCardHand._uint_handResultHi);
     seat.Refresh();
     if (result.returnHiChip == 0)
         return;
-    panel->DisplayWin();
-    seat.GetAcquiredChipsFX()->Play(result.returnHiChip, moneyType, seat.IsMySeat());
+    if (panel)
+        panel->DisplayWin();
+    if (AcquiredChipsFX* effect = seat.GetAcquiredChipsFX())
+        effect->Play(result.returnHiChip, moneyType, seat.IsMySeat());
 }
 
 } // namespace

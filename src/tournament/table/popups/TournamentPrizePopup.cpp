@@ -5,11 +5,13 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
+#include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopup.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/cards/CardBase.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTable.h"
 #include "table/core/view/TableLookup.h"
@@ -100,14 +102,18 @@ bool TournamentPrizePopup::ShowPopup() {
         Set(reward);
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     _goWatchingBtn.SetActive(!table || !table->tournamentEnd);
+    // In the desktop edition the button leaves the table open and only brings the lobby's window forward.
+    if (DesktopLink::Current())
+        _buttonLobby.Caption().SetTerm("desktop_window_lobby");
     return true;
 }
 
 void TournamentPrizePopup::SetBubblePrize(const P_TGM_Reward_NOTI& reward) {
     DigitImages::Show(_imageBubbleRank, reward.rank);
     _bubblePrize->SetActive(false);
+    // The layout says that the place is the bubble's; the prize carries no mark of its own.
     if (reward.first_amount != 0)
-        _bubblePrize->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, true);
+        _bubblePrize->SetPrizeItem(reward.first_type, reward.first_amount, reward.first_name, false);
 }
 
 void TournamentPrizePopup::Set(const P_TGM_Reward_NOTI& reward) {
@@ -208,7 +214,7 @@ void TournamentPrizePopup::OnClickWatching() {
         return;
     const auto leave = [](E_BUTTON_TYPE answer, int64_t table) {
         if (answer == E_BUTTON_TYPE::Ok)
-            NetworkManager::Instance().req_relay_disconnect(table);
+            TableCommonFuction::LeaveClosedTable(table);
     };
     host->ShowMessageBox(E_MESSAGEBOX_TYPE::OK, leave, Terms::Get("common_block_table"), gcKey);
 }
@@ -217,6 +223,11 @@ void TournamentPrizePopup::OnClickLobby() {
     UIUtil::PlayClick();
     const int64_t gcKey = _gcKey;
     ClosePopup();
+    // In the desktop edition the lobby's window comes forward and the table stays open, to be watched on.
+    if (DesktopLink* desktop = DesktopLink::Current()) {
+        desktop->FocusLobby();
+        return;
+    }
     if (GameTable* view = FindOpenTable(gcKey).view)
         view->CloseTable();
 }
