@@ -39,6 +39,18 @@ struct Sandbox::Parts {
         InstallAreas();
         world.switches.Add("down [web|login]", std::bind_front(&Parts::SetDown, this, true));
         world.switches.Add("up [web|login]", std::bind_front(&Parts::SetDown, this, false));
+        world.switches.Add("quiet", std::bind_front(&Parts::SetQuiet, this));
+    }
+
+    // Nothing comes by itself any more: no daily bonus at a day's first sign-in (one that a switch set still waits), no
+    // rake race, an empty inbox for the demo account and no house players at the player's club games.
+    Reply SetQuiet(const QStringList&) {
+        world.lively = false;
+        const QString demo = world.accounts.All().empty() ? QString() : world.accounts.All().front().userId;
+        for (const QStringList& words : {QStringList{"rakerace", "off"}, QStringList{"inbox-empty", demo}})
+            if (const Reply reply = world.switches.Run(words); !reply.ok)
+                return reply;
+        return {};
     }
 
     // The one list of areas.

@@ -28,6 +28,7 @@ std::optional<int64_t> Amount(const QString& text, int64_t scale) {
 
 constexpr _e_lcs_err_t kSomeExpired{1};
 constexpr _e_lcs_err_t kNoSuchGift{3};
+constexpr int32_t kWelcomeNumbers = 9001;
 
 } // namespace
 
@@ -38,9 +39,33 @@ Inbox::Inbox(World& world, WebServer& web) : _world(world) {
     world.router.On(this, &Inbox::ListGifts);
     world.router.On(this, &Inbox::Collect);
 
+    world.switches.Add("inbox-empty [USER]", std::bind_front(&Inbox::Empty, this));
     world.switches.Add("notices COUNT [EVENT]", std::bind_front(&Inbox::AddNotices, this));
     world.switches.Add("gifts COUNT", std::bind_front(&Inbox::AddGifts, this));
     world.switches.Add("gift gold|jewels|tickets|points AMOUNT [SECONDS]", std::bind_front(&Inbox::AddGift, this));
+    if (!world.accounts.All().empty())
+        Welcome(world.accounts.All().front());
+}
+
+// The demo account starts with gifts to collect and notices to read, as a newcomer's inbox has.
+void Inbox::Welcome(Account& account) {
+    const QDateTime now = _world.scheduler.WallTime();
+    const struct {
+        const char* title;
+        const char* body;
+        int hoursAgo;
+    } notices[] = {
+        {"Welcome to Veltrane", "Your welcome gifts are waiting in the Gifts tab. Good luck at the tables!", 26},
+        {"Tonight: Evening Deepstack", "Deep stacks, rebuys and an add-on. Register from the tournament list.", 2},
+    };
+    // Numbered apart, so that those of the switches count from 1 all the same.
+    int32_t number = kWelcomeNumbers;
+    for (const auto& [title, body, hoursAgo] : notices)
+        Of(account).notices.push_back(
+            {.number = number++, .title = title, .body = body, .time = now.addSecs(-3600 * hoursAgo)});
+    for (const auto& [kind, amount] : {std::pair{"gold", "5000"}, {"jewels", "20"}, {"tickets", "1"}})
+        Give(account, {kind, amount, QString::number(7 * 86400)}, number++);
+    SyncCounts(account);
 }
 
 void Inbox::SyncCounts(Account& account) {
@@ -187,12 +212,31 @@ Reply Inbox::AddGifts(const QStringList& words) {
 
 Reply Inbox::AddGift(const QStringList& words) {
     Account* account = _world.accounts.ForSwitch({});
+    if (!account)
+        return Failure("no such account");
+    const Reply given = Give(*account, words);
+    if (given.ok)
+        Tell(*account);
+    return given;
+}
+
+// Empties the inbox of gifts and notices.
+Reply Inbox::Empty(const QStringList& words) {
+    Account* account = _world.accounts.ForSwitch(words.value(0));
+    if (!account)
+        return Failure("no such account");
+    Of(*account) = {};
+    Tell(*account);
+    return {};
+}
+
+Reply Inbox::Give(Account& account, const QStringList& words, int32_t number) {
     const auto kind = std::ranges::find(kGiftKinds, words[0], &GiftKind::word);
     const int64_t amount = kind == std::end(kGiftKinds) ? 0 : Amount(words[1], kind->scale).value_or(0);
-    if (!account || amount <= 0)
-        return Failure("no such kind, amount or account");
+    if (amount <= 0)
+        return Failure("no such kind or amount");
     Gift gift;
-    gift.info = {.num = _nextNumber++,
+    gift.info = {.num = number ? number : _nextNumber++,
                  .currency = kind->currency,
                  .tick_name = kind->currency == _e_currency::ticket ? "Sunday Main Event ticket" : "",
                  .cnt = amount,
@@ -201,8 +245,7 @@ Reply Inbox::AddGift(const QStringList& words) {
         gift.expiry = _world.scheduler.WallTime().addSecs(words[2].toLongLong());
         gift.info.end_date = TimeText(gift.expiry);
     }
-    Of(*account).gifts.push_back(gift);
-    Tell(*account);
+    Of(account).gifts.push_back(gift);
     return {};
 }
 

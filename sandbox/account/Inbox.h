@@ -35,6 +35,7 @@ private:
     };
 
     Box& Of(const Account& account) { return _boxes[account.userNo]; }
+    void Welcome(Account& account);
     void SyncCounts(Account& account);
     void Tell(Account& account);
 
@@ -43,9 +44,12 @@ private:
     void ListGifts(Link& link, const P_InBox_List_REQ& request);
     void Collect(Link& link, const P_InBox_Gift_Collect_REQ& request);
 
+    Reply Empty(const QStringList& words);
     Reply AddNotices(const QStringList& words);
     Reply AddGifts(const QStringList& words);
     Reply AddGift(const QStringList& words);
+    // Numbered after the others unless a number is given.
+    Reply Give(Account& account, const QStringList& words, int32_t number = 0);
 
     World& _world;
     std::map<int64_t, Box> _boxes;

@@ -23,6 +23,9 @@ QJsonObject StatisticsRow(int64_t userNo, int kind, int roomType) {
                                         "Ad Jd 8d 4d 2d"};
     const int64_t seed = userNo * 7919 + kind * 31 + roomType * 17;
     const int handClass = int(seed % 5);
+    // A player raises before the flop in only some of the hands that he plays, and re-raises in fewer still.
+    const int vpip = int(15 + seed % 30);
+    const int raised = int(vpip * (45 + seed % 40) / 100);
     return {{"s", kind},
             {"hand", int(500 + seed % 9000)},
             {"biggest", QString::number(25000 + seed % 400 * 12345)},
@@ -30,10 +33,10 @@ QJsonObject StatisticsRow(int64_t userNo, int kind, int roomType) {
             {"wint", kind <= 2 ? int(10 + seed % 30) : 0},
             {"bh", 11001 + handClass},
             {"bhc", hands[handClass]},
-            {"vpip", int(15 + seed % 30)},
-            {"per", int(8 + seed % 20)},
+            {"vpip", vpip},
+            {"per", raised},
             {"cbet", int(40 + seed % 35)},
-            {"bet3", int(3 + seed % 12)},
+            {"bet3", int(1 + raised * (seed % 30) / 100)},
             {"wtsd", int(20 + seed % 15)},
             {"wmsd", int(45 + seed % 20)}};
 }

@@ -54,6 +54,8 @@ public:
     // --- What the table asks
 
     void Entered(Table&, Tunnel& tunnel) override {
+        if (IsHost(tunnel.account.userNo) && _guestsInvited == 0)
+            InviteGuest();
         const Club* own = ClubOf(tunnel.account.userNo);
         tunnel.Send(P_Club_Data_INFO{.union_no = _option.union_all ? UnionNumber() : 0,
                                      .clubNo = _option.club_no,
@@ -137,6 +139,8 @@ public:
             _authorized = request.param1 == 1;
             answer(no_error, request.param1);
             Push(request.optTy, request.param1);
+            if (_authorized)
+                InviteGuest();
             // Nobody waits for a host who no longer decides.
             if (!_authorized)
                 while (!_waiting.empty())
@@ -214,6 +218,34 @@ public:
             _table.Approve(seat, amount);
         else if (!std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.userNo == who.userNo; }))
             _table.Unseat(index); // no chips for it
+    }
+
+    // A house member of the club (a plain member) comes and sits down with the smallest buy-in once a host is at the
+    // game, and another once a host wants buy-ins approved, so that the host sees players join and ask for approval.
+    void InviteGuest() {
+        if (!_world.lively || _guestsInvited == kGuests || _table.stake.minBuyIn <= 0)
+            return;
+        ++_guestsInvited;
+        _guests.push_back(_world.scheduler.After(kGuestAfter, [this] {
+            const Club* club = OwnClub();
+            const int seat = FreeSeat();
+            for (const ClubMember& member : club&& seat >= 0 ? club->members : std::deque<ClubMember>{})
+                if (member.role == Role::Member && !_world.accounts.ByUserNo(member.who.userNo) &&
+                    member.chips.Amount() >= _table.stake.minBuyIn && !IsSeated(member.who.userNo))
+                    return SitScripted(member.who, seat, _table.stake.minBuyIn);
+        }));
+    }
+
+    int FreeSeat() const {
+        const std::map<int, Seat>& seats = _table.Seats();
+        for (int index = 0; index < _table.stake.seats; ++index)
+            if (!seats.contains(index))
+                return index;
+        return -1;
+    }
+
+    bool IsSeated(int64_t userNo) const {
+        return std::ranges::any_of(_table.Seats(), [&](const auto& seat) { return seat.second.who.userNo == userNo; });
     }
 
     // A host's decision on whoever waits, as the approval list would send it.
@@ -413,6 +445,10 @@ private:
     Timer _end;
     Timer _autoStart;
     std::map<int, Timer> _callTimes; // by seat
+    static constexpr int kGuests = 2;
+    static constexpr std::chrono::seconds kGuestAfter{6};
+    int _guestsInvited = 0;
+    std::vector<Timer> _guests;
     std::vector<Waiting> _waiting;
     int32_t _nextSession = 1;
     std::map<int64_t, Result> _results;

@@ -28,6 +28,9 @@ struct PlayedHand {
     std::vector<Player> players;
 };
 
+// The event number of the rake race in the schedule and on its board.
+inline constexpr int kRakeRaceEvent = 7;
+
 struct World {
     explicit World(const Options& chosen = {}) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {}
     ~World();
@@ -73,6 +76,12 @@ struct World {
     std::function<void(const Account&, std::vector<P_CONN_LockList>&)> addHeldTables;
     // Told of every finished hand, at every table.
     std::vector<std::function<void(const PlayedHand&)>> handsPlayed;
+    // What comes by itself, so that each area can be seen without a switch: the daily bonus at a day's first sign-in,
+    // and house players who sit down at a club game that the player hosts. The switch `quiet` ends both.
+    bool lively = true;
+    // The rake race at the public tables: `running`, `ended` (the board's period is over), `later` (it has not begun)
+    // or `off`.
+    QString rakeRace = "running";
     QStringList faults;
 
 private:

@@ -5,6 +5,7 @@ namespace sandbox {
 DailyBonus::DailyBonus(World& world, Transfers& transfers)
     : _world(world), _rewards(world.Fixture("web.json")["dailyBonus"].toArray()) {
     transfers.queuedPopups.push_back([this](const Account& account, std::vector<_s_popuplist_info>& queue) {
+        OfferToday(account);
         if (const auto day = _days.find(&account); day != _days.end())
             queue.push_back({.type = popuplist::daily_bonus, .balance = day->second});
     });
@@ -37,16 +38,31 @@ void DailyBonus::Collect(Link& link, const P_Dailybonus_Collect_REQ&) {
     link.Send(answer);
 }
 
-// The lobby hears of it at its next queue, which it asks for as it opens.
+// The day's first queue of popups, which the lobby asks for as it opens after a sign-in, brings the next day of a
+// streak of days in a row, or the first day again after a day without a sign-in.
+void DailyBonus::OfferToday(const Account& account) {
+    const QDate today = _world.scheduler.WallTime().toUTC().date();
+    Streak& streak = _streaks[&account];
+    if (!_world.lively || streak.offered == today || _rewards.isEmpty())
+        return;
+    const bool inARow = streak.offered.isValid() && streak.offered.addDays(1) == today;
+    streak.day = inARow ? streak.day % int(_rewards.size()) + 1 : 1;
+    streak.offered = today;
+    _days[&account] = streak.day;
+}
+
+// The lobby hears of it at its next queue, which it asks for as it opens. Either way, the day has had its bonus.
 Reply DailyBonus::SetDay(const QStringList& words) {
     Account* account = _world.accounts.ForSwitch(words.value(1));
     const std::optional<int> day = ToCount(words[0]);
     if (!account || (words[0] != "off" && !day))
         return Failure("no such day or account");
+    Streak& streak = _streaks[account];
+    streak.offered = _world.scheduler.WallTime().toUTC().date();
     if (words[0] == "off")
-        _days.erase(account);
-    else
-        _days[account] = *day;
+        return _days.erase(account), Reply{};
+    streak.day = *day;
+    _days[account] = *day;
     return {};
 }
 

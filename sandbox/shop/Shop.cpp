@@ -8,8 +8,7 @@ namespace {
 
 using enum _e_lcs_err_t;
 
-constexpr int kRewardShopVersion = 1; // what the configuration names; each item sold out since raises it
-constexpr int kRakeRaceEvent = 7;
+constexpr int kRewardShopVersion = 1;     // what the configuration names; each item sold out since raises it
 constexpr int kAppleReceiptLength = 2500; // three pieces on the wire
 
 QString Compact(const QJsonObject& json) {
@@ -74,7 +73,6 @@ Shop::Shop(World& world, WebServer& web) : _world(world), _fixture(world.Fixture
 
     world.switches.Add("store succeed|fail|pending|twice [REASON]", std::bind_front(&Shop::SetStore, this));
     world.switches.Add("soldout NUMBER", std::bind_front(&Shop::SetSoldOut, this));
-    world.switches.Add("rakerace running|ended|later|off", std::bind_front(&Shop::SetRakeRace, this));
 }
 
 // --- The app store
@@ -318,13 +316,14 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
 
 // Stakes groups by small blind, in hundredths.
 QJsonObject Shop::RakeRaceBoard(Account& account, const QJsonObject& form) const {
-    if (form["eventno"].toString().toInt() != kRakeRaceEvent || _rakeRace == "off")
+    const QString& race = _world.rakeRace;
+    if (form["eventno"].toString().toInt() != kRakeRaceEvent || race == "off")
         return {{"result", 1}};
     const int smallBlind = form["sb"].toString().toInt();
     const int level = smallBlind <= 1000 ? 1 : smallBlind <= 5000 ? 2 : smallBlind <= 20000 ? 3 : 4;
     const QDateTime now = _world.scheduler.WallTime().toUTC();
-    const QDateTime start = _rakeRace == "later" ? now.addDays(1) : now.addDays(-3);
-    const QDateTime end = _rakeRace == "ended" ? now.addSecs(-3600) : start.addDays(7);
+    const QDateTime start = race == "later" ? now.addDays(1) : now.addDays(-3);
+    const QDateTime end = race == "ended" ? now.addSecs(-3600) : start.addDays(7);
     const QString format = "yyyy-MM-dd HH:mm:ss";
 
     struct Prize {
@@ -370,19 +369,6 @@ Reply Shop::SetSoldOut(const QStringList& words) {
     if (!number || FindBy(_fixture["rewardShop"].toArray(), "num", *number).isEmpty())
         return Failure("no such reward item");
     _soldOut.insert(*number);
-    return {};
-}
-
-// Shown to whoever is logged in at once: the schedule runs unless it is off, and the board tells the period.
-Reply Shop::SetRakeRace(const QStringList& words) {
-    _rakeRace = words[0];
-    const int64_t now = _world.scheduler.WallTime().toSecsSinceEpoch();
-    P_Live_Event_RES schedule;
-    if (_rakeRace != "off")
-        schedule.list.push_back(
-            {.type = 3, .type_value = kRakeRaceEvent, .start_time = now - 3600, .end_time = now + 7 * 86400});
-    for (Link* link : _world.LoggedInLinks())
-        link->Send(schedule);
     return {};
 }
 

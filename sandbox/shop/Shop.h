@@ -53,7 +53,6 @@ private:
 
     Reply SetStore(const QStringList& words);
     Reply SetSoldOut(const QStringList& words);
-    Reply SetRakeRace(const QStringList& words);
 
     World& _world;
     QJsonObject _fixture;
@@ -63,7 +62,6 @@ private:
     std::set<QString> _credited;
     std::set<int> _soldOut;
     std::map<const Account*, Player> _players;
-    QString _rakeRace = "off";
 };
 
 } // namespace sandbox

@@ -5,11 +5,21 @@
 #include "sandbox/web/WebServer.h"
 
 namespace sandbox {
+namespace {
+
+constexpr int kRakeRaceSchedule = 3; // the schedule's kind of entry for a rake race
+// The web's language numbers, and the endings of the pictures drawn for them.
+constexpr int kEnglish = 1;
+constexpr int kKorean = 4;
+const QStringList kPictureLanguages{{}, "en", "tc", "sc", "ko"};
+
+} // namespace
 
 LiveEvents::LiveEvents(World& world, WebServer& web, Feeds& feeds, TournamentLobby& lobby)
     : _world(world), _feeds(feeds), _lobby(lobby), _fixture(world.Fixture("live_events.json")) {
     _startSeconds = world.scheduler.UnixSeconds();
-    world.router.On(this, &LiveEvents::SendSchedule);
+    world.router.On<Link, P_Live_Event_REQ>([this](Link& link, const P_Live_Event_REQ&) { link.Send(Schedule()); });
+    world.switches.Add("rakerace running|ended|later|off", std::bind_front(&LiveEvents::SetRakeRace, this));
     world.router.On(this, &LiveEvents::SendGroups);
     world.router.On(this, &LiveEvents::StartTags);
     feeds.EndOn<P_MTT_Tour_Tag_Change_Info, P_MTT_Tour_Tag_Start_End_REQ, P_MTT_Tour_Tag_Start_End_RES>();
@@ -17,14 +27,31 @@ LiveEvents::LiveEvents(World& world, WebServer& web, Feeds& feeds, TournamentLob
     web.OnForm("event", 4, [this](Account&, const QJsonObject& form) { return Page(form); });
 }
 
-void LiveEvents::SendSchedule(Link& link, const P_Live_Event_REQ&) {
+// The fixture's events, and the rake race at the public tables unless it is off; the race's board tells its period.
+P_Live_Event_RES LiveEvents::Schedule() const {
     P_Live_Event_RES answer;
     for (const QJsonValue entry : _fixture["schedule"].toArray())
         answer.list.push_back({.type = entry["type"].toInt(),
                                .type_value = entry["value"].toInt(),
                                .start_time = _startSeconds + entry["fromMinutes"].toInt() * 60,
                                .end_time = _startSeconds + entry["toMinutes"].toInt() * 60});
-    link.Send(answer);
+    if (_world.rakeRace != "off") {
+        const int64_t now = _world.scheduler.UnixSeconds();
+        answer.list.push_back({.type = kRakeRaceSchedule,
+                               .type_value = kRakeRaceEvent,
+                               .start_time = now - 3600,
+                               .end_time = now + 7 * 86400});
+    }
+    return answer;
+}
+
+// Whoever is logged in is told at once.
+Reply LiveEvents::SetRakeRace(const QStringList& words) {
+    _world.rakeRace = words[0];
+    const P_Live_Event_RES schedule = Schedule();
+    for (Link* link : _world.LoggedInLinks())
+        link->Send(schedule);
+    return {};
 }
 
 void LiveEvents::SendGroups(Link& link, const P_Live_Event_Info_REQ&) {
@@ -41,14 +68,28 @@ void LiveEvents::SendGroups(Link& link, const P_Live_Event_Info_REQ&) {
     link.Send(answer);
 }
 
+// An event's days lie around the sandbox's start, and read as each language writes a date.
+QString LiveEvents::Period(const QJsonObject& event, int language) const {
+    const QDate start = QDateTime::fromSecsSinceEpoch(_startSeconds).toUTC().date();
+    const auto day = [&](const char* key) {
+        const QDate date = start.addDays(event[key].toInt());
+        return language == kEnglish  ? QLocale(QLocale::English).toString(date, "MMM d")
+               : language == kKorean ? QString("%1월 %2일").arg(date.month()).arg(date.day())
+                                     : QString("%1月%2日").arg(date.month()).arg(date.day());
+    };
+    return day("fromDays") + " - " + day("toDays");
+}
+
 QJsonObject LiveEvents::Events(const QJsonObject& form) const {
     QJsonArray list;
     for (const QJsonValue entry : _fixture["events"][form["groupno"].toString()].toArray()) {
         QJsonArray langs;
-        const QJsonObject periods = entry["period"].toObject();
-        for (auto period = periods.begin(); period != periods.end(); ++period)
-            langs.append(
-                QJsonObject{{"lang", period.key().toInt()}, {"period", period.value()}, {"img0", entry["image"]}});
+        for (const QJsonValue language : entry["languages"].toArray())
+            langs.append(QJsonObject{
+                {"lang", language},
+                {"period", Period(entry.toObject(), language.toInt())},
+                {"img0",
+                 QString("%1_%2.jpg").arg(entry["image"].toString(), kPictureLanguages.value(language.toInt()))}});
         list.append(
             QJsonObject{{"no", entry["no"]}, {"state", entry["state"]}, {"tags", entry["tags"]}, {"langs", langs}});
     }

@@ -16,9 +16,11 @@ public:
     LiveEvents(World& world, WebServer& web, Feeds& feeds, TournamentLobby& lobby);
 
 private:
-    void SendSchedule(Link& link, const P_Live_Event_REQ& request);
+    P_Live_Event_RES Schedule() const;
+    Reply SetRakeRace(const QStringList& words);
     void SendGroups(Link& link, const P_Live_Event_Info_REQ& request);
     void StartTags(Link& link, const P_MTT_Tour_Tag_Start_REQ& request);
+    QString Period(const QJsonObject& event, int language) const;
     QJsonObject Events(const QJsonObject& form) const;
     QJsonObject Page(const QJsonObject& form) const;
     const QJsonObject* EventNumbered(int number) const;

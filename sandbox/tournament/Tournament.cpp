@@ -152,8 +152,9 @@ std::vector<const Entrant*> Tournament::Ranking() const {
 int Tournament::PlaceOf(const Entrant& entrant) const {
     if (entrant.IsOut())
         return entrant.rank;
-    const std::vector<const Entrant*> ranking = Ranking();
-    return int(std::ranges::find(ranking, &entrant) - ranking.begin()) + 1;
+    // Equal stacks share a place: at the start, everyone is first.
+    return 1 + int(std::ranges::count_if(
+                   entrants, [&](const Entrant& other) { return !other.IsOut() && other.chips > entrant.chips; }));
 }
 
 std::vector<TableSummary> Tournament::Tables() const {

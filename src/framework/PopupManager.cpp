@@ -194,9 +194,9 @@ void PopupManager::ShowLoadingUI(bool lock) {
 
 void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner) {
     Controller().ShowLoadingUI(spinner);
-    // A table process of the desktop edition keeps this time-out too, though there the answer relayed by its lobby is
-    // what should end the wait: when its link to the lobby is lost, or the lobby does not relay the answer, nothing
-    // else would, and the overlay would lock the window for good.
+    // A table process of the desktop edition keeps this time-out too, though there the answer that its lobby relays is
+    // what ends the wait: a request that the lobby never answers, or one sent while the link was going, would
+    // otherwise leave the overlay locking the window for good. Its OK starts no reconnect there (OnConfirmTimeout).
     Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
 }
 

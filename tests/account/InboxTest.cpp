@@ -35,8 +35,8 @@ TEST(GiftLook, TitlesAndIconsFollowTheKind) {
         {Gift(merchandise, 1), "ticket", "Main Event", true},
         {Gift(none, 1), "", "", true},
         // An event decides the kind and whether the gift can expire.
-        {Gift(gold, 1, 4001), "jewel", "7 Jewels", false},
-        {Gift(gold, 1, 4011), "jewel", "Leaderboard prize: 7 Jewels", true},
+        {Gift(gold, 1, 4001), "jewel", "7 Diamonds", false},
+        {Gift(gold, 1, 4011), "jewel", "Leaderboard prize: 7 Diamonds", true},
         {Gift(gold, 1, 5001), "ticket", "7 x 2", false},
         {Gift(gold, 1, 5004), "ticket", "7 x 2", true},
         {Gift(gold, 1, 4999), "gold", "", true},

@@ -5,6 +5,7 @@
 #include "desktop/relay/RelayBodies.h"
 #include "desktop/relay/RelayCatalogue.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -19,6 +20,7 @@
 #include "protocol/tournament/TournamentListMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "tools/drive/Driver.h"
+#include "tournament/TournamentManager.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -354,4 +356,28 @@ TEST_F(FamilyLobby, ACancelledTournamentEndsItsTableWindows) {
     EXPECT_EQ(relay::FindTable(1), nullptr);
     EXPECT_EQ(relay::FindTable(3), nullptr);
     EXPECT_NE(relay::FindTable(2), nullptr);
+}
+
+// The start prompt of a registered tournament opens its window at once, unless one is open for it already, or eight
+// table windows are open, which the lobby's window tells.
+TEST_F(FamilyLobby, ATournamentsStartOpensItsWindowAtOnceWhileThereIsRoom) {
+    TournamentManager::Instance().SetRegistList({{.tour_no = 700}, {.tour_no = 900}});
+    const auto playing = Connect(1);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Settle();
+    const auto asked = [&] {
+        return std::ranges::count(servers.sent, Servers::Sent{std::nullopt, P_GS_Info_REQ::kId});
+    };
+    P_MTT_Tour_Enter_CMD start{.tour_type = _e_tour_type::mtt_game, .tour_no = 700, .table_no = 32, .gs_no = 1};
+    FromLogin(start);
+    EXPECT_EQ(asked(), 0) << "its table is open";
+    start.tour_no = 900;
+    FromLogin(start);
+    EXPECT_EQ(asked(), 1) << "no start popup first";
+    EXPECT_FALSE(PopupManager::Instance().GetInstantiatePopup(PopupType::TournamentEnter));
+
+    for (int64_t gcKey = 2; gcKey <= 8; ++gcKey)
+        Open(gcKey);
+    FromLogin(start);
+    EXPECT_EQ(asked(), 1) << "eight windows are open";
 }

@@ -211,9 +211,9 @@ TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
 // the tables as fast as the processes can draw it, not in real time.
 TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
     Program drive("veltrane-drive");
-    for (const char* line :
-         {"set desktop true", "type _goAuth/_inputUserID demo", "type _goAuth/_inputPassword demo-1234",
-          "tap _buttonLogin", "until PCLobby", "tap _tabTables", "tap TableRow_401/_textTableName", "windows 1"})
+    for (const char* line : {"set desktop true", "sandbox quiet", "type _goAuth/_inputUserID demo",
+                             "type _goAuth/_inputPassword demo-1234", "tap _buttonLogin", "until PCLobby",
+                             "tap _tabTables", "tap TableRow_401/_textTableName", "windows 1"})
         ASSERT_EQ(drive.Ask(line), "ok\n") << line;
     for (const char* window : {"window lobby", "window 1"}) {
         ASSERT_EQ(drive.Ask(window), "ok\n");
@@ -229,7 +229,7 @@ TEST(DriveProgram, TwoClientsShareATableOfTheSandboxProgram) {
     Program sandbox("veltrane-sandbox", {"--port", "0", "--seed", "1"});
     const QString settings = Paths::Data("settings.json");
     Paths::WriteFile(settings, QString(R"({"base": "%1"})").arg(sandbox.ReadLine().section(' ', 2, 2)).toUtf8());
-    sandbox.Tell("table-opponents 404\ntable-button 404 0\ntable-deal 404 1");
+    sandbox.Tell("quiet\ntable-opponents 404\ntable-button 404 0\ntable-deal 404 1");
 
     const QString enter = "type _goAuth/_inputUserID %1\n type _goAuth/_inputPassword %1-1234\n tap _buttonLogin\n"
                           "until Veltrane_Lobby\n tap _tabTables\n tap TableRow_404/_textTableName\n"

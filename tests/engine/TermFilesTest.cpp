@@ -99,3 +99,18 @@ TEST(TermFiles, NameOneActionAlikeWhereverItIsOffered) {
     }
     Terms::SetLanguage("EN");
 }
+
+// The diamonds that the shop sells go by that one name in every text of each language.
+TEST(TermFiles, NameTheDiamondsAlikeEverywhere) {
+    const QRegularExpression otherNames[] = {
+        QRegularExpression(R"(\bjewels?\b)", QRegularExpression::CaseInsensitiveOption), // EN
+        QRegularExpression("寶石"),                                                      // TC
+        QRegularExpression("宝石"),                                                      // SC
+        QRegularExpression("보석"),                                                      // KO
+    };
+    for (const auto& [name, csv] : ReadAll("data/terms", {"*.csv"}))
+        for (const QStringList& row : Rows(csv))
+            for (int language = 0; language < 4 && language + 1 < row.size(); ++language)
+                EXPECT_FALSE(otherNames[language].match(row[language + 1]).hasMatch())
+                    << qPrintable(name + ": " + row.front() + ": " + row[language + 1]);
+}

@@ -8,6 +8,7 @@
 #include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
+#include "tests/support/IdleDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,10 @@ const Case kCases[] = {
      kLoginLink, 103, 2001, Overlay::Spinner,
      "09000000 08000000 00000000 1e000000 02 02000000 03000000 04000000 05000000 06000000 01000000 08000000 "
      "02000000 04000000 0000"},
+    {"a gift of gold carries its note as UTF-8", [](Requests& r) { r.lcs_P_Gold_Transfer_REQ(5, 2500, "é"); },
+     kLoginLink, 100, 1051, Overlay::Spinner, "0500000000000000 c409000000000000 0300 c3a900"},
+    {"a union's table right", [](Requests& r) { r.lcs_club_Club_Union_Auth_CreateTable_REQ(9, 12, 1); }, kLoginLink,
+     103, 2037, Overlay::Spinner, "09000000 0c000000 01"},
     {"the host's poll covers nothing", [](Requests& r) { r.lcs_club_P_Club_Auth_Buyin_List_REQ(5, 6); }, kLoginLink,
      103, 1301, Overlay::None, "05000000 06000000"},
 };
@@ -144,6 +149,47 @@ TEST(Requests, SendTheRightBytesTheRightWay) {
         EXPECT_EQ(recorder.bytes.sliced(pk_encoder::kHeaderSize).toHex().toStdString(),
                   QByteArray(expected.body).replace(" ", "").toStdString());
     }
+}
+
+// What a request waits for depends on the edition: a table process of the desktop edition asks through the lobby
+// process, which takes the answers of club and tournament look-ups, and no desktop process waits for the end of a
+// sit-and-go stream.
+TEST(Requests, EachEditionWaitsOnlyForTheAnswersThatComeBackToIt) {
+    struct LobbyProcess final : IdleDesktop {};
+    struct TableProcess final : IdleDesktop {
+        bool IsTableProcess() const override { return true; }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Requests&)> call;
+        Overlay oneWindow, lobby, table;
+    } cases[] = {
+        {"a club's totals", [](Requests& r) { r.lcs_club_P_Club_Data_Total_REQ(9); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::None},
+        {"a tournament's structure", [](Requests& r) { r.lcs_tgm_P_MTT_Tour_Struct_Info_REQ(7); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::None},
+        {"the end of a tournament's prizes", [](Requests& r) { r.lcs_tgm_P_MTT_Prize_End_REQ(7); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::None},
+        {"the end of a sit-and-go's prizes", [](Requests& r) { r.lcs_tgm_P_SNG_Prize_End_REQ(7, 3); }, Overlay::Spinner,
+         Overlay::None, Overlay::None},
+        {"a club's member list", [](Requests& r) { r.lcs_club_P_Club_Agent_Members_REQ(9, 5, "fee", 1, 40, 2, ""); },
+         Overlay::Spinner, Overlay::Spinner, Overlay::Spinner},
+    };
+    LobbyProcess lobby;
+    TableProcess table;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        for (const auto& [desktop, overlay] : {std::pair<DesktopLink*, Overlay>(nullptr, expected.oneWindow),
+                                               std::pair<DesktopLink*, Overlay>(&lobby, expected.lobby),
+                                               std::pair<DesktopLink*, Overlay>(&table, expected.table)}) {
+            DesktopLink::Install(desktop);
+            Recorder recorder;
+            expected.call(recorder);
+            EXPECT_EQ(recorder.overlay, overlay) << (desktop == &table ? "table" : desktop ? "lobby" : "one window");
+            EXPECT_EQ(recorder.routes, std::vector{kLoginLink});
+        }
+    }
+    DesktopLink::Install(nullptr);
 }
 
 TEST(Requests, RingPresetNeverCarriesItsGameOption) {

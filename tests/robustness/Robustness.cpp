@@ -30,6 +30,8 @@ bool Robustness::IsLong() {
 void Robustness::SetUp() {
     Preferences::SetString(kKeptPreference, "kept");
     Preferences::Save();
+    // A quiet sandbox, so that the screens broken here are the only ones that open.
+    driver.Switch({"quiet"});
 }
 
 void Robustness::TearDown() {

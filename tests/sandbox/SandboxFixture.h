@@ -67,6 +67,11 @@ struct Player {
 
 class SandboxFixture : public testing::Test {
 protected:
+    // Quiet unless asked otherwise: what the sandbox offers by itself comes only where a test asks for it.
+    explicit SandboxFixture(bool quiet = true) {
+        if (quiet)
+            server.Command({"quiet"});
+    }
     void TearDown() override;
 
     bool Switch(const QString& line) { return server.Command(line.split(' ')).ok; }

@@ -124,9 +124,9 @@ TEST_F(ShopAnswers, StackedPurchasePopupsEachCloseThemselves) {
     driver.Run("sandbox balance jewels 1000\n wait 1");
     PopupManager& popups = PopupManager::Instance();
     popups.ShowAskGoldPurchasePopup(2, 1, 20, 5'000'000);
-    popups.ShowAskGoldPurchasePopup(2, 3, 100, 90'000'000);
+    popups.ShowAskGoldPurchasePopup(2, 3, 100, 30'000'000);
     driver.Run("wait 1\n tap _askGoldPurchase[1]/_buttonOK\n until _goldPurchaseSuccess\n"
-               " expect _goldPurchaseSuccess/_textGold 900,000\n sandbox last Gold_Shop_REQ product_num=3");
+               " expect _goldPurchaseSuccess/_textGold 300,000\n sandbox last Gold_Shop_REQ product_num=3");
     driver.Run("tap _goldPurchaseSuccess/_buttonOK\n gone _goldPurchaseSuccess\n until _askGoldPurchase 0");
     driver.Run("tap _askGoldPurchase/_buttonOK\n expect _goldPurchaseSuccess/_textGold 50,000\n"
                " tap _goldPurchaseSuccess/_buttonOK\n gone popup_instantiate_layer_Purchase");
@@ -281,7 +281,7 @@ TEST_F(LobbyDiamonds, TheWebShopAndTheStoreReviewShareOutTheCatalogue) {
         EXPECT_EQ(driver.Sees("_diaShop/_bestItem"), featured) << useWebShop << inReview;
         EXPECT_EQ(driver.Sees("_diaShop/_goXsollaPurchase"), webButton) << useWebShop << inReview;
         if (featured)
-            driver.Run("expect _diaShop/_bestItem/_textJewelCount 1,450");
+            driver.Run("expect _diaShop/_bestItem/_textJewelCount 8,400");
         driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _diaShop");
     }
     GameConfig::isUseXsolla = true;

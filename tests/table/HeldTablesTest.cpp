@@ -95,6 +95,8 @@ TEST_F(HeldTableChoice, ReadsInKorean) {
     driver.Run("wait 0.3");
     EXPECT_FALSE(HeldTables::ReopenLockList());
     driver.Run(R"(expect popup_instantiate_topmost_MesssageBox/_textTitle Notice
+                  wait 0.3
+                  shot shots/held_tables_notice_korean.png
                   tap _buttonConfirm
                   expect _textTitle 참여 중인 테이블
                   tap "50/100"

@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "boot/AccountManager.h"
 #include "desktop/DesktopEdition.h"
+#include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Probe.h"
@@ -11,8 +12,10 @@
 #include "engine/services/KeyStore.h"
 #include "engine/services/Paths.h"
 #include "engine/services/Settings.h"
+#include "engine/services/TopWindow.h"
 #include "sandbox/Sandbox.h"
 #include "tools/drive/Tables.h"
+#include "tools/drive/XWindows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -331,7 +334,35 @@ void Driver::Poke(const QString& target) {
     TapAt(Probe::VisibleRect(Until(target, ReachSeconds)).center());
 }
 
+// On a display the window manager moves the focus in real time, while the virtual clock may pass in a moment: a window
+// that learns that it has come to the front, or gone from it, between a press and its release loses the tap, where a
+// player's hand is never that quick. So the window has first taken in whatever the manager says of it.
+void Driver::AwaitFocus() {
+    if (qEnvironmentVariableIsEmpty(drive::kDisplayVariable) || !TopWindow::IsShown())
+        return;
+    // The lobby knows every window of the journey: one in front that is none of them has just closed, and the manager
+    // is about to bring another forward.
+    const auto known = [this](int64_t window) {
+        if (window == 0)
+            return false;
+        if (!_tables || window == TopWindow::NativeId())
+            return true;
+        return std::ranges::any_of(relay::Tables(), [window](const relay::TableRecord& table) {
+            return static_cast<uint32_t>(table.windowHandle) == window;
+        });
+    };
+    const QDeadlineTimer patience(2s);
+    for (;;) {
+        const int64_t active = drive::XWindows::ActiveWindow();
+        if ((known(active) && (active == TopWindow::NativeId()) == TopWindow::IsActive()) || patience.hasExpired())
+            return;
+        Settle();
+        QThread::msleep(5);
+    }
+}
+
 void Driver::TapAt(QPointF position) {
+    AwaitFocus();
     Probe::Press(position);
     Step();
     Probe::Release(position);
@@ -359,6 +390,7 @@ void Driver::Drag(const QString& target, const QString& to) {
 }
 
 void Driver::DragBetween(QPointF from, QPointF to) {
+    AwaitFocus();
     Probe::Press(from);
     for (int frame = 1; frame <= DragFrames + RestFrames; ++frame) {
         Step();

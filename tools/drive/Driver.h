@@ -107,6 +107,7 @@ private:
     QString RunCommand(const QString& line);
     QPointF Reach(const QString& target);
     void Settle();
+    void AwaitFocus();
     void AdvanceSandbox();
     void CheckFaults();
 

@@ -99,6 +99,10 @@ void DesktopLink::OpenLobbyCounter(int32_t clubNumber) {
         control::AskClubCounter(clubNumber);
 }
 
+bool DesktopLink::IsTournamentOpen(int32_t tournamentID) const {
+    return relay::IsLobbyProcess() && tournamentID != 0 && !relay::TablesOfTournament(tournamentID).empty();
+}
+
 void DesktopLink::RemoveTournamentTables(int32_t tournamentID) {
     if (!relay::IsLobbyProcess() || tournamentID == 0)
         return;

@@ -1,6 +1,7 @@
 #include "net/requests/RequestSender.h"
 
 #include "framework/PopupManager.h"
+#include "net/DesktopLink.h"
 #include "net/session/ReconnectPopup.h"
 
 void RequestSender::ShowOverlay(Overlay overlay) {
@@ -9,4 +10,9 @@ void RequestSender::ShowOverlay(Overlay overlay) {
     // overlay would then cover Try Again and Quit.
     if (overlay != Overlay::None && !ReconnectPopup::IsInCharge())
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
+}
+
+RequestSender::Overlay RequestSender::SpinnerOutsideTableProcess() {
+    const DesktopLink* desktop = DesktopLink::Current();
+    return desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner;
 }

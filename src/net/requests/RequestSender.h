@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/JQDebug.h"
 #include "net/zq_network/pk_encoder.h"
 
 #include <cstdint>
@@ -22,6 +23,25 @@ protected:
     virtual void SendToTable(int64_t gcKey, MessageView message) = 0;
     virtual void ShowOverlay(Overlay overlay);
 
+    // Sends on the login-server link, covers the screen, and logs one line under the operation's name: the text filled
+    // with the values, or as it stands when there are none.
+    template <class... Values>
+    void Send(const char* operation, MessageView message, Overlay overlay, const QString& text = {},
+              const Values&... values) {
+        SendToLogin(message);
+        ShowOverlay(overlay);
+        JQDebug::Log(operation, text, values...);
+    }
+
+    // The same through the tunnel of a table's slot.
+    template <class... Values>
+    void Send(const char* operation, int64_t gcKey, MessageView message, Overlay overlay, const QString& text = {},
+              const Values&... values) {
+        SendToTable(gcKey, message);
+        ShowOverlay(overlay);
+        JQDebug::Log(operation, text, values...);
+    }
+
     void Send(MessageView message, Overlay overlay) {
         SendToLogin(message);
         ShowOverlay(overlay);
@@ -31,4 +51,7 @@ protected:
         SendToTable(gcKey, message);
         ShowOverlay(overlay);
     }
+
+    // A desktop table process asks through the lobby process, which takes the answer: it has nothing to wait for.
+    static Overlay SpinnerOutsideTableProcess();
 };

@@ -217,6 +217,8 @@ struct Cmd_P_Result_OFC_INFO {
         view->ScheduleReservedExit();
     }
 
+    // A seat that has lost its player spoils only its own entry: the other seats' results, the fantasy-land flag and
+    // the score board are the server's all the same, and stopping would leave them showing the hand before.
     static void ShowResult(const gcs_gmOF::P_Result_INFO::SeatData& result, TableInfo& table, OFCPlayerSeat& seat) {
         const auto record = seat.GetSeatInfo();
         if (!record || record->IsEmpty())

@@ -148,9 +148,19 @@ struct Cmd_P_MTT_Tour_Enter_CMD {
             tables.IsEnterTournamentTable(info.tour_no))
             return;
         PopupManager& popups = PopupManager::Instance();
-        if (tables.IsExistTableFull())
+        // The desktop edition's lobby counts table windows, and opens the tournament's window at once.
+        DesktopLink* desktop = DesktopLink::Current();
+        if (desktop && !desktop->IsTableProcess()) {
+            if (desktop->IsTournamentOpen(info.tour_no))
+                return;
+            if (desktop->GetEmptyTableIndex() == -1) {
+                desktop->FocusLobby();
+                return popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("mtt_start_fulltable"));
+            }
+        } else if (tables.IsExistTableFull()) {
             return popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("mtt_start_fulltable"));
-        if (!info.is_baro_enter) {
+        }
+        if (!info.is_baro_enter && !desktop) {
             tournaments.enterTournamentInfo = info;
             return popups.ShowTournamentEnterPopup(info.tour_name, 0);
         }

@@ -135,13 +135,13 @@ void Information_InfoPanel::UpdateChangeInfo(const P_MTT_Lobby_Detail_Update_Dat
     if (Tournament_InformationPopup* popup = Tournament_InformationPopup::Find())
         popup->SetState(update.state);
 
-    const auto count = [](int32_t value) { return GlobalFunction::GroupDigits(value); };
+    // Before the start those in, once over all who played, and in between those left, "/" and all who joined.
     if (BeforeStart(update.state))
-        _textAllUserCount.SetText(count(update.remain_user_cnt));
+        _textAllUserCount.SetText(QString::number(update.remain_user_cnt));
     else if (update.state == _e_state::end || update.state == _e_state::pause)
-        _textAllUserCount.SetText(count(update.join_user_cnt));
+        _textAllUserCount.SetText(QString::number(update.join_user_cnt));
     else
-        _textAllUserCount.SetText(count(update.remain_user_cnt) + " / " + count(update.join_user_cnt));
+        _textAllUserCount.SetText(Format("{0}/{1}", update.remain_user_cnt, update.join_user_cnt));
 
     _blindUp = update.Blinds_up;
     (_isExistTournyMemo ? _gameInfoMemo : _gameInfoNoMemo)->UpdateChangeInfo(update);

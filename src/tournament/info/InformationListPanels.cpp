@@ -297,7 +297,8 @@ void Information_TablesPanel::OnDisable() {
 }
 
 void Information_TablesPanel::slot_OnUpdate(const JQVariant& bag) {
-    if (const auto* push = _tables.Take(bag, _textTotal)) {
+    // "12 tables left": the count, a blank and the words.
+    if (const auto* push = _tables.Take(bag, _textTotal, "{0} " + Terms::Get("mtt_tables_tableleft"))) {
         _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
         _list.SetCount(_tables.Rows().Count());
     }

@@ -28,10 +28,11 @@ void TournamentTableStream::Request(int first, int end) {
     NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Tables_REQ(number, first, end);
 }
 
-const P_MTT_InGame_Tables_Change_INFO* TournamentTableStream::Take(const JQVariant& bag, const Label& tablesLeft) {
+const P_MTT_InGame_Tables_Change_INFO* TournamentTableStream::Take(const JQVariant& bag, const Label& tablesLeft,
+                                                                   const QString& format) {
     const auto* push = InformationLists::Mine<P_MTT_InGame_Tables_Change_INFO>(bag, "change_Info", _tourNo);
     if (!push || !_subscription.IsRunning())
         return nullptr;
-    tablesLeft.SetTerm("mtt_tables_tableleft", push->total_cnt);
+    tablesLeft.SetText(Format(format, push->total_cnt));
     return _rows.Merge(push->s_idx, push->total_cnt, push->datas) ? push : nullptr;
 }

@@ -35,8 +35,8 @@ public:
     void End() { _subscription.End(); }
     void Request(int first, int end);
     // The push, once its rows are taken in, if it is this tournament's while the stream runs. The count of tables
-    // left shows even when its rows cannot be taken in.
-    const P_MTT_InGame_Tables_Change_INFO* Take(const JQVariant& bag, const Label& tablesLeft);
+    // left shows even when its rows cannot be taken in, in `format` ("{0}" the count).
+    const P_MTT_InGame_Tables_Change_INFO* Take(const JQVariant& bag, const Label& tablesLeft, const QString& format);
 
     const PushedRows<P_MTT_Table_Change>& Rows() const { return _rows; }
 

@@ -136,7 +136,15 @@ Page {
 
             component Heading: Label { width: heading.width / 4; height: 44; role: Theme.Caption; color: Theme.secondary; centered: true; fit: true }
 
-            Label { objectName: "_textTableLeft"; x: Theme.margin; width: parent.width - 2 * x; height: 52; role: Theme.Strong }
+            // The count comes from the tab; the words after it are the template's.
+            Row {
+                x: Theme.margin
+                height: 52
+                spacing: 8
+
+                Label { id: tablesLeft; objectName: "_textTableLeft"; height: parent.height; role: Theme.Strong }
+                Label { height: parent.height; role: Theme.Strong; term: "mtt_tables_tableleft"; visible: tablesLeft.text !== "" }
+            }
             Row {
                 id: heading
                 x: Theme.margin

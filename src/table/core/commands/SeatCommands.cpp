@@ -152,6 +152,7 @@ void Cmd_P_Seat_RES::Run(const P_Seat_RES& info, int64_t gcKey, Command*) {
     const auto [table, view] = FindOpenTable(gcKey);
     if (!view)
         return;
+    // A refusal that is only logged is a refusal all the same: a seat that the server has not given is not taken.
     if (!IsSuccess(info._enum_errCd))
         return ReportRefusal(*view, info._enum_errCd);
     if (!CheckSeat(*table, info._seatIdx, "Cmd_P_Seat_RES"))

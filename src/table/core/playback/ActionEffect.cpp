@@ -69,7 +69,8 @@ Routine NHPLOResultFXController::DoSeatAction(Table at, P_Select_INFO info) {
     seat.record->selectFlag = action;
     seat.player->SetChip(info.userChip);
     seat.view->Refresh();
-    seat.view->GetPlayerStatusPanel()->DisplayActionText(action, 0, 0);
+    if (PlayerStatusPanel* panel = seat.view->GetPlayerStatusPanel())
+        panel->DisplayActionText(action, 0, 0);
     at.table->totalPot = info.curTotalPot;
     at.view->DisplayMainPotText(at.table->totalPot, at.table->moneyType);
     ShowBet(*at.table, *at.view, *seat.record, info.rSelect);

@@ -25,6 +25,7 @@ void ShowRefusal(const TableInfo& table, const GameTable& view, _e_gcs_err_t cod
 } // namespace
 
 void ApplyBuyinResult(const TableInfo& table, const GameTable& view, const P_Buyin_INFO& info) {
+    // A refusal that is only logged is a refusal all the same: the stack that comes with it need not be the seat's.
     if (!IsSuccess(info.errCd))
         return ShowRefusal(table, view, info.errCd);
     const OccupiedSeat seat = FindOccupiedSeat(view, info.seat);

@@ -95,6 +95,8 @@ void TurnOwnCardsOver(const TableInfo& table, const NHPLOGameTable& view) {
 
 } // namespace
 
+// A refusal spoils only its own entry: the results queued after it are other buy-ins, each a stack that the server
+// has already changed, and dropping them would leave those seats showing the old one.
 void NHPLOResultFXController::DoBuyin() {
     const auto [table, view] = FindOpenTable(_gcKey);
     while (const auto info = _queues.Take<P_Buyin_INFO>())

@@ -81,7 +81,8 @@ Routine NHPLOGameTable::DoRunItMulti(P_RIT_Result_INFO info) {
 Routine NHPLOGameTable::DoDealRun(Run run, Board board) {
     // The names of the hands belong to the board before.
     for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList())
-        seat->GetPlayerStatusPanel()->Reset();
+        if (PlayerStatusPanel* panel = seat->GetPlayerStatusPanel())
+            panel->Reset();
     const int streets = StreetCount(run);
     // After a whole board the last equities stay lit up to the pay-out; a run that adds nothing still takes its time.
     const int pauses = streets == 1 ? 1 : 2;

@@ -200,7 +200,8 @@ void TournamentPopupTableListTap::OnDisable() {
 }
 
 void TournamentPopupTableListTap::slot_OnUpdate(const JQVariant& bag) {
-    if (const auto* push = _tables.Take(bag, _textTableLeft)) {
+    // The count alone: the tab's caption says what it counts.
+    if (const auto* push = _tables.Take(bag, _textTableLeft, "{0}")) {
         _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
         _list.SetCount(_tables.Rows().Count());
     }
