@@ -1,7 +1,8 @@
 // Club ring games as their hosts run them on the dealer's tables: the game waits for a host to start it (or for its
 // automatic start), runs until its end, which hosts extend and automatic extensions push back, and then tells each
 // viewer the result and pays everyone out. Buy-ins are paid in the club's chips and, while a host wants it, wait for a
-// host's approval. Every right is checked against the club's roles.
+// host's approval. Every right is checked against the club's roles. Unless the sandbox is quiet, a plain house member
+// sits down 6 s after a host of the club enters its game, and another once a host wants buy-ins approved.
 //
 // Switches: `club-game CLUB NAME [approval] [calltime MINUTES]` opens a game as the club's master would;
 // `club-decide TABLE USER accept|reject` decides on a waiting buy-in as a host; `club-sit TABLE USER SEAT CHIPS` seats
