@@ -35,7 +35,7 @@ protected:
         _itemList = std::move(items);
         _bestItem->SetActive(best.has_value());
         if (best)
-            FillBest(*best);
+            _bestItem->UpdateInfo(*best);
         _scroll.SetCount(RowCount(_itemList.size()));
     }
 
@@ -45,12 +45,6 @@ protected:
         _scroll.OnFillRow(this, &ItemPanel::OnFillItem);
     }
 
-    void FillBest(const Info& info) {
-        if constexpr (std::is_same_v<Info, DiamondItemInfo>)
-            _bestItem->UpdateInfo(info, false);
-        else
-            _bestItem->UpdateInfo(info);
-    }
     virtual const char* RowTemplate() const = 0;
 
     Node OnFillItem(int row) {
