@@ -124,6 +124,7 @@ public:
             const bool known = day >= 1 && day <= table->size();
             _textTicketCount.SetText(known ? table->at(day - 1)["ticket"].toString() : QString());
         } else if (const QString icon = IconOf(kind); !icon.isEmpty()) {
+            // Reward points come in hundredths here as in the table: written as received, 5 points would read 500.
             _textCount.SetText(AmountOf(kind, amount));
             _imageCurrencyIcon.SetSprite(icon);
             _imageCurrencyIcon.SetActive(true);
