@@ -50,6 +50,12 @@ LeaderBoardPeriod ReadLeaderBoardPeriod(const QString& start, const QString& end
     return {GlobalFunction::ParseDateTime(start, Qt::UTC), GlobalFunction::ParseDateTime(end, Qt::UTC)};
 }
 
+QString LeaderBoardPeriod::Text() const {
+    using GlobalFunction::GetTimeString_noSec;
+    return Terms::Get("mtt_leaderboard_period") + " : " + GetTimeString_noSec(start.toLocalTime()) + " ~ " +
+           GetTimeString_noSec(end.toLocalTime());
+}
+
 gridItem_LeaderBoardListItem::PrizeLook gridItem_LeaderBoardListItem::LookOf(int32_t currency) {
     switch (currency) {
     case 0: return PrizeLook::Amount;
@@ -126,7 +132,6 @@ public:
 private:
     void Awake() override;
     Routine DoGetLeaderBoardList(int32_t boardNo);
-    bool SetPeriod(const QString& start, const QString& end);
 
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goEndOfEvent);
@@ -210,7 +215,7 @@ Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
     if (!answer.Succeeded() || !reply.IsUsable() || !mine)
         co_return;
 
-    const bool isRunning = SetPeriod(start, end);
+    const bool isRunning = ShowLeaderBoardPeriod(_textPreiod, start, end, _isEndEvent);
     _myRank = mine->_rank;
     _myLeaderBoardInfo->Set(*mine, true);
     _lbList = std::move(rows);
@@ -228,14 +233,12 @@ Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
     }
 }
 
-bool TournamentLeaderBoardPopup::SetPeriod(const QString& start, const QString& end) {
+bool ShowLeaderBoardPeriod(const Label& text, const QString& start, const QString& end, bool& hasEnded) {
     const LeaderBoardPeriod period = ReadLeaderBoardPeriod(start, end);
     if (!period.IsReadable())
         return false;
-    using GlobalFunction::GetTimeString_noSec;
-    _textPreiod.SetText(Terms::Get("mtt_leaderboard_period") + " : " + GetTimeString_noSec(period.start.toLocalTime()) +
-                        " ~ " + GetTimeString_noSec(period.end.toLocalTime()));
+    text.SetText(period.Text());
     const QDateTime now = GlobalFunction::GetCurrentUTCTime();
-    _isEndEvent = period.HasEnded(now);
+    hasEnded = period.HasEnded(now);
     return period.IsRunning(now);
 }
