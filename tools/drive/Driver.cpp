@@ -254,6 +254,7 @@ void Driver::Step() {
     Application::Step();
     AdvanceSandbox();
     Settle();
+    AwaitAskedFront();
     CheckFaults();
     if (_tables)
         _tables->Step();
@@ -377,6 +378,21 @@ void Driver::Tap(const QString& target) {
 
 void Driver::Poke(const QString& target) {
     TapAt(Probe::VisibleRect(Until(target, ReachSeconds)).center());
+}
+
+// The window manager brings a window to the front in real time, while the next frame, and a tap in another window, may
+// come at once: a window that learns that it has gone from the front between a press and its release loses the tap.
+// So a frame that asked for a window to come to the front ends once the manager has granted it.
+void Driver::AwaitAskedFront() {
+    const int64_t asked = TopWindow::TakeAskedFront();
+    if (asked == 0 || qEnvironmentVariableIsEmpty(drive::kDisplayVariable))
+        return;
+    // A manager that refuses is not waited for long.
+    const QDeadlineTimer patience(1s);
+    while (drive::XWindows::ActiveWindow() != asked && !patience.hasExpired()) {
+        QThread::msleep(2);
+        Settle();
+    }
 }
 
 // On a display the window manager moves the focus in real time, while the virtual clock may pass in a moment: a window

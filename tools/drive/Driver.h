@@ -108,6 +108,7 @@ private:
     QPointF Reach(const QString& target);
     void Settle();
     void AwaitFocus();
+    void AwaitAskedFront();
     void AdvanceSandbox();
     void CheckFaults();
 

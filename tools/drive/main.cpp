@@ -3,6 +3,7 @@
 #include "tools/drive/Tables.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -84,32 +85,43 @@ bool WantsDisplay(const QString& script) {
 struct VirtualDisplay {
     QProcess server;
     QProcess manager;
+    QString failure;
 
+    // A busy machine is slow to start processes, so every step shares one generous patience.
     bool Start() {
+        const QDeadlineTimer patience(std::chrono::minutes(3));
+        const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
+        const auto fail = [&](const QString& reason) {
+            failure = reason;
+            return false;
+        };
         // The server picks a free display and names it, so that journeys side by side never share one.
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        if (!server.waitForStarted(5000))
-            return false;
+        if (!server.waitForStarted(left()))
+            return fail("Xvfb did not start: " + server.errorString());
         QByteArray number;
-        while (!number.endsWith('\n') && server.waitForReadyRead(20000))
-            number += server.readAllStandardOutput();
+        while (!number.endsWith('\n') && server.state() == QProcess::Running && !patience.hasExpired())
+            if (server.waitForReadyRead(std::min(left(), 1000)))
+                number += server.readAllStandardOutput();
         if (number.trimmed().isEmpty())
-            return false;
+            return fail("Xvfb named no display");
         const QString name = ":" + QString::fromLatin1(number.trimmed());
         qputenv("DISPLAY", name.toLocal8Bit());
         manager.start("openbox", {});
-        if (!manager.waitForStarted(5000))
-            return false;
-        // The manager has taken the display once it names itself on the root window. A busy machine is slow to start.
-        for (int wait = 0; wait < 400; ++wait) {
+        if (!manager.waitForStarted(left()))
+            return fail("openbox did not start: " + manager.errorString());
+        // The manager has taken the display once it names itself on the root window.
+        while (!patience.hasExpired()) {
+            if (manager.state() != QProcess::Running)
+                return fail("openbox ended");
             QProcess check;
             check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            check.waitForFinished(2000);
+            check.waitForFinished(left());
             if (check.readAllStandardOutput().contains("window id"))
                 return true;
             QThread::msleep(50);
         }
-        return false;
+        return fail("openbox did not take the display");
     }
 
     ~VirtualDisplay() {
@@ -157,7 +169,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && WantsDisplay(QString::fromLocal8Bit(argv[1]))) {
         display.emplace();
         if (!display->Start()) {
-            std::cerr << "veltrane-drive: cannot start a display with a window manager\n";
+            std::cerr << "veltrane-drive: cannot start a display with a window manager: "
+                      << display->failure.toStdString() << "\n";
             return 2;
         }
         qputenv(drive::kDisplayVariable, "1");

@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
+
+int64_t askedFront = 0;
 
 class Watcher final : public QObject {
 public:
@@ -194,6 +197,11 @@ void TopWindow::Raise() {
         window.showNormal();
     window.raise();
     window.requestActivate();
+    askedFront = NativeId();
+}
+
+int64_t TopWindow::TakeAskedFront() {
+    return std::exchange(askedFront, 0);
 }
 
 QRect TopWindow::WorkArea() {
@@ -232,6 +240,7 @@ void TopWindow::PlaceOther(int64_t nativeId, const QRect& frame) {
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&activate));
     xcb_flush(connection);
+    askedFront = nativeId;
 }
 
 bool TopWindow::IsActive() {

@@ -45,6 +45,9 @@ QRect WorkArea();
 // Another program's window, by the window system's name for it: places its outer frame and brings it to the front, as
 // the player would. Nothing happens for the name 0, or off screen.
 void PlaceOther(int64_t nativeId, const QRect& frame);
+// The window that this process last asked the window system to bring to the front (its own or another's), or 0; it
+// is forgotten once asked for. The window system grants it in its own time.
+int64_t TakeAskedFront();
 
 // After the player or the manager has changed the frame's size.
 void OnResized(std::function<void(const QRect& frame)> handler);
