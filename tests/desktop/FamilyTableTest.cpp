@@ -178,18 +178,13 @@ TEST_F(FamilyTable, TheTournamentsTableListMovesAWindowOfSixtyRows) {
     RowWindow window([&](int first, int end) { requests.emplace_back(first, end); },
                      TournamentPopupTableListTap::WindowShape());
     window.Request();
-    window.OnPushed(0, 40, 200);
-    window.OnRowShown(30);
-    window.OnPushed(0, 40, 200);
-    driver.Wait(1.2);
-    window.OnPushed(15, 75, 200);
-    window.OnRowShown(70);
-    window.OnPushed(15, 75, 200);
-    driver.Wait(1.2);
-    window.OnPushed(30, 90, 200);
-    window.OnRowShown(40);
-    window.OnPushed(30, 90, 200);
-    driver.Wait(1.2);
+    // The window that a push brings, the row that the player then looks at; an update moves it a second later.
+    for (const auto& [first, end, shown] : {std::tuple{0, 40, 30}, {15, 75, 70}, {30, 90, 40}}) {
+        window.OnPushed(first, end, 200);
+        window.OnRowShown(shown);
+        window.OnPushed(first, end, 200);
+        driver.Wait(1.2);
+    }
     EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{0, 40}, {15, 75}, {30, 90}, {15, 75}}));
 
     DesktopLink::Install(nullptr);
