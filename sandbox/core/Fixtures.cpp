@@ -109,7 +109,9 @@ std::vector<Occupant> DrawOpponents(const World& world, const TableRow& table, i
     std::vector<Persona> company;
     for (int i = 0; i < std::min(count, stake.seats); ++i) {
         company.push_back(world.tables.PickOpponent(company, random));
-        const int64_t blinds = random.Between(2 * stake.minBuyIn / stake.smallBlind, stake.maxBuyIn / stake.smallBlind);
+        // Twice the least buy-in up to the most; a table of one buy-in has its players sit with that.
+        const int64_t least = std::min(2 * stake.minBuyIn, stake.maxBuyIn);
+        const int64_t blinds = random.Between(least / stake.smallBlind, stake.maxBuyIn / stake.smallBlind);
         occupants.push_back({seats[i], company.back(), blinds * stake.smallBlind});
     }
     std::ranges::sort(occupants, {}, &Occupant::seat);

@@ -78,6 +78,18 @@ void Connection::Cut() {
     _socket.abort();
 }
 
+void Connection::Stall() {
+    if (_stalled || _phase != Phase::Open || _socket.state() != QTcpSocket::ConnectedState)
+        return;
+    QByteArray bytes;
+    if (!pk_encoder::write(ZQD_AlivePing(), bytes))
+        return;
+    _send.ScramblePacket(bytes, ZQBuffer::LargestServerFrame);
+    _socket.write(_send.lpPacket.first(ZQBuffer::ZQD_MIN_LEN_HEADER));
+    _socket.flush();
+    _stalled = true;
+}
+
 std::vector<Tunnel*> Connection::Tunnels() const {
     std::vector<Tunnel*> tunnels;
     for (const auto& [key, relay] : _tunnels) {
@@ -88,7 +100,8 @@ std::vector<Tunnel*> Connection::Tunnels() const {
 }
 
 void Connection::Write(MessageView message, std::optional<int64_t> relayKey) {
-    if (_phase == Phase::Dismissed || _world.traffic.linkSilent || _socket.state() != QTcpSocket::ConnectedState)
+    if (_phase == Phase::Dismissed || _stalled || _world.traffic.linkSilent ||
+        _socket.state() != QTcpSocket::ConnectedState)
         return;
     QByteArray bytes;
     const bool written =

@@ -17,6 +17,8 @@ public:
     void Send(MessageView message) override;
     void Dismiss() override;
     void Cut();
+    // Sends the first bytes of a frame and then nothing, with the socket left open.
+    void Stall();
     std::vector<Tunnel*> Tunnels() const;
 
 private:
@@ -46,6 +48,7 @@ private:
     ZQSendBuffer _send;
     ZQRecvBuffer _receive;
     Phase _phase = Phase::AwaitingKeyRequest;
+    bool _stalled = false;
     std::map<int64_t, std::unique_ptr<Relay>> _tunnels; // by remote key
     int64_t _nextRemoteKey;
 };

@@ -16,6 +16,10 @@ LoginServer::LoginServer(World& world) : _world(world) {
         CutAll();
         return Reply{};
     });
+    world.switches.Add("stall", [this](const QStringList&) {
+        std::ranges::for_each(_connections, &Connection::Stall);
+        return Reply{};
+    });
     world.switches.Add("close-tunnels", [this](const QStringList&) {
         std::ranges::for_each(Tunnels(), &Tunnel::Close);
         return Reply{};

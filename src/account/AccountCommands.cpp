@@ -228,11 +228,9 @@ struct Cmd_P_Edit_NickName_Before_RES {
             PopupManager::Instance().GetInstantiatePopup<ProfileChangeNicknamePopup>(PopupType::Profile_ChangeNick);
         if (!popup)
             return;
-        // A refused price says nothing and offers the free change: the server decides on the change itself.
+        // A refused price says nothing and leaves the free change offered: the server decides on the change itself.
         if (info.errCd == kDone)
             popup->SetDiaCount(info.jewel_cnt);
-        else
-            popup->SetPriceRefused();
     }
 };
 

@@ -31,8 +31,12 @@ private:
 namespace WebApi {
 
 Pending<WebAnswer> CallWithOverlay(Endpoint endpoint, int operation, const Fields& fields, Overlay overlay) {
+    return WithOverlay(Call(endpoint, operation, fields), overlay);
+}
+
+Pending<WebAnswer> WithOverlay(const Pending<WebAnswer>& call, Overlay overlay) {
     auto hold = std::make_shared<OverlayHold>(overlay);
-    return Call(endpoint, operation, fields).Map([hold, overlay](const WebAnswer& answer) {
+    return call.Map([hold, overlay](const WebAnswer& answer) {
         if (!answer.Arrived() && !answer.malformed && overlay.waitsOutFailure)
             hold->Forget();
         hold->Release();

@@ -19,4 +19,7 @@ struct Overlay {
 
 Pending<WebAnswer> CallWithOverlay(Endpoint endpoint, int operation, const Fields& fields, Overlay overlay = {});
 
+// The same hold around a call already started: one with its own time-out, an upload, or a call of the configuration.
+Pending<WebAnswer> WithOverlay(const Pending<WebAnswer>& call, Overlay overlay = {});
+
 } // namespace WebApi

@@ -37,7 +37,9 @@ ScramblerSettings ConfiguredScrambler() {
 
 NetworkManager::NetworkManager()
     : _net(std::make_unique<Networker>(static_cast<callback_app&>(*this), false, ConfiguredScrambler())),
-      _packetprocess(std::make_unique<Veltrane_PacketProcess>()) {}
+      _packetprocess(std::make_unique<Veltrane_PacketProcess>()) {
+    _packetprocess->onUnreadable = [this](uint32_t id, int64_t gcKey) { OnUnreadable(id, gcKey); };
+}
 
 NetworkManager::~NetworkManager() = default;
 
@@ -62,6 +64,7 @@ void NetworkManager::OnApplicationQuit() {
 }
 
 void NetworkManager::SendToLogin(MessageView message) {
+    _lastSentTo.reset();
     if (transport)
         transport->SendToLogin(message);
     else
@@ -69,10 +72,22 @@ void NetworkManager::SendToLogin(MessageView message) {
 }
 
 void NetworkManager::SendToTable(int64_t gcKey, MessageView message) {
+    _lastSentTo = gcKey;
     if (transport)
         transport->SendToTable(gcKey, message);
     else
         _net->session_send(gcKey, message);
+}
+
+void NetworkManager::ShowOverlay(Overlay overlay) {
+    RequestSender::ShowOverlay(overlay);
+    // The link, or the tunnel, is then given up if it falls silent before the answer comes.
+    if (overlay == Overlay::None || transport)
+        return;
+    if (_lastSentTo)
+        _net->session_await(*_lastSentTo, true);
+    else
+        _net->ls_await(true);
 }
 
 void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {
@@ -127,6 +142,10 @@ void NetworkManager::OnDisconnected() {
     JQDebug::Log(kLog, "OnDisconnected");
     _isLsConnected = false;
     hooks.tables.forgetTables();
+    // The entries under way went with the link: their addresses will not come, or their tunnels are gone. A record
+    // kept would hold its slot, and in the desktop edition its table key, for good.
+    _tabledataInfo.clear();
+    _entering.clear();
     CommandManager::Instance().ClearGSCommand();
     hooks.tournaments.abandonReEntry();
     hooks.clubs.linkLost();
@@ -148,11 +167,17 @@ void NetworkManager::OnLinkLost() {
 }
 
 void NetworkManager::OnRecved(uint16_t category, uint16_t number, const PacketObject& packet) {
-    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data);
+    const uint32_t id = Macro::PTYPE_DECLARE(category, number);
+    if (_packetprocess->IsAnswer(id))
+        _net->ls_await(false);
+    _packetprocess->Dispatch(id, packet._data);
 }
 
 void NetworkManager::OnRelayRecved(int64_t gcKey, uint16_t category, uint16_t number, const PacketObject& packet) {
-    _packetprocess->Dispatch(Macro::PTYPE_DECLARE(category, number), packet._data, gcKey);
+    const uint32_t id = Macro::PTYPE_DECLARE(category, number);
+    if (_packetprocess->IsAnswer(id))
+        _net->session_await(gcKey, false);
+    _packetprocess->Dispatch(id, packet._data, gcKey);
 }
 
 void NetworkManager::OnErrorLog(const QString& text) {

@@ -12,6 +12,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 class Networker;
 class Transport;
@@ -41,6 +43,13 @@ public:
     // The slot of the last RelayConnect.
     int64_t GetGCKey() const { return _gcKey; }
 
+    // The table of the slot has been entered: its view shows it, or its process will.
+    void EntryDone(int64_t gcKey) { _entering.erase(gcKey); }
+    bool IsEntering(int64_t gcKey) const { return _entering.contains(gcKey); }
+    // An entry that the client cannot use: its tunnel is closed and its slot freed (in the desktop edition its table
+    // process ends and its key is freed), and the player is told that the table could not be opened.
+    void GiveUpEntry(int64_t gcKey);
+
     // Null if the slot has none.
     TableDataInfo* GetTableDataInfo(int64_t gcKey);
     void SetTableDataInfo(int64_t gcKey, const TableDataInfo& info) { _tabledataInfo[gcKey] = info; }
@@ -48,6 +57,8 @@ public:
 
     void SendToLogin(MessageView message) override;
     void SendToTable(int64_t gcKey, MessageView message) override;
+    // A request that waits for its answer behind the overlay.
+    void ShowOverlay(Overlay overlay) override;
 
     // Takes every request in place of the socket, while set.
     Transport* transport = nullptr;
@@ -79,13 +90,17 @@ private:
     void conn_P_Connect_Version_REQ(int64_t gcKey);
     void conn_P_Connect_REQ(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps);
     void AbandonTable(int64_t gcKey);
+    void OnUnreadable(uint32_t id, int64_t gcKey);
+    void TellEntryFailed();
     void CloseTunnel(int64_t gcKey);
 
     std::unique_ptr<Networker> _net;
     std::unique_ptr<Veltrane_PacketProcess> _packetprocess;
     std::map<int64_t, TableDataInfo> _tabledataInfo;
     std::map<int64_t, RoutineHandle> _locationChecks;
+    std::set<int64_t> _entering; // slots whose request to join has gone, and whose table has no view yet
     int64_t _gcKey = 0;
-    bool _logout = false; // the client closed the link, and its OnDisconnected is still to come
+    std::optional<int64_t> _lastSentTo; // the slot of the last request, or none for the login server
+    bool _logout = false;               // the client closed the link, and its OnDisconnected is still to come
     bool _isLsConnected = false;
 };

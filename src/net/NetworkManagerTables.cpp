@@ -13,6 +13,9 @@
 #include "net/zq_network/Networker.h"
 #include "protocol/EnumName.h"
 #include "protocol/table/ConnectMessages.h"
+#include "protocol/table/GameMessages.h"
+#include "protocol/table/OfcMessages.h"
+#include "protocol/table/PlayMessages.h"
 
 namespace {
 constexpr auto kLog = "NetworkManager";
@@ -34,7 +37,10 @@ void NetworkManager::RelayConnect(const QString& ip, int port, int index) {
     if (created != _e_error::no_error || connected != _e_error::no_error) {
         CloseTunnel(index);
         CommandManager::Instance().RemoveGSCommandContainer(index);
-        return JQDebug::LogErr(kLog, line);
+        JQDebug::LogErr(kLog, line);
+        // An address that no tunnel can take: a record kept would hold a desktop table key for good.
+        RemoveTableDataInfo(index);
+        return TellEntryFailed();
     }
     hooks.tables.reserveSlot(index);
     PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
@@ -81,6 +87,10 @@ Routine NetworkManager::DoConnectREQ(int64_t gcKey, TableDataInfo table) {
 void NetworkManager::JoinTable(int64_t gcKey, const TableDataInfo& table, const P_Gps_info& gps) {
     conn_P_Connect_Version_REQ(gcKey);
     conn_P_Connect_REQ(gcKey, table, gps);
+    // No overlay waits for the entry, but the table cannot open without its answer.
+    if (!transport)
+        _net->session_await(gcKey, true);
+    _entering.insert(gcKey);
     RemoveTableDataInfo(gcKey);
 }
 
@@ -114,9 +124,34 @@ void NetworkManager::CloseTunnel(int64_t gcKey) {
     // A position that arrives later must not join whatever table has the slot by then.
     if (const auto check = _locationChecks.extract(gcKey))
         check.mapped().Stop();
+    _entering.erase(gcKey);
     _net->session_disconnect(gcKey);
     _net->session_erase(gcKey);
     hooks.tables.releaseSlot(gcKey);
+}
+
+void NetworkManager::GiveUpEntry(int64_t gcKey) {
+    JQDebug::LogErr(kLog, "GiveUpEntry GC Key[{0}]", gcKey);
+    RemoveTableDataInfo(gcKey);
+    DesktopLink* desktop = DesktopLink::Current();
+    if (desktop && desktop->IsTableProcess())
+        return desktop->RequestClose(gcKey, true);
+    // The rest follows when the tunnel is reported closed: the table's record, or its process, goes with it.
+    req_relay_disconnect(gcKey);
+    TellEntryFailed();
+}
+
+void NetworkManager::TellEntryFailed() {
+    PopupManager::Instance().HideLoadingUI();
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("table_open_failed"));
+}
+
+// Without the entry's first messages the table can never be shown.
+void NetworkManager::OnUnreadable(uint32_t id, int64_t gcKey) {
+    constexpr uint32_t kEntry[] = {P_Connect_RES::kId, P_Table_Enter_Start_INFO::kId, P_Option_INFO::kId,
+                                   gcs_gmOF::P_Option_INFO::kId};
+    if (_entering.contains(gcKey) && std::ranges::find(kEntry, id) != std::end(kEntry))
+        GiveUpEntry(gcKey);
 }
 
 void NetworkManager::req_relay_disconnect(int64_t gcKey) {

@@ -81,6 +81,12 @@ std::unique_ptr<Command> Veltrane_PacketProcess::KeepIfRead(Command* command, Me
     return read ? std::move(owned) : nullptr;
 }
 
+bool Veltrane_PacketProcess::IsAnswer(uint32_t id) const {
+    const auto found = _rows.find(id);
+    return found != _rows.end() &&
+           (found->second.overlay != OverlayRule::Keep || found->second.queueing == Queueing::OpensContainer);
+}
+
 void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey) const {
     const Channel* channel = FindChannel(static_cast<uint16_t>(id >> 16));
     if (!channel || channel->tunnelled != gcKey.has_value())
@@ -96,8 +102,12 @@ void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::op
         PopupManager::Instance().HideLoadingUI(false, row.overlay == OverlayRule::HideAfterHalfSecond ? 0.5 : 0);
 
     std::unique_ptr<Command> command = row.read(row.run, bytes, channel->tunnelled);
-    if (!command)
-        return JQDebug::LogErr("Veltrane_PacketCallback", "Read data Error!!! [{0}]", ReadFailureTag(id));
+    if (!command) {
+        JQDebug::LogErr("Veltrane_PacketCallback", "Read data Error!!! [{0}]", ReadFailureTag(id));
+        if (gcKey && onUnreadable)
+            onUnreadable(id, *gcKey);
+        return;
+    }
 
     command->gcKey = gcKey.value_or(Command::kLoginServer);
     command->direct = row.queueing == Queueing::Direct;

@@ -21,6 +21,7 @@
 
 #include "net/Command.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -60,8 +61,14 @@ public:
 
     // Reads one whole message and queues its command. `gcKey` names its tunnel, if it came through one.
     void Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey = {}) const;
+    // Whether the message answers a request that the client waits for: it ends the overlay's wait, or it is a table's
+    // answer to the request to join. Pushes do not.
+    bool IsAnswer(uint32_t id) const;
 
     const std::map<uint32_t, Row>& Rows() const { return _rows; }
+
+    // A message of a tunnel that cannot be read, after it has been logged and dropped.
+    std::function<void(uint32_t id, int64_t gcKey)> onUnreadable;
 
 private:
     template <class M, class... Rest>

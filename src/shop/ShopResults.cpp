@@ -6,6 +6,9 @@
 
 namespace ShopResults {
 
+// The two codes that are only logged (a request still being answered, a missing view key) are no success here: a
+// diamond answer would consume a purchase that nothing credited, a daily bonus would show a reward nobody gave and a
+// coupon would say it was received. The answer to the request being processed brings the real outcome.
 bool Succeeded(_e_lcs_err_t code, const QString& command) {
     const auto number = static_cast<int32_t>(code);
     GlobalFunction::LogAndShowError(code, command);

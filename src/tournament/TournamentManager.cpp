@@ -101,6 +101,8 @@ bool TournamentManager::IsReEntryTournament(int32_t tourNo) const {
     return known && known->last_entry_no >= 1;
 }
 
+// An event's window is its Unix times as they stand: moved by the device's daylight-saving hour, it would open and
+// close an hour late wherever that hour is in force.
 const _s_live_event* TournamentManager::ActiveEvent(EventType type) const {
     const int64_t now = GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
     const auto found = std::ranges::find_if(_liveEventLists, [&](const _s_live_event& event) {

@@ -11,14 +11,20 @@ namespace {
 // address to copy.
 TEST(WebPageFailure, TellsThePlayerAndGivesTheAddressToCopy) {
     Driver driver;
-    driver.Run("include sign_in");
     Desktop::ReplaceBrowser([](const QUrl&) { return false; });
     struct Case {
         const char* steps;
         const char* address;
     };
     const Case cases[] = {
-        {"include open_settings\n tap _tabAccount\n tap _buttonCancel\n gone _textMsg\n tap _buttonTerms",
+        {"sandbox quiet\n tap _buttonCreateAccount\n tap _buttonTerms", "*/site/TermsOfService"},
+        {"tap objRoot/_buttonClose\n gone _buttonSignUp\n include sign_in\n tap "
+         "_liveEventScroller/item_LiveEventBanner_0\n"
+         " tap item_Group0\n tap item_Main_0\n tap _buttonInformation",
+         "*/site/Events"},
+        {"tap _buttonExit\n gone popup_instantiate_fullscreen_QYLLIVE\n include open_settings\n tap _tabAccount\n tap "
+         "_buttonCancel\n "
+         "gone _textMsg\n tap _buttonTerms",
          "*/site/TermsOfService"},
         {"tap _buttonPrivacyPolicy", "*/site/PrivacyPolicy"},
         {"tap _buttonHomePage", "*/site/"},

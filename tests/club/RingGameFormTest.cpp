@@ -115,7 +115,6 @@ TEST(RingGameForm, APresetComesBackAsItWasSaved) {
     openFace.maxBuyinBB = 200;
     openFace.autoStart = 3;
     openFace.minimumChips = 1234;
-    openFace.ratholing = 20;
     openFace.variant = _e_game_option::progressive;
     openFace.gpsRestriction = true;
 
@@ -155,6 +154,13 @@ TEST(RingGameForm, ALoadedPresetKeepsWhatTheControlsCannotShow) {
     // Minimum chips above the top of the scale stop at the top.
     ofc.re_buyin = 99999900;
     EXPECT_EQ(FormOf(OpenFace(), ofc, progressive).minimumChips, 40);
+    // An Open-face game goes out with its ratholing, but its preset saves none and loading leaves the switch alone.
+    Form ratholing = DefaultForm(OpenFace(), 0);
+    ratholing.ratholing = 20;
+    EXPECT_EQ(CreationRecord(OpenFace(), ratholing, "", 1, 0, false).ratholing, 20);
+    EXPECT_EQ(PresetRecord(OpenFace(), ratholing, 0, "", "").ratholing_onoff, 0);
+    ofc.ratholing_onoff = 30;
+    EXPECT_EQ(FormOf(OpenFace(), ofc, ratholing).ratholing, 20);
 }
 
 TEST(PresetSlots, ShowOnlyTheirOwnClubAndKind) {

@@ -124,7 +124,8 @@ TEST(Driver, EveryFailureSaysItsLineAReasonAndWhatWasVisible) {
         QByteArray heard;
         while (table && heard.count('\n') < 2 && table->waitForReadyRead(10'000)) {
             heard += table->readAll();
-            if (heard.count('\n') == 1 && heard.startsWith("hello 3\n")) {
+            // The greeting names the key and the process.
+            if (heard.count('\n') == 1 && heard.startsWith("hello 3 ")) {
                 table->write("step 0\n");
                 table->waitForBytesWritten(1000);
             }

@@ -101,6 +101,72 @@ TEST_F(Link, PingsItselfAndEachOpenTunnelAtOnceAndEvery27Seconds) {
     }
 }
 
+TEST_F(Link, AQuietLinkThatIsOwedNothingStaysUpForAnHour) {
+    Connect();
+    Open(1);
+    // Answered, and so settled, long before the hour is out.
+    net.ls_await(true);
+    net.session_await(1, true);
+    net.Update(100);
+    net.ls_await(false);
+    net.session_await(1, false);
+    for (int second = 0; second < 3600; second += 10) {
+        net.Update(10);
+        net.PopPacket();
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(net.IsDown());
+    EXPECT_EQ(net.session_send(1, Note()), _e_error::no_error);
+}
+
+// What the server owes, and what is dropped when it falls silent.
+struct Owing {
+    const char* name;
+    void (*owe)(Networker& net, Peer& peer);
+    Events dropped;
+};
+
+void PrintTo(const Owing& owing, std::ostream* out) {
+    *out << owing.name;
+}
+
+class Owed : public Link, public testing::WithParamInterface<Owing> {};
+
+TEST_P(Owed, WhatFallsSilentWhileItOwesSomethingIsDroppedAfter120Seconds) {
+    Connect();
+    Open(1);
+    // Quiet for a long while before: the silence counts only from when something is owed.
+    net.Update(500);
+    GetParam().owe(net, peer);
+    net.Update(119);
+    net.PopPacket();
+    EXPECT_TRUE(events.empty());
+    net.Update(1);
+    EXPECT_EQ(Await(GetParam().dropped.size()), GetParam().dropped);
+    EXPECT_EQ(errors.contains("ls_disconnect_by_ping"), GetParam().dropped.back() == "down");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Link, Owed,
+    testing::Values(
+        Owing{"PartOfAFrame",
+              [](Networker&, Peer& peer) {
+                  peer.SendPartOf("0c00 6400 0100 0000 0000 0000", 14);
+                  // Nothing to wait for but the bytes' arrival.
+                  RunUntil([deadline = QDeadlineTimer(200)] { return deadline.hasExpired(); });
+              },
+              {"lost 1", "down"}},
+        Owing{"AnAnswerFromTheLoginServer", [](Networker& net, Peer&) { net.ls_await(true); }, {"lost 1", "down"}},
+        // The link itself is fine: only the tunnel goes, as when its game server closes it.
+        Owing{"AnAnswerThroughATunnel", [](Networker& net, Peer&) { net.session_await(1, true); }, {"closed 1"}},
+        Owing{"TheReplyToATunnelsOpening",
+              [](Networker& net, Peer&) {
+                  net.session_create(2, "192.0.2.1", 8000);
+                  net.session_connect(2);
+              },
+              {"closed 2"}}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(Link, WhateverEndsItTheNextConnectionStartsAfresh) {
     const struct {
         const char* logged;

@@ -61,6 +61,11 @@ public:
         SendRaw(_send.lpPacket);
     }
     void Send(const QByteArray& hex) { SendBytes(QByteArray::fromHex(hex)); }
+    // The first bytes of the message's frame, and never the rest.
+    void SendPartOf(const QByteArray& hex, int bytes) {
+        _send.ScramblePacket(QByteArray::fromHex(hex), ZQBuffer::LargestServerFrame);
+        SendRaw(_send.lpPacket.first(bytes));
+    }
 
     void SendKeys() {
         Send("2800 00ff 0200 0000 11000000 22000000 33000000 44000000 55000000 66000000 77000000 88000000");

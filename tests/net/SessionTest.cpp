@@ -15,6 +15,7 @@
 #include "protocol/Catalogue.h"
 #include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/ConnectMessages.h"
+#include "protocol/table/PlayMessages.h"
 #include "tests/net/Peer.h"
 
 #include <gtest/gtest.h>
@@ -128,12 +129,46 @@ TEST_F(Session, AnOpenTunnelJoinsItsSlotsTableAndAClosedOneRemovesIt) {
 }
 
 TEST_F(Session, ATunnelThatCannotBeUsedGivesItsSlotBack) {
+    network.SetTableDataInfo(2, {.tableNumber = 104});
     network.RelayConnect("game.example", 8000, 2);
     EXPECT_EQ(Calls(), "release2");
+    EXPECT_EQ(network.GetTableDataInfo(2), nullptr) << "a desktop table key would stay taken";
+    EXPECT_TRUE(popups.IsShowInstantiatePopup()) << "the player is told";
+    popups.CloseAllPopup();
 
     OpenTunnel();
     EXPECT_EQ(Next(), Hex("1000 01ff 0300 0000 a100000000000000")) << "no record says which table to join";
     EXPECT_TRUE(Calls().starts_with("reserve1 release1"));
+}
+
+TEST_F(Session, AnEntryWhoseFirstMessagesCannotBeReadIsGivenUp) {
+    network.PacketProcess().Add(
+        +[](const P_Table_Enter_Start_INFO&, int64_t, Command*) {}, OverlayRule::Keep);
+    const QByteArray unreadable = "1100 0c00 4d04 0100 0100000000000000 00";
+    network.SetTableDataInfo(1, {.tableNumber = 104});
+    OpenTunnel();
+    const std::string version = Next();
+    Next();
+    EXPECT_EQ(Calls(), "reserve1");
+
+    peer.Send(unreadable);
+    EXPECT_EQ(Next(), Hex("1000 01ff 0300 0000 a100000000000000")) << "the tunnel is closed";
+    ASSERT_TRUE(StepUntil([this] { return calls.contains("release1"); }));
+    EXPECT_NE(popups.GetInstantiatePopup(PopupType::MessageBox), nullptr) << "the player is told";
+    popups.CloseAllPopup();
+    Application::StepSeconds(1);
+
+    // Once the table is shown, such a message is only dropped.
+    Calls();
+    network.SetTableDataInfo(1, {.tableNumber = 104});
+    OpenTunnel();
+    Next();
+    Next();
+    network.EntryDone(1);
+    peer.Send(unreadable);
+    network.SendToTable(1, P_Connect_Version_REQ());
+    EXPECT_EQ(Next(), version);
+    EXPECT_EQ(popups.GetInstantiatePopup(PopupType::MessageBox), nullptr);
 }
 
 TEST_F(Session, ARestrictedTableIsJoinedWithThePositionOrGivenUp) {

@@ -98,6 +98,19 @@ TEST_F(DealerLobby, DealsInANewcomerWhoLingersOverTheBuyInAmongFacesThatDiffer) 
     }
 }
 
+// A house player sits with what the table lets one buy in with, also at a table of a single buy-in.
+TEST_F(DealerLobby, HousePlayersSitWithinTheirTablesBuyIn) {
+    bool singleBuyIn = false;
+    for (const auto& [tableNo, row] : server.GetWorld().tables.rows) {
+        singleBuyIn |= row.stake.minBuyIn == row.stake.maxBuyIn && !row.occupants.empty();
+        for (const sandbox::Occupant& occupant : row.occupants) {
+            EXPECT_GE(occupant.chips, row.stake.minBuyIn) << "table " << tableNo;
+            EXPECT_LE(occupant.chips, row.stake.maxBuyIn) << "table " << tableNo;
+        }
+    }
+    EXPECT_TRUE(singleBuyIn);
+}
+
 // The client takes one message a frame, some 30 a second over all its tables.
 TEST_F(DealerLobby, FourBusyTablesSendNoMoreThanTheClientCanTake) {
     sandbox::World& world = server.GetWorld();

@@ -91,10 +91,16 @@ void Tables::Take(std::unique_ptr<QTcpSocket> socket) {
     const auto hello = ReadLine(*socket, pending, 10s);
     if (!hello || !hello->startsWith("hello "))
         return;
-    const int64_t gcKey = hello->mid(6).toLongLong();
+    const QList<QByteArray> words = hello->mid(6).split(' ');
+    const int64_t gcKey = words.value(0).toLongLong();
+    const int64_t processID = words.value(1).toLongLong();
+    // A process that the lobby has already replaced may greet after its successor, and is not taken.
+    if (const relay::TableRecord* record = relay::FindTable(gcKey);
+        record && record->processID != 0 && record->processID != processID)
+        return;
     // A new process under the key of the table that runs a command (the old one ends as the lobby told it) takes over
     // once the command is over, so that the command's frames still go to the process that runs it.
-    (gcKey == _running ? _successors : _tables)[gcKey] = Table{std::move(socket), pending};
+    (gcKey == _running ? _successors : _tables)[gcKey] = Table{std::move(socket), pending, processID};
 }
 
 void Tables::Gather() {
@@ -108,9 +114,13 @@ void Tables::Gather() {
     const QDeadlineTimer deadline(kPatience);
     for (;;) {
         int64_t missing = 0;
-        for (const relay::TableRecord& table : relay::Tables())
-            if (table.processID != 0 && !_tables.contains(table.gcKey))
+        for (const relay::TableRecord& table : relay::Tables()) {
+            // The process that the lobby has now: the one that greeted under the key may have been replaced.
+            const auto taken = _tables.find(table.gcKey);
+            const bool current = taken != _tables.end() && taken->second.processID == table.processID;
+            if (table.processID != 0 && !current && !(table.gcKey == _running && _successors.contains(table.gcKey)))
                 missing = table.gcKey;
+        }
         if (missing == 0)
             return;
         if (deadline.hasExpired())
@@ -148,6 +158,8 @@ void Tables::Step() {
 }
 
 QString Tables::Run(int64_t gcKey, const QString& line, const std::function<void()>& step) {
+    // The lobby may have started the table's process afresh since the last frame: the command goes to the new one.
+    Gather();
     const auto found = _tables.find(gcKey);
     if (found == _tables.end())
         throw Driver::Failure(QString("there is no window of table %1").arg(gcKey));
@@ -184,7 +196,7 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
     socket.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue(kControlVariable)));
     if (!socket.waitForConnected(10000))
         return 3;
-    Write(socket, "hello " + QByteArray::number(gcKey));
+    Write(socket, "hello " + QByteArray::number(gcKey) + ' ' + QByteArray::number(QCoreApplication::applicationPid()));
     QByteArray pending;
     const auto ended = [] { return Application::IsQuitting() || (Stage::IsOpen() && !TopWindow::IsShown()); };
     for (;;) {

@@ -10,7 +10,10 @@
 //                                   table answers ok, or fault and what went wrong
 //                    run LINE       a driver command; the table answers frame before each frame it needs and waits
 //                                   for go TIME, and ends with done OUTPUT or failed REASON
-//   table -> lobby   hello KEY      once, when it has started
+//   table -> lobby   hello KEY PID  once, when it has started
+//
+// The lobby may end a table's process and start another under the same key, as it does when it signs in again: each
+// process greets with its id, and a new command goes to the process that the lobby has now.
 //
 // LINE, OUTPUT and REASON are percent-encoded.
 
@@ -51,6 +54,7 @@ private:
     struct Table {
         std::unique_ptr<QTcpSocket> socket;
         QByteArray pending;
+        int64_t processID = 0;
     };
 
     void Take(std::unique_ptr<QTcpSocket> socket);

@@ -33,7 +33,6 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
     _strduplicate = Terms::Get("prfile_error1");
     if (const QString current = GetParam().GetString("UserNickname"); !current.isEmpty())
         _inputNickname.Placeholder().SetText(current);
-    _isPriceKnown = false;
     _diaCount = 0;
     ShowStep(false);
     OnInputNickname(_inputNickname.Text());
@@ -44,7 +43,6 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
 
 void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     _diaCount = jewels;
-    _isPriceKnown = true;
     const QString price = Format("{0:N0}", jewels);
     _textChangeDia.SetTerm("nickname_change_for", price);
     _textChangeInactiveDia.SetTerm("nickname_change_for", price);
@@ -53,12 +51,6 @@ void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
         _textError.SetTerm("nickname_pay_info", jewels);
     else
         _textError.SetTerm("nickname_free_info");
-}
-
-void ProfileChangeNicknamePopup::SetPriceRefused() {
-    _diaCount = 0;
-    _isPriceKnown = true;
-    OnInputNickname(_inputNickname.Text());
 }
 
 void ProfileChangeNicknamePopup::SetErrorMessage(_e_lcs_err_t code) {
@@ -74,9 +66,9 @@ void ProfileChangeNicknamePopup::OnInputNickname(const QString& text) {
     const bool isLongEnough = text.size() >= kShortestNickname;
     const bool isPaid = _diaCount != 0;
     _btnConfirm.SetActive(false);
-    _btnFree.SetActive(_isPriceKnown && isLongEnough && !isPaid);
-    _btnDiaConfirm.SetActive(_isPriceKnown && isLongEnough && isPaid);
-    _goDiaInactiveBtn.SetActive(_isPriceKnown && !isLongEnough && isPaid);
+    _btnFree.SetActive(isLongEnough && !isPaid);
+    _btnDiaConfirm.SetActive(isLongEnough && isPaid);
+    _goDiaInactiveBtn.SetActive(!isLongEnough && isPaid);
     if (!isLongEnough)
         _textError.SetText(_strShortWord);
     else

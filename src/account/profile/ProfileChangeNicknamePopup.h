@@ -4,8 +4,8 @@
 #include "framework/popups/InstantiatePopup.h"
 #include "protocol/ErrorCodes.h"
 
-// Changes the nickname in two steps, typing and confirming. The server names the price in jewels first; until it has,
-// nothing can be sent. A price it refuses to name leaves the change free to ask for, and the server decides on it.
+// Changes the nickname in two steps, typing and confirming. The server names the price in jewels; until it has, or
+// when it refuses to, the change is offered free, and the server decides on the change itself.
 class ProfileChangeNicknamePopup final : public InstantiatePopup {
 public:
     static constexpr int kShortestNickname = 3;
@@ -14,7 +14,6 @@ public:
 
     // 0 is free.
     void SetDiaCount(int32_t jewels);
-    void SetPriceRefused();
     void SetErrorMessage(_e_lcs_err_t code);
 
 private:
@@ -38,7 +37,6 @@ private:
     UI_FIELD(Button, _buttonClose);
 
     int32_t _diaCount = 0;
-    bool _isPriceKnown = false;
     QString _strShortWord;
     QString _strduplicate;
 };

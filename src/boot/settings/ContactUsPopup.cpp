@@ -1,4 +1,4 @@
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
@@ -119,9 +119,7 @@ Pending<WebAnswer> ContactUsPopup::Post() const {
 
 Routine ContactUsPopup::Send() {
     PopupManager& popups = PopupManager::Instance();
-    popups.ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-    const WebAnswer answer = co_await Post();
-    popups.HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::WithOverlay(Post());
     if (answer.Succeeded()) {
         ClosePopup();
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("contactus_send_success"));

@@ -39,6 +39,7 @@ SignUpPopup* OpenSignUpPopup() {
 struct Cmd_P_LOGIN_RES {
     static void Run(const P_CONN_Login_RES& info) {
         JQDebug::Log("Cmd_P_LOGIN_RES", "[{0}]", ErrorName(info.errCd));
+        SignInSession::OnLoginAnswered();
         if (info.errCd == _e_lcs_err_t::account_not_in_db)
             return SignInSession::Instance().SendRegisterAccount();
         if (ShowRefusal(info))

@@ -60,6 +60,7 @@ void SignInSession::LoginProcess(const QString& playerId, const QString& session
 }
 
 void SignInSession::SendLogin(bool isRelogin) {
+    _loginUnanswered = !isRelogin;
     const AccountManager& account = AccountManager::Instance();
     NetworkManager::Instance().conn_P_LOGIN_REQ(account.playfabID, account.playfabCID, account.accountType,
                                                 GlobalFunction::GetPlatform(), account.sessionTicket, isRelogin);

@@ -19,6 +19,9 @@ public:
 
     // The login request for the stored account, at once.
     static void SendLogin(bool isRelogin);
+    // A first login has gone and no answer to it has come: the link was lost in between.
+    static bool IsLoginUnanswered() { return _loginUnanswered; }
+    static void OnLoginAnswered() { _loginUnanswered = false; }
     // So that the next social or Google sign-in starts afresh.
     static void SignOutOfProviders();
 
@@ -33,6 +36,7 @@ private:
     void SendOnceCountryIsKnown(std::function<void()> send);
     static Routine AwaitCountry(std::function<void()> send);
 
+    static inline bool _loginUnanswered = false;
     RoutineHandle _sender;
     QString _agentCode;
     int _repeats = 0;

@@ -1,4 +1,4 @@
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
 #include "boot/startup/ConfigApi.h"
 #include "boot/startup/LoginManager.h"
@@ -38,12 +38,10 @@ private:
     }
 
     Routine DoGetMarketUrl() {
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
-        const WebAnswer answer = co_await ConfigApi::Call(ConfigApi::Operation::StorePage);
+        const WebAnswer answer = co_await WebApi::WithOverlay(ConfigApi::Call(ConfigApi::Operation::StorePage));
         const QString url = answer.json["url"].toString();
         if (answer.Succeeded() && Address::IsWeb(QUrl(url)))
             _url = url;
-        PopupManager::Instance().HideLoadingUI();
     }
 
     void OnClickOK() {

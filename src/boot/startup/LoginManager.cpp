@@ -112,6 +112,14 @@ void LoginManager::SignIn() {
         return SetState(State::LS_Login_Complete);
     }
 
+    // The link was lost between the player's sign-in and its answer: the sign-in goes again, rather than leave the
+    // player on the form that was already sent.
+    if (isRelogin && SignInSession::IsLoginUnanswered()) {
+        PopupManager::Instance().ShowReconnectPopup(ReconnectPopupType::Success);
+        SignInSession::SendLogin(false);
+        return SetState(State::LS_Login_Complete);
+    }
+
     IntroController* intro = GameUIManager::Instance().GetIntroUI();
     if (!intro)
         return;

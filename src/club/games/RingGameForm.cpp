@@ -168,7 +168,8 @@ _s_club_rg_preset PresetRecord(const Kind& kind, const Form& form, uint8_t slot,
             .re_buyin = game.min_chip, // hundredths, as the minimum chips travel in the creation record
             .auto_extention_ofoff = game.autoextention,
             .auto_table_generation_onoff = game.autocopy,
-            .ratholing_onoff = game.ratholing,
+            // An Open-face preset keeps no ratholing, though its game is created with one.
+            .ratholing_onoff = kind.openFace ? uint8_t(0) : game.ratholing,
             .run_it_multi_time = game.enable_rimt,
             .insurance = game.enable_insurance,
             .authorized_to_buyin = game.authorized_buyin,
@@ -198,7 +199,6 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
     form.ipRestriction = preset.ip_restriction == 1;
     // Ratholing, call time and automatic start switch on for any value but 0; a value off the scale leaves the
     // slider or the entries where they stand.
-    form.ratholing = preset.ratholing_onoff;
     if (std::ranges::find(kind.seats, preset.Table_Max_Players) != kind.seats.end())
         form.seats = preset.Table_Max_Players;
     if (kind.openFace) {
@@ -221,6 +221,7 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
             if (stake.big == preset.bb / 100)
                 form.stakePosition = StakePositionOf(kind, stake);
         }
+        form.ratholing = preset.ratholing_onoff;
         form.callTime = preset.call_time_minutes;
         form.runItMultiTime = preset.run_it_multi_time == 1;
         form.insurance = preset.insurance == 1;

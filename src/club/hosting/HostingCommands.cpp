@@ -179,6 +179,9 @@ struct Cmd_P_Club_Option_Change_INFO {
     static void Run(const P_Club_Option_Change_INFO& info, int64_t gcKey, Command*) {
         JQDebug::Log("Cmd_P_Club_Option_Change_INFO", "[{0}] [{1}] [{2}]", EnumName(info.optTy), info.param1,
                      info.param2);
+        // Open-face club tables take the push as well: their host's own answer is applied there, and their
+        // remaining-time warnings and buy-in approval follow the table's record, so without it every other player
+        // would keep the old end, the old approval switch and no word of a disband.
         const auto [table, view] = FindOpenTable(gcKey);
         TablePopupController* popups = PopupsOf(view);
         if (!popups)

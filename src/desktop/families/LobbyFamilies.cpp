@@ -11,10 +11,13 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/table/GameMessages.h"
+#include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "table/core/view/GameTableController.h"
 #include "tournament/TournamentManager.h"
 
 namespace families {
@@ -25,8 +28,25 @@ namespace {
 
 constexpr auto kLog = "PCLobbyNetworkManager";
 
+// The table's game is known. One that no window is built for is given up here, where the player can be told.
+bool Entered(int64_t gcKey, _e_game_limit limit) {
+    NetworkManager& network = NetworkManager::Instance();
+    if (!network.IsEntering(gcKey))
+        return false;
+    if (GameTableController::HasTableFor(limit)) {
+        network.EntryDone(gcKey);
+        return false;
+    }
+    network.GiveUpEntry(gcKey);
+    return true;
+}
+
 // What the lobby keeps of a table before the message goes on: it is needed before the table's process has connected.
 bool Record(int64_t gcKey, MessageView message) {
+    if (const auto* option = As<P_Option_INFO>(message))
+        return Entered(gcKey, option->_enum_gameLimitTy);
+    if (const auto* option = As<gcs_gmOF::P_Option_INFO>(message))
+        return Entered(gcKey, option->_gameLimitTy);
     if (const auto* entry = As<P_Table_Enter_Start_INFO>(message)) {
         JQDebug::Log(kLog, "Send_P_Table_Enter_Start_INFO_PC GC Key[{0}] / Table No [{1}], [{2}]", gcKey,
                      entry->table_no, entry->table_name);

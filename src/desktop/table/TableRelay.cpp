@@ -6,6 +6,7 @@
 #include "desktop/table/TableWarmUp.h"
 #include "engine/Application.h"
 #include "engine/Probe.h"
+#include "engine/Stage.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/Channels.h"
@@ -34,12 +35,33 @@ TableRelay::TableRelay() {
     _client.onConnected = [this] { OnConnected(); };
     _client.onDisconnected = [this] { OnLost(); };
     _client.onMessage = [this](int16_t id, const QByteArray& body) {
-        OnMessage(id, body);
-        // A table process keeps no queue of its own: the lobby's queue has given each message its turn, one a frame.
-        CommandManager::Instance().RunWaiting();
-        TableWarmUp::AfterMessage();
-        RelayTiming::Applied(id, body);
+        // The handshake goes as soon as the window has its handle, and the lobby may have the table's first messages
+        // waiting already, as for a held table after a re-login: those wait here until the table's scene is made.
+        if (_early.empty() && !Scenes::IsLoading())
+            Take(id, body);
+        else
+            _early.emplace_back(id, body);
     };
+}
+
+void TableRelay::Take(int16_t id, const QByteArray& body) {
+    OnMessage(id, body);
+    // A table process keeps no queue of its own: the lobby's queue has given each message its turn, one a frame.
+    CommandManager::Instance().RunWaiting();
+    TableWarmUp::AfterMessage();
+    RelayTiming::Applied(id, body);
+}
+
+void TableRelay::Update() {
+    if (_early.empty() || Scenes::IsLoading())
+        return;
+    auto [id, body] = std::move(_early.front());
+    _early.pop_front();
+    Take(id, body);
+}
+
+double TableRelay::StepsDue() const {
+    return _early.empty() ? OnlyOnEvents : Polling;
 }
 
 TableRelay::~TableRelay() {

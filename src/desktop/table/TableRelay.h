@@ -10,6 +10,8 @@
 #include "net/DesktopLink.h"
 #include "net/Transport.h"
 
+#include <deque>
+
 namespace desktop {
 
 class TableRelay final : public JQMonoSingleton<TableRelay>, public DesktopLink, private Transport {
@@ -52,8 +54,12 @@ public:
     void SetupServer() override {}
 
 private:
+    void Update() override;
+    double StepsDue() const override;
+
     void OnConnected();
     void OnLost();
+    void Take(int16_t id, const QByteArray& body);
     void OnMessage(int16_t id, const QByteArray& body);
     void Apply(int16_t id, const QByteArray& body);
 
@@ -67,6 +73,8 @@ private:
     QString _token;
     double _openDelay = 0;
     bool _lost = false;
+    // The table's messages that came while its scene was still being made, in order.
+    std::deque<std::pair<int16_t, QByteArray>> _early;
 };
 
 } // namespace desktop

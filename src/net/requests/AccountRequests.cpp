@@ -18,31 +18,28 @@ QString Region() {
 }
 
 _s_analysis_data DescribeDevice(AccountType accountType) {
-    _s_analysis_data device;
-    device.account_ty = AccountManager::GetAccounTypeString(accountType);
-    device.os_ty = GlobalFunction::GetOSType();
-    device.device_model = GlobalFunction::GetDeviceModel();
-    device.device_os_ver = GlobalFunction::GetOSVersion();
-    device.sarveth_sdk_ver = sarveth::Util::Version;
-    device.platform_ad_id = TrackingManager::Instance().GetADID();
-    device.appVer = GlobalFunction::GetAppVersion();
-    return device;
+    return {.account_ty = AccountManager::GetAccounTypeString(accountType),
+            .os_ty = GlobalFunction::GetOSType(),
+            .device_model = GlobalFunction::GetDeviceModel(),
+            .sarveth_sdk_ver = sarveth::Util::Version,
+            .device_os_ver = GlobalFunction::GetOSVersion(),
+            .platform_ad_id = TrackingManager::Instance().GetADID(),
+            .appVer = GlobalFunction::GetAppVersion()};
 }
 
 } // namespace
 
 void AccountRequests::conn_P_LOGIN_REQ(const QString& playfabId, const QString& playfab_cId, AccountType accountType,
                                        _e_platform platformType, const QString& sessionTicket, uint8_t isRelogin) {
-    P_CONN_Login_REQ request;
-    request.playfab_id = playfabId;
-    request.playfab_cid = playfab_cId;
-    request.platform = platformType;
-    request.sessionTicket = sessionTicket;
-    request.is_relogin = isRelogin;
-    request.token = sessionTicket;
-    request.ip = GlobalFunction::GetMyIP();
-    request.region = Region();
-    request.analysisData = DescribeDevice(accountType);
+    const P_CONN_Login_REQ request{.playfab_id = playfabId,
+                                   .playfab_cid = playfab_cId,
+                                   .platform = platformType,
+                                   .token = sessionTicket,
+                                   .ip = GlobalFunction::GetMyIP(),
+                                   .region = Region(),
+                                   .is_relogin = isRelogin,
+                                   .sessionTicket = sessionTicket,
+                                   .analysisData = DescribeDevice(accountType)};
     const _s_analysis_data& device = request.analysisData;
     // Without the device id, which is all that it takes to sign in as the device's guest.
     Send(__func__, request, Overlay::Spinner, "{0} / {1} / {2} / {3} / {4} / {5} / {6} / {7} / {8}", playfabId,

@@ -42,16 +42,6 @@ protected:
         JQDebug::Log(operation, text, values...);
     }
 
-    void Send(MessageView message, Overlay overlay) {
-        SendToLogin(message);
-        ShowOverlay(overlay);
-    }
-
-    void Send(int64_t gcKey, MessageView message, Overlay overlay) {
-        SendToTable(gcKey, message);
-        ShowOverlay(overlay);
-    }
-
     // A desktop table process asks through the lobby process, which takes the answer: it has nothing to wait for.
     static Overlay SpinnerOutsideTableProcess();
 };

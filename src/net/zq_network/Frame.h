@@ -62,6 +62,8 @@ public:
 
     void AddRecvData(QByteArrayView bytes);
     void ClearRecvData();
+    // Bytes have come that are not yet a whole frame.
+    bool HoldsPartOfFrame() const { return recvBytes.size() > _consumed; }
 
     // Takes one frame off the received bytes. Complete leaves its message in recvPacketData, with a whole header and
     // a length word that agrees with the frame. Waiting changes nothing. Any other status ends the connection.

@@ -42,6 +42,7 @@ _e_error Networker::session_connect(int64_t gcKey) {
         return _e_error::relay_already_connected;
 
     session->_state = LinkState::connecting;
+    session->_recv_time = option::_ping_recv_time;
     s_pk_low_connect_to_ls request;
     request._key = gcKey;
     request._server_address = session->_server_address;
@@ -58,6 +59,15 @@ _e_error Networker::session_send(int64_t gcKey, MessageView message) {
     if (session->_state != LinkState::connected)
         return _e_error::relay_no_connected;
     return _ls.send(message, session->_remote_key);
+}
+
+void Networker::session_await(int64_t gcKey, bool awaiting) {
+    tunnel* session = find_gc(gcKey);
+    if (!session || session->_state != LinkState::connected)
+        return;
+    if (awaiting && !session->_awaiting)
+        session->_recv_time = option::_ping_recv_time;
+    session->_awaiting = awaiting;
 }
 
 void Networker::session_disconnect(int64_t gcKey) {
@@ -88,13 +98,19 @@ void Networker::Update(double elapsed) {
     // By index: a ping that drops the link empties the list.
     for (size_t i = 0; i < _gc_lists.size(); ++i) {
         tunnel& session = _gc_lists[i];
+        if (session._state == LinkState::none)
+            continue;
+        session._recv_time -= elapsed;
+        // As on the link: a tunnel whose game server owes it the reply to its opening, or an answer, is given up after
+        // the same silence, so that its table does not wait for ever with its slot taken.
+        const bool owed = session._state == LinkState::connecting || session._awaiting;
+        if ((_check_alive || owed) && session._recv_time <= 0) {
+            session_disconnect(session._gc_key);
+            continue;
+        }
         if (session._state != LinkState::connected)
             continue;
-        session._send_time -= elapsed;
-        session._recv_time -= elapsed;
-        if (_check_alive && session._recv_time <= 0) {
-            session_disconnect(session._gc_key);
-        } else if (session._send_time <= 0) {
+        if ((session._send_time -= elapsed) <= 0) {
             session._send_time = option::_ping_send_time;
             _ls.send(s_pk_low_ping(), session._remote_key);
         }

@@ -11,7 +11,8 @@
 
 class Networker final : private callback_net {
 public:
-    // With `checkAlive`, a link or tunnel that stays silent for option::_ping_recv_time is dropped.
+    // With `checkAlive`, a link or tunnel that stays silent for option::_ping_recv_time is dropped. Without it, only
+    // one that owes the client something: part of a frame, an answer (below), or the reply to a tunnel's opening.
     Networker(callback_app& app, bool checkAlive, const ScramblerSettings& scrambler = {});
 
     void ls_create(const QString& ip, int port);
@@ -19,6 +20,10 @@ public:
     _e_error ls_connect();
     // A failure other than not_connected has dropped the link.
     _e_error ls_send(MessageView message) { return _ls.send(message); }
+    // Whether the login server, or the game server behind a tunnel, owes the client an answer. The application knows
+    // which of their messages are answers, and says when one has come.
+    void ls_await(bool awaiting) { _ls.AwaitAnswer(awaiting); }
+    void session_await(int64_t gcKey, bool awaiting);
     void ls_disconnect() { _ls.Disconnect(); }
     // There is no link, and no OnDisconnected is still to come.
     bool IsDown() const { return _ls.IsDown(); }
@@ -44,6 +49,7 @@ private:
         int64_t _remote_key = 0;
         double _send_time = 0; // seconds to the next ping
         double _recv_time = 0; // seconds of silence left
+        bool _awaiting = false;
     };
 
     void OnRelayRecv(const MessageHeader& header, const PacketObject& packet) override;

@@ -43,6 +43,7 @@ void ls_handler::Disconnect() {
     _zq_recv.InitBuf();
     _zq_recv.ClearRecvData();
     _just_received.clear();
+    _awaiting = false;
 
     _net.OnLSDisconnected();
     PushEvent({_e_pk_event::ls_disconnect});
@@ -124,12 +125,28 @@ void ls_handler::Update(double elapsed) {
         Fail("connect_wait_timeout");
 }
 
+void ls_handler::AwaitAnswer(bool awaiting) {
+    awaiting = awaiting && _state == LinkState::connected;
+    // The silence counts from the request, not from whatever came last before it.
+    if (awaiting && !IsOwed())
+        _real_recv_ping_time = option::_ping_recv_time;
+    _awaiting = awaiting;
+}
+
+bool ls_handler::IsOwed() const {
+    return _awaiting || _zq_recv.HoldsPartOfFrame();
+}
+
 void ls_handler::UpdatePingCheck(double elapsed) {
     if ((_real_send_ping_time -= elapsed) <= 0) {
         _real_send_ping_time = option::_ping_send_time;
         send(ZQD_AlivePing());
     }
-    if ((_real_recv_ping_time -= elapsed) <= 0 && _check_alive)
+    // The server has no ping of its own, so a quiet lobby may hear nothing for minutes. But a link that stops in the
+    // middle of a frame, or leaves a request unanswered, will not mend by itself: the pings still go out, and every
+    // request would end in a time-out until the player restarted. Such a link is dropped, and the loss is handled as
+    // any other.
+    if ((_real_recv_ping_time -= elapsed) <= 0 && (_check_alive || IsOwed()))
         Fail("ls_disconnect_by_ping");
 }
 

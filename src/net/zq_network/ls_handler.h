@@ -34,6 +34,9 @@ public:
     // A failure other than not_connected has dropped the link.
     _e_error send(MessageView message, std::optional<int64_t> relayKey = {});
 
+    // Whether the login server owes the client an answer.
+    void AwaitAnswer(bool awaiting);
+
     void Update(double elapsed);
     void PushEvent(PacketObject event);
     void PopPacket();
@@ -46,6 +49,7 @@ private:
     void OnSecretNumRes(const PacketObject& packet);
     void process_packet(const PacketObject& packet);
     void UpdatePingCheck(double elapsed);
+    bool IsOwed() const;
     _e_error SendData(MessageView message, std::optional<int64_t> relayKey = {});
     void Fail(const QString& text);
 
@@ -65,4 +69,5 @@ private:
     double _real_connect_time = 0;
     double _real_send_ping_time = 0;
     double _real_recv_ping_time = 0;
+    bool _awaiting = false;
 };

@@ -1,6 +1,6 @@
 #include "sdk/gallery/PlatformManager.h"
 
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "engine/services/Paths.h"
 #include "engine/services/TextureTools.h"
@@ -58,10 +58,6 @@ void PlatformManager::OnPicked(Kind kind, const QString& path, OnUploaded onUplo
             PopupManager::Instance().HideLoadingUI();
         return;
     }
-    // Only now: the desktop's picker does not pause the client, and the overlay's time limit would run out while the
-    // player looks for a picture.
-    if (isAvatar)
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
     const uint32_t request = ++_requests[static_cast<int>(kind)];
     StartRoutine(DoUpload(kind, request, _clubNumber, jpeg, std::move(onUploaded)));
 }
@@ -69,11 +65,12 @@ void PlatformManager::OnPicked(Kind kind, const QString& path, OnUploaded onUplo
 Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumber, QByteArray jpeg,
                                   OnUploaded onUploaded) {
     const bool isAvatar = kind == Kind::Avatar;
-    // Not a conditional inside the co_await: the compiler would start both uploads.
-    Pending<WebAnswer> upload = isAvatar ? WebApi::UploadAvatar(jpeg) : WebApi::UploadClubMark(clubNumber, jpeg);
+    // Not a conditional inside the co_await: the compiler would start both uploads. The avatar's overlay comes only
+    // now: the desktop's picker does not pause the client, and the overlay's time limit would run out while the player
+    // looks for a picture.
+    Pending<WebAnswer> upload =
+        isAvatar ? WebApi::WithOverlay(WebApi::UploadAvatar(jpeg)) : WebApi::UploadClubMark(clubNumber, jpeg);
     const WebAnswer answer = co_await std::move(upload);
-    if (isAvatar)
-        PopupManager::Instance().HideLoadingUI();
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "{0}", answer.error);
         co_return;

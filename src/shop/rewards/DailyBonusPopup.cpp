@@ -83,7 +83,8 @@ private:
         for (qsizetype day = 0; day < std::min<qsizetype>(table->size(), kDays); ++day) {
             const QJsonObject entry = table->at(day).toObject();
             const auto kind = static_cast<_e_currency>(entry["currency"].toInt());
-            const QString icon = IconOf(kind);
+            // A day's slot marks gold and jewels only: reward points and tickets read as their text alone.
+            const QString icon = kind == _e_currency::reword_point ? QString() : IconOf(kind);
             _imageIconUI[day].SetActive(!icon.isEmpty());
             if (!icon.isEmpty())
                 _imageIconUI[day].SetSprite(icon);
@@ -123,6 +124,7 @@ public:
             const bool known = day >= 1 && day <= table->size();
             _textTicketCount.SetText(known ? table->at(day - 1)["ticket"].toString() : QString());
         } else if (const QString icon = IconOf(kind); !icon.isEmpty()) {
+            // Reward points come in hundredths here as in the table: written as received, 5 points would read 500.
             _textCount.SetText(AmountOf(kind, amount));
             _imageCurrencyIcon.SetSprite(icon);
             _imageCurrencyIcon.SetActive(true);

@@ -1,3 +1,4 @@
+#include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
@@ -68,12 +69,11 @@ private:
     }
 
     Routine DoGetLeaderBoardList() {
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kLoadingSeconds);
         WebApi::Fields fields;
         fields.emplace_back("eventno", _eventNo);
         fields.emplace_back("sb", _sb);
-        const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Event, 2, fields, kLoadingSeconds);
-        PopupManager::Instance().HideLoadingUI();
+        const WebAnswer answer = co_await WebApi::WithOverlay(
+            WebApi::Call(WebApi::Endpoint::Event, 2, fields, kLoadingSeconds), {.limit = kLoadingSeconds});
         if (!answer.Arrived()) {
             JQDebug::Log("DoGetLeaderBoardList", "Response error {0}", answer.error);
             co_return;
@@ -81,7 +81,8 @@ private:
         if (!answer.Succeeded())
             co_return;
         const QJsonObject& json = answer.json;
-        const bool running = SetPeriod(json["start"].toString(), json["end"].toString());
+        const bool running =
+            ShowLeaderBoardPeriod(_textPreiod, json["start"].toString(), json["end"].toString(), _isEndEvent);
         SetLevel(json["lv"].toInt());
         const LeaderBoardInfo mine = RowFrom(json);
         _myRank = mine._rank;
@@ -99,24 +100,6 @@ private:
             _goData.SetActive(true);
             _textDataText.SetTerm("mtt_leaderboard_noti1");
         }
-    }
-
-    // True while the event runs. Texts that are no date leave the period as it was, and count as not started.
-    bool SetPeriod(const QString& start, const QString& end) {
-        const QDateTime from = GlobalFunction::ParseDateTime(start);
-        const QDateTime to = GlobalFunction::ParseDateTime(end);
-        if (!from.isValid() || !to.isValid())
-            return false;
-        _textPreiod.SetText(Terms::Get("mtt_leaderboard_period") + " : " +
-                            GlobalFunction::GetTimeString_noSec(from.toLocalTime()) + " ~ " +
-                            GlobalFunction::GetTimeString_noSec(to.toLocalTime()));
-        const QDateTime now = GlobalFunction::GetCurrentUTCTime();
-        if (from > now)
-            return false;
-        if (now < to)
-            return true;
-        _isEndEvent = true;
-        return false;
     }
 
     void SetLevel(int level) {

@@ -70,6 +70,8 @@ struct Cmd_P_MTT_Registration_RES {
         const bool awaitsApproval = info.errCd == no_error_value_1;
         TournamentManager& tournaments = TournamentManager::Instance();
         if (awaitsApproval) {
+            // The host has not answered yet: the notice says the entry waits, not that the host accepted it, which the
+            // host's own answer says later.
             if (auto* popup = InformationPopup())
                 popup->SetNotice(Terms::Get("clubgame_ingame_player_accept"));
             tournaments.AddRegistList(info.tour_no, info.table_no, 1, 0, 0);

@@ -14,10 +14,10 @@ constexpr std::pair<int32_t, const char*> kGames[] = {{202, "common_plo"}, {201,
 constexpr const char* kAddOnBreaks[] = {"clubgame_mtt_addon_1st", "clubgame_mtt_addon_2nd", "clubgame_mtt_addon_3rd",
                                         "clubgame_mtt_addon_4th", "clubgame_mtt_addon_5th"};
 
-// The price in gold or club chips, and the chips it brings.
+// The price in gold or club chips, and the chips it brings, written as a bare number.
 void ShowPrice(const Label& label, int32_t price, int32_t chips, DataManager::MoneyType money) {
     label.SetMarkup("<color=#FFF578>{0}</color> ({1} {2})", GlobalFunction::DisplayChipText(price, money),
-                    GlobalFunction::GroupDigits(chips), Terms::Get("manageagent_grant_chips"));
+                    QString::number(chips), Terms::Get("manageagent_grant_chips"));
 }
 
 } // namespace
@@ -51,6 +51,7 @@ void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clu
     if (detail.rebuyin_enable) {
         _imageReBuyCurrency.SetSprite(currency);
         ShowPrice(_textReBuy, detail.rebuyin_gold, detail.rebuy_chips, money);
+        // The tickets' "clubgame_unlimited" reads "No expiry" here; rebuys without a limit have their own word.
         if (detail.rebuyin_cnt == -1)
             _textReBuyCount.SetTerm("mtt_info_rebuy_unlimited");
         else
@@ -76,6 +77,7 @@ void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clu
     if (detail.break_time_start_minute == -1)
         _textBreakTime.SetTerm("common_none");
     else
+        // The minute of the hour reads as a clock does: ":05", not ":5".
         _textBreakTime.SetTerm("mtt_break_info", detail.break_time_interval_minute,
                                QString::number(detail.break_time_start_minute).rightJustified(2, '0'));
     if (detail.re_entry_cnt != 0)

@@ -95,9 +95,15 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
     const QDateTime start = GlobalFunction::ToLocalTime(flight.start_time);
     _textStartTime.SetText(Format("{0}, {1} {2}", GlobalFunction::GetMonthOfString(start.date().month()),
                                   start.date().day(), start.toString("HH:mm")));
-    // A day-one flight is bought into; later days are played for the prize.
-    _textAmount.SetText(flight.step_depth == kFirstDayDepth ? GlobalFunction::DisplayChipText(flight.buyin + flight.fee)
-                                                            : GlobalFunction::DisplayChipText(flight.prize_pool));
+    // A day-one flight shows what it costs, its buy-in and its fee; the final shows what it is played for; the days
+    // between are reached by playing and show neither.
+    const bool firstDay = flight.step_depth >= kFirstDayDepth && !flight.is_final;
+    _textAmount.SetActive(firstDay || flight.is_final);
+    if (firstDay)
+        _textAmount.SetText(GlobalFunction::DisplayChipText(flight.buyin) + " + " +
+                            GlobalFunction::DisplayChipText(flight.fee));
+    else if (flight.is_final)
+        _textAmount.SetText(GlobalFunction::DisplayChipText(flight.prize_pool));
     _buttonGo.SetActive(!selected);
     Root().Set("highlighted", selected);
 }

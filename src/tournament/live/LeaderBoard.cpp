@@ -1,7 +1,7 @@
 #include "tournament/live/LeaderBoard.h"
 
 #include "boot/AccountManager.h"
-#include "boot/DataConstants.h"
+#include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -48,6 +48,12 @@ std::optional<LeaderBoardInfo> ReadLeaderBoardRow(const JsonReader& row) {
 
 LeaderBoardPeriod ReadLeaderBoardPeriod(const QString& start, const QString& end) {
     return {GlobalFunction::ParseDateTime(start, Qt::UTC), GlobalFunction::ParseDateTime(end, Qt::UTC)};
+}
+
+QString LeaderBoardPeriod::Text() const {
+    using GlobalFunction::GetTimeString_noSec;
+    return Terms::Get("mtt_leaderboard_period") + " : " + GetTimeString_noSec(start.toLocalTime()) + " ~ " +
+           GetTimeString_noSec(end.toLocalTime());
 }
 
 gridItem_LeaderBoardListItem::PrizeLook gridItem_LeaderBoardListItem::LookOf(int32_t currency) {
@@ -126,7 +132,6 @@ public:
 private:
     void Awake() override;
     Routine DoGetLeaderBoardList(int32_t boardNo);
-    bool SetPeriod(const QString& start, const QString& end);
 
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goEndOfEvent);
@@ -194,10 +199,8 @@ bool TournamentLeaderBoardPopup::ShowPopup() {
 }
 
 Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
     const WebApi::Fields fields{{"tlbno", boardNo}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Event, kLeaderBoardOperation, fields);
-    PopupManager::Instance().HideLoadingUI();
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Event, kLeaderBoardOperation, fields);
     if (!answer.Arrived())
         JQDebug::Log("DoGetLeaderBoardList", "Response error {0}", answer.error);
     // A missing key or one of another type counts as a failed answer.
@@ -212,7 +215,7 @@ Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
     if (!answer.Succeeded() || !reply.IsUsable() || !mine)
         co_return;
 
-    const bool isRunning = SetPeriod(start, end);
+    const bool isRunning = ShowLeaderBoardPeriod(_textPreiod, start, end, _isEndEvent);
     _myRank = mine->_rank;
     _myLeaderBoardInfo->Set(*mine, true);
     _lbList = std::move(rows);
@@ -230,14 +233,12 @@ Routine TournamentLeaderBoardPopup::DoGetLeaderBoardList(int32_t boardNo) {
     }
 }
 
-bool TournamentLeaderBoardPopup::SetPeriod(const QString& start, const QString& end) {
+bool ShowLeaderBoardPeriod(const Label& text, const QString& start, const QString& end, bool& hasEnded) {
     const LeaderBoardPeriod period = ReadLeaderBoardPeriod(start, end);
     if (!period.IsReadable())
         return false;
-    using GlobalFunction::GetTimeString_noSec;
-    _textPreiod.SetText(Terms::Get("mtt_leaderboard_period") + " : " + GetTimeString_noSec(period.start.toLocalTime()) +
-                        " ~ " + GetTimeString_noSec(period.end.toLocalTime()));
+    text.SetText(period.Text());
     const QDateTime now = GlobalFunction::GetCurrentUTCTime();
-    _isEndEvent = period.HasEnded(now);
+    hasEnded = period.HasEnded(now);
     return period.IsRunning(now);
 }

@@ -29,8 +29,13 @@ struct LeaderBoardPeriod {
     bool IsReadable() const { return start.isValid() && end.isValid(); }
     bool IsRunning(const QDateTime& nowUtc) const { return IsReadable() && start <= nowUtc && nowUtc < end; }
     bool HasEnded(const QDateTime& nowUtc) const { return IsReadable() && nowUtc >= end; }
+    // The period's caption, then its start and end in local time.
+    QString Text() const;
 };
 LeaderBoardPeriod ReadLeaderBoardPeriod(const QString& start, const QString& end);
+// Writes a readable period into `text` and answers whether the race runs now; `hasEnded` is set once it is over. A
+// period that is no date leaves the text as it was and counts as not begun.
+bool ShowLeaderBoardPeriod(const Label& text, const QString& start, const QString& end, bool& hasEnded);
 
 class gridItem_LeaderBoardListItem final : public Behaviour {
 public:

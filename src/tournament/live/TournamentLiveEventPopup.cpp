@@ -1,9 +1,9 @@
 #include "tournament/live/TournamentLiveEventPopup.h"
 
+#include "boot/OverlaidWebCall.h"
 #include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
-#include "boot/DataConstants.h"
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
@@ -30,12 +30,10 @@ int32_t PlayerLanguage() {
 
 // The web operations of these pages: the overlay while they run, and nothing but a log line when they fail.
 Pending<WebAnswer> CallEvents(int operation, const WebApi::Fields& fields) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
-    return WebApi::Call(WebApi::Endpoint::Event, operation, fields);
+    return WebApi::CallWithOverlay(WebApi::Endpoint::Event, operation, fields);
 }
 
 bool Arrived(const WebAnswer& answer) {
-    PopupManager::Instance().HideLoadingUI();
     if (!answer.Arrived())
         JQDebug::Log("TournamentLiveEventPopup", "Response error {0}", answer.error);
     return answer.Succeeded();

@@ -197,10 +197,13 @@ void PresentEnteredTable(const std::shared_ptr<TableInfo>& table) {
     GameTableController* host = GameTableController::Current();
     if (!host)
         return;
-    if (FindOpenTable(table->gcKey).view)
+    if (FindOpenTable(table->gcKey).view) {
         host->RefreshTable(table);
-    else
-        host->AddTable(table);
+    } else if (!host->AddTable(table)) {
+        // A game that no view is built for: the player is told, and the slot is not left taken.
+        return NetworkManager::Instance().GiveUpEntry(table->gcKey);
+    }
+    NetworkManager::Instance().EntryDone(table->gcKey);
     TrackEntry(*table);
 }
 

@@ -1,5 +1,6 @@
 #include "table/core/profile/InGameProfilePopup.h"
 
+#include "boot/OverlaidWebCall.h"
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -16,9 +17,14 @@ constexpr uint32_t kTagColors[] = {DataManager::TAG_DEFAULT, DataManager::TAG_RE
                                    DataManager::TAG_GREEN,   DataManager::TAG_BLUE,   DataManager::TAG_PUPPLE,
                                    DataManager::TAG_PINK,    DataManager::TAG_ORANGE, DataManager::TAG_INDIGO};
 
+// With someone waiting for the end, the overlay is up until the answer comes.
 Routine DoSaveNote(int64_t gcKey, int64_t userNo, QString note, std::function<void(bool)> onEnd) {
     const WebApi::Fields fields{{"uno", userNo}, {"tag", note}};
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kNoteOperation, fields);
+    // Not a conditional inside the co_await: its temporaries would not outlive the wait.
+    Pending<WebAnswer> call =
+        onEnd ? WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kNoteOperation, fields, {.limit = kNoteWait})
+              : WebApi::Call(WebApi::Endpoint::Profile, kNoteOperation, fields);
+    const WebAnswer answer = co_await std::move(call);
     const auto open = FindOpenTable(gcKey);
     if (const auto player = open.view ? open.table->GetUserInfo(userNo) : nullptr; player && answer.Succeeded())
         open.view->ShowTag(userNo, player->tag, !note.isEmpty());
@@ -99,13 +105,10 @@ void InGameProfilePopup::DisplayClubName(const QString& name) {
 // The cross waits for the note to be saved, and leaves the popup open if the server could not be reached.
 void InGameProfilePopup::OnClickClose() {
     const auto onEnd = Guarded([this](bool isAnswered) {
-        PopupManager::Instance().HideLoadingUI();
         if (isAnswered)
             TableProfilePopup::ClosePopup();
     });
-    if (SaveNote(onEnd))
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kNoteWait, true);
-    else
+    if (!SaveNote(onEnd))
         TableProfilePopup::ClosePopup();
 }
 

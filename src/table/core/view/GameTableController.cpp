@@ -33,6 +33,10 @@ const char* TemplateOf(_e_game_limit limit) {
 
 } // namespace
 
+bool GameTableController::HasTableFor(_e_game_limit limit) {
+    return TemplateOf(limit) != nullptr;
+}
+
 GameTableController* GameTableController::Current() {
     return GameUIManager::Instance().GetGameTableUI();
 }

@@ -23,6 +23,8 @@ public:
 
     // The lobby's list for that kind of game: 0 NLH, 1 PLO, 2 OFC, 3 SNG, 4 MTT, or -1.
     static int GetGameType(_e_si_no siNumber, _e_tour_type tourType);
+    // Whether a table view is built for that game limit.
+    static bool HasTableFor(_e_game_limit limit);
 
     // Makes and shows the view. Null when the slot already has one, or no template plays that game.
     GameTable* AddTable(const std::shared_ptr<TableInfo>& tableInfo);

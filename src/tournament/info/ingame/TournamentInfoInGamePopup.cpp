@@ -248,6 +248,8 @@ void TournamentInfoInGamePopup::ShowClocks() {
     _textLRTime.SetText("(" + Terms::Get("mtt_info_time5") + ")");
 }
 
+// Applied whichever tab is shown, so that going back to the ranking tab shows the latest figures at once rather than
+// those from before the player left it.
 void TournamentInfoInGamePopup::Refresh(const P_MTT_InGame_Detail_Update_Data& update) {
     const std::shared_ptr<TableInfo> table = TableOf(_gcKey);
     if (!table)

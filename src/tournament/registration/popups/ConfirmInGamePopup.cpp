@@ -148,6 +148,8 @@ bool TournamentConfirmInGamePopup::ShowPopup() {
     _textAvailabelChip.SetText(GlobalFunction::DisplayChipText(balance, MoneyType()));
     _textStartChip.SetText(GlobalFunction::GroupDigits(_startChips));
     const bool covers = _price.IsCoveredBy(balance);
+    // The caption under the double entry speaks only of a shortage: "Not available" beside a toggle that works would
+    // contradict it.
     _textDoubleBuyin.SetTerm(covers ? "game_buyin_popup_notaviailble" : "game_buyin_popup_insufficient");
     _textDoubleBuyin.SetActive(!covers);
     if (!covers)
