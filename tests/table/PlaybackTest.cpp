@@ -383,6 +383,36 @@ TEST_F(Playback, ASeatThatTheTableLacksIsSkippedInEquitiesAndPayouts) {
     EXPECT_EQ(StacksOnScreen(slot), "0:600000 3:750000");
 }
 
+// A stack that the server sends belongs to the record, also for a seat whose view the table lacks.
+TEST_F(Playback, AStackReachesTheRecordOfASeatThatIsNotDrawn) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    driver.Until("Seat_3").Destroy();
+    driver.Wait(0.1);
+    ASSERT_FALSE(FindOccupiedSeat(*ViewOf(slot), 3));
+    const auto bobsChips = [&] { return Table(slot)->GetSeatInfoByRealSeatIndex(3)->userInfo->GetChip(); };
+
+    StoreAntes(*ViewOf(slot),
+               P_Ante_INFO{.seatDataList = {{.seatIdx = 3, .userChip = 699000, .postedAnteChip = 1000}}});
+    EXPECT_EQ(bobsChips(), 699000);
+    Request(slot, FXState::BuyIn, P_Buyin_INFO{.seat = 3, .userChip = 800000});
+    driver.Wait(0.5);
+    EXPECT_EQ(bobsChips(), 800000);
+    Request(slot, FXState::BettingChipsMoveToPot,
+            P_ChipTable_INFO{._rPot = {30000, 1, {30000}, {{0, 15000}}}, .returnDataList = {{5000, 3, 805000}}});
+    driver.Wait(1.2);
+    EXPECT_EQ(bobsChips(), 805000);
+    Request(slot, FXState::Rusult,
+            P_Result_INFO{.resultList = {{.seatIdx = 3, .returnHiChip = 30000, .userChip = 835000},
+                                         {.seatIdx = 0, .userChip = 585000}},
+                          .potReturnList = {{30000, {{3, 30000}}}}});
+    driver.Wait(0.6);
+    EXPECT_EQ(bobsChips(), 835000);
+    EXPECT_EQ(Table(slot)->GetSeatInfoByRealSeatIndex(3)->resultHands.size(), 1u);
+    // A ring that has lost a view is past drawing the next hand.
+    Sequencer(slot).Clear();
+}
+
 TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
     Arrange(401, "3:700000:Bob");
     const int slot = SitAt(401, 0, 500000);

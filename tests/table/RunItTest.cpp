@@ -1,6 +1,7 @@
 #include "tests/table/PlaybackFixture.h"
 
 #include "boot/AccountManager.h"
+#include "table/core/cards/CardBase.h"
 #include "table/core/records/TableInfo.h"
 
 namespace {
@@ -31,6 +32,13 @@ TEST_F(RunIt, ThePlayerBuysTimeAndRunsItTwice) {
                   wait 0.6
                   shot shots/run-it-propose.png
                   expect _textRemainTime 10)");
+    // Two hole cards lie in the middle two of each hand's four places.
+    for (const QString side : {"0", "1"}) {
+        QString places;
+        for (const CardBase* card : driver.Until("_imageUserHand_" + side).Parent().GetBehavioursInChildren<CardBase>())
+            places += card->IsActive() ? "x" : "-";
+        EXPECT_EQ(places, "-xx-") << side.toStdString();
+    }
     const int64_t jewels = Jewels();
     // A refusal costs nothing, even one that is not reported to the player.
     driver.Run("sandbox push P_RIT_Buy_Add_Time_RES errCd=-1116 decreaseJewel=5 remainTimeCount=99\n wait 0.1");

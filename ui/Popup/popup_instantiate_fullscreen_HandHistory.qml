@@ -32,6 +32,7 @@ Page {
         }
         Segments {
             objectName: "_goTopUI"
+            visible: false
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
 

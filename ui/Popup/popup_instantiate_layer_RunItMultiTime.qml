@@ -29,10 +29,10 @@ Dialog {
             y: 50
             spacing: 4
 
-            CardView { objectName: "_imageUserHand_" + contender.side; width: 60 }
-            CardView { objectName: "_imageUserHand_" + contender.side; width: 60 }
-            CardView { objectName: "_imageUserHand_" + contender.side; width: 60 }
-            CardView { objectName: "_imageUserHand_" + contender.side; width: 60 }
+            CardView { objectName: "_imageUserHand_" + contender.side; width: 60; visible: false }
+            CardView { objectName: "_imageUserHand_" + contender.side; width: 60; visible: false }
+            CardView { objectName: "_imageUserHand_" + contender.side; width: 60; visible: false }
+            CardView { objectName: "_imageUserHand_" + contender.side; width: 60; visible: false }
         }
         Label { objectName: "_textUserPercent_" + contender.side; y: 144; width: parent.width; role: Theme.Heading; centered: true }
     }

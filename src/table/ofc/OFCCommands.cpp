@@ -48,10 +48,14 @@ struct Cmd_P_Table_Data_OFC_INFO {
         table->Clear();
         view->Reset();
         view->SetState(info._tableState);
-        if (view->IsBeingDestroyed())
+        if (view->IsBeingDestroyed() || !view->GetSeatRing())
             return;
         table->dealerButtonSeatIndex = table->HasSeat(info._dealerSeatIdx) ? info._dealerSeatIdx : -1;
-        view->GetUIController()->GetCardCounter().SetUseCard(info._enterOpenCardBitSet);
+        TablePopupController* popups = view->GetTablePopupController();
+        if (!popups)
+            return;
+        if (const OFCUIController* ui = view->GetUIController())
+            ui->SetSeenCards(info._enterOpenCardBitSet);
         if (table->handNumber != 0 && view->GetState() != OFCGameTable::State::none)
             view->DisplayHandNumber(table->handNumber);
 
@@ -67,10 +71,10 @@ struct Cmd_P_Table_Data_OFC_INFO {
 
         ClubManager& clubs = ClubManager::Instance();
         if (table->IsClubHomeRingGame() && !table->isClubGameStarted && clubs.GetClub(table->clubNumber))
-            view->GetTablePopupController()->ShowClubHomeGameStartPopup(
+            popups->ShowClubHomeGameStartPopup(
                 clubs.IsHost(table->clubNumber) ? ClubHomeGameStartType::Host : ClubHomeGameStartType::Player, gcKey);
         if (table->callTime != 0 && !table->IsMyPlayerInTable())
-            view->GetTablePopupController()->ShowClubHomeGameCallTimePopup(gcKey, table->callTime);
+            popups->ShowClubHomeGameCallTimePopup(gcKey, table->callTime);
     }
 
     static std::shared_ptr<SeatInfo> MakeSeat(const OFCCardRecord& data, const std::vector<P_Time_Data>& timers,
@@ -146,9 +150,14 @@ struct Cmd_P_Deal_Card_INFO {
         if (!seat)
             return;
         seat->DealCardDealing(info._dealCardList);
-        for (const gcs_gmOF::P_Deal_Card& card : info._dealCardList)
-            view->GetUIController()->GetCardCounter().ChangeCardInfo(card._cardVal);
-        view->GetTablePopupController()->ClosePopup(PopupType::NoticeMessage);
+        if (const OFCUIController* ui = view->GetUIController()) {
+            std::vector<uint16_t> dealt;
+            for (const gcs_gmOF::P_Deal_Card& card : info._dealCardList)
+                dealt.push_back(card._cardVal);
+            ui->CountCards(dealt);
+        }
+        if (TablePopupController* popups = view->GetTablePopupController())
+            popups->ClosePopup(PopupType::NoticeMessage);
     }
 };
 
@@ -183,8 +192,8 @@ struct Cmd_P_Arrange_Card_Confirm_INFO {
         if (!seat)
             return;
         seat->SetConfirmCard(info);
-        for (const uint16_t card : OFCRules::ToBoard(info.pcard.CardAry))
-            view->GetUIController()->GetCardCounter().ChangeCardInfo(card);
+        if (const OFCUIController* ui = view->GetUIController())
+            ui->CountCards(OFCRules::ToBoard(info.pcard.CardAry));
     }
 };
 
@@ -206,31 +215,37 @@ struct Cmd_P_Arrange_Card_Change_INFO {
 struct Cmd_P_Result_OFC_INFO {
     static void Run(const gcs_gmOF::P_Result_INFO& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable<OFCGameTable>(gcKey);
-        if (!view)
+        if (!view || !view->GetUIController())
             return;
         table->isFantasyLand = table->isMyFantasyLand = false;
-        for (const gcs_gmOF::P_Result_INFO::SeatData& result : info.seatDataList)
+        for (const gcs_gmOF::P_Result_INFO::SeatData& result : info.seatDataList) {
+            // A seat that has lost its player spoils only its own entry: the other seats' results, the fantasy-land
+            // flag and the score board are the server's all the same, and stopping would leave them showing the hand
+            // before.
+            const auto record = table->GetSeatInfoByRealSeatIndex(result.seatIdx);
+            if (!record || record->IsEmpty())
+                continue;
+            // The stack is the record's, whether or not the seat is drawn.
+            record->userInfo->SetChip(result.userChip);
             if (OFCPlayerSeat* seat = view->GetSeat(result.seatIdx))
-                ShowResult(result, *table, *seat);
+                ShowResult(result, *table, *record, *seat);
+        }
         view->GetUIController()->SetResultInfo(info.pointResultList, *table);
         RefreshBar(*view);
         view->ScheduleReservedExit();
     }
 
-    // A seat that has lost its player spoils only its own entry: the other seats' results, the fantasy-land flag and
-    // the score board are the server's all the same, and stopping would leave them showing the hand before.
-    static void ShowResult(const gcs_gmOF::P_Result_INFO::SeatData& result, TableInfo& table, OFCPlayerSeat& seat) {
-        const auto record = seat.GetSeatInfo();
-        if (!record || record->IsEmpty())
-            return;
-        record->userInfo->SetChip(result.userChip);
+    static void ShowResult(const gcs_gmOF::P_Result_INFO::SeatData& result, TableInfo& table, const SeatInfo& record,
+                           OFCPlayerSeat& seat) {
         seat.SetResult(result);
         if (result.changeChip > 0) {
-            seat.GetPlayerStatusPanel()->DisplayWin();
-            seat.GetAcquiredChipsFX()->Play(result.changeChip, table.moneyType, record->isMySeat);
+            if (PlayerStatusPanel* panel = seat.GetPlayerStatusPanel())
+                panel->DisplayWin();
+            if (AcquiredChipsFX* effect = seat.GetAcquiredChipsFX())
+                effect->Play(result.changeChip, table.moneyType, record.isMySeat);
         }
         table.isFantasyLand |= result.isFantlandNextHand;
-        table.isMyFantasyLand |= result.isFantlandNextHand && record->isMySeat;
+        table.isMyFantasyLand |= result.isFantlandNextHand && record.isMySeat;
     }
 };
 

@@ -52,6 +52,8 @@ void OFCPlayerSeat::Forget() {
 
 // The same record keeps its choice and its drag, so somebody else's sitting down does not disturb the player.
 void OFCPlayerSeat::Refresh(double) {
+    if (!GetTable())
+        return;
     PlayerSeat::Refresh(0);
     const auto seat = GetSeatInfo();
     if (std::exchange(_drawnSeat, seat).lock() != seat || !seat)
@@ -63,7 +65,8 @@ void OFCPlayerSeat::Refresh(double) {
 
 OFCSeatCards::Look OFCPlayerSeat::LookNow() const {
     OFCSeatCards::Look look = _look;
-    look.isHandOver = GetTable()->GetState() == State::end;
+    const OFCGameTable* table = GetTable();
+    look.isHandOver = table && table->GetState() == State::end;
     return look;
 }
 
@@ -93,10 +96,11 @@ void OFCPlayerSeat::DrawControls() {
 void OFCPlayerSeat::DrawMarkers() {
     const auto seat = GetSeatInfo();
     _goImBackButton.SetActive(seat && seat->isMySeat && seat->IsSitout());
-    if (!seat || seat->IsEmpty() || seat->IsReserve())
+    const OFCGameTable* table = GetTable();
+    if (!seat || seat->IsEmpty() || seat->IsReserve() || !table)
         return _SeatUIController->Show({});
 
-    const State state = GetTable()->GetState();
+    const State state = table->GetState();
     const bool isDealing = state > State::intro && state != State::end;
     const OFCCardRecord& record = seat->ofcCardInfo;
     const OFCSeatUIController::Markers markers{.isDisconnect = seat->timeInfoType == _e_time::turnLockWaitTime,
@@ -108,8 +112,10 @@ void OFCPlayerSeat::DrawMarkers() {
                                                .isFantasyLand = record._isFantland && !seat->isMySeat,
                                                .isNextFantasyLand = seat->isNextFantasyLand};
     _SeatUIController->Show(markers);
-    GetPlayerStatusPanel()->DisplayChips(GetGCKey(), seat->userInfo->GetChip());
-    GetPlayerStatusPanel()->ShowChips(!markers.State());
+    if (PlayerStatusPanel* panel = GetPlayerStatusPanel()) {
+        panel->DisplayChips(GetGCKey(), seat->userInfo->GetChip());
+        panel->ShowChips(!markers.State());
+    }
 }
 
 void OFCPlayerSeat::ShowRebuyUI(bool show) {
@@ -118,8 +124,9 @@ void OFCPlayerSeat::ShowRebuyUI(bool show) {
 }
 
 void OFCPlayerSeat::ShowFantasyLandUI(bool show) {
-    if (const auto seat = GetSeatInfo())
-        seat->ofcCardInfo._isFantland = show && GetTable()->GetState() != State::end;
+    const OFCGameTable* table = GetTable();
+    if (const auto seat = GetSeatInfo(); seat && table)
+        seat->ofcCardInfo._isFantland = show && table->GetState() != State::end;
     DrawMarkers();
 }
 
@@ -138,7 +145,7 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
         _moveCardController->Reset();
     _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
-    if (GetTable()->IsShow())
+    if (const OFCGameTable* table = GetTable(); table && table->IsShow())
         SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
@@ -169,10 +176,12 @@ void OFCPlayerSeat::SetMoveCard(const gcs_gmOF::P_Change_Card& move) {
 void OFCPlayerSeat::EndTurn(SeatInfo& seat) {
     seat.isMyTurn = false;
     seat.SetTime(0, _e_time::none);
-    GetTimeBank()->Stop();
+    if (TimeBank* timer = GetTimeBank())
+        timer->Stop();
     _look.chosen.clear();
     _look.carried.clear();
-    if (MultiTableButton* button = GetTable()->GetMultiTableButton(); button && seat.isMySeat)
+    const OFCGameTable* table = GetTable();
+    if (MultiTableButton* button = table ? table->GetMultiTableButton() : nullptr; button && seat.isMySeat)
         button->ShowTimer(false);
 }
 
@@ -220,9 +229,10 @@ void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
 }
 
 void OFCPlayerSeat::OnClickImBack() {
-    if (!IsMySeat())
+    const auto seat = GetSeatInfo();
+    if (!seat || !IsMySeat())
         return;
     UIUtil::PlayClick();
-    NetworkManager::Instance().game_P_Seat_REQ(GetGCKey(), 0, static_cast<int8_t>(GetSeatInfo()->realSeatIndex),
-                                               SD_SITOUT, _e_gps::none, 0, 0);
+    NetworkManager::Instance().game_P_Seat_REQ(GetGCKey(), 0, static_cast<int8_t>(seat->realSeatIndex), SD_SITOUT,
+                                               _e_gps::none, 0, 0);
 }

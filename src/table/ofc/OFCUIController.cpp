@@ -21,8 +21,10 @@ void OFCUIController::Reset() {
 }
 
 void OFCUIController::ForgetCards() {
-    _cardCountController->Reset();
-    _ofcScoreBoard->Reset();
+    if (_cardCountController)
+        _cardCountController->Reset();
+    if (_ofcScoreBoard)
+        _ofcScoreBoard->Reset();
     _goTableInfo.SetActive(true);
     _pointResultList.clear();
 }
@@ -40,6 +42,17 @@ void OFCUIController::DisplayTableInfo(const TableInfo& table) const {
         GameTable::SetTextInfoColor(isProgressive ? GameTable::FeltColor::Red : GameTable::FeltColor::Green, text);
 }
 
+void OFCUIController::CountCards(std::span<const uint16_t> cards) const {
+    if (_cardCountController)
+        for (const uint16_t card : cards)
+            _cardCountController->ChangeCardInfo(card);
+}
+
+void OFCUIController::SetSeenCards(uint64_t seenCards) const {
+    if (_cardCountController)
+        _cardCountController->SetUseCard(seenCards);
+}
+
 void OFCUIController::SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
                                     const TableInfo& table) {
     _pointResultList = pointResultList;
@@ -51,7 +64,8 @@ void OFCUIController::SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>&
 }
 
 void OFCUIController::RefreshResultScore(const TableInfo& table) const {
-    _ofcScoreBoard->SetResultScore(_pointResultList, _resultNames, table);
+    if (_ofcScoreBoard)
+        _ofcScoreBoard->SetResultScore(_pointResultList, _resultNames, table);
     _goTableInfo.SetActive(_pointResultList.empty()); // they share a place
 }
 

@@ -7,6 +7,8 @@
 #include "table/ofc/CardCountController.h"
 #include "table/ofc/OFCScoreBoard.h"
 
+#include <span>
+
 class TableInfo;
 
 // What an Open-face Chinese table shows apart from its seats: the game's texts, the unseen cards, the score board
@@ -18,7 +20,9 @@ public:
     // Only what belongs to the cards on the table: the counter and the points.
     void ForgetCards();
     void DisplayTableInfo(const TableInfo& table) const;
-    CardCountController& GetCardCounter() const { return *_cardCountController; }
+    // Counts the cards that have come into view, where the table has a counter.
+    void CountCards(std::span<const uint16_t> cards) const;
+    void SetSeenCards(uint64_t seenCards) const;
 
     // The points are kept until ForgetCards, so that they can follow the seats when the ring turns.
     void SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const TableInfo& table);
@@ -33,8 +37,8 @@ private:
     void Awake() override;
     void OnClickSitout() const;
 
-    UI_FIELD(CardCountController, _cardCountController);
-    UI_FIELD(OFCScoreBoard, _ofcScoreBoard);
+    UI_OPTIONAL(CardCountController, _cardCountController);
+    UI_OPTIONAL(OFCScoreBoard, _ofcScoreBoard);
     UI_FIELD(Node, _goTableInfo);
     UI_FIELD(Label, _textGameRule);
     UI_FIELD(Label, _textStakes);

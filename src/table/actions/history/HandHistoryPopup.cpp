@@ -112,7 +112,10 @@ bool HandHistoryPopup::ShowPopup() {
     _historyType = _historyList.empty() ? E_HISTORY_TYPE::Unknown : E_HISTORY_TYPE::SUMMARY;
     _goNoDataUI.SetActive(_historyList.empty());
     _goHandHistory.SetActive(!_historyList.empty());
-    _goTopUI.SetActive(!_historyList.empty() && !table->IsOpenFace());
+    // The summary and detail switch is for Hold'em and Omaha; otherwise it stays as the template has it.
+    if (!_historyList.empty() &&
+        (table->gameType == _e_game_limit::no_limit || table->gameType == _e_game_limit::pot_limit))
+        _goTopUI.SetActive(true);
     ShowPage();
     return TablePopup::ShowPopup();
 }

@@ -23,7 +23,14 @@ constexpr double kMandatoryTime = 1.5;
 
 // The end of this notice opens the popup for those who choose, and the waiting message for everyone else.
 void Announce(const GameTable& view, int64_t gcKey) {
-    view.GetTablePopupController()->ShowTableNoticePopup(gcKey, {}, kNoticeTime, E_NOTICE_TYPE::Notice_Insurance);
+    if (TablePopupController* popups = view.GetTablePopupController())
+        popups->ShowTableNoticePopup(gcKey, {}, kNoticeTime, E_NOTICE_TYPE::Notice_Insurance);
+}
+
+// The premiums at the pots, where the table draws them.
+void ShowPremium(const NHPLOGameTable& view, int potIdx, int64_t totalPremium) {
+    if (ChipsController* chips = view.GetChipsController())
+        chips->DisplayInsurancePremium(potIdx, totalPremium);
 }
 
 struct Cmd_P_AII_Propose_CMD {
@@ -54,11 +61,12 @@ struct Cmd_P_AII_Propose_INFO {
         const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
         if (!view)
             return;
-        view->GetChipsController()->DisplayInsurancePremium(info.potIdx, info.totalPremium);
+        ShowPremium(*view, info.potIdx, info.totalPremium);
         table->RemoveAIISeatList(info.seatIdx);
-        if (info.isCompletionSelect && table->aiiSeatList.empty()) {
-            view->GetTablePopupController()->ClosePopup(PopupType::AllinInsurance);
-            view->GetTablePopupController()->ClosePopup(PopupType::NoticeMessage);
+        TablePopupController* popups = view->GetTablePopupController();
+        if (popups && info.isCompletionSelect && table->aiiSeatList.empty()) {
+            popups->ClosePopup(PopupType::AllinInsurance);
+            popups->ClosePopup(PopupType::NoticeMessage);
         }
     }
 };
@@ -72,37 +80,39 @@ struct Cmd_P_AII_Propose_RES {
 
 struct Cmd_P_AII_Premium_INFO {
     static void Run(const P_AII_Premium_INFO& info, int64_t gcKey, Command*) {
-        if (const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view)
-            for (const auto& pot : info.premiumDataList)
-                view->GetChipsController()->DisplayInsurancePremium(pot.potIdx, pot.totalPremium);
+        const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
+        if (!view || !view->GetChipsController())
+            return;
+        for (const auto& pot : info.premiumDataList)
+            ShowPremium(*view, pot.potIdx, pot.totalPremium);
     }
 };
 
 struct Cmd_P_AII_Mandatory_INFO {
     static void Run(const P_AII_Mandatory_INFO& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-        if (!view)
+        if (!view || !view->GetChipsController())
             return;
         const auto mySeat = table->GetMySeatInfo();
         int64_t owed = 0;
         for (const auto& entry : info.mandatoryDataList) {
-            view->GetChipsController()->DisplayInsurancePremium(entry.potIdx, entry.totalPremium);
+            ShowPremium(*view, entry.potIdx, entry.totalPremium);
             if (mySeat && entry.seat == mySeat->realSeatIndex && qAddOverflow(owed, entry.mandatoryPremium, &owed))
                 return;
         }
-        if (owed > 0)
-            view->GetTablePopupController()->ShowNoticeMessage(
-                Terms::Format("insurance_mandatory", GlobalFunction::DisplayChipText(owed)), kMandatoryTime,
-                NoticeMessageType::Normal);
+        if (TablePopupController* popups = view->GetTablePopupController(); popups && owed > 0)
+            popups->ShowNoticeMessage(Terms::Format("insurance_mandatory", GlobalFunction::DisplayChipText(owed)),
+                                      kMandatoryTime, NoticeMessageType::Normal);
     }
 };
 
 struct Cmd_P_AII_Payout_INFO {
     static void Run(const P_AII_Payout_INFO& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-        if (!view)
+        if (!view || !view->GetCardDealingController())
             return;
-        view->GetChipsController()->ResetInsurancePremium();
+        if (ChipsController* chips = view->GetChipsController())
+            chips->ResetInsurancePremium();
         // A seat that is missing or empty spoils only its own entry: the payouts after it are the other players',
         // and each is a stack that the server has already changed.
         for (const auto& payout : info.payoutDataList) {

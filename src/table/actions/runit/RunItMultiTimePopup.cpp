@@ -58,10 +58,10 @@ bool RunItMultiTimePopup::UpdateInfo() {
 
     ShowCards(_imageComCard, CardValues(*table->GetCommunityCards(0)));
     _textPotMoney.SetTerm("rit_pot", GlobalFunction::DisplayChipText(table->totalPot, table->moneyType));
-    ShowCards(_imageUserHand_0, CardValues(proposer->holeCards));
+    ShowMiddleHoleCards(_imageUserHand_0, CardValues(proposer->holeCards));
     _textUserNick_0.SetText(proposer->userInfo->nickName);
     _textUserPercent_0.SetText(WinProb::Text(bag.GetInt("proposePercent10K")));
-    ShowCards(_imageUserHand_1, CardValues(confirmer->holeCards));
+    ShowMiddleHoleCards(_imageUserHand_1, CardValues(confirmer->holeCards));
     _textUserNick_1.SetText(confirmer->userInfo->nickName);
     _textUserPercent_1.SetText(WinProb::Text(bag.GetInt("confirmPercent10K")));
 

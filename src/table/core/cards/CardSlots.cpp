@@ -30,6 +30,12 @@ void ShowHoleCards(const CardSlots& views, std::span<const uint16_t> cards) {
     }
 }
 
+void ShowMiddleHoleCards(const CardSlots& views, std::span<const uint16_t> cards) {
+    if (cards.size() == 2 && views.size() == 4)
+        return ShowCards({views[1], views[2]}, cards);
+    ShowCards(views, cards);
+}
+
 std::vector<uint16_t> CardValues(const std::vector<Card>& cards) {
     std::vector<uint16_t> values;
     for (const Card& card : cards)

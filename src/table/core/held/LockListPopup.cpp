@@ -26,6 +26,8 @@ GameLook LookOf(const P_CONN_LockList& table) {
         return {"common_ofc", "ofc", "held_table_stake"};
     if (table.si_no == _e_si_no::OM_NORMAL)
         return {"common_plo", "omaha", "held_table_blinds"};
+    // A kind that no ring game has is drawn as Hold'em, not left as it was: cells are recycled, and what a cell showed
+    // before belongs to another table.
     return {"common_nlh", "holdem", "held_table_blinds"};
 }
 

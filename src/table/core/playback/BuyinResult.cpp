@@ -28,11 +28,12 @@ void ApplyBuyinResult(const TableInfo& table, const GameTable& view, const P_Buy
     // A refusal that is only logged is a refusal all the same: the stack that comes with it need not be the seat's.
     if (!IsSuccess(info.errCd))
         return ShowRefusal(table, view, info.errCd);
-    const OccupiedSeat seat = FindOccupiedSeat(view, info.seat);
-    if (!seat)
+    const auto player = FindSeatedPlayer(table, info.seat);
+    if (!player)
         return;
-    seat.player->SetChip(info.userChip);
-    seat.view->Refresh(0);
+    player->SetChip(info.userChip);
+    if (const OccupiedSeat seat = FindOccupiedSeat(view, info.seat))
+        seat.view->Refresh(0);
     // A table process's request goes through the lobby process, whose answer every table gets.
     const _e_currency currency = table.clubNumber != 0 ? _e_currency::vt_chip : _e_currency::none;
     NetworkManager::Instance().lcs_P_Get_Balance_REQ(currency, table.clubNumber, false);

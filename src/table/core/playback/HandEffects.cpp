@@ -196,7 +196,8 @@ void NHPLOResultFXController::DoPlayerAction() {
         return;
     if (const auto mine = table->GetMySeatInfo(); mine && mine->IsSitout())
         return;
-    view->GetNHPLOInputController()->ShowTurn();
+    if (NHPLOInputController* panel = view->GetNHPLOInputController())
+        panel->ShowTurn();
 }
 
 Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_INFO info) {
@@ -215,8 +216,9 @@ Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_I
     // The bets are in the pot from here on, so a turn of the ring must not draw them again.
     table.ResetBettingInfo();
     for (const auto& uncalled : info.returnDataList) {
+        if (const auto player = FindSeatedPlayer(table, uncalled.returnSeatIdx))
+            player->SetChip(uncalled.returnSeatUserChip);
         if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, uncalled.returnSeatIdx)) {
-            seat.player->SetChip(uncalled.returnSeatUserChip);
             seat.view->Refresh(0);
             if (PlayerStatusPanel* status = seat.view->GetPlayerStatusPanel();
                 status && uncalled.returnSeatUserChip > 0)

@@ -6,16 +6,30 @@
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/GameTable.h"
 
+namespace {
+
+std::shared_ptr<SeatInfo> FindSeatRecord(const TableInfo& table, int realSeatIndex) {
+    if (!table.HasSeat(realSeatIndex)) {
+        JQDebug::LogErr("Playback", "Table {0} has no seat {1}", table.number, realSeatIndex);
+        return {};
+    }
+    auto record = table.GetSeatInfoByRealSeatIndex(realSeatIndex);
+    return record && !record->IsEmpty() ? record : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<UserInfo> FindSeatedPlayer(const TableInfo& table, int realSeatIndex) {
+    const auto record = FindSeatRecord(table, realSeatIndex);
+    return record ? record->userInfo : nullptr;
+}
+
 OccupiedSeat FindOccupiedSeat(const GameTable& tableView, int realSeatIndex) {
     const auto table = tableView.GetTableInfo();
     if (!table || !tableView.GetSeatRing())
         return {};
-    if (!table->HasSeat(realSeatIndex)) {
-        JQDebug::LogErr("Playback", "Table {0} has no seat {1}", table->number, realSeatIndex);
-        return {};
-    }
-    const auto record = table->GetSeatInfoByRealSeatIndex(realSeatIndex);
-    if (!record || record->IsEmpty())
+    const auto record = FindSeatRecord(*table, realSeatIndex);
+    if (!record)
         return {};
     const int displayIndex = tableView.ToDisplaySeat(realSeatIndex);
     PlayerSeat* view = tableView.GetSeatRing()->GetPlayerSeat(displayIndex);
@@ -32,10 +46,13 @@ void StoreHoleCards(const GameTable& tableView, SeatInfo& seat, const std::vecto
 }
 
 void StoreAntes(const GameTable& tableView, const P_Ante_INFO& info) {
+    const auto table = tableView.GetTableInfo();
+    if (!table)
+        return;
     for (const auto& ante : info.seatDataList) {
-        if (const OccupiedSeat seat = FindOccupiedSeat(tableView, ante.seatIdx)) {
-            seat.record->postedAnte = ante.postedAnteChip;
-            seat.player->SetChip(ante.userChip);
+        if (const auto record = FindSeatRecord(*table, ante.seatIdx)) {
+            record->postedAnte = ante.postedAnteChip;
+            record->userInfo->SetChip(ante.userChip);
         }
     }
 }

@@ -7,6 +7,7 @@
 class GameTable;
 class PlayerSeat;
 class SeatInfo;
+class TableInfo;
 class UserInfo;
 struct P_Ante_INFO;
 
@@ -22,6 +23,9 @@ struct OccupiedSeat {
 
 // False for a seat that has been vacated, and for one that the table does not have, which is logged.
 OccupiedSeat FindOccupiedSeat(const GameTable& tableView, int realSeatIndex);
+// The player in the record, drawn or not: a stack that the server sends belongs to the record even while its seat has
+// no view. None for an empty seat, and for one that the table does not have, which is logged.
+std::shared_ptr<UserInfo> FindSeatedPlayer(const TableInfo& table, int realSeatIndex);
 
 // Replaces the cards in the seat's record.
 void StoreHoleCards(const GameTable& tableView, SeatInfo& seat, const std::vector<uint16_t>& cardValues);

@@ -37,12 +37,15 @@ double EquityDelay(uint32_t tableState) {
     return tableState == CO_STATE_BET_SECOND ? 0.05 : tableState == CO_STATE_BET_LAST ? 0.15 : 0;
 }
 
-void StoreResult(const NHPLOGameTable& view, const P_Result_INFO& info) {
+// Into the records, whether or not each seat is drawn.
+void StoreResult(TableInfo& table, const P_Result_INFO& info) {
     for (const ResultInfo& result : info.resultList) {
-        if (const OccupiedSeat seat = FindOccupiedSeat(view, result.seatIdx)) {
-            seat.record->resultHands.push_back(static_cast<_e_pkhand>(result.rCardHand._uint_handResultHi));
-            seat.player->SetChip(result.userChip);
-        }
+        const auto record = table.GetSeatInfoByRealSeatIndex(result.seatIdx);
+        if (!record)
+            continue;
+        record->resultHands.push_back(static_cast<_e_pkhand>(result.rCardHand._uint_handResultHi));
+        if (record->userInfo)
+            record->userInfo->SetChip(result.userChip);
     }
 }
 
@@ -155,7 +158,7 @@ Routine NHPLOResultFXController::DoPlayResult(Table at, P_Result_INFO info) {
             co_return;
         panel->OfferShowCards();
     }
-    StoreResult(*at.view, info);
+    StoreResult(*at.table, info);
     co_await Seconds(DisplayHandResult(*at.table, *at.view, info));
     co_await Seconds(DisplayWinner(*at.view, info));
     at.view->GetChipsController()->PlayResultChipDistributionAnimation(*at.table, info.potReturnList);
