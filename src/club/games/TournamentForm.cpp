@@ -109,6 +109,8 @@ Form CommonOf(const _s_club_preset_public& common, const Form& current) {
         form.players = common.players;
     if (common.action_time == 15 || common.action_time == 20 || common.action_time == 30)
         form.actionTime = common.action_time;
+    // A preset keeps its prices in whole chips, as they were saved, and they come back as they stand: read a hundred
+    // times over, every load would raise them to the highest price.
     const auto price = [](int32_t whole) { return whole > 0 ? RoundPrice(QString::number(whole)) : 0; };
     form.buyin = price(common.buy_in);
     form.rebuyPrice = price(common.rebuyin_Amount);

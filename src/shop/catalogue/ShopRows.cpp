@@ -21,10 +21,6 @@ namespace {
 using Type = PurchasePopup::E_POPUP_TYPE;
 using sarveth::StoreOption;
 
-// Buttons that start a payment with real money ignore further taps for that long.
-constexpr double kClickGuardSeconds = 2.5;
-constexpr double kLoadingSeconds = 20;
-
 // Sets the picture when the drawing exists, and answers the name of the one set last.
 QString SetPictures(const Image& ingame, const Image& lobby, const QString& prefix, int32_t index, QString name) {
     if (const QString sprite = ShopCatalogue::Picture(prefix + "ingame_", index); !sprite.isEmpty() && ingame) {
@@ -84,7 +80,7 @@ void gridItem_Shop_DiamondItem::OnClickPurchase() {
 
     IAPManager& store = IAPManager::Instance();
     const auto change = [this, &store](_e_platform platform) {
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kLoadingSeconds);
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(IAPManager::kChangeMarketSeconds);
         store.ChangeMarket(platform, Guarded([this] { ChangeSuccess(); }));
     };
     const bool webRow = _isXsolla;
@@ -101,7 +97,7 @@ void gridItem_Shop_DiamondItem::OnClickPurchase() {
         else if (!store.Purchase({}))
             store.reInitialize(GlobalFunction::GetPlatform());
     }
-    _release = After(kClickGuardSeconds, [this] { _isClick = false; });
+    _release = After(IAPManager::kClickGuardSeconds, [this] { _isClick = false; });
 }
 
 void gridItem_Shop_DiamondItem::ChangeSuccess() {

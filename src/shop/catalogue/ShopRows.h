@@ -10,8 +10,9 @@
 
 class gridItem_Shop_DiamondItem final : public Behaviour {
 public:
-    // A web-shop row shows only the way to the web shop; a store row shows the item.
-    void UpdateInfo(const DiamondItemInfo& item, bool isWebShop);
+    // A web-shop row shows only the way to the web shop; a store row, which the grids and the featured slot show,
+    // shows the item.
+    void UpdateInfo(const DiamondItemInfo& item, bool isWebShop = false);
     void ChangeSuccess();
 
 private:
@@ -77,20 +78,13 @@ template <class Item, class Info>
 class GridRow : public Behaviour {
 public:
     void UpdateInfo(const Info& left, const Info* right) {
-        Fill(_goLeft.Get(), left);
+        _goLeft->UpdateInfo(left);
         _goRight->SetActive(right != nullptr);
         if (right)
-            Fill(_goRight.Get(), *right);
+            _goRight->UpdateInfo(*right);
     }
 
 private:
-    static void Fill(Item* row, const Info& info) {
-        if constexpr (std::is_same_v<Info, DiamondItemInfo>)
-            row->UpdateInfo(info, false);
-        else
-            row->UpdateInfo(info);
-    }
-
     UI_FIELD(Item, _goLeft);
     UI_FIELD(Item, _goRight);
 };

@@ -14,17 +14,9 @@ namespace {
 
 using Tab = LobbyShopPopup::E_TAB_TYPE;
 
-constexpr double kClickGuardSeconds = 2.5;
-constexpr double kLoadingSeconds = 20;
-
 // Rows of two: five items make three rows.
 int RowCount(size_t items) {
     return static_cast<int>(items / 2 + items % 2);
-}
-
-bool IsDesktopOrOther() {
-    const _e_platform platform = GlobalFunction::GetPlatform();
-    return platform == _e_platform::none || static_cast<int>(platform) >= static_cast<int>(_e_platform::pc);
 }
 
 // The list rows of a panel, two to a row, and the featured item outside the list.
@@ -35,7 +27,7 @@ protected:
         _itemList = std::move(items);
         _bestItem->SetActive(best.has_value());
         if (best)
-            FillBest(*best);
+            _bestItem->UpdateInfo(*best);
         _scroll.SetCount(RowCount(_itemList.size()));
     }
 
@@ -45,12 +37,6 @@ protected:
         _scroll.OnFillRow(this, &ItemPanel::OnFillItem);
     }
 
-    void FillBest(const Info& info) {
-        if constexpr (std::is_same_v<Info, DiamondItemInfo>)
-            _bestItem->UpdateInfo(info, false);
-        else
-            _bestItem->UpdateInfo(info);
-    }
     virtual const char* RowTemplate() const = 0;
 
     Node OnFillItem(int row) {
@@ -77,7 +63,7 @@ public:
         _isClick = false;
         _release.Stop();
         // A computer shows the web shop's notice alone, whatever the catalogue holds.
-        if (IsDesktopOrOther()) {
+        if (IAPManager::IsDesktopOrOther()) {
             _goWebPurchase.SetActive(true);
             _goMobilePurchase.SetActive(false);
             return;
@@ -114,10 +100,10 @@ private:
         if (_isClick)
             return;
         _isClick = true;
-        _release = After(kClickGuardSeconds, [this] { _isClick = false; });
+        _release = After(IAPManager::kClickGuardSeconds, [this] { _isClick = false; });
         IAPManager& store = IAPManager::Instance();
         if (!IAPManager::IsWebMarket()) {
-            PopupManager::Instance().ShowLoadingUIWaitingForResponse(kLoadingSeconds);
+            PopupManager::Instance().ShowLoadingUIWaitingForResponse(IAPManager::kChangeMarketSeconds);
             store.ChangeMarket(_e_platform::android_apk, Guarded([this] { ChangeSuccess(); }));
         } else if (!store.Purchase({})) {
             store.reInitialize(GlobalFunction::GetPlatform());

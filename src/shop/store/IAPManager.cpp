@@ -25,6 +25,11 @@ void ReportHandled(const QString& message) {
 
 } // namespace
 
+bool IAPManager::IsDesktopOrOther() {
+    const _e_platform platform = GlobalFunction::GetPlatform();
+    return platform == _e_platform::none || static_cast<int>(platform) >= static_cast<int>(_e_platform::pc);
+}
+
 bool IAPManager::IsWebMarket(StoreOption option) {
     return option == StoreOption::WebQA || option == StoreOption::WebReal;
 }

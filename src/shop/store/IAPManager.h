@@ -29,6 +29,13 @@ public:
     // After the server's answer for a diamond purchase: consumes it, and reports it for tracking.
     void IAPPacket_Res(const QString& productId, int32_t productPrice);
 
+    // A button that starts a payment with real money ignores further taps for that long.
+    static constexpr double kClickGuardSeconds = 2.5;
+    // How long the loading overlay waits for a market switch.
+    static constexpr double kChangeMarketSeconds = 20;
+    // A computer, or a platform the app does not know, buys its diamonds in the web shop alone.
+    static bool IsDesktopOrOther();
+
     static bool IsWebMarket(sarveth::StoreOption option);
     static bool IsWebMarket() { return IsWebMarket(sarveth::IAP::GetMarketStore()); }
     static sarveth::StoreOption MarketFor(_e_platform platform);

@@ -11,14 +11,6 @@
 
 namespace {
 
-constexpr double kClickGuardSeconds = 2.5;
-constexpr double kLoadingSeconds = 20;
-
-bool IsDesktopOrOther() {
-    const _e_platform platform = GlobalFunction::GetPlatform();
-    return platform == _e_platform::none || static_cast<int>(platform) >= static_cast<int>(_e_platform::pc);
-}
-
 // The diamonds: on a phone the store's items, after a web-shop row when the web shop is offered; on a desktop the
 // web shop alone. The row count follows the catalogue each time the panel is shown.
 class IngameDiamondPanel final : public Behaviour {
@@ -30,7 +22,7 @@ class IngameDiamondPanel final : public Behaviour {
     void OnEnable() override {
         _itemList.clear();
         _isClick = false;
-        if (IsDesktopOrOther()) {
+        if (IAPManager::IsDesktopOrOther()) {
             _goXsolla.SetActive(true);
             _goMarket.SetActive(false);
             return;
@@ -65,7 +57,7 @@ class IngameDiamondPanel final : public Behaviour {
         if (_isClick)
             return;
         _isClick = true;
-        After(kClickGuardSeconds, [this] { _isClick = false; });
+        After(IAPManager::kClickGuardSeconds, [this] { _isClick = false; });
         IAPManager& store = IAPManager::Instance();
         const bool android = GlobalFunction::GetPlatform() == _e_platform::android;
         if (android && IAPManager::IsWebMarket()) {
@@ -73,7 +65,7 @@ class IngameDiamondPanel final : public Behaviour {
                 store.reInitialize(_e_platform::android);
             return;
         }
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kLoadingSeconds);
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(IAPManager::kChangeMarketSeconds);
         store.ChangeMarket(android ? _e_platform::android_apk : _e_platform::ios_enterprise, Guarded([] {
                                PopupManager::Instance().HideLoadingUI();
                                IAPManager& market = IAPManager::Instance();
