@@ -10,6 +10,7 @@
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tools/drive/Driver.h"
@@ -127,6 +128,16 @@ TEST_F(FamilyTable, LeavingSaysWhetherTheServerIsAskedAndGivesASitAndGoPlaceUpWi
     }
     driver.Wait(0.1);
     EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
+}
+
+// A table that nobody can play at any more, once its notice is confirmed: the lobby ends the table at once, and the
+// server is not asked, since there is nothing left to leave there.
+TEST_F(FamilyTable, AClosedTableIsLeftThroughTheLobbyAtOnce) {
+    TableCommonFuction::LeaveClosedTable(kKey);
+    const auto close = relay::ReadBody<relay::P_Close_REQ_PC>(Next(6000));
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->gcKey, kKey);
+    EXPECT_TRUE(close->body._isDirectClose);
 }
 
 TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {

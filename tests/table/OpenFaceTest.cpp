@@ -1,6 +1,7 @@
 // What the Open-face journeys cannot say in a script: holding a card, and messages that no sound server sends.
 #include "engine/Probe.h"
 #include "net/NetworkManager.h"
+#include "table/core/records/TableInfo.h"
 #include "tests/table/TableFixture.h"
 
 namespace {
@@ -201,6 +202,16 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
     driver.Run(R"(sandbox table-opponents 3401 1:5000000:Cy
                   until Board_1/"Cy"
                   expect _scoreSeat[1] "Ann -2 *")");
+}
+
+// A result's stack belongs to the record, also for a seat whose board the table lacks.
+TEST_F(OpenFace, AResultsStackReachesTheRecordOfASeatThatIsNotDrawn) {
+    SitDown("1:5000000:Ann");
+    driver.Until("Board_1").Destroy();
+    driver.Wait(0.1);
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":1,"userChip":12300}])"});
+    driver.Wait(0.1);
+    EXPECT_EQ(Table(1)->GetSeatInfoByRealSeatIndex(1)->userInfo->GetChip(), 12300);
 }
 
 // The cards that another player placed last are marked while the hand is played, not on its result.

@@ -50,13 +50,13 @@ _s_blind Level(int32_t level, bool isBreak = false) {
 
 TEST(TournamentInformation, APauseRowTakesThePlaceOfTheBreakBeforeTheNextDay) {
     const std::vector<_s_blind> levels{Level(11), Level(12), Level(12, true), Level(13), Level(13, true), Level(14)};
-    const std::vector<_s_blind> shown = Information_BlindPanel::WithPause(levels, 13);
+    const std::vector<_s_blind> shown = InformationLists::WithPause(levels, 13);
     std::vector<std::pair<int32_t, bool>> rows;
     for (const _s_blind& row : shown)
         rows.emplace_back(row.level, row.break_time);
     EXPECT_EQ(rows, (std::vector<std::pair<int32_t, bool>>{
                         {11, false}, {12, false}, {0, false}, {13, false}, {13, true}, {14, false}}));
-    EXPECT_EQ(Information_BlindPanel::WithPause(levels, 20).size(), levels.size()) << "no row of that level";
+    EXPECT_EQ(InformationLists::WithPause(levels, 20).size(), levels.size()) << "no row of that level";
 }
 
 TEST(TournamentInformation, DaysOfFlightsAreSeparatedByArrows) {

@@ -271,6 +271,9 @@ int DesktopPart(int argc, char** argv) {
         return 1;
     }
     QThread::msleep(1500);
+    // Nothing of the sandbox's own comes over the lobby, such as its daily bonus.
+    sandboxProcess.write("quiet\n");
+    sandboxProcess.waitForBytesWritten(1000);
 
     // The table processes read the edition from a settings file, and find the lobby's port in their environment.
     const QString settings = QDir(qEnvironmentVariable(RelayTiming::kVariable)).filePath("settings.json");

@@ -116,6 +116,7 @@ int TournamentSoakPart(int argc, char** argv) {
     const double beforeSandbox = ResidentMb();
     Driver driver({.keepLog = false});
     const double sandboxMb = ResidentMb() - beforeSandbox;
+    driver.Switch({"quiet"});
     driver.Run("type _goAuth/_inputUserID demo\n"
                "type _goAuth/_inputPassword demo-1234\n"
                "tap _buttonLogin\n"

@@ -115,7 +115,12 @@ void ClientFrame() {
     Probe::Draw();
 }
 
-void SignIn(Driver& driver) {
+// The sandbox's own offers (the daily bonus, a rake race, the inbox's gifts, house players) are left out, so that
+// nothing covers what is measured and the figures stay those of the client alone. A sandbox of another process is
+// told so on its standard input.
+void SignIn(Driver& driver, bool ownSandbox = true) {
+    if (ownSandbox)
+        driver.Switch({"quiet"});
     driver.Run("type _goAuth/_inputUserID demo\n"
                "type _goAuth/_inputPassword demo-1234\n"
                "tap _buttonLogin\n"
@@ -275,10 +280,12 @@ int LobbyPart(int argc, char** argv) {
         return 1;
     }
     QThread::msleep(1500);
+    sandboxProcess.write("quiet\n");
+    sandboxProcess.waitForBytesWritten(1000);
     {
         Driver driver({.external = true, .keepLog = false});
         driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
-        SignIn(driver);
+        SignIn(driver, false);
         driver.Wait(5);
         PrintRow({"lobby_memory", ResidentMb(), "MB", 110});
 

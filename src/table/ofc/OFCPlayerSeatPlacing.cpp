@@ -105,7 +105,9 @@ void OFCPlayerSeat::SetSortType(E_SORT_TYPE order) {
 }
 
 void OFCPlayerSeat::ShowNotice(const QString& term) const {
-    GetTable()->GetTablePopupController()->ShowNoticeMessage(Terms::Get(term), kNoticeTime, NoticeMessageType::Simple);
+    const OFCGameTable* table = GetTable();
+    if (TablePopupController* popups = table ? table->GetTablePopupController() : nullptr)
+        popups->ShowNoticeMessage(Terms::Get(term), kNoticeTime, NoticeMessageType::Simple);
 }
 
 void OFCPlayerSeat::OnClickCardConfirm() {

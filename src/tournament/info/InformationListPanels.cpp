@@ -22,12 +22,6 @@ using InformationLists::Mine;
 using InformationLists::NewRow;
 using InformationLists::Unfilled;
 
-namespace {
-
-constexpr int32_t kFirstDayDepth = 10;
-
-} // namespace
-
 // --- Blinds ---
 
 void Information_BlindPanel::Awake() {
@@ -41,7 +35,7 @@ void Information_BlindPanel::OnEnable() {
     // Kept while hidden, but not for another tournament.
     if (popup->GetTournamentIndex() != _tournamentIndex) {
         _tournamentIndex = popup->GetTournamentIndex();
-        _lists.clear();
+        _blinds = {};
         Unfilled(_list);
     }
     SignalManager::Connect(stringSignalGetTournamentBlindUpdate, this, &Information_BlindPanel::slot_OnUpdate);
@@ -52,38 +46,16 @@ void Information_BlindPanel::OnDisable() {
     SignalManager::Disconnect(stringSignalGetTournamentBlindUpdate, this, &Information_BlindPanel::slot_OnUpdate);
 }
 
-std::vector<_s_blind> Information_BlindPanel::WithPause(std::vector<_s_blind> levels, int32_t pauseLevel) {
-    bool inserted = false;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].level == pauseLevel - 1 && levels[i].break_time)
-            levels.erase(levels.begin() + std::ptrdiff_t(i));
-        if (i < levels.size() && levels[i].level == pauseLevel && !inserted) {
-            levels.insert(levels.begin() + std::ptrdiff_t(i), _s_blind{});
-            inserted = true;
-            ++i;
-        }
-    }
-    return levels;
-}
-
 void Information_BlindPanel::slot_OnUpdate(const JQVariant& bag) {
     const auto* answer = Mine<P_MTT_Blinds_Start_RES>(bag, "info_res", _tournamentIndex);
     if (!answer)
         return;
-    _pause_blind_day = kFirstDayDepth + 1 - answer->step_depth;
-    _lists = answer->pause_blind_level > 0 ? WithPause(answer->lists, answer->pause_blind_level) : answer->lists;
-    _list.SetCount(int(_lists.size()));
+    _blinds = InformationLists::TakeBlinds(*answer);
+    _list.SetCount(int(_blinds.levels.size()));
 }
 
 Node Information_BlindPanel::OnGetItemByIndex(int index) {
-    if (index < 0 || index >= int(_lists.size()))
-        return {};
-    const _s_blind& level = _lists[index];
-    const Node row = NewRow(_list, "Popup/Tournament/TourInfoBlindRow", index);
-    if (auto* item = row.GetBehaviour<gridItem_Info_Blind>())
-        item->Set(index, level.level, level.sb, level.bb, level.ante, 0, level.interval, level.break_time,
-                  level.level == 0, 0, _pause_blind_day);
-    return row;
+    return InformationLists::BlindRow(_list, _blinds, index, 0);
 }
 
 // --- Entries ---
@@ -115,9 +87,7 @@ void Information_EntriesPanel::OnDisable() {
 }
 
 void Information_EntriesPanel::RequestRows(int first, int end) {
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(number); });
-    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Ranking_REQ(number, first, end, _clubNumber != 0);
+    InformationLists::RequestRanking(_subscription, _tournamentIndex, first, end, _clubNumber != 0);
 }
 
 void Information_EntriesPanel::slot_OnUpdate(const JQVariant& bag) {
@@ -191,9 +161,7 @@ void Information_PrizePanel::OnDisable() {
 }
 
 void Information_PrizePanel::RequestRows(int first, int end) {
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_Prize_End_REQ(number); });
-    NetworkManager::Instance().lcs_tgm_P_MTT_Prize_Start_REQ(number, first, end);
+    InformationLists::RequestPrizes(_subscription, _tournamentIndex, first, end);
 }
 
 void Information_PrizePanel::ShowQuestionMark() {
@@ -256,14 +224,8 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
 
 Node Information_PrizePanel::OnGetItemByIndex(int index) {
     Node row;
-    if (const _s_prize_info* prize = _lists.Find(index)) {
-        row = NewRow(_list,
-                     HasTwoPrizes(*prize) ? "Popup/Tournament/TourInfoPrizeRowTwoPrizes"
-                                          : "Popup/Tournament/TourInfoPrizeRow",
-                     index);
-        if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
-            item->Set(index, *prize);
-    }
+    if (const _s_prize_info* prize = _lists.Find(index))
+        row = InformationLists::PrizeRow(_list, *prize, index);
     _window.OnRowShown(index);
     return row;
 }
@@ -306,14 +268,11 @@ void Information_TablesPanel::slot_OnUpdate(const JQVariant& bag) {
 
 Node Information_TablesPanel::OnGetItemByIndex(int index) {
     Node row;
-    if (const P_MTT_Table_Change* table = _tables.Rows().Find(index)) {
-        row = NewRow(_list, "Lobby/rows/TournamentTableRow", index);
-        if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
-            item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
-                      Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
-                          OnClickTableInfoItem(number, least, most, players);
-                      }));
-    }
+    if (const P_MTT_Table_Change* table = _tables.Rows().Find(index))
+        row = InformationLists::TableRow(_list, *table, index,
+                                         Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
+                                             OnClickTableInfoItem(number, least, most, players);
+                                         }));
     _window.OnRowShown(index);
     return row;
 }

@@ -15,10 +15,6 @@
 class JQVariant;
 
 class Information_BlindPanel final : public Behaviour {
-public:
-    // A multi-day stage pauses at a level: the break before it gives way to one pause row in front of that level.
-    static std::vector<_s_blind> WithPause(std::vector<_s_blind> levels, int32_t pauseLevel);
-
 private:
     void Awake() override;
     void OnEnable() override;
@@ -29,8 +25,7 @@ private:
     UI_FIELD(ListView, _list);
 
     int32_t _tournamentIndex = -1;
-    int32_t _pause_blind_day = 0;
-    std::vector<_s_blind> _lists; // kept while hidden
+    InformationLists::BlindLevels _blinds; // kept while hidden
 };
 
 class Information_EntriesPanel final : public Behaviour {

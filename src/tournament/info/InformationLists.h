@@ -9,6 +9,8 @@
 #include "lobby/lists/Subscription.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 
+#include <functional>
+
 namespace InformationLists {
 
 // The push or answer of this tournament under that key, or null: the streams of other screens share the signals.
@@ -25,6 +27,30 @@ void Unfilled(const ListView& list);
 
 // A row named after its template and index, such as TournamentTableRow_3.
 Node NewRow(const ListView& list, const QString& path, int index);
+
+// A multi-day stage pauses at a level: the break before it gives way to one pause row in front of that level.
+std::vector<_s_blind> WithPause(std::vector<_s_blind> levels, int32_t pauseLevel);
+
+// The blind levels of an answer, with the pause in place, and the day its pause row names.
+struct BlindLevels {
+    std::vector<_s_blind> levels;
+    int32_t pauseDay = 0;
+};
+BlindLevels TakeBlinds(const P_MTT_Blinds_Start_RES& answer);
+
+// The row of a blind level; `currentLevel` is the level being played (0 where none is marked).
+Node BlindRow(const ListView& list, const BlindLevels& blinds, int index, int32_t currentLevel);
+
+// The row of a table, answering a click with the table's number, its smallest and largest stacks and its players.
+Node TableRow(const ListView& list, const P_MTT_Table_Change& table, int index,
+              std::function<void(int32_t number, int32_t minStack, int32_t maxStack, int32_t players)> onClick);
+
+// The row of a payout, with the second prize's columns where it has one.
+Node PrizeRow(const ListView& list, const _s_prize_info& prize, int index);
+
+// Asks for a window of the ranking, or of the payouts, keeping the stream open until `subscription` ends.
+void RequestRanking(Subscription& subscription, int32_t tourNo, int first, int end, bool club);
+void RequestPrizes(Subscription& subscription, int32_t tourNo, int first, int end);
 
 } // namespace InformationLists
 

@@ -29,7 +29,7 @@ TablePopupController* Address(int64_t gcKey, int askedSeat, const char* waitingT
     if (!asked)
         return nullptr;
     TablePopupController* popups = view->GetTablePopupController();
-    if (asked->userNumber == AccountManager::Instance().userNumber)
+    if (!popups || asked->userNumber == AccountManager::Instance().userNumber)
         return popups;
     popups->ShowNoticeMessage(Terms::Format(waitingTerm, asked->nickName), seconds, NoticeMessageType::Normal);
     return nullptr;
@@ -55,8 +55,9 @@ struct Cmd_P_RIT_PROPOSE_RES {
 
 struct Cmd_P_RIT_PROPOSE_INFO {
     static void Run(const P_RIT_PROPOSE_INFO&, int64_t gcKey, Command*) {
-        if (const GameTable* view = FindOpenTable(gcKey).view)
-            view->GetTablePopupController()->ClosePopup(PopupType::NoticeMessage);
+        const GameTable* view = FindOpenTable(gcKey).view;
+        if (TablePopupController* popups = view ? view->GetTablePopupController() : nullptr)
+            popups->ClosePopup(PopupType::NoticeMessage);
     }
 };
 
@@ -79,7 +80,7 @@ struct Cmd_P_RIT_CONFIRM_RES {
 struct Cmd_P_RIT_CONFIRM_INFO {
     static void Run(const P_RIT_CONFIRM_INFO& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!view)
+        if (!view || !view->GetTablePopupController())
             return;
         TablePopupController& popups = *view->GetTablePopupController();
         popups.ClosePopup(PopupType::NoticeMessage);
@@ -102,7 +103,8 @@ struct Cmd_P_RIT_Buy_Add_Time_RES {
         // The jewels are spent even if the popup has closed meanwhile.
         AccountManager::Instance().AddChangeCurrency(_e_currency::jewel, SaturatingSub<int64_t>(0, info.decreaseJewel));
         SignalManager::Emit(stringSignalUpdateGold);
-        if (auto* popup = view->GetTablePopupController()->GetPopup<RunItMultiTimePopup>(PopupType::RunItMultiTime))
+        TablePopupController* popups = view->GetTablePopupController();
+        if (auto* popup = popups ? popups->GetPopup<RunItMultiTimePopup>(PopupType::RunItMultiTime) : nullptr)
             popup->AddTimeCount(info.addTimeCount, info.remainTimeCount);
     }
 };

@@ -69,9 +69,9 @@ void PostBlind(TableInfo& table, NHPLOGameTable& view, const OccupiedSeat& seat,
     view.DisplayMainPotText(table.totalPot, table.moneyType, look->delay);
 }
 
-void ClearForNextHand(TableInfo& table, NHPLOGameTable& view) {
+void ClearForNextHand(TableInfo& table, NHPLOGameTable& view, TablePopupController& popups) {
     if (table.breakTime)
-        view.GetTablePopupController()->ClosePopup(PopupType::TournamentBreakTime);
+        popups.ClosePopup(PopupType::TournamentBreakTime);
     if (table.callTime > 0)
         view.ShowCallTime(false);
     table.enterDelayCheck = false;
@@ -106,8 +106,12 @@ void NHPLOResultFXController::DoBuyin() {
 
 Routine NHPLOResultFXController::DoTableState(Table at, P_Table_State_INFO info) {
     const uint32_t state = at.table->state = info._uint_tableState;
-    if (state == CO_STATE_NONE || state & CO_STATE_START_TIME)
-        ClearForNextHand(*at.table, *at.view);
+    if (state == CO_STATE_NONE || state & CO_STATE_START_TIME) {
+        TablePopupController* popups = at.view->GetTablePopupController();
+        if (!popups)
+            co_return;
+        ClearForNextHand(*at.table, *at.view, *popups);
+    }
     if (state & CO_STATE_ANTE && at.table->IsMyPlayerInTable())
         at.view->ShowRebuyButton(true);
     for (const uint32_t street : kLaterStreets) {
@@ -119,7 +123,8 @@ Routine NHPLOResultFXController::DoTableState(Table at, P_Table_State_INFO info)
     }
     if (state & CO_STATE_SHOW) {
         co_await Seconds(kStreetPause);
-        at.view->GetNHPLOInputController()->SetControls(InputController::None);
+        if (NHPLOInputController* panel = at.view->GetNHPLOInputController())
+            panel->SetControls(InputController::None);
     }
     if (state & CO_STATE_END) {
         if (at.table->callTime > 0)
@@ -154,7 +159,10 @@ Routine NHPLOResultFXController::DoHoleCardDealing(Table at, P_PCard_INFO info) 
         if (seat.view->GetHoleCards())
             StoreHoleCards(*at.view, *seat.record, dealt._rPCards._list_cardVal);
     }
-    co_await Seconds(at.view->GetCardDealingController()->PlayHoleCardDealing(*at.table));
+    CardDealingController* dealer = at.view->GetCardDealingController();
+    if (!dealer)
+        co_return;
+    co_await Seconds(dealer->PlayHoleCardDealing(*at.table));
     TurnOwnCardsOver(*at.table, *at.view);
     co_await Seconds(kLookAtCardsTime);
 }

@@ -145,8 +145,9 @@ Routine NHPLOResultFXController::DoWinProb(Table at, P_Win_Prob_INFO info) {
         equities.push_back({at.view->ToDisplaySeat(entry.seatIdx), entry.winProb10k});
     }
     TableCommonFuction::SortEquity(equities);
+    const SeatRing* ring = at.view->GetSeatRing();
     for (const PlayerEquity& entry : equities)
-        if (PlayerSeat* seat = at.view->GetSeatRing()->GetPlayerSeat(entry.displaySeatIndex))
+        if (PlayerSeat* seat = ring ? ring->GetPlayerSeat(entry.displaySeatIndex) : nullptr)
             seat->DisplayWinProb(true, entry.equity, entry.type, EquityDelay(at.table->state));
     co_return;
 }

@@ -21,24 +21,29 @@ Routine NHPLOResultFXController::DoFinalTableNotice(Table at, P_TGM_Enter_Final_
     if (MultiTableButton* barButton = at.view->GetMultiTableButton())
         barButton->SetTournyFinalTable(true);
     if (info.event_ty == P_TGM_Enter_Final_Table_INFO::Event_t::stage_start) {
+        TablePopupController* popups = at.view->GetTablePopupController();
+        if (!popups)
+            co_return;
         if (at.table->GetPlayerCount() != 0)
-            at.view->GetTablePopupController()->ShowTableNoticePopup(_gcKey, {}, kFinalTableTime,
-                                                                     E_NOTICE_TYPE::Notice_FinalTable, {});
+            popups->ShowTableNoticePopup(_gcKey, {}, kFinalTableTime, E_NOTICE_TYPE::Notice_FinalTable, {});
         // The shuffle notice that follows brings them back.
-        if (info.is_seat_shuffle)
-            at.view->GetSeatRing()->ShowPlayerSeat(false);
+        if (SeatRing* ring = at.view->GetSeatRing(); ring && info.is_seat_shuffle)
+            ring->ShowPlayerSeat(false);
     }
     at.view->SetTableImage(*at.table);
     co_await Seconds(kFinalTableTime);
 }
 
 Routine NHPLOResultFXController::DoFinalTableShuffleSeat(Table at, P_TGM_Notice_NOTI info) {
-    TablePopupController& popups = *at.view->GetTablePopupController();
+    TablePopupController* popups = at.view->GetTablePopupController();
+    if (!popups)
+        co_return;
     if (info._code == e_notice_type::table_move) {
-        popups.ShowNoticeMessage(Terms::Get("game_move_table"), kNoticeTime, NoticeMessageType::Normal);
+        popups->ShowNoticeMessage(Terms::Get("game_move_table"), kNoticeTime, NoticeMessageType::Normal);
     } else if (info._code == e_notice_type::final_table_shuffle) {
-        popups.ShowNoticeMessage(Terms::Get("final_table_shuffle"), kNoticeTime, NoticeMessageType::Normal);
+        popups->ShowNoticeMessage(Terms::Get("final_table_shuffle"), kNoticeTime, NoticeMessageType::Normal);
         co_await Seconds(kShuffleDelay);
-        at.view->GetSeatRing()->PlayTakeSeatAnimation();
+        if (SeatRing* ring = at.view->GetSeatRing())
+            ring->PlayTakeSeatAnimation();
     }
 }

@@ -8,7 +8,6 @@
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
-#include "tournament/info/InformationListPanels.h"
 #include "tournament/info/InformationLists.h"
 #include "tournament/info/InformationRows.h"
 #include "tournament/info/ingame/TournamentInfoInGamePopup.h"
@@ -24,7 +23,6 @@ using InformationLists::Unfilled;
 
 namespace {
 
-constexpr int32_t kFirstDayDepth = 10;
 constexpr int kPrizeRows = 100;
 
 std::shared_ptr<TableInfo> TableOf(int64_t gcKey) {
@@ -66,9 +64,7 @@ void TournamentPopupRankingTap::OnDisable() {
 }
 
 void TournamentPopupRankingTap::RequestRows(int first, int end) {
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(number); });
-    NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Ranking_REQ(number, first, end, _clubNumber != 0);
+    InformationLists::RequestRanking(_subscription, _tournamentIndex, first, end, _clubNumber != 0);
 }
 
 int32_t TournamentPopupRankingTap::GetMyRank() const {
@@ -132,10 +128,8 @@ void TournamentPopupPrizeTap::OnEnable() {
     _tournamentIndex = popup->GetTournamentIndex();
     _detail_prize.clear();
     Unfilled(_list);
-    const int32_t number = _tournamentIndex;
-    _subscription.Begin([number](NetworkManager& network) { network.lcs_tgm_P_MTT_Prize_End_REQ(number); });
     SignalManager::Connect(stringSignalGetTournamentPrizeUpdate, this, &TournamentPopupPrizeTap::slot_OnUpdate);
-    NetworkManager::Instance().lcs_tgm_P_MTT_Prize_Start_REQ(number, 0, kPrizeRows);
+    InformationLists::RequestPrizes(_subscription, _tournamentIndex, 0, kPrizeRows);
 }
 
 void TournamentPopupPrizeTap::OnDisable() {
@@ -163,13 +157,7 @@ void TournamentPopupPrizeTap::slot_OnUpdate(const JQVariant& bag) {
 Node TournamentPopupPrizeTap::OnGetItemByIndex(int index) {
     if (index < 0 || index >= int(_detail_prize.size()))
         return {};
-    const Node row = NewRow(_list,
-                            HasTwoPrizes(_detail_prize[index]) ? "Popup/Tournament/TourInfoPrizeRowTwoPrizes"
-                                                               : "Popup/Tournament/TourInfoPrizeRow",
-                            index);
-    if (auto* item = row.GetBehaviour<gridItem_Info_Prize>())
-        item->Set(index, _detail_prize[index]);
-    return row;
+    return InformationLists::PrizeRow(_list, _detail_prize[index], index);
 }
 
 // --- Tables ---
@@ -223,15 +211,12 @@ Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
     const P_MTT_Table_Change* table = _tables.Rows().Find(index);
     if (!table)
         return {};
-    const Node row = NewRow(_list, "Lobby/rows/TournamentTableRow", index);
-    if (auto* item = row.GetBehaviour<gridItem_Info_Table>())
-        item->Set(table->user_cnt, table->table_no, table->min_stack, table->max_stack,
-                  Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
-                      UIUtil::PlayClick();
-                      _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
-                      ToggleTableInfo();
-                  }));
-    return row;
+    return InformationLists::TableRow(
+        _list, *table, index, Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
+            UIUtil::PlayClick();
+            _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
+            ToggleTableInfo();
+        }));
 }
 
 void TournamentPopupTableListTap::ToggleTableInfo() {
@@ -267,20 +252,11 @@ void TournamentPopupBlindsTap::slot_OnUpdate(const JQVariant& bag) {
     const std::shared_ptr<TableInfo> table = TableOf(_gcKey);
     if (!table)
         return;
-    _pause_blind_day = kFirstDayDepth + 1 - answer->step_depth;
     _currentLevel = table->currentLevel;
-    _lists = answer->pause_blind_level > 0 ? Information_BlindPanel::WithPause(answer->lists, answer->pause_blind_level)
-                                           : answer->lists;
-    _list.SetCount(int(_lists.size()));
+    _blinds = InformationLists::TakeBlinds(*answer);
+    _list.SetCount(int(_blinds.levels.size()));
 }
 
 Node TournamentPopupBlindsTap::OnGetItemByIndex(int index) {
-    if (index < 0 || index >= int(_lists.size()))
-        return {};
-    const _s_blind& level = _lists[index];
-    const Node row = NewRow(_list, "Popup/Tournament/TourInfoBlindRow", index);
-    if (auto* item = row.GetBehaviour<gridItem_Info_Blind>())
-        item->Set(index, level.level, level.sb, level.bb, level.ante, 0, level.interval, level.break_time,
-                  level.level == 0, _currentLevel, _pause_blind_day);
-    return row;
+    return InformationLists::BlindRow(_list, _blinds, index, _currentLevel);
 }

@@ -100,6 +100,5 @@ private:
     int64_t _gcKey = -1;
     int32_t _tournamentIndex = -1;
     int32_t _currentLevel = -1;
-    int32_t _pause_blind_day = 0;
-    std::vector<_s_blind> _lists;
+    InformationLists::BlindLevels _blinds;
 };
