@@ -26,14 +26,6 @@
 #include <cstdio>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <dirent.h>
-#include <linux/sockios.h>
-#include <netinet/in.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-
 using namespace std::chrono_literals;
 
 namespace {
@@ -84,40 +76,6 @@ QStringList LeakedSecrets() {
             if (logLines[line].contains(secret))
                 leaks += "a secret is in the log: " + logLines[line];
     return leaks;
-}
-
-// Whether bytes that this process wrote to a loopback connection (the sandbox's, a table window's) have yet to reach
-// the reader. The kernel hands them over in its own time, which a loaded machine can put off past the frame that
-// wrote them; a peer has them once it has acknowledged them.
-bool LoopbackBytesInFlight() {
-    DIR* fds = opendir("/proc/self/fd");
-    if (!fds)
-        return false;
-    bool inFlight = false;
-    while (const dirent* entry = readdir(fds)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        const int fd = std::atoi(entry->d_name);
-        struct stat info {};
-        if (fd == dirfd(fds) || fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode))
-            continue;
-        sockaddr_storage peer{};
-        socklen_t size = sizeof peer;
-        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
-            continue;
-        const bool loopback =
-            (peer.ss_family == AF_INET &&
-             ntohl(reinterpret_cast<const sockaddr_in&>(peer).sin_addr.s_addr) >> 24 == IN_LOOPBACKNET) ||
-            (peer.ss_family == AF_INET6 &&
-             IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr));
-        int unacknowledged = 0;
-        if (loopback && ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) {
-            inFlight = true;
-            break;
-        }
-    }
-    closedir(fds);
-    return inFlight;
 }
 
 // Sleeps for what the frame's work has left of its period.
@@ -210,19 +168,16 @@ void Driver::Start() {
 
 void Driver::Settle() {
     QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
-    // Once this process's loopback bytes have reached their readers, two quiet turns mean that none are under way, here
-    // or in the sandbox. Web calls run on a thread of Qt's, and are counted instead.
-    // A reader that takes nothing for a second is not waited for.
-    const QDeadlineTimer patience(20s), delivery(1s);
+    // Loopback bytes are readable as soon as they are written, so two quiet turns mean that none are under way.
+    // Web calls run on a thread of Qt's, and are counted instead.
+    const QDeadlineTimer patience(20s);
     for (int quietTurns = 0; quietTurns < 2 && !patience.hasExpired();) {
         if (events->processEvents(QEventLoop::AllEvents))
             quietTurns = 0;
         else if (_sandbox && Http::InFlight() > _sandbox->HeldWebRequests())
             QThread::usleep(100);
-        else if (++quietTurns == 2 && !delivery.hasExpired() && LoopbackBytesInFlight()) {
-            quietTurns = 0;
-            QThread::usleep(100);
-        }
+        else
+            ++quietTurns;
     }
 }
 
