@@ -11,6 +11,7 @@
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubMemberMessages.h"
@@ -196,24 +197,19 @@ private:
     void ShowDownline() {
         _textMembersCount.SetText(Terms::Get("manageagent_downline_count") + " : " +
                                   GlobalFunction::GroupDigits(_downlineCount));
-        _scroll.SetCount(_downline.Count());
-        _goNoData.SetActive(_downline.Count() == 0 && !_downline.IsLoading());
+        ShowPaged(_scroll, _goNoData, _downline);
     }
 
     Node FillMember(int index) {
-        const _s_club_agent_downline_members* member = _downline.Find(index);
-        if (!member)
-            return {};
-        const Node row = _scroll.NewRow(kMemberRow);
-        if (auto* item = row.GetBehaviour<gridItem_ClubMember>()) {
-            item->Set(_clubNumber,
-                      {member->user_no, member->name, member->uid, member->countrycode, "R", member->member_img}, -1,
-                      false);
-            item->SetTicked(_marks[member->user_no],
-                            [this](int64_t userNumber, bool ticked) { _marks[userNumber] = ticked; });
-        }
-        _downline.OnShown(index);
-        return row;
+        return PagedRow<gridItem_ClubMember>(
+            _scroll, _downline, index, kMemberRow,
+            [this](gridItem_ClubMember& item, const _s_club_agent_downline_members& member) {
+                item.Set(_clubNumber,
+                         {member.user_no, member.name, member.uid, member.countrycode, "R", member.member_img}, -1,
+                         false);
+                item.SetTicked(_marks[member.user_no],
+                               [this](int64_t userNumber, bool ticked) { _marks[userNumber] = ticked; });
+            });
     }
 
     void Save() {
@@ -258,20 +254,12 @@ private:
         ShowCredit();
     }
 
-    void ShowCredit() {
-        _scrollCredit.SetCount(_credit.Count());
-        _goNoDataCredit.SetActive(_credit.Count() == 0 && !_credit.IsLoading());
-    }
+    void ShowCredit() { ShowPaged(_scrollCredit, _goNoDataCredit, _credit); }
 
     Node FillCredit(int index) {
-        const _s_club_agent_grantcredit* record = _credit.Find(index);
-        if (!record)
-            return {};
-        const Node row = _scrollCredit.NewRow(kCreditRow);
-        if (auto* item = row.GetBehaviour<gridItem_GrantCredit>())
-            item->Set(index, *record);
-        _credit.OnShown(index);
-        return row;
+        return PagedRow<gridItem_GrantCredit>(
+            _scrollCredit, _credit, index, kCreditRow,
+            [index](gridItem_GrantCredit& item, const _s_club_agent_grantcredit& record) { item.Set(index, record); });
     }
 
     UI_FIELD(Button, _buttonClose);

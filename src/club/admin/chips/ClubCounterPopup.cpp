@@ -13,6 +13,7 @@
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
 #include "lobby/shell/LobbyController.h"
@@ -148,26 +149,20 @@ private:
         const int shown = _search.isEmpty() ? _total : _members.Count();
         _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
         _textSelected.SetTerm("counter_selected", _ticked.size());
-        _scroll.SetCount(_members.Count());
-        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+        ShowPaged(_scroll, _goNoData, _members);
     }
 
     Node FillMember(int index) {
-        const _s_club_member* member = _members.Find(index);
-        if (!member)
-            return {};
-        const Node row = _scroll.NewRow(kMemberRow);
-        if (auto* item = row.GetBehaviour<gridItem_ClubMember>()) {
-            item->Set(_clubNumber,
-                      {member->user_no, member->user_name, member->uid, member->country_code, member->level,
-                       member->user_image},
-                      -1, false);
-            item->SetChips(member->order_value);
-            item->SetTicked(std::ranges::find(_ticked, member->user_no) != _ticked.end(),
-                            [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
-        }
-        _members.OnShown(index);
-        return row;
+        return PagedRow<gridItem_ClubMember>(
+            _scroll, _members, index, kMemberRow, [this](gridItem_ClubMember& item, const _s_club_member& member) {
+                item.Set(_clubNumber,
+                         {member.user_no, member.user_name, member.uid, member.country_code, member.level,
+                          member.user_image},
+                         -1, false);
+                item.SetChips(member.order_value);
+                item.SetTicked(std::ranges::find(_ticked, member.user_no) != _ticked.end(),
+                               [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
+            });
     }
 
     // Ticks belong to members, in the order they were ticked, whatever the sort or the search.

@@ -8,6 +8,7 @@
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
 #include "net/NetworkManager.h"
@@ -199,19 +200,14 @@ private:
         // Under a search the club's total is not the number found: count what has been loaded.
         const int shown = _controls.Search().isEmpty() ? _total : _members.Count();
         _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
-        _scroll.SetCount(_members.Count());
-        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+        ShowPaged(_scroll, _goNoData, _members);
     }
 
     Node FillMember(int index) {
-        const _s_club_member* member = _members.Find(index);
-        if (!member)
-            return {};
-        const Node row = _scroll.NewRow(kMemberRow);
-        if (auto* item = row.GetBehaviour<gridItem_ClubMember>())
-            item->Set(_clubNumber, ShownOf(*member), _controls.Measure(), true);
-        _members.OnShown(index);
-        return row;
+        return PagedRow<gridItem_ClubMember>(_scroll, _members, index, kMemberRow,
+                                             [this](gridItem_ClubMember& item, const _s_club_member& member) {
+                                                 item.Set(_clubNumber, ShownOf(member), _controls.Measure(), true);
+                                             });
     }
 
     void SendApplicantsReq() {
@@ -325,19 +321,15 @@ private:
 
     void ShowMembers() {
         _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(_members.Count()));
-        _scroll.SetCount(_members.Count());
-        _goNoData.SetActive(_members.Count() == 0 && !_members.IsLoading());
+        ShowPaged(_scroll, _goNoData, _members);
     }
 
     Node FillMember(int index) {
-        const _s_club_agent_members* member = _members.Find(index);
-        if (!member)
-            return {};
-        const Node row = _scroll.NewRow(kMemberRow);
-        if (auto* item = row.GetBehaviour<gridItem_ClubMember>())
-            item->Set(_clubNumber, ShownOf(*member), _controls.Measure(), _showProfile);
-        _members.OnShown(index);
-        return row;
+        return PagedRow<gridItem_ClubMember>(_scroll, _members, index, kMemberRow,
+                                             [this](gridItem_ClubMember& item, const _s_club_agent_members& member) {
+                                                 item.Set(_clubNumber, ShownOf(member), _controls.Measure(),
+                                                          _showProfile);
+                                             });
     }
 
     UI_FIELD(Button, _buttonClose);

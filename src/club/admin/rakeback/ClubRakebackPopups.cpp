@@ -12,6 +12,7 @@
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubRakebackMessages.h"
@@ -191,8 +192,7 @@ private:
     }
 
     void ShowRows() {
-        _scroll.SetCount(_rows.Count());
-        _goNoData.SetActive(_rows.Count() == 0 && !_rows.IsLoading());
+        ShowPaged(_scroll, _goNoData, _rows);
         if (_rows.Count() == 0 && _toggleAll.IsOn()) {
             _quietToggle = true;
             _toggleAll.SetOn(false);
@@ -202,17 +202,13 @@ private:
     }
 
     Node FillRow(int index) {
-        const RakebackRow* row = _rows.Find(index);
-        if (!row)
-            return {};
-        const Node view = _scroll.NewRow(kRow);
-        if (auto* item = view.GetBehaviour<gridItem_ClubRakeback>())
-            item->Set(
-                _clubNumber, index, *row, _settlement.Amount(_rows.Entries(), index), _settlement.IsTicked(index),
-                [this](int position, bool selected) { OnSelectMember(position, selected); },
-                [this](int position, const QString& text) { OnInputMemberRakeback(position, text); });
-        _rows.OnShown(index);
-        return view;
+        return PagedRow<gridItem_ClubRakeback>(
+            _scroll, _rows, index, kRow, [this, index](gridItem_ClubRakeback& item, const RakebackRow& row) {
+                item.Set(
+                    _clubNumber, index, row, _settlement.Amount(_rows.Entries(), index), _settlement.IsTicked(index),
+                    [this](int position, bool selected) { OnSelectMember(position, selected); },
+                    [this](int position, const QString& text) { OnInputMemberRakeback(position, text); });
+            });
     }
 
     void OnSelectMember(int position, bool selected) {

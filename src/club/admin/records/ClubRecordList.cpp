@@ -8,6 +8,7 @@
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/widgets/ComboBox.h"
 
 namespace {
@@ -104,19 +105,13 @@ Routine ClubRecordList::DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t
 }
 
 void ClubRecordList::UpdateScroll() {
-    _scroll.SetCount(_listTradeRecordInfo.Count());
-    _goNoData.SetActive(_listTradeRecordInfo.Count() == 0 && !_listTradeRecordInfo.IsLoading());
+    ShowPaged(_scroll, _goNoData, _listTradeRecordInfo);
 }
 
 Node ClubRecordList::OnGetItemByIndex(int index) {
-    const ClubTradeRecordInfo* record = _listTradeRecordInfo.Find(index);
-    if (!record)
-        return {};
-    const Node row = _scroll.NewRow(kRecordRow);
-    if (auto* item = row.GetBehaviour<gridItem_ClubTradeRecord>())
-        item->Set(*record, _showDetail);
-    _listTradeRecordInfo.OnShown(index);
-    return row;
+    return PagedRow<gridItem_ClubTradeRecord>(
+        _scroll, _listTradeRecordInfo, index, kRecordRow,
+        [this](gridItem_ClubTradeRecord& item, const ClubTradeRecordInfo& record) { item.Set(record, _showDetail); });
 }
 
 REGISTER_BEHAVIOUR(ClubRecordList);

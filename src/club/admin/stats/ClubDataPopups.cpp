@@ -12,6 +12,7 @@
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
+#include "framework/lists/PagedRows.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/popups/PopupArguments.h"
 #include "framework/text/MoneyText.h"
@@ -131,14 +132,9 @@ private:
         // A calendar range being picked is no period yet: nothing can be exported until it is whole.
         _periodPicker->OnCleared(this, [this] { _buttonExport.SetDisable(true); });
         _scroll.OnFillRow(this, [this](int index) -> Node {
-            const ClubDataInfo* game = _games.Find(index);
-            if (!game)
-                return {};
-            const Node row = _scroll.NewRow(kGameRow);
-            if (auto* item = row.GetBehaviour<gridItem_ClubData>())
-                item->Set(_clubNumber, *game);
-            _games.OnShown(index);
-            return row;
+            return PagedRow<gridItem_ClubData>(
+                _scroll, _games, index, kGameRow,
+                [this](gridItem_ClubData& item, const ClubDataInfo& game) { item.Set(_clubNumber, game); });
         });
         _buttonExport.OnClick(this, [this] { OnClickExportExcel(); });
         _buttonGuide.OnClick(this, [] {
@@ -297,14 +293,9 @@ protected:
 
     void Awake() override {
         _scroll.OnFillRow(this, [this](int index) -> Node {
-            const ClubDataDetailInfo* player = _players.Find(index);
-            if (!player)
-                return {};
-            const Node row = _scroll.NewRow(kPlayerRow);
-            if (auto* item = row.GetBehaviour<gridItem_ClubDataDetail>())
-                item->Set(index, *player);
-            _players.OnShown(index);
-            return row;
+            return PagedRow<gridItem_ClubDataDetail>(
+                _scroll, _players, index, kPlayerRow,
+                [index](gridItem_ClubDataDetail& item, const ClubDataDetailInfo& player) { item.Set(index, player); });
         });
         // Picking the chosen order again turns it round.
         _comboBoxFilter->OnChangeValue(this, [this] {
