@@ -260,17 +260,8 @@ int DesktopPart(int argc, char** argv) {
     const Application application(argc, argv, Application::Mode::Offscreen);
     const quint16 port = FreePort();
     QProcess sandboxProcess;
-    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
-                         {"--port", QString::number(port)});
-    if (!sandboxProcess.waitForStarted(10'000)) {
-        Note("cannot start veltrane-sandbox");
+    if (!StartSandbox(sandboxProcess, port))
         return 1;
-    }
-    QThread::msleep(1500);
-    // Nothing of the sandbox's own comes over the lobby, such as its daily bonus.
-    sandboxProcess.write("quiet\n");
-    sandboxProcess.waitForBytesWritten(1000);
 
     // The table processes read the edition from a settings file, and find the lobby's port in their environment.
     const QString settings = QDir(qEnvironmentVariable(RelayTiming::kVariable)).filePath("settings.json");

@@ -1,10 +1,38 @@
 #include "tools/bench/Soak.h"
 
+#include "framework/PopupManager.h"
 #include "tools/drive/Driver.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <cstdio>
 #include <malloc.h>
+
+void SignIn(Driver& driver, bool ownSandbox) {
+    if (ownSandbox)
+        driver.Switch({"quiet"});
+    driver.Run("type _goAuth/_inputUserID demo\n"
+               "type _goAuth/_inputPassword demo-1234\n"
+               "tap _buttonLogin\n"
+               "until Veltrane_Lobby\n"
+               "wait 1\n"
+               "gone _loadingPopup");
+    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
+}
+
+bool StartSandbox(QProcess& process, quint16 port) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox", {"--port", QString::number(port)});
+    if (!process.waitForStarted(10'000)) {
+        Note("cannot start veltrane-sandbox");
+        return false;
+    }
+    QThread::msleep(1500);
+    process.write("quiet\n");
+    process.waitForBytesWritten(1000);
+    return true;
+}
 
 void Note(const QString& text) {
     std::fprintf(stderr, "bench: %s\n", qPrintable(text));

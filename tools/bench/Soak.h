@@ -1,11 +1,21 @@
 #pragma once
 
-// What the bench's parts measure with and how they say it, and the watch over a soak: a long run of hands whose
+// What the bench's parts share: how they sign in, with the sandbox's own offers left out so that nothing covers what
+// is measured; what they measure with and how they say it; and the watch over a soak, a long run of hands whose
 // figure is the growth of resident memory from hand 100 to its last hand.
 
+#include <QProcess>
 #include <QString>
 
 #include <functional>
+
+class Driver;
+
+// Signs in as the demo player and waits for the lobby's first answers. A sandbox in this process is made quiet first;
+// one of another process is made so as it starts.
+void SignIn(Driver& driver, bool ownSandbox = true);
+// Starts a quiet sandbox process on `port`; false, noted, when it cannot start.
+bool StartSandbox(QProcess& process, quint16 port);
 
 // A line on the error stream, beside the figures.
 void Note(const QString& text);

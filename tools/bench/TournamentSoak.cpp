@@ -101,14 +101,7 @@ int TournamentSoakPart(int argc, char** argv) {
     const double beforeSandbox = ResidentMb();
     Driver driver({.keepLog = false});
     const double sandboxMb = ResidentMb() - beforeSandbox;
-    driver.Switch({"quiet"});
-    driver.Run("type _goAuth/_inputUserID demo\n"
-               "type _goAuth/_inputPassword demo-1234\n"
-               "tap _buttonLogin\n"
-               "until Veltrane_Lobby\n"
-               "wait 1\n"
-               "gone _loadingPopup");
-    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
+    SignIn(driver);
 
     // The player lets the first turn run out and sits out from then on, so that the seat never asks for a move.
     const QString number = QString::number(kTournament);

@@ -99,21 +99,6 @@ void ClientFrame() {
     Probe::Draw();
 }
 
-// The sandbox's own offers (the daily bonus, a rake race, the inbox's gifts, house players) are left out, so that
-// nothing covers what is measured and the figures stay those of the client alone. A sandbox of another process is
-// told so on its standard input.
-void SignIn(Driver& driver, bool ownSandbox = true) {
-    if (ownSandbox)
-        driver.Switch({"quiet"});
-    driver.Run("type _goAuth/_inputUserID demo\n"
-               "type _goAuth/_inputPassword demo-1234\n"
-               "tap _buttonLogin\n"
-               "until Veltrane_Lobby\n"
-               "wait 1\n"
-               "gone _loadingPopup");
-    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
-}
-
 // The time at which the client first logged a line that holds `marker`; the driver's own capture still sees every
 // line.
 QtMessageHandler driverHandler = nullptr;
@@ -256,16 +241,8 @@ int LobbyPart(int argc, char** argv) {
     const quint16 port = probe.serverPort();
     probe.close();
     QProcess sandboxProcess;
-    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
-                         {"--port", QString::number(port)});
-    if (!sandboxProcess.waitForStarted(10'000)) {
-        Note("cannot start veltrane-sandbox");
+    if (!StartSandbox(sandboxProcess, port))
         return 1;
-    }
-    QThread::msleep(1500);
-    sandboxProcess.write("quiet\n");
-    sandboxProcess.waitForBytesWritten(1000);
     {
         Driver driver({.external = true, .keepLog = false});
         driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
