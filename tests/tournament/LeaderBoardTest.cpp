@@ -1,6 +1,8 @@
 #include "tournament/live/LeaderBoard.h"
 #include "boot/AccountManager.h"
 #include "engine/Stage.h"
+#include "framework/PopupManager.h"
+#include "framework/popups/InstantiatePopup.h"
 #include "tools/drive/Driver.h"
 
 #include <QJsonDocument>
@@ -67,6 +69,17 @@ TEST(LeaderBoard, PeriodBeforeDuringAndAfter) {
     const LeaderBoardPeriod unreadable = ReadLeaderBoardPeriod("soon", "2026-03-20 00:00:00");
     EXPECT_FALSE(unreadable.IsRunning(at(15)));
     EXPECT_FALSE(unreadable.HasEnded(at(21)));
+}
+
+// Opened without its board number, the board is not shown and fetches nothing.
+TEST(LeaderBoard, WithoutABagThePopupIsNotShown) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    auto* popup = Instantiate<InstantiatePopup>("Popup/Tournament/popup_instantiate_fullscreen_TournamentLeaderBoards");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->ShowPopup());
+    EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
+    popup->Root().Destroy();
 }
 
 // A row with a key missing, or of another type, is not shown as if it were zero.

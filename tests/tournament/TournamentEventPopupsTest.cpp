@@ -1,3 +1,4 @@
+#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Clock.h"
 #include "engine/Widgets.h"
@@ -14,6 +15,17 @@
 namespace {
 
 constexpr int64_t kGcKey = 1;
+
+// Whether a one-shot voice is now playing the clip of the sound table's row.
+bool IsPlaying(Sound sound) {
+    const SoundInfos table = SoundInfos::Load("DB/SoundInfos");
+    const auto& clip = table.GetItem(static_cast<int>(sound))->audioClip.samples;
+    for (int slot = 0; AudioSource* voice = SoundManager::Instance().Source(SoundManager::Channel::OneShot, slot);
+         ++slot)
+        if (voice->IsPlaying() && voice->Clip().samples == clip)
+            return true;
+    return false;
+}
 
 // The player at the sandbox's multi-table tournament, past its start countdown.
 NHPLOGameTable* SeatAtTournament(Driver& driver) {
@@ -235,6 +247,8 @@ TEST(TournamentEventPopups, FinishOffersAReEntryWhileOneIsLeft) {
         SCOPED_TRACE(entry);
         view->GetTablePopupController()->ShowTournamentFinishPopup(
             kGcKey, P_TGM_Reward_NOTI{.re_entry_cnt = allowed, .entry_no = entry, .buyin = 10000, .fee = 1000});
+        driver.Until([] { return IsPlaying(Sound::Popup); }, "the popup sound");
+        EXPECT_FALSE(IsPlaying(Sound::NoPrize));
         driver.Until("_buttonWatch");
         if (count) {
             driver.Expect("_textReEntryCount", count, 0);

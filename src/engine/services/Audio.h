@@ -27,6 +27,8 @@ public:
     void Play(const AudioClip& clip, bool loop = false);
     void Stop();
     bool IsPlaying() const;
+    // The clip last given to Play, kept after it ends.
+    const AudioClip& Clip() const { return _clip; }
 
     // 0 to 1; it stays from one clip to the next.
     float Volume() const { return _volume; }

@@ -54,12 +54,7 @@ public:
     }
 
 private:
-    void Awake() override {
-        _buttonOK.OnClick(this, [this] {
-            Close();
-            SoundManager::Instance().PlaySound(Sound::Purchase);
-        });
-    }
+    void Awake() override { _buttonOK.OnClick(this, &DiamondPurchaseSuccess::CloseBought); }
 
     UI_FIELD(Image, _imagePurchaseItem);
     UI_FIELD(Label, _textDiamondCount);
@@ -102,8 +97,7 @@ private:
         _buttonOK.OnClick(this, [this] {
             UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_Gold_Shop_REQ(_itemNum);
-            if (Popup())
-                Popup()->WaitForAnswer();
+            AwaitAnswer();
         });
         _buttonClose.OnClick(this, &AskGoldPurchase::Close);
     }
@@ -125,12 +119,7 @@ public:
     }
 
 private:
-    void Awake() override {
-        _buttonOK.OnClick(this, [this] {
-            Close();
-            SoundManager::Instance().PlaySound(Sound::Purchase);
-        });
-    }
+    void Awake() override { _buttonOK.OnClick(this, &GoldPurchaseSuccess::CloseBought); }
 
     UI_FIELD(Image, _imagePurchaseItem);
     UI_FIELD(Label, _textGold);
@@ -239,8 +228,7 @@ private:
         _buttonOK.OnClick(this, [this] {
             UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_RP_Shop_REQ(_itemNum, _email);
-            if (Popup())
-                Popup()->WaitForAnswer();
+            AwaitAnswer();
         });
         _buttonBack.OnClick(this, [this] {
             UIUtil::PlayClick();
@@ -273,8 +261,7 @@ private:
         _buttonOK.OnClick(this, [this] {
             UIUtil::PlayClick();
             NetworkManager::Instance().lcs_P_RP_Shop_REQ(_itemNum, {});
-            if (Popup())
-                Popup()->WaitForAnswer();
+            AwaitAnswer();
         });
         _buttonClose.OnClick(this, &AskTicketPurchase::Close);
     }
@@ -297,12 +284,7 @@ public:
     }
 
 private:
-    void Awake() override {
-        _buttonOK.OnClick(this, [this] {
-            Close();
-            SoundManager::Instance().PlaySound(Sound::Purchase);
-        });
-    }
+    void Awake() override { _buttonOK.OnClick(this, &TicketPurchaseSuccess::CloseBought); }
 
     UI_FIELD(Image, _imageTicket);
     UI_FIELD(Label, _textTicket);
@@ -358,6 +340,16 @@ void PurchaseView::Close() const {
     UIUtil::PlayClick();
     if (_popup)
         _popup->ClosePopup();
+}
+
+void PurchaseView::CloseBought() const {
+    Close();
+    SoundManager::Instance().PlaySound(Sound::Purchase);
+}
+
+void PurchaseView::AwaitAnswer() const {
+    if (_popup)
+        _popup->WaitForAnswer();
 }
 
 PurchasePopup* PurchasePopup::OldestWaiting() {

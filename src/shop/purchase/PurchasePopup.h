@@ -21,6 +21,10 @@ protected:
     PurchasePopup* Popup() const { return _popup.Get(); }
     // Plays the click and closes this view's popup.
     void Close() const;
+    // Closes it as Close does, to the sound of a purchase made.
+    void CloseBought() const;
+    // A request has gone: the popup waits for its answer.
+    void AwaitAnswer() const;
 
 private:
     Weak<PurchasePopup> _popup;

@@ -184,6 +184,10 @@ void TournamentLeaderBoardPopup::Awake() {
 }
 
 bool TournamentLeaderBoardPopup::ShowPopup() {
+    if (GetParam().Count() == 0) {
+        JQDebug::LogErr("TournamentLeaderBoardPopup", "ShowPopup - _vParam is null");
+        return false;
+    }
     if (!InstantiatePopup::ShowPopup())
         return false;
     _tlbNo = GetParam().Get<int32_t>("tlbNo");

@@ -89,7 +89,7 @@ bool TournamentFinishPopup::ShowPopup() {
         _textReEntryCount.SetText(Format("({0}/{1})", _reEntryCurCount, _reEntryMaxCount));
         _imageCurrency.SetSprite(_clubNum != 0 ? "club_chip" : "gold");
     }
-    SoundManager::Instance().PlaySound(Sound::NoPrize);
+    SoundManager::Instance().PlaySound(Sound::Popup);
     return true;
 }
 
