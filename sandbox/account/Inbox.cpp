@@ -1,5 +1,7 @@
 #include "sandbox/account/Inbox.h"
 
+#include <QJsonDocument>
+
 namespace sandbox {
 namespace {
 
@@ -50,19 +52,41 @@ Inbox::Inbox(World& world, WebServer& web) : _world(world) {
 // The demo account starts with gifts to collect and notices to read, as a newcomer's inbox has.
 void Inbox::Welcome(Account& account) {
     const QDateTime now = _world.scheduler.WallTime();
+    using Translations = std::map<int, std::pair<QString, QString>>;
     const struct {
         const char* title;
         const char* body;
+        Translations translations;
         int hoursAgo;
     } notices[] = {
-        {"Welcome to Veltrane", "Your welcome gifts are waiting in the Gifts tab. Good luck at the tables!", 26},
-        {"Tonight: Evening Deepstack", "Deep stacks, rebuys and an add-on. Register from the tournament list.", 2},
+        {"Welcome to Veltrane",
+         "Your welcome gifts are waiting in the Gifts tab. Good luck at the tables!",
+         {{int(_e_language::traditional_chinese),
+           {"歡迎來到 Veltrane", "您的歡迎禮物正在「禮物」分頁等著您。祝您牌桌好運！"}},
+          {int(_e_language::simplified_chinese),
+           {"欢迎来到 Veltrane", "您的欢迎礼物正在“礼物”标签页等着您。祝您牌桌好运！"}},
+          {int(_e_language::korean),
+           {"Veltrane에 오신 것을 환영합니다",
+            "환영 선물이 선물 탭에서 기다리고 있습니다. 테이블에서 행운을 빕니다!"}}},
+         26},
+        {"Tonight: Evening Deepstack",
+         "Deep stacks, rebuys and an add-on. Register from the tournament list.",
+         {{int(_e_language::traditional_chinese),
+           {"今晚：Evening Deepstack", "深籌碼、重購與加購。請從錦標賽列表報名。"}},
+          {int(_e_language::simplified_chinese),
+           {"今晚：Evening Deepstack", "深筹码、重购和加购。请从锦标赛列表报名。"}},
+          {int(_e_language::korean),
+           {"오늘 밤: Evening Deepstack", "딥스택, 리바이와 애드온. 토너먼트 목록에서 등록하세요."}}},
+         2},
     };
     // Numbered apart, so that those of the switches count from 1 all the same.
     int32_t number = kWelcomeNumbers;
-    for (const auto& [title, body, hoursAgo] : notices)
-        Of(account).notices.push_back(
-            {.number = number++, .title = title, .body = body, .time = now.addSecs(-3600 * hoursAgo)});
+    for (const auto& [title, body, translations, hoursAgo] : notices)
+        Of(account).notices.push_back({.number = number++,
+                                       .title = title,
+                                       .body = body,
+                                       .translations = translations,
+                                       .time = now.addSecs(-3600 * hoursAgo)});
     for (const auto& [kind, amount] : {std::pair{"gold", "5000"}, {"jewels", "20"}, {"tickets", "1"}})
         Give(account, {kind, amount, QString::number(7 * 86400)}, number++);
     SyncCounts(account);
@@ -83,6 +107,13 @@ void Inbox::Tell(Account& account) {
 
 // --- Notices, newest first
 
+// A notice in the language of the account's settings where the house wrote it in that language, else as it stands.
+std::pair<QString, QString> Inbox::TextsFor(const Notice& notice, const Account& account) {
+    const int language = QJsonDocument::fromJson(account.settings.toUtf8())["language"].toInt();
+    const auto translated = notice.translations.find(language);
+    return translated != notice.translations.end() ? translated->second : std::pair{notice.title, notice.body};
+}
+
 QJsonObject Inbox::ListNotices(Account& account, const QJsonObject& form) {
     const std::vector<Notice>& notices = Of(account).notices;
     const int rows = std::max(1, form["page_rows"].toString().toInt());
@@ -94,7 +125,7 @@ QJsonObject Inbox::ListNotices(Account& account, const QJsonObject& form) {
                                 {"sender", notice.sender},
                                 {"new", notice.isRead ? 0 : 1},
                                 {"c", notice.kind},
-                                {"t", notice.title},
+                                {"t", TextsFor(notice, account).first},
                                 {"dt", TimeText(notice.time)}});
     }
     return {{"list", list}};
@@ -112,8 +143,8 @@ QJsonObject Inbox::ReadNotice(Account& account, const QJsonObject& form) {
             {"s1", notice->texts.value(0)},
             {"s2", notice->texts.value(1)},
             {"s3", notice->texts.value(2)},
-            {"t", notice->title},
-            {"b", notice->body}};
+            {"t", TextsFor(*notice, account).first},
+            {"b", TextsFor(*notice, account).second}};
 }
 
 // A number deletes that notice, 0 every notice that has been read.

@@ -5,6 +5,8 @@
 #include "protocol/lobby/AccountMessages.h"
 #include "sandbox/web/WebServer.h"
 
+#include <map>
+
 namespace sandbox {
 
 class Inbox {
@@ -20,11 +22,14 @@ private:
         QString sender; // empty for the house
         QString title;
         QString body;
+        // The house's own words in the other languages, by the account's language: title, then body.
+        std::map<int, std::pair<QString, QString>> translations;
         int32_t kind = 0; // a numbered event, whose texts the client makes from s1 to s3
         QStringList texts;
         QDateTime time;
         bool isRead = false;
     };
+    static std::pair<QString, QString> TextsFor(const Notice& notice, const Account& account);
     struct Gift {
         _s_inbox_gitf_info info;
         QDateTime expiry; // invalid: never

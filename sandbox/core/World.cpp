@@ -32,6 +32,11 @@ QJsonObject World::Fixture(const QString& name) const {
     return document.object();
 }
 
+World::Period World::RakeRacePeriod() const {
+    const QDateTime now = scheduler.WallTime().toUTC();
+    return {now.addDays(-3), now.addDays(4)};
+}
+
 Link* World::LinkOf(const Account& account) const {
     const auto found = std::ranges::find(links, &account, &Link::account);
     return found == links.end() ? nullptr : *found;

@@ -82,6 +82,12 @@ struct World {
     // The rake race at the public tables: `running`, `ended` (the board's period is over), `later` (it has not begun)
     // or `off`.
     QString rakeRace = "running";
+    // The race's period, in UTC: from three days ago to four days ahead. The schedule announces it, and the board
+    // shows it while the race runs.
+    struct Period {
+        QDateTime start, end;
+    };
+    Period RakeRacePeriod() const;
     QStringList faults;
 
 private:

@@ -321,9 +321,11 @@ QJsonObject Shop::RakeRaceBoard(Account& account, const QJsonObject& form) const
         return {{"result", 1}};
     const int smallBlind = form["sb"].toString().toInt();
     const int level = smallBlind <= 1000 ? 1 : smallBlind <= 5000 ? 2 : smallBlind <= 20000 ? 3 : 4;
+    // Ended and not yet begun are the board's own, for the client's notices: the schedule still names the race.
     const QDateTime now = _world.scheduler.WallTime().toUTC();
-    const QDateTime start = race == "later" ? now.addDays(1) : now.addDays(-3);
-    const QDateTime end = race == "ended" ? now.addSecs(-3600) : start.addDays(7);
+    const World::Period period = _world.RakeRacePeriod();
+    const QDateTime start = race == "later" ? now.addDays(1) : period.start;
+    const QDateTime end = race == "ended" ? now.addSecs(-3600) : race == "later" ? start.addDays(7) : period.end;
     const QString format = "yyyy-MM-dd HH:mm:ss";
 
     struct Prize {

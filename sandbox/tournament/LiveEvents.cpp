@@ -36,11 +36,11 @@ P_Live_Event_RES LiveEvents::Schedule() const {
                                .start_time = _startSeconds + entry["fromMinutes"].toInt() * 60,
                                .end_time = _startSeconds + entry["toMinutes"].toInt() * 60});
     if (_world.rakeRace != "off") {
-        const int64_t now = _world.scheduler.UnixSeconds();
+        const World::Period race = _world.RakeRacePeriod();
         answer.list.push_back({.type = kRakeRaceSchedule,
                                .type_value = kRakeRaceEvent,
-                               .start_time = now - 3600,
-                               .end_time = now + 7 * 86400});
+                               .start_time = race.start.toSecsSinceEpoch(),
+                               .end_time = race.end.toSecsSinceEpoch()});
     }
     return answer;
 }

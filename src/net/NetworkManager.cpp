@@ -146,6 +146,7 @@ void NetworkManager::OnDisconnected() {
     // kept would hold its slot, and in the desktop edition its table key, for good.
     _tabledataInfo.clear();
     _entering.clear();
+    _opening.clear();
     CommandManager::Instance().ClearGSCommand();
     hooks.tournaments.abandonReEntry();
     hooks.clubs.linkLost();

@@ -99,6 +99,7 @@ private:
     std::map<int64_t, TableDataInfo> _tabledataInfo;
     std::map<int64_t, RoutineHandle> _locationChecks;
     std::set<int64_t> _entering; // slots whose request to join has gone, and whose table has no view yet
+    std::set<int64_t> _opening;  // slots whose tunnel has been asked for and has not opened yet
     int64_t _gcKey = 0;
     std::optional<int64_t> _lastSentTo; // the slot of the last request, or none for the login server
     bool _logout = false;               // the client closed the link, and its OnDisconnected is still to come

@@ -43,12 +43,14 @@ void NetworkManager::RelayConnect(const QString& ip, int port, int index) {
         return TellEntryFailed();
     }
     hooks.tables.reserveSlot(index);
+    _opening.insert(index);
     PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME, true);
     JQDebug::Log(kLog, line);
 }
 
 void NetworkManager::OnRelayConnected(int64_t gcKey) {
     PopupManager::Instance().HideLoadingUI();
+    _opening.erase(gcKey);
     JQDebug::Log(kLog, "OnRelayConnected - User Number [{0}] GC Key [{1}]", AccountManager::Instance().userNumber,
                  gcKey);
 
@@ -125,6 +127,7 @@ void NetworkManager::CloseTunnel(int64_t gcKey) {
     if (const auto check = _locationChecks.extract(gcKey))
         check.mapped().Stop();
     _entering.erase(gcKey);
+    _opening.erase(gcKey);
     _net->session_disconnect(gcKey);
     _net->session_erase(gcKey);
     hooks.tables.releaseSlot(gcKey);
@@ -162,10 +165,17 @@ void NetworkManager::req_relay_disconnect(int64_t gcKey) {
 void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     PopupManager::Instance().HideLoadingUI();
     JQDebug::Log("OnRelayDisconnected", "GC Key[{0}] ", gcKey);
+    const bool neverOpened = _opening.contains(gcKey);
     CloseTunnel(gcKey);
     // OnDisconnected follows and clears the rest.
     if (isSocketClose)
         return;
+    // The game server refused the tunnel, or never answered its opening: the entry is over, and its record would
+    // otherwise hold the slot's desktop table key for good.
+    if (neverOpened) {
+        RemoveTableDataInfo(gcKey);
+        TellEntryFailed();
+    }
 
     DesktopLink* desktop = DesktopLink::Current();
     if (!desktop && !hooks.tables.hasTable(gcKey))

@@ -10,10 +10,9 @@
 #include "desktop/link/LocalLink.h"
 #include "desktop/lobby/LobbyRelay.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "tests/desktop/LobbyFixture.h"
 #include "tools/drive/Driver.h"
 #include "tournament/TournamentManager.h"
-
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -22,71 +21,13 @@ using desktop::LobbyRelay;
 
 namespace {
 
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-struct FakeTable {
-    explicit FakeTable(quint16 port) {
-        client.onConnected = [this] { connected = true; };
-        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
-        client.Connect(port);
-    }
-
-    std::vector<int16_t> Ids() const {
-        std::vector<int16_t> ids;
-        for (const auto& [id, body] : heard)
-            ids.push_back(id);
-        return ids;
-    }
-
-    template <class T>
-    std::vector<T> All() const {
-        std::vector<T> found;
-        for (const auto& [id, body] : heard)
-            if (id == T::kId)
-                if (const auto message = Read<T>(body))
-                    found.push_back(*message);
-        return found;
-    }
-
-    template <class T>
-    void Send(T message) {
-        client.Send(T::kId, *Write(message));
-    }
-
-    LocalLink::Client client;
-    std::vector<std::pair<int16_t, QByteArray>> heard;
-    bool connected = false;
-};
-
-class ControlLink : public testing::Test {
+class ControlLink : public LobbyFixture {
 protected:
     void SetUp() override {
-        driver.SetSetting("desktop", true);
-        driver.SetSetting("relayPort", FreePort());
-        driver.Start();
-        desktop::TableLauncher::SetProgram("/bin/sleep");
-        DesktopLink::Install(&lobby);
-        ASSERT_TRUE(lobby.Listen());
-        Register();
+        LobbyFixture::SetUp();
+        if (!HasFatalFailure())
+            Register();
     }
-
-    std::unique_ptr<FakeTable> Connect(int64_t gcKey, int32_t windowHandle = 4242) {
-        lobby.OnTableConnected(gcKey, true);
-        auto table = std::make_unique<FakeTable>(lobby.Port());
-        driver.Until([&] { return table->connected; }, "the connection", 5);
-        table->client.Send(
-            relay::kHandshakeId,
-            relay::WriteHandshake({gcKey, windowHandle, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
-        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
-        return table;
-    }
-
-    Driver driver{{.bare = true}};
-    LobbyRelay& lobby = LobbyRelay::Instance();
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "protocol/table/GameMessages.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
+#include "tests/desktop/LobbyFixture.h"
 #include "tools/drive/Driver.h"
 
 #include <QElapsedTimer>
@@ -21,12 +22,6 @@
 using desktop::LobbyRelay;
 
 namespace {
-
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // What the lobby would have sent to the servers.
 struct Recorder final : Transport {
@@ -41,65 +36,16 @@ struct Recorder final : Transport {
     std::vector<Sent> sent;
 };
 
-// A table process of the test's own, in this process.
-struct FakeTable {
-    explicit FakeTable(quint16 port) {
-        client.onConnected = [this] { connected = true; };
-        client.onDisconnected = [this] { lost = true; };
-        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
-        client.Connect(port);
-    }
-    void Introduce(int64_t gcKey, const QByteArray& token) {
-        client.Send(relay::kHandshakeId, relay::WriteHandshake({gcKey, 4242, QString::fromLatin1(token)}));
-    }
-    std::vector<uint32_t> States() const {
-        std::vector<uint32_t> states;
-        for (const auto& [id, body] : heard) {
-            if (const auto decoded = relay::Decode(id, body); decoded && id == 2044)
-                states.push_back(
-                    static_cast<const P_Table_State_INFO*>(decoded->message.storage.get())->_uint_tableState);
-        }
-        return states;
-    }
-    std::vector<int16_t> Ids() const {
-        std::vector<int16_t> ids;
-        for (const auto& [id, body] : heard)
-            ids.push_back(id);
-        return ids;
-    }
-
-    LocalLink::Client client;
-    std::vector<std::pair<int16_t, QByteArray>> heard;
-    bool connected = false;
-    bool lost = false;
-};
-
-class Lobby : public testing::Test {
+class Lobby : public LobbyFixture {
 protected:
     void SetUp() override {
-        driver.SetSetting("desktop", true);
-        driver.SetSetting("relayPort", FreePort());
-        driver.Start();
-        // Stands in for a table process: it runs until it is ended, and never connects.
-        desktop::TableLauncher::SetProgram("/bin/sleep");
-        DesktopLink::Install(&lobby);
-        ASSERT_TRUE(lobby.Listen());
-        NetworkManager::Instance().transport = &servers;
+        LobbyFixture::SetUp();
+        if (!HasFatalFailure())
+            NetworkManager::Instance().transport = &servers;
     }
     void TearDown() override { NetworkManager::Instance().transport = nullptr; }
 
-    LobbyRelay& lobby = LobbyRelay::Instance();
     void Settle(double seconds = 0.2) { driver.Wait(seconds); }
-
-    // Opens the table and lets a fake process of the test's make introduce itself for it.
-    std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
-        lobby.OnTableConnected(gcKey, true);
-        auto table = std::make_unique<FakeTable>(lobby.Port());
-        driver.Until([&] { return table->connected; }, "the connection", 5);
-        table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token);
-        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
-        return table;
-    }
 
     // For what happens outside this process: the virtual clock would run far ahead of it.
     void UntilReal(const std::function<bool()>& condition, const char* what) {
@@ -110,7 +56,6 @@ protected:
         ASSERT_TRUE(condition()) << what;
     }
 
-    Driver driver{{.bare = true}};
     Recorder servers;
 };
 

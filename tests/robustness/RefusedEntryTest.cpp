@@ -1,6 +1,7 @@
 // A table entry that the client turns away, whatever kind of table it is: its game has no table view. The player is
 // told, the tunnel is closed, and the next table takes the first slot, or in the desktop edition key 1.
 
+#include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "sandbox/core/World.h"
 #include "table/core/records/TableCommonFuction.h"
@@ -82,6 +83,43 @@ TEST_P(DesktopRefusedEntry, TellsThePlayerAndTheNextWindowTakesKey1) {
     ReachLobby();
     Refuse(driver, GetParam());
     driver.Run("windows 0");
+    EXPECT_EQ(OpenWindow(403), 1);
+}
+
+// A game server that never answers the opening of the table's tunnel: after the link's silence limit the entry is
+// given up, the player is told, and its slot, or its table key, is the first free again.
+void LeaveTunnelUnopened(Driver& driver) {
+    const sandbox::TableRow* row = driver.Sandbox().GetWorld().tables.Find(401);
+    ASSERT_TRUE(row);
+    driver.Run("sandbox silent tunnel-open 1");
+    NetworkManager& network = NetworkManager::Instance();
+    network.SetTableDataInfo(1, {.connectGameType = static_cast<_e_si_no>(row->stake.game), .tableNumber = 401});
+    network.lcs_P_GS_Info_REQ(row->serverNo, 1);
+    driver.Run("wait 1\n sandbox received tunnel-open 1\n sandbox forget\n wait 100\n sandbox received tunnel-close 0");
+    PopupManager::Instance().CloseAllPopup();
+    driver.Run("wait 25\n"
+               "expect _textMsg \"The table could not be opened.*\"\n"
+               "sandbox received tunnel-close 1\n"
+               "sandbox received handshake 0\n"
+               "tap _buttonConfirm\n"
+               "gone _textMsg");
+    EXPECT_FALSE(network.GetTableDataInfo(1));
+    EXPECT_EQ(TableCommonFuction::GetEmptyTableIndex(), 1);
+}
+
+class UnopenedTunnel : public Robustness {};
+
+TEST_F(UnopenedTunnel, EndsTheEntryAndTheNextTableTakesSlot1) {
+    ReachLobby();
+    LeaveTunnelUnopened(driver);
+    EXPECT_EQ(OpenTable(403), 1);
+}
+
+class DesktopUnopenedTunnel : public DesktopFixture {};
+
+TEST_F(DesktopUnopenedTunnel, EndsTheEntryAndTheNextWindowTakesKey1) {
+    ReachLobby();
+    LeaveTunnelUnopened(driver);
     EXPECT_EQ(OpenWindow(403), 1);
 }
 

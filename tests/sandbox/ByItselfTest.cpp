@@ -41,13 +41,27 @@ TEST_F(SandboxByItself, OffersADailyBonusOnEachDayInARow) {
     }
 }
 
-// The schedule names a running rake race until the sandbox is made quiet, which also empties the demo's inbox.
+// The schedule names a running rake race until the sandbox is made quiet, which also empties the demo's inbox. The
+// race's board tells the period that the schedule announces.
 TEST_F(SandboxByItself, RunsARakeRaceAndFillsTheInboxUntilQuiet) {
     const auto racing = [](const P_Live_Event_RES& schedule) {
         return std::ranges::any_of(schedule.list, [](const _s_live_event& entry) { return entry.type == 3; });
     };
     Player demo = LogIn();
-    EXPECT_TRUE(racing(demo.link->Ask<P_Live_Event_RES>(P_Live_Event_REQ())));
+    const P_Live_Event_RES schedule = demo.link->Ask<P_Live_Event_RES>(P_Live_Event_REQ());
+    EXPECT_TRUE(racing(schedule));
+    const auto race = std::ranges::find(schedule.list, 3, &_s_live_event::type);
+    ASSERT_NE(race, schedule.list.end());
+    const QString form = QString("p=2&userNo=%1&loginSessionKey=%2&eventno=%3&sb=100")
+                             .arg(demo.account.userNo)
+                             .arg(demo.account.loginSessionKey)
+                             .arg(race->type_value);
+    const auto board = Web("/api/real/event", form.toUtf8());
+    const auto text = [](int64_t seconds) {
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
+    };
+    EXPECT_EQ(board["start"].toString(), text(race->start_time));
+    EXPECT_EQ(board["end"].toString(), text(race->end_time));
     const auto counts = demo.link->Ask<P_InBox_Cnt_RES>(P_InBox_Cnt_REQ());
     EXPECT_EQ(counts.gift_cnt, 3);
     EXPECT_EQ(counts.message_cnt, 2);

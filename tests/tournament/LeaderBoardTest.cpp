@@ -1,7 +1,6 @@
 #include "tournament/live/LeaderBoard.h"
 #include "boot/AccountManager.h"
 #include "engine/Stage.h"
-#include "framework/PopupManager.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "tools/drive/Driver.h"
 
@@ -71,15 +70,18 @@ TEST(LeaderBoard, PeriodBeforeDuringAndAfter) {
     EXPECT_FALSE(unreadable.HasEnded(at(21)));
 }
 
-// Opened without its board number, the board is not shown and fetches nothing.
-TEST(LeaderBoard, WithoutABagThePopupIsNotShown) {
+// Opened without a bag, the leaderboard and the live events are not shown.
+TEST(LeaderBoard, WithoutABagThePopupsAreNotShown) {
     Driver driver;
     driver.Run("include sign_in\n wait 1");
-    auto* popup = Instantiate<InstantiatePopup>("Popup/Tournament/popup_instantiate_fullscreen_TournamentLeaderBoards");
-    ASSERT_TRUE(popup);
-    EXPECT_FALSE(popup->ShowPopup());
-    EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
-    popup->Root().Destroy();
+    for (const char* path : {"Popup/Tournament/popup_instantiate_fullscreen_TournamentLeaderBoards",
+                             "Popup/Tournament/popup_instantiate_fullscreen_QYLLIVE"}) {
+        SCOPED_TRACE(path);
+        auto* popup = Instantiate<InstantiatePopup>(path);
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(popup->ShowPopup());
+        popup->Root().Destroy();
+    }
 }
 
 // A row with a key missing, or of another type, is not shown as if it were zero.

@@ -185,6 +185,27 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
 }
 
+// Scrolling the tables tab asks for nothing; the next update moves its window, a second after it arrives.
+TEST(TournamentInfoInGame, TheTablesWindowMovesOnlyWhenAnUpdateArrives) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    TournamentTable();
+    ASSERT_TRUE(OpenPopup(driver));
+    QStringList rows;
+    for (int row = 0; row < 40; ++row)
+        rows += QString(R"({"table_no":%1,"min_stack":1000,"max_stack":2000,"user_cnt":9})").arg(row + 1);
+    const QString update =
+        "sandbox push MTT_InGame_Tables_Change_INFO tour_no=7002 s_idx=0 e_idx=40 total_cnt=100 datas=[" +
+        rows.join(',') + "]";
+    driver.Run("tap \"Tables\"\n wait 1\n sandbox last MTT_InGame_Tables_REQ s_idx=0 e_idx=40\n" + update +
+               "\n until TournamentTableRow_0\n wait 1.5");
+    driver.Until("_goPanel/_list").As<ListView>().ScrollToRow(30);
+    driver.Run("until TournamentTableRow_30\n wait 3\n sandbox last MTT_InGame_Tables_REQ s_idx=0 e_idx=40\n" + update +
+               "\n wait 0.8\n sandbox last MTT_InGame_Tables_REQ s_idx=0 e_idx=40\n wait 0.4\n"
+               " sandbox last MTT_InGame_Tables_REQ s_idx=15 e_idx=95");
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
 TEST(TournamentInfoInGame, InKorean) {
     Driver driver;
     driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");

@@ -13,6 +13,7 @@
 #include "framework/JQMonoSingleton.h"
 #include "net/Command.h"
 #include "net/CommandManager.h"
+#include "tools/bench/Soak.h"
 #include "tools/drive/Driver.h"
 
 #include <QCoreApplication>
@@ -36,10 +37,6 @@ namespace {
 void Row(const char* name, double value, const char* unit, double budget) {
     std::printf("%s %.3f %s %g\n", name, value, unit, budget);
     std::fflush(stdout);
-}
-
-void Say(const QString& text) {
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
 }
 
 int64_t NowNs() {
@@ -257,30 +254,21 @@ std::vector<double> RelayLatencies(const std::vector<int64_t>& pids, int64_t fro
 
 int DesktopPart(int argc, char** argv) {
     if (!RelayTiming::On()) {
-        Say("the desktop part needs " + QString(RelayTiming::kVariable));
+        Note("the desktop part needs " + QString(RelayTiming::kVariable));
         return 1;
     }
     const Application application(argc, argv, Application::Mode::Offscreen);
     const quint16 port = FreePort();
     QProcess sandboxProcess;
-    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
-                         {"--port", QString::number(port)});
-    if (!sandboxProcess.waitForStarted(10'000)) {
-        Say("cannot start veltrane-sandbox");
+    if (!StartSandbox(sandboxProcess, port))
         return 1;
-    }
-    QThread::msleep(1500);
-    // Nothing of the sandbox's own comes over the lobby, such as its daily bonus.
-    sandboxProcess.write("quiet\n");
-    sandboxProcess.waitForBytesWritten(1000);
 
     // The table processes read the edition from a settings file, and find the lobby's port in their environment.
     const QString settings = QDir(qEnvironmentVariable(RelayTiming::kVariable)).filePath("settings.json");
     {
         QFile file(settings);
         if (!file.open(QIODevice::WriteOnly) || file.write(R"({"desktop": true})") < 0) {
-            Say("cannot write the table processes' settings");
+            Note("cannot write the table processes' settings");
             return 1;
         }
     }
@@ -316,16 +304,16 @@ int DesktopPart(int argc, char** argv) {
             RunReal(1s);
             int unmatched = 0;
             const std::vector<double> latencies = RelayLatencies(lobby.Pids(), from, to, unmatched);
-            Say(QString(
-                    "the relay: %1 messages to four tables in a minute, median %2 ms, slowest %3 ms, %4 not applied")
-                    .arg(latencies.size())
-                    .arg(Percentile(latencies, 0.5), 0, 'f', 3)
-                    .arg(latencies.empty() ? 0 : *std::ranges::max_element(latencies), 0, 'f', 3)
-                    .arg(unmatched));
+            Note(QString(
+                     "the relay: %1 messages to four tables in a minute, median %2 ms, slowest %3 ms, %4 not applied")
+                     .arg(latencies.size())
+                     .arg(Percentile(latencies, 0.5), 0, 'f', 3)
+                     .arg(latencies.empty() ? 0 : *std::ranges::max_element(latencies), 0, 'f', 3)
+                     .arg(unmatched));
             if (latencies.size() >= 100)
                 Row("relay_p99", Percentile(latencies, 0.99), "ms", 2);
             else
-                Say("relay_p99 not measured: too few messages");
+                Note("relay_p99 not measured: too few messages");
 
             for (size_t table = 4; table < tables.size(); ++table) {
                 openings.push_back(lobby.Open(tables[table]));
@@ -339,7 +327,7 @@ int DesktopPart(int argc, char** argv) {
                                  .arg(one.frames)
                                  .arg(one.floor)
                                  .arg(one.connected);
-            Say("table windows drawn: " + described.join(", "));
+            Note("table windows drawn: " + described.join(", "));
             std::ranges::sort(openings, {}, &Opening::ms);
             const Opening& middle = openings[openings.size() / 2];
             Row("desktop_table_open", middle.ms, "ms", 360);
@@ -355,11 +343,11 @@ int DesktopPart(int argc, char** argv) {
                 each.push_back(pss);
                 total += pss;
             }
-            Say("proportional memory, the lobby first: " + Listed(each) + " MB");
+            Note("proportional memory, the lobby first: " + Listed(each) + " MB");
             if (lobby.Pids().size() == tables.size() && *std::ranges::min_element(each) > 0)
                 Row("desktop_memory", total, "MB", 560);
         } catch (const Driver::Failure& failure) {
-            Say(QString("the desktop rows not measured: %1").arg(failure.what()));
+            Note(QString("the desktop rows not measured: %1").arg(failure.what()));
         }
         desktop::LobbyRelay::Instance().CloseAll();
         RunReal(2s);

@@ -7,13 +7,12 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
 #include "sandbox/login/TournamentLobby.h"
+#include "tools/bench/Soak.h"
 #include "tools/drive/Driver.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <utility>
 
 namespace {
@@ -24,20 +23,6 @@ constexpr int kTournament = 7001;
 constexpr int kHousePlayers = 35;
 constexpr int kTables = 4;
 constexpr int kHands = 1000;
-
-double ResidentMb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
-void Note(const QString& text) {
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
-}
 
 int TableNumber(int ordinal) {
     return kTournament * 100 + ordinal;
@@ -116,14 +101,7 @@ int TournamentSoakPart(int argc, char** argv) {
     const double beforeSandbox = ResidentMb();
     Driver driver({.keepLog = false});
     const double sandboxMb = ResidentMb() - beforeSandbox;
-    driver.Switch({"quiet"});
-    driver.Run("type _goAuth/_inputUserID demo\n"
-               "type _goAuth/_inputPassword demo-1234\n"
-               "tap _buttonLogin\n"
-               "until Veltrane_Lobby\n"
-               "wait 1\n"
-               "gone _loadingPopup");
-    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
+    SignIn(driver);
 
     // The player lets the first turn run out and sits out from then on, so that the seat never asks for a move.
     const QString number = QString::number(kTournament);
@@ -148,34 +126,21 @@ int TournamentSoakPart(int argc, char** argv) {
 
     const auto popups = Popups();
     const int start = HandsPlayed(driver);
-    double at100 = 0;
+    SoakWatch watch("tournament ", sandboxMb);
     int nextPopup = 10;
-    int nextReport = 0;
     size_t popup = 0;
     std::vector<int> opened(popups.size());
     bool inBreak = false;
     // A tournament that stopped dealing outside its breaks ends the soak without a figure, where waiting for it would
     // hang the bench.
-    for (int played = 0, still = 0; played < kHands;) {
+    for (int played = 0; played < kHands;) {
         driver.Wait(5);
         const int before = std::exchange(played, HandsPlayed(driver) - start);
-        still = played == before && !inBreak ? still + 1 : 0;
-        if (still == 60)
-            throw Driver::Failure(QString("no hand for five minutes after hand %1").arg(played));
-        if (at100 == 0 && played >= 100) {
-            at100 = ResidentMb() - sandboxMb;
-            Note(QString("tournament at hand 100: %1 MB").arg(at100, 0, 'f', 1));
-        }
-        if (played >= nextReport) {
-            nextReport += 100;
-            const struct mallinfo2 heap = mallinfo2();
-            Note(QString("tournament hand %1: %2 MB resident, %3 MB allocated, level %4, %5 remaining")
-                     .arg(played)
-                     .arg(ResidentMb(), 0, 'f', 1)
-                     .arg(double(heap.uordblks + heap.hblkhd) / (1 << 20), 0, 'f', 1)
-                     .arg(driver.Switch({"tour-state", number, "level"}))
-                     .arg(driver.Switch({"tour-state", number, "remaining"})));
-        }
+        watch.Count(before, played, inBreak, [&] {
+            return QString(", level %1, %2 remaining")
+                .arg(driver.Switch({"tour-state", number, "level"}))
+                .arg(driver.Switch({"tour-state", number, "remaining"}));
+        });
         // No hand is dealt in a break, which offers the add-on after the rebuys: it is opened once a break.
         const bool onBreak = driver.Switch({"tour-state", number, "break"}) == "true";
         if (onBreak && !inBreak)
@@ -187,15 +152,14 @@ int TournamentSoakPart(int argc, char** argv) {
             opened[which] += popups[which].second(driver) ? 1 : 0;
         }
     }
-    const double at1000 = ResidentMb() - sandboxMb;
-    Note(QString("tournament at hand 1000: %1 MB").arg(at1000, 0, 'f', 1));
+    const double growth = watch.Growth(kHands);
     for (size_t which = 0; which < popups.size(); ++which)
         Note(QString("tournament popup %1 opened %2 times").arg(popups[which].first).arg(opened[which]));
     // The figure stands only for a tournament that kept its four tables and the player.
     const QString tables = driver.Switch({"tour-state", number, "tables"});
     if (tables.count(':') != kTables || !driver.Sees("Table_1/_tounamentButton"))
         throw Driver::Failure("the tournament did not keep its four tables: " + tables);
-    std::printf("tournament_soak %.3f x 1.05\n", at1000 / at100);
+    std::printf("tournament_soak %.3f x 1.05\n", growth);
     std::fflush(stdout);
     return 0;
 }

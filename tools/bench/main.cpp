@@ -16,11 +16,11 @@
 #include "sandbox/core/World.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/view/GameTableController.h"
+#include "tools/bench/Soak.h"
 #include "tools/drive/Driver.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -33,7 +33,6 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
-#include <malloc.h>
 #include <map>
 #include <unistd.h>
 
@@ -59,23 +58,8 @@ void PrintRow(const Row& row) {
     std::fflush(stdout);
 }
 
-void Note(const QString& text) {
-    std::fprintf(stderr, "bench: %s\n", qPrintable(text));
-}
-
 double Milliseconds(nanoseconds time) {
     return duration<double, std::milli>(time).count();
-}
-
-// Resident memory of this process, from /proc.
-double ResidentMb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 // User and system time of all this process's threads. The process clock counts to the nanosecond: /proc's figures
@@ -113,21 +97,6 @@ double TimedFrame(Driver& driver) {
 void ClientFrame() {
     Application::Step();
     Probe::Draw();
-}
-
-// The sandbox's own offers (the daily bonus, a rake race, the inbox's gifts, house players) are left out, so that
-// nothing covers what is measured and the figures stay those of the client alone. A sandbox of another process is
-// told so on its standard input.
-void SignIn(Driver& driver, bool ownSandbox = true) {
-    if (ownSandbox)
-        driver.Switch({"quiet"});
-    driver.Run("type _goAuth/_inputUserID demo\n"
-               "type _goAuth/_inputPassword demo-1234\n"
-               "tap _buttonLogin\n"
-               "until Veltrane_Lobby\n"
-               "wait 1\n"
-               "gone _loadingPopup");
-    driver.Until([] { return !PopupManager::Instance().IsShowLoadingUI(); }, "the lobby's first answers");
 }
 
 // The time at which the client first logged a line that holds `marker`; the driver's own capture still sees every
@@ -272,16 +241,8 @@ int LobbyPart(int argc, char** argv) {
     const quint16 port = probe.serverPort();
     probe.close();
     QProcess sandboxProcess;
-    sandboxProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sandboxProcess.start(QCoreApplication::applicationDirPath() + "/veltrane-sandbox",
-                         {"--port", QString::number(port)});
-    if (!sandboxProcess.waitForStarted(10'000)) {
-        Note("cannot start veltrane-sandbox");
+    if (!StartSandbox(sandboxProcess, port))
         return 1;
-    }
-    QThread::msleep(1500);
-    sandboxProcess.write("quiet\n");
-    sandboxProcess.waitForBytesWritten(1000);
     {
         Driver driver({.external = true, .keepLog = false});
         driver.SetSetting("base", QString("http://127.0.0.1:%1").arg(port));
@@ -588,29 +549,14 @@ int TablesPart(int argc, char** argv, bool soak) {
 
     // Hands are counted at all four tables together; a popup opens and closes every ten of them.
     const int start = HandsPlayed(driver, tables);
-    double at100 = 0;
+    SoakWatch watch("", sandboxMb);
     int nextPopup = 10;
-    int nextReport = 0;
     size_t popup = 0;
     // Tables that stopped dealing end the soak without a figure, where waiting for them would hang the bench.
-    for (int played = 0, still = 0; played < 1000;) {
+    for (int played = 0; played < 1000;) {
         driver.Wait(5);
         const int before = std::exchange(played, HandsPlayed(driver, tables) - start);
-        still = played == before ? still + 1 : 0;
-        if (still == 60)
-            throw Driver::Failure(QString("no hand for five minutes after hand %1").arg(played));
-        if (at100 == 0 && played >= 100) {
-            at100 = ResidentMb() - sandboxMb;
-            Note(QString("at hand 100: %1 MB").arg(at100, 0, 'f', 1));
-        }
-        if (played >= nextReport) {
-            nextReport += 100;
-            const struct mallinfo2 heap = mallinfo2();
-            Note(QString("hand %1: %2 MB resident, %3 MB allocated")
-                     .arg(played)
-                     .arg(ResidentMb(), 0, 'f', 1)
-                     .arg(double(heap.uordblks + heap.hblkhd) / (1 << 20), 0, 'f', 1));
-        }
+        watch.Count(before, played);
         if (played >= nextPopup) {
             nextPopup += 10;
             Popups()[popup++ % Popups().size()].open();
@@ -618,9 +564,7 @@ int TablesPart(int argc, char** argv, bool soak) {
             CloseEveryPopup(driver);
         }
     }
-    const double at1000 = ResidentMb() - sandboxMb;
-    Note(QString("at hand 1000: %1 MB").arg(at1000, 0, 'f', 1));
-    PrintRow({"soak_growth", at1000 / at100, "x", 1.05});
+    PrintRow({"soak_growth", watch.Growth(1000), "x", 1.05});
     return 0;
 }
 

@@ -418,6 +418,10 @@ void TournamentLiveEventPopup::Awake() {
 }
 
 bool TournamentLiveEventPopup::ShowPopup() {
+    if (GetParam().Count() == 0) {
+        JQDebug::LogErr("TournamentLiveEventPopup", "ShowPopup - _vParam is null");
+        return false;
+    }
     if (!InstantiatePopup::ShowPopup())
         return false;
     _goToolTip.SetActive(false);

@@ -47,7 +47,7 @@ public:
 
     void SendInfoReq() override {
         if (_tradeRecords->IsActive())
-            _tradeRecords->Start(_clubNumber, false);
+            _tradeRecords->Start(_clubNumber, {});
         SignalManager::Connect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
         _search = _inputSearchMember.Text().trimmed();
         _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());
@@ -68,7 +68,7 @@ private:
             _buttonMembersTab.SetActive(trade);
             _textTitle.SetTerm(trade ? "counter_tab_trade" : "counter_title");
             if (trade)
-                _tradeRecords->Start(_clubNumber, false);
+                _tradeRecords->Start(_clubNumber, {});
         };
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });

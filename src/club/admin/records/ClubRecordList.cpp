@@ -49,13 +49,14 @@ void ClubRecordList::Awake() {
     });
 }
 
-void ClubRecordList::Start(int32_t clubNumber, bool readsAgentMark) {
+void ClubRecordList::Start(int32_t clubNumber, Host host) {
     _clubNumber = clubNumber;
-    _readsAgentMark = readsAgentMark;
+    _readsAgentMark = host.readsAgentMark;
     _showDetail = ClubManager::Instance().IsShowTradeRecordDetail(clubNumber);
     _inputSearch.SetText({});
     _goSearchCancelButton.SetActive(false);
-    _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
+    if (host.newestFirst)
+        _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
     _period->Choose(0);
 }
 

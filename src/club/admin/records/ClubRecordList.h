@@ -14,10 +14,16 @@
 
 class ClubRecordList final : public Behaviour {
 public:
+    struct Host {
+        bool readsAgentMark = false;
+        // The trade records of a member's home keep the direction that their template gives the kinds.
+        bool newestFirst = true;
+    };
+
     ClubRecordList();
 
-    // Starts over: today, page 1, an empty search, the newest first. The kind filter stays.
-    void Start(int32_t clubNumber, bool readsAgentMark);
+    // Starts over: today, page 1, an empty search, the newest first where the host asks it. The kind filter stays.
+    void Start(int32_t clubNumber, Host host);
 
 private:
     void Awake() override;

@@ -15,7 +15,7 @@ public:
         case ClubRecordTitle::RakebackRecord: _textTitle.SetTerm("common_rakeback_record"); break;
         case ClubRecordTitle::TradeRecord: _textTitle.SetTerm("club_btn_TradeRecord"); break;
         }
-        _records->Start(bag.GetInt("ClubNumber"), true);
+        _records->Start(bag.GetInt("ClubNumber"), {.readsAgentMark = true});
         return true;
     }
 
@@ -37,7 +37,7 @@ public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
         UIUtil::PlayClick();
-        _records->Start(GetParam().GetInt("ClubNumber"), false);
+        _records->Start(GetParam().GetInt("ClubNumber"), {.newestFirst = false});
         return true;
     }
 

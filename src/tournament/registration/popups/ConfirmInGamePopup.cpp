@@ -99,14 +99,11 @@ void TournamentConfirmInGamePopup::OnDisable() {
 }
 
 DataManager::MoneyType TournamentConfirmInGamePopup::MoneyType() const {
-    return _myClubNumber != 0 ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
+    return EntryMoney(_myClubNumber != 0);
 }
 
 int64_t TournamentConfirmInGamePopup::Balance() const {
-    if (_myClubNumber == 0)
-        return AccountManager::Instance().GetCurrency(_e_currency::gold);
-    const ClubInfo* club = ClubManager::Instance().GetClub(_myClubNumber);
-    return club ? club->GetMyChips() : 0;
+    return EntryBalance(_myClubNumber != 0, _myClubNumber);
 }
 
 bool TournamentConfirmInGamePopup::ShowPopup() {

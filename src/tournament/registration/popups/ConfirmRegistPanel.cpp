@@ -55,15 +55,11 @@ void Confirm_RegistPanel::Reset() {
 }
 
 DataManager::MoneyType Confirm_RegistPanel::MoneyType() const {
-    return IsClub() ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
+    return EntryMoney(IsClub());
 }
 
 int64_t Confirm_RegistPanel::Balance() const {
-    if (IsClub()) {
-        const ClubInfo* club = ClubManager::Instance().GetClub(_myClubNumber);
-        return club ? club->GetMyChips() : 0;
-    }
-    return AccountManager::Instance().GetCurrency(_e_currency::gold);
+    return EntryBalance(IsClub(), _myClubNumber);
 }
 
 void Confirm_RegistPanel::UpdateInfo(const _s_list_info& info, bool isReEntry) {

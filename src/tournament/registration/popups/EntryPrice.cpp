@@ -1,5 +1,8 @@
 #include "tournament/registration/popups/EntryPrice.h"
 
+#include "boot/AccountManager.h"
+#include "club/core/ClubManager.h"
+
 #include "engine/services/Terms.h"
 #include "framework/Saturating.h"
 #include "framework/text/MoneyText.h"
@@ -29,4 +32,15 @@ bool EntryChoice::CanConfirm(const EntryPrice& price) const {
     if (ticketOnly)
         return hasTicket && useTicket;
     return price.IsCoveredBy(balance, entries) || (hasTicket && useTicket);
+}
+
+DataManager::MoneyType EntryMoney(bool inClub) {
+    return inClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
+}
+
+int64_t EntryBalance(bool inClub, int32_t clubNumber) {
+    if (!inClub)
+        return AccountManager::Instance().GetCurrency(_e_currency::gold);
+    const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber);
+    return club ? club->GetMyChips() : 0;
 }

@@ -19,6 +19,10 @@ struct EntryPrice {
     QString Text(int entries, DataManager::MoneyType type, bool withFee = true) const;
 };
 
+// What pays an entry: the player's gold, or his chips in the club whose tournament it is.
+DataManager::MoneyType EntryMoney(bool inClub);
+int64_t EntryBalance(bool inClub, int32_t clubNumber);
+
 // The confirm button of a registration, after a toggle has changed.
 struct EntryChoice {
     int entries = 1;

@@ -32,12 +32,26 @@ struct SitAndGoKeys {
 };
 std::optional<SitAndGoKeys> OpenSitAndGo();
 
-template <class Row>
-Node NewRow(const ListView& list, const QString& path, int index) {
+// The striped row of `rows[index]`, named after its template and index, filled by `fill(item, entry)`; none past
+// the rows.
+template <class Item, class Entry, class Fill>
+Node RowOf(const ListView& list, const std::vector<Entry>& rows, int index, const QString& path, Fill&& fill) {
+    if (index < 0 || index >= static_cast<int>(rows.size()))
+        return {};
     const Node row = list.NewRow(path);
     row.SetName(path.section('/', -1) + "_" + QString::number(index));
     row.Set("odd", index % 2 == 1);
+    if (auto* item = row.GetBehaviour<Item>())
+        fill(*item, rows[static_cast<size_t>(index)]);
     return row;
+}
+
+// A push's rows replace those shown.
+template <class Entry>
+void ShowRows(const ListView& list, std::vector<Entry>& shown, const std::vector<Entry>& pushed) {
+    shown = pushed;
+    list.SetCount(static_cast<int>(shown.size()));
+    list.Refresh();
 }
 
 QString GameName(_e_si_no game) {
@@ -84,12 +98,10 @@ class SNG_InfoPanel final : public Behaviour {
 private:
     void Awake() override {
         _scroll.OnFillRow(this, [this](int index) -> Node {
-            if (index < 0 || index >= static_cast<int>(datas.size()))
-                return {};
-            const _s_prize_info& prize = datas[static_cast<size_t>(index)];
-            const Node row = NewRow<gridItem_Info_Prize_SNG>(_scroll, "Popup/Tournament/RegSitAndGoPrizeRow", index);
-            row.GetBehaviour<gridItem_Info_Prize_SNG>()->Set(index, prize.curreny_1_Cnt, prize.ranking, _isClub);
-            return row;
+            return RowOf<gridItem_Info_Prize_SNG>(_scroll, datas, index, "Popup/Tournament/RegSitAndGoPrizeRow",
+                                                  [&](gridItem_Info_Prize_SNG& item, const _s_prize_info& prize) {
+                                                      item.Set(index, prize.curreny_1_Cnt, prize.ranking, _isClub);
+                                                  });
         });
     }
     void OnEnable() override {
@@ -140,9 +152,7 @@ private:
         const auto* push = bag.GetObject<P_SNG_Prize_Change_INFO>("change_Info");
         if (!push || push->table_no != _keys.tableNo)
             return;
-        datas = push->datas;
-        _scroll.SetCount(static_cast<int>(datas.size()));
-        _scroll.Refresh();
+        ShowRows(_scroll, datas, push->datas);
     }
 
     UI_FIELD(Label, _textTitle);
@@ -168,13 +178,11 @@ class SNG_BlindPanel final : public Behaviour {
 private:
     void Awake() override {
         _scroll.OnFillRow(this, [this](int index) -> Node {
-            if (index < 0 || index >= static_cast<int>(_lists.size()))
-                return {};
-            const _s_blind& level = _lists[static_cast<size_t>(index)];
-            const Node row = NewRow<gridItem_Info_Blind>(_scroll, "Popup/Tournament/TourInfoBlindRow", index);
-            row.GetBehaviour<gridItem_Info_Blind>()->Set(index, level.level, level.sb, level.bb, level.ante, 0,
-                                                         level.interval, level.break_time, false, 0, 0);
-            return row;
+            return RowOf<gridItem_Info_Blind>(_scroll, _lists, index, "Popup/Tournament/TourInfoBlindRow",
+                                              [index](gridItem_Info_Blind& item, const _s_blind& level) {
+                                                  item.Set(index, level.level, level.sb, level.bb, level.ante, 0,
+                                                           level.interval, level.break_time, false, 0, 0);
+                                              });
         });
     }
     void OnEnable() override {
@@ -192,9 +200,7 @@ private:
         const auto* answer = bag.GetObject<P_SNG_Blinds_RES>("info_res");
         if (!answer || answer->table_no != _tableNo)
             return;
-        _lists = answer->datas;
-        _scroll.SetCount(static_cast<int>(_lists.size()));
-        _scroll.Refresh();
+        ShowRows(_scroll, _lists, answer->datas);
     }
 
     UI_FIELD(ListView, _scroll);
@@ -206,11 +212,9 @@ class SNG_EntriesPanel final : public Behaviour {
 private:
     void Awake() override {
         _scroll.OnFillRow(this, [this](int index) -> Node {
-            if (index < 0 || index >= static_cast<int>(_detail_ranking.size()))
-                return {};
-            const Node row = NewRow<gridItem_Info_Entry>(_scroll, "Popup/Tournament/TourInfoEntryRow", index);
-            row.GetBehaviour<gridItem_Info_Entry>()->Set(index, _detail_ranking[static_cast<size_t>(index)]);
-            return row;
+            return RowOf<gridItem_Info_Entry>(
+                _scroll, _detail_ranking, index, "Popup/Tournament/TourInfoEntryRow",
+                [index](gridItem_Info_Entry& item, const P_SNG_Rank_Change& entry) { item.Set(index, entry); });
         });
     }
     void OnEnable() override {
@@ -232,9 +236,7 @@ private:
         const auto* push = bag.GetObject<P_SNG_Ranking_Change_INFO>("change_Info");
         if (!push || push->table_no != _tableNo)
             return;
-        _detail_ranking = push->datas;
-        _scroll.SetCount(static_cast<int>(_detail_ranking.size()));
-        _scroll.Refresh();
+        ShowRows(_scroll, _detail_ranking, push->datas);
         _goNoEntries.SetActive(_detail_ranking.empty());
     }
 

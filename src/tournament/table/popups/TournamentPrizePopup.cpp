@@ -221,13 +221,12 @@ void TournamentPrizePopup::OnClickWatching() {
 
 void TournamentPrizePopup::OnClickLobby() {
     UIUtil::PlayClick();
+    // In the desktop edition the lobby's window comes forward, and the table stays open with its result on it: back at
+    // the table, the player still chooses between watching on and the lobby.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        return desktop->FocusLobby();
     const int64_t gcKey = _gcKey;
     ClosePopup();
-    // In the desktop edition the lobby's window comes forward and the table stays open, to be watched on.
-    if (DesktopLink* desktop = DesktopLink::Current()) {
-        desktop->FocusLobby();
-        return;
-    }
     if (GameTable* view = FindOpenTable(gcKey).view)
         view->CloseTable();
 }

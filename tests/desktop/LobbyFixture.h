@@ -1,0 +1,104 @@
+#pragma once
+
+// The lobby process of the desktop edition with its relay listening, and table processes that a test plays itself,
+// in this process.
+
+#include "desktop/control/ControlMessages.h"
+#include "desktop/link/LinkMessages.h"
+#include "desktop/link/LocalLink.h"
+#include "desktop/lobby/LobbyRelay.h"
+#include "desktop/relay/RelayCodec.h"
+#include "desktop/relay/RelayHandlers.h"
+#include "protocol/table/GameMessages.h"
+#include "tools/drive/Driver.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+inline quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct FakeTable {
+    explicit FakeTable(quint16 port) {
+        client.onConnected = [this] { connected = true; };
+        client.onDisconnected = [this] { lost = true; };
+        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.Connect(port);
+    }
+
+    // The handshake of the table process for `gcKey`, with the token that its launch gave it.
+    void Introduce(int64_t gcKey, const QByteArray& token, int32_t windowHandle = 4242) {
+        client.Send(relay::kHandshakeId, relay::WriteHandshake({gcKey, windowHandle, QString::fromLatin1(token)}));
+    }
+
+    std::vector<int16_t> Ids() const {
+        std::vector<int16_t> ids;
+        for (const auto& [id, body] : heard)
+            ids.push_back(id);
+        return ids;
+    }
+
+    // The table states relayed to it, in order.
+    std::vector<uint32_t> States() const {
+        std::vector<uint32_t> states;
+        for (const auto& [id, body] : heard) {
+            if (const auto decoded = relay::Decode(id, body); decoded && id == 2044)
+                states.push_back(
+                    static_cast<const P_Table_State_INFO*>(decoded->message.storage.get())->_uint_tableState);
+        }
+        return states;
+    }
+
+    // The control messages of one kind that it was sent, and one that it sends.
+    template <class T>
+    std::vector<T> All() const {
+        std::vector<T> found;
+        for (const auto& [id, body] : heard)
+            if (id == T::kId)
+                if (const auto message = control::Read<T>(body))
+                    found.push_back(*message);
+        return found;
+    }
+    template <class T>
+    void Send(T message) {
+        client.Send(T::kId, *control::Write(message));
+    }
+
+    LocalLink::Client client;
+    std::vector<std::pair<int16_t, QByteArray>> heard;
+    bool connected = false;
+    bool lost = false;
+};
+
+class LobbyFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.SetSetting("desktop", true);
+        driver.SetSetting("relayPort", FreePort());
+        driver.Start();
+        // Stands in for a table process: it runs until it is ended, and never connects.
+        desktop::TableLauncher::SetProgram("/bin/sleep");
+        DesktopLink::Install(&lobby);
+        ASSERT_TRUE(lobby.Listen());
+    }
+
+    // Opens the table and lets a fake process of the test's make introduce itself for it.
+    std::unique_ptr<FakeTable> Connect(int64_t gcKey, int32_t windowHandle = 4242) {
+        lobby.OnTableConnected(gcKey, true);
+        auto table = std::make_unique<FakeTable>(lobby.Port());
+        driver.Until([&] { return table->connected; }, "the connection", 5);
+        table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token, windowHandle);
+        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
+        return table;
+    }
+
+    Driver driver{{.bare = true}};
+    desktop::LobbyRelay& lobby = desktop::LobbyRelay::Instance();
+};
