@@ -116,7 +116,12 @@ struct VirtualDisplay {
                 return fail("openbox ended");
             QProcess check;
             check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            check.waitForFinished(left());
+            // An answer that does not come soon is asked for again.
+            if (!check.waitForFinished(std::min(left(), 2000))) {
+                check.kill();
+                check.waitForFinished(1000);
+                continue;
+            }
             if (check.readAllStandardOutput().contains("window id"))
                 return true;
             QThread::msleep(50);
