@@ -122,7 +122,10 @@ TEST(TableProcess, ARealOneIntroducesItselfAndQuitsWhenItsLobbyEndsIt) {
     ending.start();
     lobby.Remove(2);
     ASSERT_TRUE(until([&] { return ::kill(pid, 0) != 0; }));
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers a process's exit first searches its whole heap for leaks, which can outlast the grace.
     EXPECT_LT(ending.elapsed(), desktop::LobbyRelay::kGraceMs) << "it quit of itself, before the kill";
+#endif
 }
 
 // Once its window exists a table process introduces itself at once, not when its event loop first turns, so that the

@@ -208,8 +208,14 @@ TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
 }
 
 // Every process of the desktop edition takes its frames on the lobby's driver's virtual clock, so that time passes at
-// the tables as fast as the processes can draw it, not in real time.
+// the tables as fast as the processes can draw it, not in real time. Under the sanitizers every frame costs several
+// times as much, so there "well under" the 20 s is a few seconds.
 TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kWellUnderRealTime = 4000;
+#else
+    constexpr qint64 kWellUnderRealTime = 1000;
+#endif
     Program drive("veltrane-drive");
     for (const char* line : {"set desktop true", "sandbox quiet", "type _goAuth/_inputUserID demo",
                              "type _goAuth/_inputPassword demo-1234", "tap _buttonLogin", "until PCLobby",
@@ -220,7 +226,7 @@ TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
         QElapsedTimer waited;
         waited.start();
         ASSERT_EQ(drive.Ask("wait 20"), "ok\n") << window;
-        EXPECT_LT(waited.elapsed(), 1000) << window;
+        EXPECT_LT(waited.elapsed(), kWellUnderRealTime) << window;
     }
 }
 
