@@ -146,7 +146,8 @@ protected:
 // seven days, the ticket's and the points' show no mark, so five marks are seen.
 TEST_F(DailyBonus, PointsReadAlikeInTheSlotAndTheResult) {
     driver.Run("sandbox dailybonus 5\n include sign_in\n until _buttonCollect\n expect _textReword[4] 5\n"
-               " until _imageIconUI[4] 0\n gone _imageIconUI[5] 0\n gone _goCompleteUI[4] 0\n until _goCompleteUI[3] 0\n until _goSelectUI 0");
+               " until _imageIconUI[4] 0\n gone _imageIconUI[5] 0\n gone _goCompleteUI[4] 0\n until _goCompleteUI[3] "
+               "0\n until _goSelectUI 0");
     driver.Run("tap _buttonCollect\n expect popup_instantiate_layer_DailyBonus_result/_textCount 5");
     EXPECT_EQ(AccountManager::Instance().GetCurrency(_e_currency::jewel), 120);
 }
