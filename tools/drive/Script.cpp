@@ -211,7 +211,8 @@ void Resize(Context& c) {
     const auto [width, height] = Pair(c.arguments.Word());
     if (!width || !height)
         throw Driver::Failure("a size is two numbers");
-    drive::XWindows::Resize(SelectedXWindow(c), *width, *height);
+    if (!drive::XWindows::Resize(SelectedXWindow(c), *width, *height))
+        throw Driver::Failure("the window system cannot resize the window");
     c.driver.Wait(0.5);
 }
 
@@ -219,7 +220,8 @@ void Move(Context& c) {
     const auto [x, y] = Pair(c.arguments.Word());
     if (!x || !y)
         throw Driver::Failure("a place is two numbers");
-    drive::XWindows::Move(SelectedXWindow(c), *x, *y);
+    if (!drive::XWindows::Move(SelectedXWindow(c), *x, *y))
+        throw Driver::Failure("the window system cannot move the window");
     c.driver.Wait(0.5);
 }
 
