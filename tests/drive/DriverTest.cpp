@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <future>
 #include <gtest/gtest.h>
@@ -148,6 +149,20 @@ TEST(Driver, EveryFailureSaysItsLineAReasonAndWhatWasVisible) {
     const QString said = QUrl::fromPercentEncoding(fault.mid(6).toUtf8());
     EXPECT_TRUE(said.startsWith("map::at\nvisible texts:\n") && said.contains("Leave the table?"))
         << said.toStdString();
+}
+
+// A client whose events never stop coming has hung, and its step fails rather than going on as if it had come to rest.
+TEST(Driver, AClientThatNeverComesToRestFailsItsStep) {
+    Driver driver({.bare = true});
+    driver.Start();
+    QTimer busy;
+    busy.start(0);
+    try {
+        driver.Step();
+        ADD_FAILURE() << "the step went on";
+    } catch (const Driver::Failure& failure) {
+        EXPECT_TRUE(QString(failure.what()).contains("never came to rest")) << failure.what();
+    }
 }
 
 // The kit's gallery, worked and photographed as a journey does: shots/kit_*.png show every part at rest, and one
