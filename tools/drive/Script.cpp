@@ -337,9 +337,11 @@ const std::map<QString, void (*)(Context&)> commands = {
 } // namespace
 
 QString Driver::RunCommand(const QString& line) {
-    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
-    static const QStringList here{"window", "windows", "frame",   "title", "resize", "move",  "screen",
-                                  "kill",   "display", "sandbox", "set",   "prefer", "allow", "include"};
+    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window. Time passes
+    // alike in every window, and a wait stays here too, so that a table process that the lobby ends meanwhile is not
+    // held running it.
+    static const QStringList here{"window",  "windows", "frame", "title",  "resize", "move",    "screen", "kill",
+                                  "display", "sandbox", "set",   "prefer", "allow",  "include", "wait"};
     if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
         return RunIn(_window, line);
     Context context{*this, Arguments(line), {}};
