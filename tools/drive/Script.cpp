@@ -191,6 +191,22 @@ void Frame(Context& c) {
     c.output = QString("%1,%2 %3,%4\n").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height());
 }
 
+// Waits until the window system shows the selected window under that title (`*` matches anything), and prints it.
+void Title(Context& c) {
+    const QString pattern = c.arguments.Rest();
+    std::optional<QString> title;
+    const auto matches = [&] {
+        title = drive::XWindows::Title(SelectedXWindow(c));
+        return title && Probe::TextMatches(*title, pattern);
+    };
+    try {
+        c.driver.Until(matches, "the title", 10);
+    } catch (const Driver::Failure&) {
+        throw Driver::Failure(title ? "the title is \"" + *title + '"' : QString("the window is not on the display"));
+    }
+    c.output = *title + '\n';
+}
+
 void Resize(Context& c) {
     const auto [width, height] = Pair(c.arguments.Word());
     if (!width || !height)
@@ -250,6 +266,7 @@ const std::map<QString, void (*)(Context&)> commands = {
     {"windows", Windows},
     {"active", Active},
     {"frame", Frame},
+    {"title", Title},
     {"resize", Resize},
     {"move", Move},
     {"screen", Screen},
@@ -319,8 +336,8 @@ const std::map<QString, void (*)(Context&)> commands = {
 
 QString Driver::RunCommand(const QString& line) {
     // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
-    static const QStringList here{"window",  "windows", "frame", "resize", "move",  "screen", "kill",
-                                  "display", "sandbox", "set",   "prefer", "allow", "include"};
+    static const QStringList here{"window", "windows", "frame",   "title", "resize", "move",  "screen",
+                                  "kill",   "display", "sandbox", "set",   "prefer", "allow", "include"};
     if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
         return RunIn(_window, line);
     Context context{*this, Arguments(line), {}};

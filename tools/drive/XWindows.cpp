@@ -61,6 +61,13 @@ void Move(int64_t window, int x, int y) {
     Output("xdotool", {"windowmove", Id(window), QString::number(x + frame.left()), QString::number(y + frame.top())});
 }
 
+std::optional<QString> Title(int64_t window) {
+    std::optional<QString> title = Output("xdotool", {"getwindowname", Id(window)});
+    if (title && title->endsWith('\n'))
+        title->chop(1);
+    return title;
+}
+
 int64_t ActiveWindow() {
     const auto text = Output("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
     static const QRegularExpression pattern(R"(window id # (0x[0-9a-fA-F]+))");

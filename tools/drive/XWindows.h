@@ -14,6 +14,8 @@ namespace drive::XWindows {
 std::optional<QRect> Frame(int64_t window);
 void Resize(int64_t window, int width, int height);
 void Move(int64_t window, int x, int y);
+// The title that the window system shows for the window; none when it cannot be read.
+std::optional<QString> Title(int64_t window);
 // The window that the manager has made active, or 0.
 int64_t ActiveWindow();
 // The whole display.

@@ -47,9 +47,14 @@ bool RefreshBalance(int32_t clubNo) {
     return true;
 }
 
-// The slot of the table that a re-entry was asked from, if that is still the tournament's table.
+// The slot of the table that a re-entry was asked from, if that is still the tournament's table. The desktop lobby
+// keeps no table's record: its table processes do, and it knows which tournament each of them shows.
 bool IsTableOf(int64_t gcKey, int32_t tourNo) {
-    const auto table = gcKey > 0 ? TableInfoManager::Instance().GetTableInfoByGCKey(gcKey) : nullptr;
+    if (gcKey <= 0)
+        return false;
+    if (const DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess())
+        return desktop->IsTableOfTournament(gcKey, tourNo);
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
     return table && table->tournamentIndex == tourNo;
 }
 
