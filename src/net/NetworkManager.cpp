@@ -90,6 +90,11 @@ void NetworkManager::ShowOverlay(Overlay overlay) {
         _net->ls_await(true);
 }
 
+void NetworkManager::AwaitTableAnswer(int64_t gcKey) {
+    if (!transport)
+        _net->session_await(gcKey, true);
+}
+
 void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {
     _net->ls_create(ip, port);
     JQDebug::Log(kLog, "Connect {0}", ErrorName(_net->ls_connect()));
