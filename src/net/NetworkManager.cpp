@@ -71,6 +71,13 @@ void NetworkManager::SendToLogin(MessageView message) {
         _net->ls_send(message);
 }
 
+void NetworkManager::SendToLoginFor(int64_t gcKey, MessageView message) {
+    if (!transport)
+        return SendToLogin(message);
+    _lastSentTo.reset();
+    transport->SendToLoginFor(gcKey, message);
+}
+
 void NetworkManager::SendToTable(int64_t gcKey, MessageView message) {
     _lastSentTo = gcKey;
     if (transport)
