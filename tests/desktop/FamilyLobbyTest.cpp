@@ -411,7 +411,11 @@ TEST_F(FamilyLobby, ATableThatCannotBeToldToQuitEndsAtOnce) {
 
     DesktopLink::Current()->RemoveProcess(1);
     DesktopLink::Current()->RemoveProcess(2);
-    UntilReal([&] { return !running(untoldProcess); }, 1000);
+    // In real time alone: the told table's grace is on the client's clock, which stands still meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (running(untoldProcess) && waited.elapsed() < 1000)
+        QThread::msleep(10);
     EXPECT_FALSE(running(untoldProcess));
     EXPECT_TRUE(running(toldProcess)) << "a table that was told has its grace";
     UntilReal([&] { return !told->Heard(relay::kForceCloseId).empty(); });
