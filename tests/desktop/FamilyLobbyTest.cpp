@@ -437,6 +437,23 @@ TEST_F(FamilyLobby, BalancesAreAskedAgainAfterEveryChangeOfClubChipsOrGold) {
     EXPECT_EQ(ClubManager::Instance().GetClub(77)->GetMyChips(), 6'000);
 }
 
+// A table window's process asks for the balances as it connects: gold, jewels and tickets, and the club chips of the
+// player's own club that the table's club data named while the process was starting. A table outside clubs names none.
+TEST_F(FamilyLobby, AConnectingTableAsksForTheChipsOfThePlayersClubThatItsDataNamed) {
+    Open(1);
+    Forward(1, P_Club_Data_INFO{.clubNo = 4, .my_club_no = 5});
+    servers.balances.clear();
+    const auto club = Connect(1);
+    const auto ring = Connect(2);
+    Settle();
+    std::vector<std::pair<_e_currency, int32_t>> asked;
+    for (const P_Get_Balance_REQ& request : servers.balances)
+        asked.emplace_back(_e_currency(request.currency), request.club_no);
+    const std::vector<std::pair<_e_currency, int32_t>> expected{
+        {_e_currency::none, 0}, {_e_currency::vt_chip, 5}, {_e_currency::none, 0}};
+    EXPECT_EQ(asked, expected);
+}
+
 // Every table window holds the player's registrations, and hears of each change to them.
 TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
     const auto one = Connect(1);

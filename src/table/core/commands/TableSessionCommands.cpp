@@ -169,7 +169,6 @@ void Cmd_P_Table_Enter_Start_INFO::Run(const P_Table_Enter_Start_INFO& info, int
     table->tournamentIndex = info.tournament_id;
     table->tournamentStart = info.isTourStart;
     table->enterDelayCheck = true;
-    table->openDelayPending = true;
     if (!isNew)
         return;
     table->name = info.table_name;
