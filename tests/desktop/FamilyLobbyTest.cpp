@@ -502,4 +502,14 @@ TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
     Settle();
     EXPECT_TRUE(registrations(*one).empty());
     EXPECT_TRUE(registrations(*two).empty());
+
+    // A place taken at a table is the lobby's too, and so every window's; one refused is nobody's.
+    Forward(1, P_Registration_RES{.errCd = _e_gcs_err_t::common_invalid_request, .tour_no = 800, .table_no = 55});
+    Settle();
+    EXPECT_FALSE(TournamentManager::Instance().IsRegistTournament(800));
+    Forward(1, P_Registration_RES{.tour_no = 800, .table_no = 55});
+    Settle();
+    EXPECT_EQ(registrations(*one), std::vector<int32_t>{800});
+    EXPECT_EQ(registrations(*two), std::vector<int32_t>{800});
+    TournamentManager::Instance().RemoveRegistList(800);
 }
