@@ -90,7 +90,7 @@ struct Sandbox::Parts {
         world.Install<ClubHosting>(clubs, dealer, play);
         world.Install<InfoStreams>(feeds, tournaments, play);
         world.Install<SitAndGoInfo>(feeds, play);
-        world.Install<HostDecisions>();
+        world.Install<HostDecisions>(play);
     }
 
     Reply SetDown(bool down, const QStringList& words) {

@@ -462,6 +462,8 @@ public:
         : _club(club.number), _union(club.unionNumber), _common(common) {}
 
     bool authorized = false;
+    Tournament* tournament = nullptr;
+    std::vector<_s_autho_reg> waiting; // registrations that wait for a host, in the order asked
 
     void Entered(Table&, Tunnel& tunnel) override {
         tunnel.Send(P_Club_Data_INFO{.union_no = _common.union_all ? _union : 0,
@@ -632,6 +634,7 @@ void ClubHosting::AddTournament(const Club& club, _s_club_list_info& row, const 
                                          .clubNo = clubNo};
     auto tables = std::make_unique<TournamentTables>(club, common);
     tables->authorized = common.authorized_buyin != 0;
+    tables->tournament = &tournament;
     tournament.club = tables.get();
     _tournaments[row.tour_no] = std::move(tables);
     row.gs_no = 1;
@@ -673,15 +676,64 @@ void ClubHosting::InstallTournamentHosting() {
         const auto tables = _tournaments.find(words.value(0).toInt());
         if (tables == _tournaments.end())
             return Failure("no such club tournament");
-        return DescribeField({{"authorized", tables->second->authorized}}, words.mid(1));
+        return DescribeField({{"authorized", tables->second->authorized},
+                              {"waiting", int(tables->second->waiting.size())},
+                              {"registered", tables->second->tournament->Registered()}},
+                             words.mid(1));
     });
-    _world.router.On<Link, P_Club_Autho_RegiReq_REQ>([isHost](Link& link, const P_Club_Autho_RegiReq_REQ& request) {
-        // Registrations are taken at once, so nobody waits.
-        link.Send(P_Club_Autho_RegiReq_RES{.errCd = isHost(link, request.tour_no) ? _e_lcs_err_t::no_error
-                                                                                  : _e_lcs_err_t::club_not_master,
-                                           .tour_no = request.tour_no,
-                                           .table_no = request.table_no});
+    // A member asks to register while a host wants registrations approved, and waits.
+    _world.switches.Add("club-tour-apply NUMBER USER", [this](const QStringList& words) {
+        const auto tables = _tournaments.find(words.value(0).toInt());
+        int32_t clubNo = 0;
+        Club* club =
+            tables != _tournaments.end() && TournamentRow(tables->first, &clubNo) ? _clubs.state.Find(clubNo) : nullptr;
+        const std::optional<Persona> who = _clubs.state.PersonaNamed(words.value(1));
+        if (!club || !who || !club->Member(who->userNo))
+            return Failure("no such club tournament, or no member of its club of that name");
+        if (!tables->second->authorized)
+            return Failure("the tournament takes registrations without a host's approval");
+        tables->second->waiting.push_back({.user_no = who->userNo,
+                                           .buyin_chip = int32_t(tables->second->tournament->buyIn),
+                                           .flag = who->country,
+                                           .name = who->nickname});
+        return Reply{};
     });
+    _world.router.On<Link, P_Club_Autho_RegiReq_REQ>(
+        [this, isHost](Link& link, const P_Club_Autho_RegiReq_REQ& request) {
+            P_Club_Autho_RegiReq_RES answer{.tour_no = request.tour_no, .table_no = request.table_no};
+            if (!isHost(link, request.tour_no))
+                answer.errCd = _e_lcs_err_t::club_not_master;
+            else if (const auto tables = _tournaments.find(request.tour_no); tables != _tournaments.end())
+                answer.list = tables->second->waiting;
+            link.Send(answer);
+        });
+    // A host's decision takes the registration from the waiting ones: an approval enters it.
+    const auto decide = [this, isHost](Link& link, int32_t tourNo, int64_t userNo, bool approve) {
+        const auto tables = _tournaments.find(tourNo);
+        if (!isHost(link, tourNo) || tables == _tournaments.end())
+            return _e_lcs_err_t::club_not_master;
+        std::vector<_s_autho_reg>& waiting = tables->second->waiting;
+        const auto one = std::ranges::find(waiting, userNo, &_s_autho_reg::user_no);
+        if (one == waiting.end())
+            return _e_lcs_err_t::common_db_no_data;
+        const Persona who{.userNo = one->user_no, .nickname = one->name, .country = one->flag};
+        waiting.erase(one);
+        if (approve && !tables->second->tournament->Admit(who))
+            return _e_lcs_err_t::maximum_member_tournaments;
+        return _e_lcs_err_t::no_error;
+    };
+    _world.router.On<Link, P_Club_Autho_Buyin_Approve_REQ>(
+        [decide](Link& link, const P_Club_Autho_Buyin_Approve_REQ& request) {
+            link.Send(P_Club_Autho_Buyin_Approve_RES{.result = decide(link, request.tour_no, request.target_no, true),
+                                                     .tour_no = request.tour_no,
+                                                     .table_no = request.table_no});
+        });
+    _world.router.On<Link, P_Club_Autho_Buyin_Reject_REQ>(
+        [decide](Link& link, const P_Club_Autho_Buyin_Reject_REQ& request) {
+            link.Send(P_Club_Autho_Buyin_Reject_RES{.result = decide(link, request.tour_no, request.target_no, false),
+                                                    .tour_no = request.tour_no,
+                                                    .table_no = request.table_no});
+        });
 }
 
 ClubHosting::Game* ClubHosting::GameAt(const Tunnel& tunnel) {

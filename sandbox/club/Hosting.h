@@ -12,7 +12,9 @@
 // created last.
 //
 // A club's tournaments and sit-and-go games are played as the lobby's are, for the club's chips; a multi-table one has
-// twelve house players. `club-tournament-state NUMBER [FIELD [EXPECTED]]` answers with `authorized`.
+// twelve house players. While a host wants registrations approved, `club-tour-apply NUMBER USER` has a member ask to
+// register and wait in the host's list, where the host approves (the member is registered) or refuses each.
+// `club-tournament-state NUMBER [FIELD [EXPECTED]]` answers with `authorized`, `waiting` and `registered`.
 #pragma once
 
 #include "sandbox/table/session/Table.h"

@@ -5,9 +5,11 @@
 
 namespace sandbox {
 
+class TournamentPlay;
+
 class HostDecisions {
 public:
-    explicit HostDecisions(World& world);
+    HostDecisions(World& world, TournamentPlay& play);
 };
 
 } // namespace sandbox

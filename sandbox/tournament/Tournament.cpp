@@ -232,6 +232,17 @@ std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count) {
     return std::nullopt;
 }
 
+bool Tournament::Admit(const Persona& who) {
+    if (phase != Phase::Registering || (sitAndGo && Registered() >= seatsPerTable))
+        return false;
+    Entrant& entered = entrants.emplace_back(Entrant{.who = who, .chips = startingChips});
+    if (sitAndGo)
+        SeatEntrant(entered);
+    if (changed)
+        changed();
+    return true;
+}
+
 std::optional<_e_lcs_err_t> Tournament::Unregister(Account& account) {
     Entrant* entrant = Find(account);
     if (!entrant || entrant->IsOut())

@@ -117,6 +117,9 @@ public:
     // Empty when it worked. `count` is 2 for a double buy-in.
     std::optional<_e_lcs_err_t> Register(Account& account, int count);
     std::optional<_e_lcs_err_t> Unregister(Account& account);
+    // Someone without a client, whose entry a host has let in, is registered as the house's players are. False when
+    // the tournament takes no more.
+    bool Admit(const Persona& who);
     // The dealer's table of the account's seat, made real if it was not.
     Table* TableOf(const Account& account);
     Table* RealTable(int tableNo);

@@ -62,7 +62,7 @@ struct Cmd_P_Setting_Change_RES {
             Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(language));
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
             lobby->GetTableController()->StartUpdateList();
-        // A table window's title is in the language too.
+        // A table window's title is built again, in English whatever the language.
         if (desktop && desktop->IsTableProcess())
             desktop->RefreshTableTitle();
     }

@@ -32,6 +32,8 @@ public:
     virtual int GetEmptyTableIndex() const = 0;
     // Lobby process: whether a table process shows a table of that tournament.
     bool IsTournamentOpen(int32_t tournamentID) const;
+    // Lobby process: whether the table process of that key shows a table of that tournament.
+    bool IsTableOfTournament(int64_t gcKey, int32_t tournamentID) const;
     // That many held tables are about to be reopened.
     virtual void SetTotalLockListCount(int count) = 0;
     // The game server has answered for that slot. Starts the process of an accepted table; those of held tables start

@@ -75,6 +75,13 @@ void NetworkManager::SendToLogin(MessageView message) {
         _net->ls_send(message);
 }
 
+void NetworkManager::SendToLoginFor(int64_t gcKey, MessageView message) {
+    if (!transport)
+        return SendToLogin(message);
+    _lastSentTo.reset();
+    transport->SendToLoginFor(gcKey, message);
+}
+
 void NetworkManager::SendToTable(int64_t gcKey, MessageView message) {
     _lastSentTo = gcKey;
     if (transport)
@@ -92,6 +99,11 @@ void NetworkManager::ShowOverlay(Overlay overlay) {
         _net->session_await(*_lastSentTo, true);
     else
         _net->ls_await(true);
+}
+
+void NetworkManager::AwaitTableAnswer(int64_t gcKey) {
+    if (!transport)
+        _net->session_await(gcKey, true);
 }
 
 void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {

@@ -60,8 +60,11 @@ public:
 
     void SendToLogin(MessageView message) override;
     void SendToTable(int64_t gcKey, MessageView message) override;
+    void SendToLoginFor(int64_t gcKey, MessageView message) override;
     // A request that waits for its answer behind the overlay.
     void ShowOverlay(Overlay overlay) override;
+    // A request sent for a desktop table process, which waits for its answer.
+    void AwaitTableAnswer(int64_t gcKey);
 
     // Takes every request in place of the socket, while set.
     Transport* transport = nullptr;

@@ -7,6 +7,8 @@ class Transport {
 public:
     virtual void SendToLogin(MessageView message) = 0;
     virtual void SendToTable(int64_t gcKey, MessageView message) = 0;
+    // A login-server request made for a table's slot, which a table process hands on under that slot's key.
+    virtual void SendToLoginFor(int64_t /*gcKey*/, MessageView message) { SendToLogin(message); }
 
 protected:
     ~Transport() = default;

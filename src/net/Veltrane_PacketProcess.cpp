@@ -5,6 +5,9 @@
 #include "net/Channels.h"
 #include "net/CommandManager.h"
 #include "protocol/Catalogue.h"
+#include "protocol/ids/gcs_connect.h"
+
+#include <string_view>
 
 namespace {
 
@@ -83,8 +86,16 @@ std::unique_ptr<Command> Veltrane_PacketProcess::KeepIfRead(Command* command, Me
 
 bool Veltrane_PacketProcess::IsAnswer(uint32_t id) const {
     const auto found = _rows.find(id);
-    return found != _rows.end() &&
-           (found->second.overlay != OverlayRule::Keep || found->second.queueing == Queueing::OpensContainer);
+    if (found == _rows.end())
+        return false;
+    if (found->second.overlay != OverlayRule::Keep || found->second.queueing == Queueing::OpensContainer)
+        return true;
+    // Some answers leave the overlay to another one, as a table's answers to the app's going away and coming back do
+    // to the login server's: they still settle their own link or tunnel, which would otherwise be given up once quiet.
+    // The version answer only comes before the entry's answer, which the table still waits for.
+    const char* name = ClassName(id);
+    return name && std::string_view(name).ends_with("_RES") && id != gcs_connect::Connect_Version_REQ &&
+           id != gcs_connect::Connect_Version_RES;
 }
 
 void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey) const {

@@ -61,8 +61,8 @@ public:
 
     // Reads one whole message and queues its command. `gcKey` names its tunnel, if it came through one.
     void Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey = {}) const;
-    // Whether the message answers a request that the client waits for: it ends the overlay's wait, or it is a table's
-    // answer to the request to join. Pushes do not.
+    // Whether the message answers a request that the client waits for: it ends the overlay's wait, it is an answer that
+    // leaves the overlay to another, or it is a table's answer to the request to join. Pushes do not.
     bool IsAnswer(uint32_t id) const;
 
     const std::map<uint32_t, Row>& Rows() const { return _rows; }

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/services/Desktop.h"
 #include "tools/drive/Driver.h"
 
@@ -43,6 +44,17 @@ TEST(WebPageFailure, TellsThePlayerAndGivesTheAddressToCopy) {
         driver.Shot("shots/web_page_not_opened.png");
         driver.Run("tap _buttonConfirm\n gone _inputCopy");
     }
+    Desktop::ReplaceBrowser(nullptr);
+}
+
+// A required update that cannot reach the store does not quit under the box that says so.
+TEST(WebPageFailure, ARequiredUpdateStaysToSaySo) {
+    Driver driver;
+    Desktop::ReplaceBrowser([](const QUrl&) { return false; });
+    driver.Run("set system android\n sandbox version force 1.7.0\n until \"Update required\"\n wait 1\n tap _buttonOK\n"
+               " expect _textTitle \"Page not opened\"\n expect _inputCopy \"*/site*\"\n wait 1");
+    EXPECT_FALSE(Application::IsQuitting());
+    driver.Run("tap _buttonConfirm\n gone _inputCopy\n until \"Update required\" 0");
     Desktop::ReplaceBrowser(nullptr);
 }
 

@@ -65,6 +65,28 @@ protected:
         return body;
     }
 
+    // Each request reaches the lobby under this table's key, and waits for its answer or not.
+    struct HandedOn {
+        std::function<void()> send;
+        int16_t relayId;
+        bool waits;
+    };
+    void ExpectHandedOn(std::initializer_list<HandedOn> cases) {
+        PopupManager& popups = PopupManager::Instance();
+        for (const HandedOn& sent : cases) {
+            SCOPED_TRACE(sent.relayId);
+            popups.HideLoadingUI(true);
+            driver.Wait(0.1);
+            sent.send();
+            const auto request = relay::Decode(sent.relayId, Next(sent.relayId));
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->gcKey, kKey);
+            driver.Wait(0.1);
+            EXPECT_EQ(popups.IsShowLoadingUI(), sent.waits);
+        }
+        popups.HideLoadingUI(true);
+    }
+
     static constexpr int64_t kKey = 3;
     Driver driver{{.bare = true}};
     LocalLink::Server lobby;
@@ -157,11 +179,7 @@ TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
 // since the lobby process alone is answered.
 TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
     NetworkManager& network = NetworkManager::Instance();
-    const struct {
-        std::function<void()> send;
-        int16_t relayId;
-        bool waits;
-    } cases[] = {
+    ExpectHandedOn({
         {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, true},
         {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, true},
         {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, true},
@@ -169,18 +187,39 @@ TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
         {[&] { network.lcs_tgm_P_SNG_Ranking_End_REQ(800, 55); }, 6228, false},
         {[&] { network.lcs_tgm_P_SNG_Prize_End_REQ(800, 55); }, 6225, false},
         {[&] { network.lcs_tgm_P_SNG_Detail_End_REQ(800, 55); }, 6222, false},
-    };
-    PopupManager& popups = PopupManager::Instance();
-    for (const auto& sent : cases) {
-        SCOPED_TRACE(sent.relayId);
-        popups.HideLoadingUI(true);
-        driver.Wait(0.1);
-        sent.send();
-        Next(sent.relayId);
-        driver.Wait(0.1);
-        EXPECT_EQ(popups.IsShowLoadingUI(), sent.waits);
-    }
-    popups.HideLoadingUI(true);
+    });
+}
+
+// A club host's requests at a club tournament's table go to the lobby process under the table's key; all but the list
+// of waiting registrations wait for their answer.
+TEST_F(FamilyTable, AClubHostsRequestsGoToTheLobbyAndAllButTheListWait) {
+    NetworkManager& network = NetworkManager::Instance();
+    ExpectHandedOn({
+        {[&] { network.lcs_club_P_Club_Stop_MTT_REQ(800, 55, 1); }, 9003, true},
+        {[&] { network.lcs_club_P_Club_Auth_Buyin_List_REQ(800, 55); }, 9005, false},
+        {[&] { network.lcs_club_P_Club_Autho_Buyin_Approve_REQ(800, 55, 1004); }, 9007, true},
+        {[&] { network.lcs_club_P_Club_Autho_Buyin_Reject_REQ(800, 55, 1004); }, 9009, true},
+        {[&] { network.lcs_club_P_Club_Autho_OnOff_REQ(800, 55, 1); }, 9011, true},
+    });
+}
+
+// A registration made at a table is handed on under the slot that it names, which its answer takes up again, and not
+// under the process's own key.
+TEST_F(FamilyTable, ARegistrationGoesToTheLobbyUnderTheSlotItNames) {
+    constexpr int64_t kSlot = kKey + 2;
+    NetworkManager::Instance().lcs_tgm_P_MTT_Registration_REQ(900, 0, 2, 1, 0, 7, kSlot);
+    const auto sent = relay::Decode(6199, Next(6199));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->gcKey, kSlot);
+    const auto& request = *static_cast<const P_MTT_Registration_REQ*>(sent->message.message.body.value);
+    EXPECT_EQ(request.tournament_id, 900);
+    EXPECT_EQ(request._cnt, 2);
+    EXPECT_EQ(request._ticket, 1);
+    EXPECT_EQ(request.my_club_no, 7);
+    EXPECT_EQ(request.relay_gc_key, kSlot);
+    driver.Wait(0.1);
+    EXPECT_TRUE(PopupManager::Instance().IsShowLoadingUI());
+    PopupManager::Instance().HideLoadingUI(true);
 }
 
 // Its table list moves a window of 60 rows, where a phone moves one of 80.

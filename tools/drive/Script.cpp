@@ -191,11 +191,28 @@ void Frame(Context& c) {
     c.output = QString("%1,%2 %3,%4\n").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height());
 }
 
+// Waits until the window system shows the selected window under that title (`*` matches anything), and prints it.
+void Title(Context& c) {
+    const QString pattern = c.arguments.Rest();
+    std::optional<QString> title;
+    const auto matches = [&] {
+        title = drive::XWindows::Title(SelectedXWindow(c));
+        return title && Probe::TextMatches(*title, pattern);
+    };
+    try {
+        c.driver.Until(matches, "the title", 10);
+    } catch (const Driver::Failure&) {
+        throw Driver::Failure(title ? "the title is \"" + *title + '"' : QString("the window is not on the display"));
+    }
+    c.output = *title + '\n';
+}
+
 void Resize(Context& c) {
     const auto [width, height] = Pair(c.arguments.Word());
     if (!width || !height)
         throw Driver::Failure("a size is two numbers");
-    drive::XWindows::Resize(SelectedXWindow(c), *width, *height);
+    if (!drive::XWindows::Resize(SelectedXWindow(c), *width, *height))
+        throw Driver::Failure("the window system cannot resize the window");
     c.driver.Wait(0.5);
 }
 
@@ -203,7 +220,8 @@ void Move(Context& c) {
     const auto [x, y] = Pair(c.arguments.Word());
     if (!x || !y)
         throw Driver::Failure("a place is two numbers");
-    drive::XWindows::Move(SelectedXWindow(c), *x, *y);
+    if (!drive::XWindows::Move(SelectedXWindow(c), *x, *y))
+        throw Driver::Failure("the window system cannot move the window");
     c.driver.Wait(0.5);
 }
 
@@ -250,6 +268,7 @@ const std::map<QString, void (*)(Context&)> commands = {
     {"windows", Windows},
     {"active", Active},
     {"frame", Frame},
+    {"title", Title},
     {"resize", Resize},
     {"move", Move},
     {"screen", Screen},
@@ -318,9 +337,11 @@ const std::map<QString, void (*)(Context&)> commands = {
 } // namespace
 
 QString Driver::RunCommand(const QString& line) {
-    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
-    static const QStringList here{"window",  "windows", "frame", "resize", "move",  "screen", "kill",
-                                  "display", "sandbox", "set",   "prefer", "allow", "include"};
+    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window. Time passes
+    // alike in every window, and a wait stays here too, so that a table process that the lobby ends meanwhile is not
+    // held running it.
+    static const QStringList here{"window",  "windows", "frame", "title",  "resize", "move",    "screen", "kill",
+                                  "display", "sandbox", "set",   "prefer", "allow",  "include", "wait"};
     if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
         return RunIn(_window, line);
     Context context{*this, Arguments(line), {}};

@@ -46,7 +46,10 @@ private:
 
     void OnClickOK() {
         UIUtil::PlayClick();
-        OpenUrl(_url);
+        // Where no browser takes the store page, the player is told and given its address: the app stays, or that word
+        // would go with it, and OK tries again.
+        if (!OpenUrl(_url))
+            return;
         // An iOS app may not end itself.
         if (GlobalFunction::IsInIOS())
             SceneManager::Instance().ChangeSceneType(E_SCENE_TYPE::Intro);

@@ -377,13 +377,13 @@ struct Cmd_P_Club_Stop_MTT_RES {
                      info.tour_no, info.table_no);
         if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES"))
             return;
-        // A stop asked at a table ends that table's wait; the first window of the tournament gets it.
-        if (info.table_no != 0) {
-            if (DesktopLink* desktop = DesktopLink::Current())
-                desktop->RelayToTableOrTournament(0, info.tour_no, info);
-            return;
-        }
-        PopupManager::Instance().ClosePopup(PopupType::Tournament_MTT_Information);
+        // A stop asked at a table ends that table's wait; the first window of the tournament gets it. So does a whole
+        // tournament's stop, which names no table: the host may have asked it at a table of the tournament too, whose
+        // wait would otherwise never end.
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->RelayToTableOrTournament(0, info.tour_no, info);
+        if (info.table_no == 0)
+            PopupManager::Instance().ClosePopup(PopupType::Tournament_MTT_Information);
     }
 };
 

@@ -103,6 +103,11 @@ bool DesktopLink::IsTournamentOpen(int32_t tournamentID) const {
     return relay::IsLobbyProcess() && tournamentID != 0 && !relay::TablesOfTournament(tournamentID).empty();
 }
 
+bool DesktopLink::IsTableOfTournament(int64_t gcKey, int32_t tournamentID) const {
+    const relay::TableRecord* table = relay::IsLobbyProcess() && tournamentID != 0 ? relay::FindTable(gcKey) : nullptr;
+    return table && table->tournamentID == tournamentID;
+}
+
 void DesktopLink::RemoveTournamentTables(int32_t tournamentID) {
     if (!relay::IsLobbyProcess() || tournamentID == 0)
         return;

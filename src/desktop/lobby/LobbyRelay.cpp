@@ -11,6 +11,8 @@
 #include "framework/JQDebug.h"
 #include "net/Channels.h"
 #include "net/NetworkManager.h"
+#include "protocol/ids/gcs_connect.h"
+#include "protocol/ids/gcs_play.h"
 #include "table/core/records/TableInfoManager.h"
 
 #include <QRandomGenerator>
@@ -50,6 +52,13 @@ bool IsRequest(const relay::Entry& entry) {
     if (entry.kind == relay::Kind::KeyOnly)
         return true;
     return entry.kind == relay::Kind::Mirror && QByteArrayView(entry.name).endsWith("_REQ");
+}
+
+// The table process waits for the answer to any request of its game server but these, which the one window, too, sends
+// without waiting. The tunnel is then given up if it falls silent before the answer comes.
+bool AwaitsAnswer(uint32_t id) {
+    return id != gcs_connect::Close_REQ && id != gcs_play::Stage_End_Complete_REQ &&
+           id != gcs_play::Club_Auth_Buyin_List_REQ;
 }
 
 } // namespace
@@ -268,10 +277,13 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
     const MessageView message = request->message.message;
     const Channel* channel = FindChannel(message.header->high);
     NetworkManager& network = NetworkManager::Instance();
-    if (channel && channel->tunnelled)
+    if (channel && channel->tunnelled) {
         network.SendToTable(table.gcKey, message);
-    else
+        if (AwaitsAnswer(message.header->message_id()))
+            network.AwaitTableAnswer(table.gcKey);
+    } else {
         network.SendToLogin(message);
+    }
 }
 
 void LobbyRelay::Handshake(int connection, QByteArrayView body) {

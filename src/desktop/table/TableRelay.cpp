@@ -170,6 +170,10 @@ void TableRelay::SendToLogin(MessageView message) {
     SendRequest(_gcKey, message);
 }
 
+void TableRelay::SendToLoginFor(int64_t gcKey, MessageView message) {
+    SendRequest(gcKey, message);
+}
+
 void TableRelay::SendToTable(int64_t gcKey, MessageView message) {
     SendRequest(gcKey, message);
 }

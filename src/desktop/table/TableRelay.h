@@ -66,6 +66,7 @@ private:
     // Transport
     void SendToLogin(MessageView message) override;
     void SendToTable(int64_t gcKey, MessageView message) override;
+    void SendToLoginFor(int64_t gcKey, MessageView message) override;
     void SendRequest(int64_t gcKey, MessageView message);
 
     LocalLink::Client _client;

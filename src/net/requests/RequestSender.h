@@ -21,6 +21,7 @@ public:
 protected:
     virtual void SendToLogin(MessageView message) = 0;
     virtual void SendToTable(int64_t gcKey, MessageView message) = 0;
+    virtual void SendToLoginFor(int64_t /*gcKey*/, MessageView message) { SendToLogin(message); }
     virtual void ShowOverlay(Overlay overlay);
 
     // Sends on the login-server link, covers the screen, and logs one line under the operation's name: the text filled
@@ -29,6 +30,16 @@ protected:
     void Send(const char* operation, MessageView message, Overlay overlay, const QString& text = {},
               const Values&... values) {
         SendToLogin(message);
+        ShowOverlay(overlay);
+        JQDebug::Log(operation, text, values...);
+    }
+
+    // On the login-server link for a table's slot: a desktop table process hands it to the lobby process under that
+    // slot's key, not its own.
+    template <class... Values>
+    void SendFor(const char* operation, int64_t gcKey, MessageView message, Overlay overlay, const QString& text = {},
+                 const Values&... values) {
+        SendToLoginFor(gcKey, message);
         ShowOverlay(overlay);
         JQDebug::Log(operation, text, values...);
     }

@@ -41,16 +41,17 @@ void TournamentRequests::lcs_tgm_P_MTT_Lists_End_REQ() {
 void TournamentRequests::lcs_tgm_P_MTT_Registration_REQ(int32_t tournament_id, int32_t table_no, int32_t cnt,
                                                         int32_t ticket, int32_t starttime, int32_t myClubNumber,
                                                         int64_t gcKey) {
-    Send(__func__,
-         P_MTT_Registration_REQ{.tournament_id = tournament_id,
-                                .table_no = table_no,
-                                ._cnt = cnt,
-                                ._ticket = ticket,
-                                .relay_start_time = starttime,
-                                .my_club_no = myClubNumber,
-                                .relay_gc_key = gcKey},
-         Overlay::Spinner, "tournament_id_ [{0}], table_no_ [{1}],cnt_ [{2}],ticket_ [{3}], starttime_ [{4}]",
-         tournament_id, table_no, cnt, ticket, starttime);
+    // The slot is the table that the player registers from: its answer takes up that table again.
+    SendFor(__func__, gcKey,
+            P_MTT_Registration_REQ{.tournament_id = tournament_id,
+                                   .table_no = table_no,
+                                   ._cnt = cnt,
+                                   ._ticket = ticket,
+                                   .relay_start_time = starttime,
+                                   .my_club_no = myClubNumber,
+                                   .relay_gc_key = gcKey},
+            Overlay::Spinner, "tournament_id_ [{0}], table_no_ [{1}],cnt_ [{2}],ticket_ [{3}], starttime_ [{4}]",
+            tournament_id, table_no, cnt, ticket, starttime);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_Registration_Cancel_REQ(int32_t tournament_id, int32_t table_no) {

@@ -47,9 +47,14 @@ bool RefreshBalance(int32_t clubNo) {
     return true;
 }
 
-// The slot of the table that a re-entry was asked from, if that is still the tournament's table.
+// The slot of the table that a re-entry was asked from, if that is still the tournament's table. The desktop lobby
+// keeps no table's record: its table processes do, and it knows which tournament each of them shows.
 bool IsTableOf(int64_t gcKey, int32_t tourNo) {
-    const auto table = gcKey > 0 ? TableInfoManager::Instance().GetTableInfoByGCKey(gcKey) : nullptr;
+    if (gcKey <= 0)
+        return false;
+    if (const DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess())
+        return desktop->IsTableOfTournament(gcKey, tourNo);
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
     return table && table->tournamentIndex == tourNo;
 }
 
@@ -227,20 +232,25 @@ struct Cmd_P_Tour_Apply_INFO {
     static void Run(const P_Tour_Apply_INFO& info) {
         JQDebug::Log("Cmd_P_Tour_Apply_INFO", "type [{0}] tour [{1}] table [{2}]", int(info.type), info.tour_no,
                      info.table_no);
+        const char* term = TermOf(info.type);
+        if (!term)
+            return;
+        // A table window is only told. The lobby has taken the decision in already: it asks for the balance, and
+        // mirrors the registrations to every table window.
+        if (const DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
+            return ShowAtTable(info.table_no, Terms::Get(term), false);
         TournamentManager& tournaments = TournamentManager::Instance();
         Tournament_InformationPopup* popup = InformationPopup();
-        const char* term = nullptr;
-        switch (info.type) {
-        case _e_apply::approve:
-            term = "clubgame_ingame_host_accept";
-            if (auto* registration = tournaments.GetRegistInfo(info.tour_no))
-                registration->author = 0;
+        if (info.type == _e_apply::approve) {
+            // Stored again rather than changed in place, so that the table windows' copies follow.
+            if (const auto* registration = tournaments.GetRegistInfo(info.tour_no)) {
+                TournamentManager::Registration approved = *registration;
+                approved.author = 0;
+                tournaments.AddRegistList(approved);
+            }
             if (popup)
                 popup->HideNotice();
-            break;
-        case _e_apply::reject:
-        case _e_apply::calcel:
-            term = info.type == _e_apply::reject ? "clubgame_ingame_host_reject" : "clubgame_mtt_cancel_host";
+        } else {
             // A cancellation carries the refunded balance; a refusal's is asked for. Either needs a known club.
             if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no)) {
                 if (info.type == _e_apply::calcel)
@@ -253,14 +263,22 @@ struct Cmd_P_Tour_Apply_INFO {
                 popup->UpdateInfo();
                 popup->HideNotice();
             }
-            break;
-        default: return;
         }
         if (info.table_no == 0)
             return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
         if (DesktopLink* desktop = DesktopLink::Current())
             desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
         ShowAtTable(info.table_no, Terms::Get(term), info.type != _e_apply::approve);
+    }
+
+    // Null for a decision of another kind, which changes nothing.
+    static const char* TermOf(_e_apply type) {
+        switch (type) {
+        case _e_apply::approve: return "clubgame_ingame_host_accept";
+        case _e_apply::reject: return "clubgame_ingame_host_reject";
+        case _e_apply::calcel: return "clubgame_mtt_cancel_host";
+        default: return nullptr;
+        }
     }
 
     // A box at the table, whose OK leaves the table once the host has answered otherwise than with an approval; an
