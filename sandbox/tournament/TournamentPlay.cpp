@@ -417,7 +417,11 @@ Reply TournamentPlay::Describe(const QStringList& words) {
                    : value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
                                      : QString::number(value.toInt());
     const QString expected = words.mid(2).join(' ');
-    if (!expected.isEmpty() && text != expected)
+    // A number may be expected within bounds, both included: 176..180.
+    const QStringList bounds = expected.split("..");
+    const bool within = value.isDouble() && bounds.size() == 2 && value.toInt() >= bounds[0].toInt() &&
+                        value.toInt() <= bounds[1].toInt();
+    if (!expected.isEmpty() && text != expected && !within)
         return Failure(QString("%1 is \"%2\", not \"%3\"").arg(words[1], text, expected));
     return {true, text};
 }

@@ -82,17 +82,18 @@ QString TextOf(int32_t code, const QString& name, std::span<const FixedTerm> fix
     return Terms::Has(number) ? Terms::Get(number) : GlobalFunction::GetErrorString(code);
 }
 
-bool ShowBox(const QString& message) {
-    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, nullptr, message);
+bool ShowBox(const QString& message, const OnCloseMessageBox& onClose = nullptr) {
+    PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, onClose, message);
     return true;
 }
 
 template <class Code>
-bool ShowOrLog(Code code, bool isOnlyLogged, const char* prefix, const QString& caller) {
+bool ShowOrLog(Code code, bool isOnlyLogged, const char* prefix, const QString& caller,
+               const OnCloseMessageBox& onClose = nullptr) {
     if (IsSuccess(code))
         return false;
     if (!isOnlyLogged)
-        return ShowBox(GlobalFunction::GetErrorText(code));
+        return ShowBox(GlobalFunction::GetErrorText(code), onClose);
     JQDebug::Log(prefix, "[{0}] / [{1}]", caller, ErrorName(code));
     return false;
 }
@@ -105,8 +106,8 @@ bool ShowError(_e_lcs_err_t code, const QString& caller) {
     return ShowOrLog(code, Contains(kLoginOnlyLogged, code), "ShowError LS", caller);
 }
 
-bool ShowError(_e_gcs_err_t code, const QString& caller) {
-    return ShowOrLog(code, Contains(kGameOnlyLogged, code), "ShowError GS", caller);
+bool ShowError(_e_gcs_err_t code, const QString& caller, const OnCloseMessageBox& onClose) {
+    return ShowOrLog(code, Contains(kGameOnlyLogged, code), "ShowError GS", caller, onClose);
 }
 
 bool LogAndShowError(_e_lcs_err_t code, const QString& caller) {

@@ -7,6 +7,7 @@
 //
 // False means success, or a code that is only logged.
 
+#include "framework/popups/PopupArguments.h"
 #include "protocol/ErrorCodes.h"
 #include <QString>
 #include <cstdint>
@@ -14,7 +15,8 @@
 namespace GlobalFunction {
 
 bool ShowError(_e_lcs_err_t code, const QString& caller);
-bool ShowError(_e_gcs_err_t code, const QString& caller);
+// `onClose` runs once the player has closed the box, if one is shown.
+bool ShowError(_e_gcs_err_t code, const QString& caller, const OnCloseMessageBox& onClose = nullptr);
 // ShowError, after logging the code, success too, under the caller's name.
 bool LogAndShowError(_e_lcs_err_t code, const QString& caller);
 // For the non-zero "result" of a web form reply.

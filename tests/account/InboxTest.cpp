@@ -63,7 +63,7 @@ TEST(InboxScreens, AClubsNoticeComesFromTheClubAndLeavesTheCountsAlone) {
                "sandbox received club/12\n"
                "sandbox received inbox/12 0\n"
                "sandbox received InBox_Cnt_REQ 0\n"
-               "expect _textFrom \"From Harbour Club\"");
+               "expect _textFrom \"Harbour Club\"");
 }
 
 TEST(InboxScreens, TheGiftBoxIsOnlyHiddenAndShownAgain) {

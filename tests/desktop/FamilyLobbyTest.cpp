@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using desktop::LobbyRelay;
@@ -410,11 +411,34 @@ TEST_F(FamilyLobby, ATableThatCannotBeToldToQuitEndsAtOnce) {
 
     DesktopLink::Current()->RemoveProcess(1);
     DesktopLink::Current()->RemoveProcess(2);
-    UntilReal([&] { return !running(untoldProcess); }, 1000);
+    // In real time alone: the told table's grace is on the client's clock, which stands still meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (running(untoldProcess) && waited.elapsed() < 1000)
+        QThread::msleep(10);
     EXPECT_FALSE(running(untoldProcess));
     EXPECT_TRUE(running(toldProcess)) << "a table that was told has its grace";
     UntilReal([&] { return !told->Heard(relay::kForceCloseId).empty(); });
     EXPECT_EQ(told->Heard(relay::kForceCloseId).size(), 1u);
+}
+
+// The grace of a table that was told to quit is the client's time, as every other time is: real time that passes
+// while the client stands still does not end it, and once the grace has passed on the client's clock the process is
+// killed.
+TEST_F(FamilyLobby, ATableThatDoesNotQuitIsKilledOnceItsGraceHasPassedOnTheClientsClock) {
+    const auto told = Connect(1);
+    const int64_t process = relay::FindTable(1)->processID;
+    const auto running = [process] {
+        QFile stat(QString("/proc/%1/stat").arg(process));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+    DesktopLink::Current()->RemoveProcess(1);
+    QThread::msleep(desktop::LobbyRelay::kGraceMs + 500);
+    driver.Wait(desktop::LobbyRelay::kGraceMs / 1000.0 - 0.5);
+    EXPECT_TRUE(running()) << "killed before its grace had passed";
+    driver.Wait(1);
+    UntilReal([&] { return !running(); }, 1000);
+    EXPECT_FALSE(running()) << "still running after its grace";
 }
 
 // The desktop edition keeps the balances that its table windows show current: each answer or push of the player's own
@@ -435,6 +459,23 @@ TEST_F(FamilyLobby, BalancesAreAskedAgainAfterEveryChangeOfClubChipsOrGold) {
         asked.emplace_back(_e_currency(request.currency), request.club_no);
     EXPECT_EQ(asked, expected);
     EXPECT_EQ(ClubManager::Instance().GetClub(77)->GetMyChips(), 6'000);
+}
+
+// A table window's process asks for the balances as it connects: gold, jewels and tickets, and the club chips of the
+// player's own club that the table's club data named while the process was starting. A table outside clubs names none.
+TEST_F(FamilyLobby, AConnectingTableAsksForTheChipsOfThePlayersClubThatItsDataNamed) {
+    Open(1);
+    Forward(1, P_Club_Data_INFO{.clubNo = 4, .my_club_no = 5});
+    servers.balances.clear();
+    const auto club = Connect(1);
+    const auto ring = Connect(2);
+    Settle();
+    std::vector<std::pair<_e_currency, int32_t>> asked;
+    for (const P_Get_Balance_REQ& request : servers.balances)
+        asked.emplace_back(_e_currency(request.currency), request.club_no);
+    const std::vector<std::pair<_e_currency, int32_t>> expected{
+        {_e_currency::none, 0}, {_e_currency::vt_chip, 5}, {_e_currency::none, 0}};
+    EXPECT_EQ(asked, expected);
 }
 
 // Every table window holds the player's registrations, and hears of each change to them.
@@ -461,4 +502,14 @@ TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
     Settle();
     EXPECT_TRUE(registrations(*one).empty());
     EXPECT_TRUE(registrations(*two).empty());
+
+    // A place taken at a table is the lobby's too, and so every window's; one refused is nobody's.
+    Forward(1, P_Registration_RES{.errCd = _e_gcs_err_t::common_invalid_request, .tour_no = 800, .table_no = 55});
+    Settle();
+    EXPECT_FALSE(TournamentManager::Instance().IsRegistTournament(800));
+    Forward(1, P_Registration_RES{.tour_no = 800, .table_no = 55});
+    Settle();
+    EXPECT_EQ(registrations(*one), std::vector<int32_t>{800});
+    EXPECT_EQ(registrations(*two), std::vector<int32_t>{800});
+    TournamentManager::Instance().RemoveRegistList(800);
 }

@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <future>
 #include <gtest/gtest.h>
@@ -27,10 +29,14 @@ REGISTER_BEHAVIOUR(NeedsATitle);
 // One of the built programs, spoken to a line at a time.
 class Program {
 public:
-    explicit Program(const QString& name, const QStringList& arguments = {}, const QString& settings = {}) {
+    // `environment` adds or replaces variables, as NAME=VALUE.
+    explicit Program(const QString& name, const QStringList& arguments = {}, const QString& settings = {},
+                     const QStringList& variables = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("VELTRANE_DATA");
         environment.insert("VELTRANE_SETTINGS", settings);
+        for (const QString& variable : variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         _process.setProcessEnvironment(environment);
         _process.start(QCoreApplication::applicationDirPath() + "/../bin/" + name, arguments);
     }
@@ -62,6 +68,7 @@ public:
             answer += next;
         return answer;
     }
+    QString Errors() { return QString::fromUtf8(_process.readAllStandardError()); }
     int ExitCode() const { return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1; }
 
 private:
@@ -142,6 +149,20 @@ TEST(Driver, EveryFailureSaysItsLineAReasonAndWhatWasVisible) {
     const QString said = QUrl::fromPercentEncoding(fault.mid(6).toUtf8());
     EXPECT_TRUE(said.startsWith("map::at\nvisible texts:\n") && said.contains("Leave the table?"))
         << said.toStdString();
+}
+
+// A client whose events never stop coming has hung, and its step fails rather than going on as if it had come to rest.
+TEST(Driver, AClientThatNeverComesToRestFailsItsStep) {
+    Driver driver({.bare = true});
+    driver.Start();
+    QTimer busy;
+    busy.start(0);
+    try {
+        driver.Step();
+        ADD_FAILURE() << "the step went on";
+    } catch (const Driver::Failure& failure) {
+        EXPECT_TRUE(QString(failure.what()).contains("never came to rest")) << failure.what();
+    }
 }
 
 // The kit's gallery, worked and photographed as a journey does: shots/kit_*.png show every part at rest, and one
@@ -228,6 +249,33 @@ TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
         ASSERT_EQ(drive.Ask("wait 20"), "ok\n") << window;
         EXPECT_LT(waited.elapsed(), kWellUnderRealTime) << window;
     }
+}
+
+// A journey's own display comes up however its first clients come and go, and one whose window manager cannot take
+// it is given up at once and tried again on another, so that a run fails soon and says why when none will come up.
+TEST(DriveProgram, ADisplayComesUpOrSaysWhyNotAtOnce) {
+    const QString journey = Paths::Data("display.journey");
+    Paths::WriteFile(journey, "display\nwait 0.1\n");
+    // The stand-in manager takes the display only if the mark it left there is kept.
+    const QString path = "PATH=" + Paths::Share("tests/drive/display") + ':' + qEnvironmentVariable("PATH");
+    Program kept("veltrane-drive", {journey}, {}, {path});
+    EXPECT_EQ(kept.ReadToEnd(), "ok\nok\n");
+    EXPECT_EQ(kept.ExitCode(), 0) << kept.Errors().toStdString();
+
+    QElapsedTimer waited;
+    waited.start();
+    Program refused("veltrane-drive", {journey}, {}, {path, "VELTRANE_REFUSE_DISPLAY=no display for you"});
+    EXPECT_EQ(refused.ReadToEnd(), "");
+    EXPECT_EQ(refused.ExitCode(), 2);
+    EXPECT_LT(waited.elapsed(), 30'000);
+    const QString said = refused.Errors();
+    static const QRegularExpression tried(R"(the display (:\d+) did not come up: openbox ended: no display for you\n)");
+    QStringList displays;
+    for (const QRegularExpressionMatch& line : tried.globalMatch(said))
+        displays += line.captured(1);
+    displays.removeDuplicates();
+    EXPECT_EQ(displays.size(), 3) << said.toStdString();
+    EXPECT_TRUE(said.contains("cannot start a display with a window manager")) << said.toStdString();
 }
 
 // Three processes on the real clock.

@@ -8,6 +8,7 @@
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "tests/support/IdleDesktop.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,18 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 130);
     driver.Wait(0.05);
     EXPECT_EQ(digits(), "1 2 9");
+    driver.Gone("_imageRemainTimeSec", 140);
+
+    // A table window that took 3.6 s to open leaves out the 3 whole seconds of them.
+    struct LateWindow final : IdleDesktop {
+        bool IsTableProcess() const override { return true; }
+        double GetTableOpenDelay() const override { return 3.6; }
+    } late;
+    DesktopLink::Install(&late);
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 12);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "0 8");
+    DesktopLink::Install(nullptr);
 }
 
 // The result: a seat at a live event names it, without the place block of a paid place; a prize of a kind that the

@@ -36,6 +36,9 @@ constexpr double ReachSeconds = 30;
 constexpr int DragFrames = 10;
 // A drag rests before it lets go, so that lists don't fling.
 constexpr int RestFrames = 4;
+// The window manager grants the front and moves the focus in a moment, also on a busy machine; one that takes longer
+// has gone wrong.
+constexpr std::chrono::seconds FocusPatience(10);
 
 QStringList logLines;
 bool keepLog = true;
@@ -171,7 +174,11 @@ void Driver::Settle() {
     // Loopback bytes are readable as soon as they are written, so two quiet turns mean that none are under way.
     // Web calls run on a thread of Qt's, and are counted instead.
     const QDeadlineTimer patience(20s);
-    for (int quietTurns = 0; quietTurns < 2 && !patience.hasExpired();) {
+    for (int quietTurns = 0; quietTurns < 2;) {
+        if (patience.hasExpired())
+            throw Failure(_sandbox && Http::InFlight() > _sandbox->HeldWebRequests()
+                              ? QString("%1 web calls went unanswered for 20 s").arg(Http::InFlight())
+                              : QString("the client never came to rest in 20 s: its events kept coming"));
         if (events->processEvents(QEventLoop::AllEvents))
             quietTurns = 0;
         else if (_sandbox && Http::InFlight() > _sandbox->HeldWebRequests())
@@ -335,18 +342,36 @@ void Driver::Poke(const QString& target) {
     TapAt(Probe::VisibleRect(Until(target, ReachSeconds)).center());
 }
 
+QString Driver::WindowName(int64_t window) const {
+    if (window == 0)
+        return "no window";
+    if (window == TopWindow::NativeId())
+        return _options.table ? "this table's window" : "the lobby's window";
+    if (_tables)
+        for (const relay::TableRecord& table : relay::Tables())
+            if (static_cast<uint32_t>(table.windowHandle) == window)
+                return QString("the window of table %1").arg(table.gcKey);
+    return QString("the window 0x%1").arg(window, 0, 16);
+}
+
 // The window manager brings a window to the front in real time, while the next frame, and a tap in another window, may
 // come at once: a window that learns that it has gone from the front between a press and its release loses the tap.
-// So a frame that asked for a window to come to the front ends once the manager has granted it.
+// So a frame that asked for a window to come to the front ends once the manager has granted it, or the window has
+// gone from the display.
 void Driver::AwaitAskedFront() {
     const int64_t asked = TopWindow::TakeAskedFront();
     if (asked == 0 || qEnvironmentVariableIsEmpty(drive::kDisplayVariable))
         return;
-    // A manager that refuses is not waited for long.
-    const QDeadlineTimer patience(1s);
-    while (drive::XWindows::ActiveWindow() != asked && !patience.hasExpired()) {
+    const QDeadlineTimer patience(FocusPatience);
+    for (int64_t active; (active = drive::XWindows::ActiveWindow()) != asked; Settle()) {
+        if (!drive::XWindows::Exists(asked))
+            return;
+        if (patience.hasExpired())
+            throw Failure(QString("the window manager did not bring %1 to the front in %2 s, as asked: %3 is there")
+                              .arg(WindowName(asked))
+                              .arg(FocusPatience.count())
+                              .arg(WindowName(active)));
         QThread::msleep(2);
-        Settle();
     }
 }
 
@@ -367,11 +392,17 @@ void Driver::AwaitFocus() {
             return static_cast<uint32_t>(table.windowHandle) == window;
         });
     };
-    const QDeadlineTimer patience(2s);
+    const QDeadlineTimer patience(FocusPatience);
     for (;;) {
         const int64_t active = drive::XWindows::ActiveWindow();
-        if ((known(active) && (active == TopWindow::NativeId()) == TopWindow::IsActive()) || patience.hasExpired())
+        if (known(active) && (active == TopWindow::NativeId()) == TopWindow::IsActive())
             return;
+        if (patience.hasExpired())
+            throw Failure(QString("the focus did not settle in %1 s: the window manager has %2 in front, and %3 "
+                                  "believes that it is %4")
+                              .arg(FocusPatience.count())
+                              .arg(WindowName(active), WindowName(TopWindow::NativeId()),
+                                   TopWindow::IsActive() ? "in front" : "behind"));
         Settle();
         QThread::msleep(5);
     }

@@ -109,6 +109,8 @@ private:
     void Settle();
     void AwaitFocus();
     void AwaitAskedFront();
+    // The lobby's, a table's or another window of the display, by the window system's name for it.
+    QString WindowName(int64_t window) const;
     void AdvanceSandbox();
     void CheckFaults();
 

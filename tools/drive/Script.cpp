@@ -211,7 +211,8 @@ void Resize(Context& c) {
     const auto [width, height] = Pair(c.arguments.Word());
     if (!width || !height)
         throw Driver::Failure("a size is two numbers");
-    drive::XWindows::Resize(SelectedXWindow(c), *width, *height);
+    if (!drive::XWindows::Resize(SelectedXWindow(c), *width, *height))
+        throw Driver::Failure("the window system cannot resize the window");
     c.driver.Wait(0.5);
 }
 
@@ -219,7 +220,8 @@ void Move(Context& c) {
     const auto [x, y] = Pair(c.arguments.Word());
     if (!x || !y)
         throw Driver::Failure("a place is two numbers");
-    drive::XWindows::Move(SelectedXWindow(c), *x, *y);
+    if (!drive::XWindows::Move(SelectedXWindow(c), *x, *y))
+        throw Driver::Failure("the window system cannot move the window");
     c.driver.Wait(0.5);
 }
 
@@ -335,9 +337,11 @@ const std::map<QString, void (*)(Context&)> commands = {
 } // namespace
 
 QString Driver::RunCommand(const QString& line) {
-    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window.
-    static const QStringList here{"window", "windows", "frame",   "title", "resize", "move",  "screen",
-                                  "kill",   "display", "sandbox", "set",   "prefer", "allow", "include"};
+    // Commands about windows, the sandbox and the settings stay here; the rest go to the selected window. Time passes
+    // alike in every window, and a wait stays here too, so that a table process that the lobby ends meanwhile is not
+    // held running it.
+    static const QStringList here{"window",  "windows", "frame", "title",  "resize", "move",    "screen", "kill",
+                                  "display", "sandbox", "set",   "prefer", "allow",  "include", "wait"};
     if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
         return RunIn(_window, line);
     Context context{*this, Arguments(line), {}};

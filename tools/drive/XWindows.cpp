@@ -39,6 +39,10 @@ QMargins Extents(int64_t window) {
 
 } // namespace
 
+bool Exists(int64_t window) {
+    return Output("xwininfo", {"-id", Id(window)}).has_value();
+}
+
 std::optional<QRect> Frame(int64_t window) {
     const auto text = Output("xwininfo", {"-id", Id(window)});
     if (!text || !text->contains("IsViewable"))
@@ -50,15 +54,18 @@ std::optional<QRect> Frame(int64_t window) {
     return QRect(*x, *y, *width, *height).marginsAdded(Extents(window));
 }
 
-void Resize(int64_t window, int width, int height) {
+bool Resize(int64_t window, int width, int height) {
     const QMargins frame = Extents(window);
-    Output("xdotool", {"windowsize", Id(window), QString::number(width - frame.left() - frame.right()),
-                       QString::number(height - frame.top() - frame.bottom())});
+    return Output("xdotool", {"windowsize", Id(window), QString::number(width - frame.left() - frame.right()),
+                              QString::number(height - frame.top() - frame.bottom())})
+        .has_value();
 }
 
-void Move(int64_t window, int x, int y) {
+bool Move(int64_t window, int x, int y) {
     const QMargins frame = Extents(window);
-    Output("xdotool", {"windowmove", Id(window), QString::number(x + frame.left()), QString::number(y + frame.top())});
+    return Output("xdotool",
+                  {"windowmove", Id(window), QString::number(x + frame.left()), QString::number(y + frame.top())})
+        .has_value();
 }
 
 std::optional<QString> Title(int64_t window) {

@@ -10,10 +10,12 @@
 
 namespace drive::XWindows {
 
+bool Exists(int64_t window);
 // Empty when the window is not on the display.
 std::optional<QRect> Frame(int64_t window);
-void Resize(int64_t window, int width, int height);
-void Move(int64_t window, int x, int y);
+// False when the window system could not be asked.
+bool Resize(int64_t window, int width, int height);
+bool Move(int64_t window, int x, int y);
 // The title that the window system shows for the window; none when it cannot be read.
 std::optional<QString> Title(int64_t window);
 // The window that the manager has made active, or 0.

@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/services/Paths.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Tables.h"
 
@@ -8,7 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -82,61 +83,95 @@ bool WantsDisplay(const QString& script) {
 }
 
 // Xvfb and openbox, for as long as the run lasts.
-struct VirtualDisplay {
-    QProcess server;
-    QProcess manager;
-    QString failure;
-
-    // A busy machine is slow to start processes, so every step shares one generous patience.
+class VirtualDisplay {
+public:
+    // Each display that fails to come up stays until the next one has, so that every try has a number of its own.
     bool Start() {
-        const QDeadlineTimer patience(std::chrono::minutes(3));
-        const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
-        const auto fail = [&](const QString& reason) {
-            failure = reason;
-            return false;
-        };
-        // The server picks a free display and names it, so that journeys side by side never share one.
-        server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        if (!server.waitForStarted(left()))
-            return fail("Xvfb did not start: " + server.errorString());
-        QByteArray number;
-        while (!number.endsWith('\n') && server.state() == QProcess::Running && !patience.hasExpired())
-            if (server.waitForReadyRead(std::min(left(), 1000)))
-                number += server.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return fail("Xvfb named no display");
-        const QString name = ":" + QString::fromLatin1(number.trimmed());
-        qputenv("DISPLAY", name.toLocal8Bit());
-        manager.start("openbox", {});
-        if (!manager.waitForStarted(left()))
-            return fail("openbox did not start: " + manager.errorString());
-        // The manager has taken the display once it names itself on the root window.
-        while (!patience.hasExpired()) {
-            if (manager.state() != QProcess::Running)
-                return fail("openbox ended");
-            QProcess check;
-            check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            // An answer that does not come soon is asked for again.
-            if (!check.waitForFinished(std::min(left(), 2000))) {
-                check.kill();
-                check.waitForFinished(1000);
+        constexpr int kTries = 3;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            auto& display = *_displays.emplace_back(std::make_unique<Display>());
+            if (const std::optional<QString> reason = display.Start()) {
+                std::cerr << "veltrane-drive: the display " << display.name.toStdString()
+                          << " did not come up: " << reason->toStdString() << '\n';
                 continue;
             }
-            if (check.readAllStandardOutput().contains("window id"))
-                return true;
-            QThread::msleep(50);
+            while (_displays.size() > 1)
+                _displays.pop_front();
+            return true;
         }
-        return fail("openbox did not take the display");
+        failure = QString("%1 displays in turn did not come up").arg(kTries);
+        return false;
     }
 
-    ~VirtualDisplay() {
-        for (QProcess* process : {&manager, &server}) {
-            process->terminate();
-            if (!process->waitForFinished(2000))
-                process->kill();
-            process->waitForFinished(1000);
+    QString failure;
+
+private:
+    struct Display {
+        QTemporaryDir logs;
+        QProcess server;
+        QProcess manager;
+        QString name = "without a number";
+
+        // Empty once the manager has taken the display, else what went wrong. A busy machine is slow to start
+        // processes, so the steps share a generous patience; a display whose manager ends is given up at once.
+        std::optional<QString> Start() {
+            const QDeadlineTimer patience(std::chrono::seconds(40));
+            const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
+            // The server picks a free display and names it, so that journeys side by side never share one. It never
+            // resets: by default it does whenever its last client leaves, as each question below does until the
+            // manager has connected, and a manager whose connection is being set up just then cannot open the
+            // display.
+            server.setStandardErrorFile(logs.filePath("server"));
+            server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+            if (!server.waitForStarted(left()))
+                return "Xvfb did not start: " + server.errorString();
+            QByteArray number;
+            while (!number.endsWith('\n') && !patience.hasExpired() && !server.waitForFinished(0))
+                if (server.waitForReadyRead(std::min(left(), 1000)))
+                    number += server.readAllStandardOutput();
+            if (number.trimmed().isEmpty())
+                return "Xvfb named no display" + LastWords("server");
+            name = ":" + QString::fromLatin1(number.trimmed());
+            qputenv("DISPLAY", name.toLocal8Bit());
+            manager.setStandardErrorFile(logs.filePath("manager"));
+            manager.start("openbox", {});
+            if (!manager.waitForStarted(left()))
+                return "openbox did not start: " + manager.errorString();
+            // The manager has taken the display once it names itself on the root window. Only a wait on the process
+            // notices that it has ended, since there is no event loop yet.
+            for (; !patience.hasExpired(); manager.waitForFinished(50)) {
+                if (manager.state() != QProcess::Running)
+                    return "openbox ended" + LastWords("manager");
+                QProcess check;
+                check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+                // An answer that does not come soon is asked for again.
+                if (!check.waitForFinished(std::min(left(), 2000))) {
+                    check.kill();
+                    check.waitForFinished(1000);
+                } else if (check.readAllStandardOutput().contains("window id"))
+                    return std::nullopt;
+            }
+            return "openbox did not take the display in 40 s";
         }
-    }
+
+        // What the process said last, if anything.
+        QString LastWords(const QString& log) const {
+            const QStringList lines =
+                QString::fromLocal8Bit(Paths::ReadFile(logs.filePath(log)).value_or("")).trimmed().split('\n');
+            return lines.last().isEmpty() ? QString() : ": " + lines.last().trimmed();
+        }
+
+        ~Display() {
+            for (QProcess* process : {&manager, &server}) {
+                process->terminate();
+                if (!process->waitForFinished(2000))
+                    process->kill();
+                process->waitForFinished(1000);
+            }
+        }
+    };
+
+    std::deque<std::unique_ptr<Display>> _displays;
 };
 
 // A table process that a lobby under a driver has started: the program, the table's key and a port.

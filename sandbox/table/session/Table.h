@@ -105,6 +105,8 @@ public:
     Seat& Place(int index, const Persona& who, Account* account, int64_t chips);
     // Takes the seat away, with its chips, and tells the viewers.
     void Unseat(int index);
+    // The player sat down there on another device, whose link has gone: the seat waits, sitting out.
+    void SeatAway(Account& account, int index, int64_t chips);
     void SetChips(Seat& seat, int64_t chips);
     void Return(Seat& seat) { ComeBack(seat); }
     void Resume() { Wake(); }
@@ -138,6 +140,8 @@ public:
     Persona FreePersona();
     void KickEveryone();
     QJsonObject Describe() const;
+    // The next buy-in request is taken and then refused with this code, as a payment that fails is.
+    std::optional<_e_gcs_err_t> failNextBuyIn;
 
     World& world;
     const int number;

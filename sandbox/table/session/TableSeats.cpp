@@ -227,6 +227,13 @@ void Table::Unseat(int index) {
     _seats.erase(index);
 }
 
+void Table::SeatAway(Account& account, int index, int64_t chips) {
+    Seat& seat = Place(index, account, &account, chips);
+    seat.boughtIn = chips;
+    SitOut(seat);
+    Publish();
+}
+
 void Table::SetChips(Seat& seat, int64_t chips) {
     seat.chips = std::max<int64_t>(chips, 0);
 }
@@ -274,6 +281,14 @@ void Table::OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request) {
         request._byte_buyinTy == _e_buyin_t::buyin ? CheckBuyIn(seat, amount) : common_invalid_parameter;
     if (_host)
         answer._enum_errCd = table_blocked;
+    // Taken, and then refused as a payment that fails is: the answer brings nothing, the notice the code.
+    if (answer._enum_errCd == no_error && failNextBuyIn) {
+        tunnel.Send(answer);
+        return seat->Send(P_Buyin_INFO{.errCd = *std::exchange(failNextBuyIn, std::nullopt),
+                                       .buyinTy = _e_buyin_t::buyin,
+                                       .seat = int8_t(seat->index),
+                                       .userChip = seat->chips});
+    }
     if (answer._enum_errCd == no_error && club) {
         const TableClub::Payment paid = club->Pay(*this, *seat, amount);
         if (paid == TableClub::Payment::Short)

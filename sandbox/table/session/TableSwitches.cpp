@@ -36,6 +36,28 @@ Reply Deal(Table& table, const QStringList& arguments) {
     return {};
 }
 
+Reply HoldSeat(Table& table, const QStringList& arguments) {
+    const std::optional<int> index = ParseSeat(table, arguments[0]);
+    const int64_t chips = arguments.value(1).toLongLong();
+    Account* account = table.world.accounts.ForSwitch(arguments.value(2));
+    if (!index || table.SeatAt(*index) || chips <= 0)
+        return Failure("needs a free seat and chips above 0");
+    if (!account || table.world.tables.Find(table.number)->Seats(account->userNo))
+        return Failure("no such player, or one who sits there already");
+    if (!account->gold.Take(chips))
+        return Failure("the player has too little gold");
+    table.SeatAway(*account, *index, chips);
+    return {};
+}
+
+Reply FailBuyIn(Table& table, const QStringList& arguments) {
+    const int code = arguments[0].toInt();
+    if (code >= 0)
+        return Failure("CODE is a negative error number");
+    table.failNextBuyIn = _e_gcs_err_t(code);
+    return {};
+}
+
 Reply Emote(Table& table, const QStringList& arguments) {
     const std::optional<int> index = ParseSeat(table, arguments[0]);
     if (!index || !table.SeatAt(*index) || (arguments[1] != "emoji" && arguments[1] != "phrase"))
@@ -88,6 +110,8 @@ void AddTableSwitches(Dealer& dealer) {
     dealer.AddSwitch("table-opponents TABLE [SEAT:CHIPS[:NAME]] ...", &SetOpponents);
     dealer.AddSwitch("table-hold TABLE", &Hold);
     dealer.AddSwitch("table-deal TABLE [HANDS]", &Deal);
+    dealer.AddSwitch("table-away TABLE SEAT CHIPS [USER]", &HoldSeat);
+    dealer.AddSwitch("table-buyin-fail TABLE CODE", &FailBuyIn);
     dealer.AddSwitch("table-emote TABLE SEAT emoji|phrase INDEX", &Emote);
     dealer.AddSwitch("table-kick TABLE", &Kick);
     dealer.AddSwitch("table-state TABLE [FIELD] [EXPECTED] ...", &State);

@@ -42,7 +42,7 @@ void InBoxShowMessagePopup::Awake() {
 bool InBoxShowMessagePopup::ShowPopup() {
     const JQVariant& bag = GetParam();
     _notificationNumber = bag.IsExistKey("NotificationNumber") ? bag.GetInt("NotificationNumber") : -1;
-    _textFrom.SetTerm("inbox_from", bag.GetString("from"));
+    _textFrom.SetText(bag.GetString("from"));
     _textTitle.SetText(bag.GetString("title"));
     _textMain.SetText(bag.GetString("main"));
     _goDeleteButton.SetActive(bag.Get<bool>("isDeletable"));

@@ -178,7 +178,7 @@ void UserMessageDetailPopup::ShowPartner() {
         colour != std::end(kNickColours))
         _textUserNick.SetColor(colour->colour);
     if (!_uid.isEmpty())
-        _textUID.SetTerm("message_uid", _uid);
+        _textUID.SetText(Format("(UID: {0})", _uid));
 }
 
 void UserMessageDetailPopup::SetRelationButton() {

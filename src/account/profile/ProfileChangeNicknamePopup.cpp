@@ -44,8 +44,8 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
 void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     _diaCount = jewels;
     const QString price = Format("{0:N0}", jewels);
-    _textChangeDia.SetTerm("nickname_change_for", price);
-    _textChangeInactiveDia.SetTerm("nickname_change_for", price);
+    _textChangeDia.SetText(price);
+    _textChangeInactiveDia.SetText(price);
     OnInputNickname(_inputNickname.Text());
     if (jewels != 0)
         _textError.SetTerm("nickname_pay_info", jewels);

@@ -9,10 +9,11 @@ namespace {
 // By Qt's day of the week, 1 Monday to 7 Sunday.
 constexpr const char* kWeekdayTerms[] = {"common_monday", "common_tuesday",  "common_wednesday", "common_thursday",
                                          "common_friday", "common_saturday", "common_sunday"};
+constexpr const char* kWeekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 } // namespace
 
-QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal) {
+QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal, Weekday weekday) {
     const qint64 days = local.date().daysTo(nowLocal.date());
     if (days == 0) {
         const int hour = local.time().hour();
@@ -22,16 +23,18 @@ QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal) {
     }
     if (days == 1)
         return Terms::Get("traderecord_btn_yesterday");
-    if (days > 1 && days <= 6)
-        return Terms::Get(kWeekdayTerms[local.date().dayOfWeek() - 1]);
+    if (days > 1 && days <= 6) {
+        const int day = local.date().dayOfWeek() - 1;
+        return weekday == Weekday::Term ? Terms::Get(kWeekdayTerms[day]) : QString(kWeekdayNames[day]);
+    }
     return local.date().toString("yyyy.MM.dd");
 }
 
-QString ChatTime::LabelOfServerTime(const QString& utcText) {
+QString ChatTime::LabelOfServerTime(const QString& utcText, Weekday weekday) {
     QDateTime time = GlobalFunction::ParseDateTime(utcText, Qt::UTC);
     if (!time.isValid()) {
         JQDebug::Log("ChatTime", "TimeParse Error string : {0}", utcText);
         time = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
     }
-    return Label(time.toLocalTime(), GlobalFunction::GetCurrentUTCTime().toLocalTime());
+    return Label(time.toLocalTime(), GlobalFunction::GetCurrentUTCTime().toLocalTime(), weekday);
 }

@@ -8,8 +8,11 @@
 
 namespace ChatTime {
 
-QString Label(const QDateTime& local, const QDateTime& nowLocal);
+// A conversation names a weekday in the player's language; a transfer's bubble by its English name.
+enum class Weekday { Term, EnglishName };
+
+QString Label(const QDateTime& local, const QDateTime& nowLocal, Weekday weekday = Weekday::Term);
 // A server time in UTC, as text. One that is no time is logged and counts as the earliest date.
-QString LabelOfServerTime(const QString& utcText);
+QString LabelOfServerTime(const QString& utcText, Weekday weekday = Weekday::Term);
 
 } // namespace ChatTime

@@ -66,6 +66,7 @@ void TransferFollowerList::ShowFollowerList() {
 
 Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
     WebApi::Fields fields{{"page_rows", kPickerPageRows}, {"page", ask.page}};
+    // A search's later pages ask with its word too: without it they would be pages of the whole following list.
     if (!_search.isEmpty())
         fields.emplace_back("search", _search);
     const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, kFollowingOperation, fields);

@@ -16,7 +16,7 @@ class TransferNoticePopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         if (const auto* entry = GetParam().GetObject<_s_popuplist_info>("dataInfo")) {
-            _textNickname.SetTerm("transfer_notice_from", entry->nickname);
+            _textNickname.SetText(entry->nickname);
             _textGold.SetText(GlobalFunction::DisplayChipText(entry->balance));
         }
         NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);

@@ -20,13 +20,13 @@ enum class E_SORT_TYPE { All = 0, Send = 1, Received = 2 };
 struct Filter {
     E_SORT_TYPE type;
     const char* caption;
-    const char* direction; // how a record of this direction reads
+    const char* direction; // how a record of this direction reads: the direction's own name, in every language
 };
 
 constexpr Filter kFilters[] = {
-    {E_SORT_TYPE::All, "tarderecord_filter_all", "tarderecord_filter_all"},
-    {E_SORT_TYPE::Send, "common_send", "transferrecord_sent"},
-    {E_SORT_TYPE::Received, "inbox_gift_btn_get", "transferrecord_received"},
+    {E_SORT_TYPE::All, "tarderecord_filter_all", "All"},
+    {E_SORT_TYPE::Send, "common_send", "Send"},
+    {E_SORT_TYPE::Received, "inbox_gift_btn_get", "Received"},
 };
 
 struct TransferRecordnfo {
@@ -51,7 +51,7 @@ public:
         _imageBack.SetActive(withBackground);
         _textNickname.SetText(record._userNick);
         const Filter* filter = std::ranges::find(kFilters, record._type, [](const Filter& f) { return int(f.type); });
-        _textType.SetText(filter == std::end(kFilters) ? QString::number(record._type) : Terms::Get(filter->direction));
+        _textType.SetText(filter == std::end(kFilters) ? QString::number(record._type) : QString(filter->direction));
         _textType.SetColor(record._type == int(E_SORT_TYPE::Received) ? "positive" : "secondary");
         _textGold.SetText(GlobalFunction::DisplayChipText(record._gold));
         _textDate.SetText(RemoveSecond(record._time));

@@ -84,7 +84,7 @@ void gridItem_Club_Game_Table::SetRing() {
                            : QString("%1/%2").arg(GlobalFunction::DisplayClubChipText(game.sb),
                                                   GlobalFunction::DisplayClubChipText(game.bb)));
     _textEntry.SetText(QString("%1/%2").arg(game.min).arg(game.max));
-    _textBuyIn.SetTerm("club_game_buyin", GlobalFunction::DisplayClubChipText(game.buyin));
+    _textBuyIn.SetText(GlobalFunction::DisplayClubChipText(game.buyin));
     _goRegistered.SetActive(false);
     _buttonEnter.Caption().SetTerm("club_game_sit");
     _instant = game.is_start ? GlobalFunction::ToLocalTime(game.time) : QDateTime();
@@ -110,7 +110,7 @@ void gridItem_Club_Game_Table::SetTournament() {
     GlobalFunction::SetGameTypeImage(_textGameType, _textGameType2, game.si_no, game.tour_type);
     _textStake.SetText(GlobalFunction::DisplayClubChipText(int64_t(game.buyin) + game.fee));
     _textEntry.SetText(QString("%1 / %2").arg(game.min).arg(game.max));
-    _textBuyIn.SetTerm("club_game_buyin", GlobalFunction::DisplayClubChipText(int64_t(game.buyin) + game.fee));
+    _textBuyIn.SetText(GlobalFunction::DisplayClubChipText(game.buyin));
     const TournamentManager& tournaments = TournamentManager::Instance();
     _goRegistered.SetActive(tournaments.IsRegistTournament(game.tour_no));
     const bool playing =

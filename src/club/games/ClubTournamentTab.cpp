@@ -158,7 +158,7 @@ void ClubTournamentTab::Awake() {
     _dropdownEntryFee.SetOptions(fees);
     _dropdownRebuy.SetOptions({Terms::Get("common_no"), Format(Terms::Get("clubgame_rebuy_times"), 1),
                                Format(Terms::Get("clubgame_rebuy_times"), 2),
-                               Format(Terms::Get("clubgame_rebuy_times"), 3), Terms::Get("clubgame_rebuy_unlimited")});
+                               Format(Terms::Get("clubgame_rebuy_times"), 3), Terms::Get("clubgame_unlimited")});
     QStringList addOns{Terms::Get("common_no")};
     for (int multiple = 1; multiple <= kLastAddOn; ++multiple)
         addOns << Format("x{0}", multiple);

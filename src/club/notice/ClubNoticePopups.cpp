@@ -32,7 +32,7 @@ public:
         callback = bag.Get<OnPopupDone>("callback");
         _clubNumber = bag.GetInt("ClubNumber");
         _notificationNumber = bag.GetInt("NotificationNumber");
-        _textFrom.SetTerm("inbox_from", bag.GetString("from"));
+        _textFrom.SetText(bag.GetString("from"));
         _textTitle.SetText(bag.GetString("title"));
         _textMain.SetText(bag.GetString("main"));
         _buttonDelete.SetActive(bag.Get<bool>("isDeletable"));

@@ -34,7 +34,7 @@ Pending<WebAnswer> Call(Operation operation, int32_t clubNumber, WebApi::Fields 
 }
 
 QString SystemSender() {
-    return Terms::Get("club_noti_system");
+    return Terms::Get("setting_tab_system");
 }
 
 } // namespace ClubNotices
@@ -50,7 +50,8 @@ struct Cmd_P_Club_Get_Notifi_RES {
         if (info.type != 0) {
             const ClubManager::Notification text =
                 ClubManager::GetNotification(info.type, info.s1, info.s2, info.s3, info.time_s1);
-            from = ClubNotices::SystemSender();
+            // The unread notice on entering names the system in the system's own word, in every language.
+            from = QStringLiteral("System");
             title = text.title;
             body = text.body;
             // A new club's host is shown round its home once the welcome has been read.

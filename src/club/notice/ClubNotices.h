@@ -41,7 +41,7 @@ enum Operation { List = 11, Read = 12, Delete = 13 };
 // Shows the overlay until any reply arrives; a transport error is logged under `tag`.
 Pending<WebAnswer> Call(Operation operation, int32_t clubNumber, WebApi::Fields fields, const char* tag);
 
-// The sender's name of a system notice.
+// The sender's name of a system notice in the board's list and when read from it.
 QString SystemSender();
 
 } // namespace ClubNotices

@@ -54,6 +54,12 @@ bool Record(int64_t gcKey, MessageView message) {
         relay::SetTableInfo(gcKey, entry->tournament_id, entry->table_no);
     } else if (const auto* club = As<P_Club_Data_INFO>(message)) {
         relay::SetClubNumber(gcKey, club->my_club_no);
+    } else if (const auto* registration = As<P_Registration_RES>(message);
+               registration && registration->errCd == _e_gcs_err_t::no_error) {
+        // A place taken at the table is the lobby's to know too: the registrations that it hands every window would
+        // otherwise leave it out, and the window would forget it, and with it the unregistration when it is closed.
+        TournamentManager::Instance().AddRegistList(registration->tour_no, registration->table_no,
+                                                    registration->isClubAuthBuyin ? 1 : 0, 0, 0);
     } else if (const std::optional<bool> seated = SeatedAfter(message, AccountManager::Instance().userNumber)) {
         relay::SetSeated(gcKey, *seated);
     }

@@ -2,9 +2,11 @@
 
 #include "desktop/table/TableArguments.h"
 
+#include "engine/Clock.h"
+
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
-#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -19,18 +21,21 @@ QString& ProgramOverride() {
     return program;
 }
 
-// Kills a process that did not end in time, and lets it go once it has. The owner's end kills it at once.
-void EndLater(std::unique_ptr<QProcess> process, int graceMs, QObject& owner) {
+// Kills a process that did not end in time, and lets it go once it has. The owner's end kills it at once. The grace is
+// on the client's clock, as every other time is, so that a busy machine cannot shorten it where that clock is virtual.
+void EndLater(std::unique_ptr<QProcess> process, int graceMs, QObject& owner, Owner& timers) {
     QProcess* ending = process.release();
     QObject::disconnect(ending, nullptr, nullptr, nullptr);
     ending->setParent(&owner);
     QObject::connect(ending, &QProcess::finished, ending, &QObject::deleteLater);
     if (graceMs <= 0)
         return ending->kill();
-    QTimer::singleShot(graceMs, ending, [ending] {
-        if (ending->state() != QProcess::NotRunning)
-            ending->kill();
-    });
+    const auto due = Clock::Elapsed() + std::chrono::milliseconds(graceMs);
+    timers.When([due] { return Clock::Elapsed() >= due; },
+                [ending = QPointer<QProcess>(ending)] {
+                    if (ending && ending->state() != QProcess::NotRunning)
+                        ending->kill();
+                });
 }
 
 } // namespace
@@ -98,7 +103,7 @@ void TableLauncher::End(int64_t gcKey, int graceMs) {
         return;
     std::unique_ptr<QProcess> process = std::move(found->second);
     _processes.erase(found);
-    EndLater(std::move(process), graceMs, _context);
+    EndLater(std::move(process), graceMs, _context, _timers);
 }
 
 void TableLauncher::EndAll(int graceMs) {

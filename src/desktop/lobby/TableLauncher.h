@@ -4,6 +4,8 @@
 // own absolute path with the two arguments key and port, never through a shell. Its one-time token and the relay's
 // port travel in its environment, where no other user can read them (a command line can be).
 
+#include "engine/Owner.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -42,6 +44,7 @@ public:
 private:
     std::map<int64_t, std::unique_ptr<QProcess>> _processes;
     QObject _context;
+    Owner _timers;
 };
 
 } // namespace desktop

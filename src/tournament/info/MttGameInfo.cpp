@@ -51,9 +51,8 @@ void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clu
     if (detail.rebuyin_enable) {
         _imageReBuyCurrency.SetSprite(currency);
         ShowPrice(_textReBuy, detail.rebuyin_gold, detail.rebuy_chips, money);
-        // The tickets' "clubgame_unlimited" reads "No expiry" here; rebuys without a limit have their own word.
         if (detail.rebuyin_cnt == -1)
-            _textReBuyCount.SetTerm("mtt_info_rebuy_unlimited");
+            _textReBuyCount.SetTerm("clubgame_unlimited");
         else
             _textReBuyCount.SetText(QString::number(detail.rebuyin_cnt) + " " + Terms::Get("clubgame_times"));
     } else {

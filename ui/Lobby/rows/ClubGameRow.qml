@@ -58,7 +58,15 @@ Node {
         role: Theme.Heading
         color: Theme.gold
     }
-    Label { objectName: "_textBuyIn"; x: enter.x - width - Theme.gap; y: 58; height: 30; role: Theme.Caption }
+    // The amount alone comes from the row; the word before it is the template's.
+    Row {
+        x: enter.x - width - Theme.gap
+        y: 58
+        spacing: 6
+
+        Label { height: 30; role: Theme.Caption; term: "common_buy-in" }
+        Label { objectName: "_textBuyIn"; height: 30; role: Theme.Caption }
+    }
     Button {
         id: enter
         objectName: "_buttonEnter"

@@ -53,6 +53,7 @@ Page {
                 spacing: Theme.gap
 
                 CheckBox { objectName: "_toggleShowOnlyCurrentDownline"; term: "manageagent_only_downline"; Layout.fillWidth: true }
+                Label { term: "manageagent_downline_count"; role: Theme.Caption; color: Theme.secondary }
                 Label { objectName: "_textMembersCount"; role: Theme.Caption; color: Theme.secondary }
             }
             RecyclingList { objectName: "_scroll"; Layout.fillHeight: true; sidePadding: Theme.margin; spacing: Theme.gap; padding: 4; rowSize: 120 }

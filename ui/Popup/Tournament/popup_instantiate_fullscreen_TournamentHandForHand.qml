@@ -13,7 +13,7 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 466
         icon: "hourglass_top"
-        term: "mtt_hand_for_hand"
+        term: "mtt_handforhand_msg"
         role: Theme.Strong
         textColor: Theme.gold
     }

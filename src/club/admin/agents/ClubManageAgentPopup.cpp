@@ -195,8 +195,7 @@ private:
     }
 
     void ShowDownline() {
-        _textMembersCount.SetText(Terms::Get("manageagent_downline_count") + " : " +
-                                  GlobalFunction::GroupDigits(_downlineCount));
+        _textMembersCount.SetText(GlobalFunction::GroupDigits(_downlineCount));
         ShowPaged(_scroll, _goNoData, _downline);
     }
 

@@ -180,7 +180,7 @@ public:
     }
 
     void SendState(bool sent) {
-        _textSendState.SetTerm(sent ? "dataexport_state_sent" : "dataexport_state_sending");
+        _textSendState.SetTerm(sent ? "counter_btn_sendout" : "common_sending");
         _textSendState.SetColor(sent ? "gold" : _colorSending);
     }
 

@@ -71,7 +71,7 @@ public:
             _textBuyinStake.SetText(GlobalFunction::DisplayClubChipText(game.smallBlind) + "/" +
                                     GlobalFunction::DisplayClubChipText(game.bigBlind));
         }
-        _textRakeFeeLabel.SetText(Labelled(tournament ? "common_fee" : "clubgame_rake"));
+        _textRakeFeeLabel.SetText(Labelled(tournament ? "tournament_fee" : "common_rake"));
         _textRakeFee.SetText(game.rakeFee);
         _textTotalRakeFee.SetText(GlobalFunction::DisplayClubChipText(game.totalRakeFee));
     }

@@ -169,7 +169,6 @@ void Cmd_P_Table_Enter_Start_INFO::Run(const P_Table_Enter_Start_INFO& info, int
     table->tournamentIndex = info.tournament_id;
     table->tournamentStart = info.isTourStart;
     table->enterDelayCheck = true;
-    table->openDelayPending = true;
     if (!isNew)
         return;
     table->name = info.table_name;
@@ -218,10 +217,17 @@ void Cmd_P_Table_Enter_Complete_INFO::Run(const P_Table_Enter_Complete_INFO& inf
         desktop->RefreshTableTitle();
     TableInfoManager::Instance().RemoveReserveTableIndex(static_cast<int>(gcKey));
 
-    const bool failed = GlobalFunction::ShowError(info._enum_errCd, kLog);
+    // A table window whose entry failed before its table could be shown never shows it, and has no tunnel of its own
+    // to close: once the player has closed the box, it asks the lobby to close the table's tunnel, which ends it.
+    const DesktopLink* desktop = DesktopLink::Current();
+    const bool endsWindow = desktop && desktop->IsTableProcess() && !HasLastingView(gcKey);
+    const bool failed =
+        endsWindow ? GlobalFunction::ShowError(info._enum_errCd, kLog,
+                                               [gcKey](E_BUTTON_TYPE) { TableCommonFuction::LeaveClosedTable(gcKey); })
+                   : GlobalFunction::ShowError(info._enum_errCd, kLog);
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
     // A record without a view would hold its slot for good.
-    if (failed && !HasLastingView(gcKey))
+    if (failed && !HasLastingView(gcKey) && !endsWindow)
         CloseTunnelAndTable(gcKey);
     else if (!failed && table)
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table->clubNumber);

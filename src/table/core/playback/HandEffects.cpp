@@ -175,24 +175,24 @@ Routine NHPLOResultFXController::DoActionTime(Table at, P_Time_INFO info) {
         co_return;
     TimeBank* timer = seat.view->GetTimeBank();
 
-    // The first countdown at a table whose window took a while to open has been running for as long.
-    uint16_t count = time._ushort_timeCount;
-    if (const DesktopLink* desktop = DesktopLink::Current();
-        desktop && std::exchange(at.table->openDelayPending, false))
-        count = static_cast<uint16_t>(std::max(0, int(count) - static_cast<int>(desktop->GetTableOpenDelay())));
-    seat.record->SetTime(count, time._e_timeTy);
+    // A table window that took a while to open was given the turn of a hand under way as late: the first countdown
+    // since the entry, before any hand has started there, has been running for as long already.
+    double lapse = 0;
+    if (const DesktopLink* desktop = DesktopLink::Current(); desktop && std::exchange(at.table->enterDelayCheck, false))
+        lapse = desktop->GetTableOpenDelay();
+    seat.record->SetTime(time._ushort_timeCount, time._e_timeTy);
     seat.record->selectFlag = 0;
     if (MultiTableButton* barButton = at.view->GetMultiTableButton()) {
         // An action chosen in advance can overtake its own countdown, which the next turn then has to end.
         if (seat.record->isMySeat)
-            barButton->SetTime(count);
+            barButton->SetTime(time._ushort_timeCount, lapse);
         else
             barButton->ShowTimer(false);
     }
     if (!timer)
         co_return;
     if (!seat.record->IsSitout()) {
-        timer->ResetLapseTime();
+        timer->SetLapseTime(lapse);
         timer->Refresh(seat.record);
     }
     seat.view->Refresh(0);

@@ -93,8 +93,7 @@ public:
     int64_t bigBlind = 0;
     int64_t ante = 0;
     bool isReconnect = false;
-    bool enterDelayCheck = false;  // no hand has started since the entry
-    bool openDelayPending = false; // the first countdown since the entry has yet to make up for a window's opening
+    bool enterDelayCheck = false; // no hand has started, nor a turn been timed in a table window, since the entry
     Weak<GameTable> gameTable;
     std::optional<P_Buyin_CMD> buyinInfo;
 

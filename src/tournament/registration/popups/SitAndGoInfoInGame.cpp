@@ -2,6 +2,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
@@ -108,6 +109,10 @@ void SitAndGoInfoInGamePopup::Awake() {
 
 bool SitAndGoInfoInGamePopup::ShowPopup() {
     const JQVariant& bag = GetParam();
+    if (bag.Count() == 0) {
+        JQDebug::LogErr("SitAndGoInfoInGamePopup", "ShowPopup - _vParam is null");
+        return false;
+    }
     _gcKey = bag.Get<int64_t>("gcKey", -1);
     _tournamentIndex = bag.Get<int32_t>("TournamentIndex", -1);
     _tableNo = bag.Get<int32_t>("TableNo", -1);
