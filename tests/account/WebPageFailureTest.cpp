@@ -11,7 +11,7 @@
 namespace {
 
 // A driver starts the one client of the process, whose managers outlast it. So each case ends as a player would
-// leave: its popups closed and signed out, while its sandbox still answers. And the client's message rows, which the
+// leave: signed out and its popups closed, while its sandbox still answers. And the client's message rows, which the
 // first driver's start registered, are registered again by each later one, which warns of it.
 class WebPageFailure : public testing::Test {
 protected:
@@ -22,8 +22,10 @@ protected:
     }
     void TearDown() override {
         Desktop::ReplaceBrowser(nullptr);
-        PopupManager::Instance().CloseAllPopup();
+        // The intro that the sign-out returns to may open a box of its own, which goes too.
         NetworkManager::Instance().Logout();
+        driver.Run("wait 1");
+        PopupManager::Instance().CloseAllPopup();
         driver.Run("wait 1");
     }
 
