@@ -112,10 +112,12 @@ private:
         QProcess manager;
         QString name = "without a number";
 
-        // Empty once the manager has taken the display, else what went wrong. A busy machine is slow to start
-        // processes, so the steps share a generous patience; a display whose manager ends is given up at once.
+        // Empty once the manager has taken the display, else what went wrong. The two start in a few seconds also on a
+        // busy machine, so a display that takes much longer has hung, and another is tried; one whose manager ends is
+        // given up at once.
         std::optional<QString> Start() {
-            const QDeadlineTimer patience(std::chrono::seconds(40));
+            constexpr std::chrono::seconds kPatience(20);
+            const QDeadlineTimer patience(kPatience);
             const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
             // The server picks a free display and names it, so that journeys side by side never share one. It never
             // resets: by default it does whenever its last client leaves, as any that asks it something before the
@@ -148,7 +150,7 @@ private:
                 if (QFileInfo::exists(ready))
                     return std::nullopt;
             }
-            return "openbox did not take the display in 40 s";
+            return QString("openbox did not take the display in %1 s").arg(kPatience.count());
         }
 
         // What the process said last, if anything.
