@@ -127,11 +127,15 @@ private:
             server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
             if (!server.waitForStarted(left()))
                 return "Xvfb did not start: " + server.errorString();
+            // The number may come in pieces, and whatever a wait has taken in is read, whether or not more came.
             QByteArray number;
-            while (!number.endsWith('\n') && !patience.hasExpired() && !server.waitForFinished(0))
-                if (server.waitForReadyRead(std::min(left(), 1000)))
-                    number += server.readAllStandardOutput();
-            if (number.trimmed().isEmpty())
+            while (!number.endsWith('\n') && !patience.hasExpired()) {
+                server.waitForReadyRead(std::min(left(), 100));
+                number += server.readAllStandardOutput();
+                if (server.state() != QProcess::Running)
+                    return "Xvfb ended" + LastWords("server");
+            }
+            if (!number.endsWith('\n'))
                 return "Xvfb named no display" + LastWords("server");
             name = ":" + QString::fromLatin1(number.trimmed());
             qputenv("DISPLAY", name.toLocal8Bit());
