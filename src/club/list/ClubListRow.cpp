@@ -5,8 +5,7 @@
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
-
-#include <QtGui/QColor>
+#include "table/core/seats/ColorText.h"
 
 REGISTER_BEHAVIOUR(griditem_ClubList);
 
@@ -52,7 +51,7 @@ void griditem_ClubList::Set(const ClubInfo& club) {
     _goUnionState.SetActive(inUnion);
     _goClubState.SetActive(!inUnion);
     // The name's outline tells a union club from a club on its own.
-    _textName.Set("styleColor", QColor::fromRgba(inUnion ? DataConstants::UNION_COLOR : DataConstants::CLUB_COLOR));
+    _textName.Set("styleColor", ColorText(inUnion ? DataConstants::UNION_COLOR : DataConstants::CLUB_COLOR));
     ClubManager::Instance().SetClubMark(club.image1, club.number, _clubMark, _imageClubCustomMark);
     Root().SetActive(true);
 }

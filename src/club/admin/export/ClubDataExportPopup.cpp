@@ -18,8 +18,7 @@
 #include "framework/text/TextChecks.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
-
-#include <QtGui/QColor>
+#include "table/core/seats/ColorText.h"
 
 namespace {
 
@@ -184,7 +183,7 @@ public:
 
     void SendState(bool sent) {
         _textSendState.SetTerm(sent ? "counter_btn_sendout" : "common_sending");
-        _textSendState.SetColor(sent ? QColor::fromRgba(DataConstants::COMMON_YELLOW_COLOR).name() : _colorSending);
+        _textSendState.SetColor(sent ? ColorText(DataConstants::COMMON_YELLOW_COLOR) : _colorSending);
     }
 
 private:
