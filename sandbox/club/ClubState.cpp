@@ -106,12 +106,13 @@ void ClubState::Load(const QJsonObject& fixture) {
         for (const QJsonValue row : entry["applicants"].toArray())
             if (const std::optional<Persona> who = PersonaNamed(row["user"].toString()))
                 club.applicants.push_back({*who, row["memo"].toString()});
+        // A notice of the fixture was written so many minutes before the sandbox started.
         for (const QJsonValue row : entry["notices"].toArray())
             club.notices.push_back({.number = nextNotice++,
                                     .title = row["title"].toString(),
                                     .body = row["body"].toString(),
                                     .from = row["from"].toString(),
-                                    .time = row["time"].toInteger()});
+                                    .time = world.scheduler.UnixSeconds() - 60 * row["minutesAgo"].toInteger()});
         nextClub = std::max(nextClub, club.number + 1);
     }
 }

@@ -41,17 +41,24 @@ int32_t UnreadFor(const Club& club, const ClubMember& member) {
     }));
 }
 
-constexpr int64_t kScriptedLastSeen = 1764000000; // 2025-11-24
+// How long before the sandbox's start each scripted member of a club was last seen, in minutes, by the member's place
+// in the club: the first minutes ago, the last days ago. Places beyond these are a week further back each time round.
+constexpr int64_t kLastSeenMinutesAgo[] = {7, 41, 3 * 60 + 12, 9 * 60 + 30, 26 * 60 + 5, 2 * 1440 + 4 * 60};
+constexpr int64_t kWeekMinutes = 7 * 1440;
 
 } // namespace
 
 Clubs::Clubs(World& world) : state(world), _world(world) {
     state.Load(world.Fixture("clubs.json"));
-    // The scripted members were last seen some hours apart, a while before the crowds of the switches.
+    const int64_t start = world.scheduler.UnixSeconds();
     for (Club& club : state.clubs)
-        for (int64_t hoursAgo = 1; ClubMember & member : club.members)
-            if (member.lastLogin == 0)
-                member.lastLogin = kScriptedLastSeen - 3600 * hoursAgo++;
+        for (size_t place = 0; ClubMember & member : club.members)
+            if (member.lastLogin == 0) {
+                const size_t round = place / std::size(kLastSeenMinutesAgo);
+                const int64_t minutesAgo =
+                    kLastSeenMinutesAgo[place++ % std::size(kLastSeenMinutesAgo)] + int64_t(round) * kWeekMinutes;
+                member.lastLogin = start - 60 * minutesAgo;
+            }
     InstallDirectory();
     InstallAdministration();
     InstallUnions();

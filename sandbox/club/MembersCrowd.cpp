@@ -16,6 +16,8 @@ void Clubs::InstallMemberSwitches() {
             return Failure("no such club, or no count");
         constexpr int64_t kFirstGuest = 950001;
         const int64_t first = kFirstGuest + int64_t(club->number) * 10000 + int64_t(club->members.size());
+        // Last seen 53 minutes apart, the first five minutes ago: four hundred guests reach two weeks back.
+        const int64_t now = _world.scheduler.UnixSeconds();
         for (int i = 0; i < count; ++i) {
             const QString name = QString("Guest %1").arg(i + 1, 3, 10, QChar('0'));
             const Persona who{.userNo = first + i,
@@ -31,7 +33,7 @@ void Clubs::InstallMemberSwitches() {
             member.fee = int64_t(i + 1) * 150;
             member.hands = (i + 1) * 7;
             member.winnings = (i % 2 ? 1 : -1) * int64_t(i) * 125;
-            member.lastLogin = 1767000000 - int64_t(i) * 3600;
+            member.lastLogin = now - 60 * (5 + int64_t(i) * 53);
         }
         return Reply{};
     });

@@ -9,14 +9,15 @@ constexpr int kMaintenanceSeconds = 2 * 3600;
 // A client keeps its tables until their version rises: raise this whenever a list of web.json changes.
 constexpr int kTableVersion = 1;
 
-QDateTime LongAgo() {
-    return QDateTime(QDate(2020, 3, 18), QTime(6, 0), Qt::UTC);
+// The last maintenance, which is over: early in the morning a week ago.
+QDateTime LastMaintenance(const QDateTime& now) {
+    return QDateTime(now.toUTC().date().addDays(-7), QTime(6, 0), Qt::UTC);
 }
 
 } // namespace
 
 Configuration::Configuration(World& world, WebServer& web, uint16_t loginPort)
-    : _world(world), _loginPort(loginPort), _maintenanceStart(LongAgo()) {
+    : _world(world), _loginPort(loginPort), _maintenanceStart(LastMaintenance(world.scheduler.WallTime())) {
     const auto on = [&](int operation, std::function<QJsonObject()> make) {
         web.On(QString("conf/%1").arg(operation), [make](const WebRequest&) {
             QJsonObject answer = make();
@@ -77,7 +78,7 @@ QJsonObject Configuration::StartUp() const {
 Reply Configuration::SetMaintenance(const QString& when) {
     const QDateTime now = _world.scheduler.WallTime();
     if (when == "off")
-        _maintenanceStart = LongAgo();
+        _maintenanceStart = LastMaintenance(now);
     else if (when == "on" || when == "listed")
         _maintenanceStart = now.addSecs(-60);
     else if (const auto minutes = ToCount(when))

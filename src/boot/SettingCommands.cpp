@@ -48,11 +48,18 @@ struct Cmd_P_Setting_Data_INFO {
 struct Cmd_P_Setting_Change_RES {
     static void Run(const P_Setting_Change_RES& info) {
         JQDebug::Log("Cmd_P_Setting_Change_RES", "Cmd_P_Setting_Change_RES");
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Setting_Change_RES"))
-            return;
         DesktopLink* desktop = DesktopLink::Current();
+        // A change asked for in a table window waits for the answer there, so the windows hear a refusal too; the
+        // lobby alone says why, and comes to the front to say it.
+        if (desktop && desktop->IsTableProcess() && GlobalFunction::IsShownError(info.errCd))
+            return;
         if (desktop)
             desktop->RelayToAllTables(info);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Setting_Change_RES")) {
+            if (desktop)
+                desktop->FocusLobby();
+            return;
+        }
         GameSettingManager& settings = GameSettingManager::Instance();
         if (!settings.Load(info.settingData))
             return;

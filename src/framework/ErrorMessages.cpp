@@ -106,6 +106,10 @@ bool ShowError(_e_lcs_err_t code, const QString& caller) {
     return ShowOrLog(code, Contains(kLoginOnlyLogged, code), "ShowError LS", caller);
 }
 
+bool IsShownError(_e_lcs_err_t code) {
+    return !IsSuccess(code) && !Contains(kLoginOnlyLogged, code);
+}
+
 bool ShowError(_e_gcs_err_t code, const QString& caller, const OnCloseMessageBox& onClose) {
     return ShowOrLog(code, Contains(kGameOnlyLogged, code), "ShowError GS", caller, onClose);
 }

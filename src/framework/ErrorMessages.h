@@ -15,6 +15,8 @@
 namespace GlobalFunction {
 
 bool ShowError(_e_lcs_err_t code, const QString& caller);
+// True when ShowError would show a box for that code, which it then does not.
+bool IsShownError(_e_lcs_err_t code);
 // `onClose` runs once the player has closed the box, if one is shown.
 bool ShowError(_e_gcs_err_t code, const QString& caller, const OnCloseMessageBox& onClose = nullptr);
 // ShowError, after logging the code, success too, under the caller's name.

@@ -25,7 +25,8 @@ public:
     // Offered every play, game and tournament message of a table before its command runs. True if the message went
     // to the table's process, or is kept for it; it is then not applied here.
     // The lobby process takes from them what it needs itself first: an entry's table and tournament numbers and the
-    // end of its loading overlay, the player's club there, and whether the player sits there.
+    // end of its loading overlay, the player's club there, whether the player sits there, and a sit-and-go place
+    // taken there.
     virtual bool Forward(int64_t gcKey, MessageView message) = 0;
 
     // The smallest slot without a table process, or -1.

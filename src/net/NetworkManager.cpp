@@ -54,6 +54,10 @@ void NetworkManager::EarlyUpdate() {
     _net->PopPacket();
 }
 
+std::optional<int64_t> NetworkManager::EventTaken() const {
+    return _net->LastTaken();
+}
+
 double NetworkManager::StepsDue() const {
     return _net->HasEvents() ? Clock::Time() : OnlyOnEvents;
 }

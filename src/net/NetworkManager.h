@@ -29,6 +29,9 @@ public:
 
     void Connect(const QString& ip, int port, bool showLoading);
     bool IsLsConnected() const { return _isLsConnected; }
+    // Whose event this frame took from the network library: 0 for the login link's, a slot for its tunnel's; empty
+    // when none came. The library hands over one event a frame; this says what a frame was spent on.
+    std::optional<int64_t> EventTaken() const;
     // Closes the link and returns to the intro.
     void Disconnect();
     // The same, and forgets the kept login.

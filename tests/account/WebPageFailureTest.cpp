@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 #include "engine/services/Desktop.h"
+#include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
 #include "tools/drive/Driver.h"
 
 #include <QClipboard>
@@ -8,11 +10,32 @@
 
 namespace {
 
+// A driver starts the one client of the process, whose managers outlast it. So each case ends as a player would
+// leave: signed out and its popups closed, while its sandbox still answers. And the client's message rows, which the
+// first driver's start registered, are registered again by each later one, which warns of it.
+class WebPageFailure : public testing::Test {
+protected:
+    void SetUp() override {
+        Desktop::ReplaceBrowser([](const QUrl&) { return false; });
+        if (std::exchange(clientStarted, true))
+            driver.Allow("Message * has two dispatch rows");
+    }
+    void TearDown() override {
+        Desktop::ReplaceBrowser(nullptr);
+        // The intro that the sign-out returns to may open a box of its own, which goes too.
+        NetworkManager::Instance().Logout();
+        driver.Run("wait 1");
+        PopupManager::Instance().CloseAllPopup();
+        driver.Run("wait 1");
+    }
+
+    static inline bool clientStarted = false;
+    Driver driver;
+};
+
 // Wherever a page is opened, a browser that does not take it is no silent failure: a box says so, and holds the
 // address to copy.
-TEST(WebPageFailure, TellsThePlayerAndGivesTheAddressToCopy) {
-    Driver driver;
-    Desktop::ReplaceBrowser([](const QUrl&) { return false; });
+TEST_F(WebPageFailure, TellsThePlayerAndGivesTheAddressToCopy) {
     struct Case {
         const char* steps;
         const char* address;
@@ -44,18 +67,14 @@ TEST(WebPageFailure, TellsThePlayerAndGivesTheAddressToCopy) {
         driver.Shot("shots/web_page_not_opened.png");
         driver.Run("tap _buttonConfirm\n gone _inputCopy");
     }
-    Desktop::ReplaceBrowser(nullptr);
 }
 
 // A required update that cannot reach the store does not quit under the box that says so.
-TEST(WebPageFailure, ARequiredUpdateStaysToSaySo) {
-    Driver driver;
-    Desktop::ReplaceBrowser([](const QUrl&) { return false; });
+TEST_F(WebPageFailure, ARequiredUpdateStaysToSaySo) {
     driver.Run("set system android\n sandbox version force 1.7.0\n until \"Update required\"\n wait 1\n tap _buttonOK\n"
                " expect _textTitle \"Page not opened\"\n expect _inputCopy \"*/site*\"\n wait 1");
     EXPECT_FALSE(Application::IsQuitting());
     driver.Run("tap _buttonConfirm\n gone _inputCopy\n until \"Update required\" 0");
-    Desktop::ReplaceBrowser(nullptr);
 }
 
 } // namespace

@@ -203,6 +203,45 @@ TEST_F(FamilyTable, AClubHostsRequestsGoToTheLobbyAndAllButTheListWait) {
     });
 }
 
+// Every request that a table sends through its tunnel goes to the lobby process under this table's key, and waits for
+// its answer as in the one window: all but the end of a hand and the host's poll for waiting buy-ins.
+TEST_F(FamilyTable, EveryTableRequestGoesToTheLobbyAndWaitsAsInTheOneWindow) {
+    NetworkManager& network = NetworkManager::Instance();
+    const int64_t key = kKey;
+    ExpectHandedOn({
+        {[&] { network.game_P_Seat_REQ(key, 1, 2, 0, {}, 0, 0); }, 6001, true},
+        {[&] { network.game_P_Buyin_REQ(key, _e_buyin_t::buyin, 2000, 5000); }, 6002, true},
+        {[&] { network.game_P_Chat_REQ(key, "hi"); }, 6003, true},
+        {[&] { network.game_P_Emoji_REQ(key, 1, {}); }, 6004, true},
+        {[&] { network.game_club_P_Club_Game_Start_REQ(key); }, 6005, true},
+        {[&] { network.game_club_P_Club_Option_Change_REQ(key, {}, 1); }, 6006, true},
+        {[&] { network.game_P_Registration_REQ(key, 800, 55, 0, 1, 0, {}, 0, 0); }, 6007, true},
+        {[&] { network.game_P_Call_Time_Start_REQ(key); }, 6008, true},
+        {[&] { network.game_club_P_Club_Auth_Buyin_List_REQ(key); }, 6009, false},
+        {[&] { network.game_club_P_Club_Auth_Buyin_Process_REQ(key, 1004, 1, true); }, 6010, true},
+        {[&] {
+             network.game_P_Hnd_Hst_List_REQ(key, {7, 8});
+         },
+         6011, true},
+        {[&] { network.game_P_App_GS_BackGround_REQ(key); }, 6012, true},
+        {[&] { network.game_P_App_GS_Front_REQ(key); }, 6013, true},
+        {[&] { network.game_Stage_End_Complete_REQ(key, 8); }, 6014, false},
+        {[&] { network.game_Change_User_Option_REQ(key, {}, true); }, 6015, true},
+        {[&] { network.game_P_Blind_REQ(key, {}, 0, {}); }, 6016, true},
+        {[&] { network.game_P_Select_REQ(key, 0, {}, 0, 100); }, 6017, true},
+        {[&] { network.game_P_Timeout_REQ(key); }, 6018, true},
+        {[&] { network.game_P_Show_PCard_Open_REQ(key, {1}); }, 6019, true},
+        {[&] { network.game_P_RIT_PROPOSE_REQ(key, {}); }, 6020, true},
+        {[&] { network.game_P_RIT_CONFIRM_REQ(key, true); }, 6021, true},
+        {[&] { network.game_P_RIT_Buy_Add_Time_REQ(key, 10); }, 6022, true},
+        {[&] { network.game_P_AII_Propose_REQ(key, 0, true, 100, {}); }, 6023, true},
+        {[&] { network.gameofc_Arrange_Card_Confirm_REQ(key, {}); }, 6100, true},
+        {[&] { network.gameofc_Arrange_Card_Change_REQ(key, {}); }, 6101, true},
+        {[&] { network.tgm_P_TGM_Addon_REQ(key, {}, 0); }, 6301, true},
+        {[&] { network.tgm_P_TGM_AddonCheck_REQ(key, {}); }, 6302, true},
+    });
+}
+
 // A registration made at a table is handed on under the slot that it names, which its answer takes up again, and not
 // under the process's own key.
 TEST_F(FamilyTable, ARegistrationGoesToTheLobbyUnderTheSlotItNames) {

@@ -89,6 +89,35 @@ TEST_F(Link, DeliversOneMessageForEachPopAndKeepsItsKeys) {
     ExpectNothingElseWasSent();
 }
 
+// What the client's frame was spent on: each pop names the link (0), or the tunnel whose event it took.
+TEST_F(Link, SaysWhoseEventEachPopTook) {
+    Connect();
+    EXPECT_EQ(net.LastTaken(), 0);
+    Open(1);
+    EXPECT_EQ(net.LastTaken(), 1);
+
+    // The reply that opens a tunnel rides the link, and only the next pop reports the tunnel up.
+    ASSERT_EQ(net.session_create(2, "192.0.2.1", 8000), _e_error::no_error);
+    ASSERT_EQ(net.session_connect(2), _e_error::no_error);
+    peer.Next();
+    peer.Send("1800 01ff 0200 0000 0200000000000000 a200000000000000");
+    ASSERT_TRUE(RunUntil([this] { return net.HasEvents(); }));
+    net.PopPacket();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(net.LastTaken(), 0);
+    EXPECT_EQ(Await(1), Events{"open 2"});
+    EXPECT_EQ(net.LastTaken(), 2);
+
+    peer.Send("1000 0c00 0500 0100 0100000000000000");
+    EXPECT_EQ(Await(1), Events{"5 at 1"});
+    EXPECT_EQ(net.LastTaken(), 1);
+    peer.Send("0800 6400 0100 0000");
+    EXPECT_EQ(Await(1), Events{"100/1"});
+    EXPECT_EQ(net.LastTaken(), 0);
+    net.PopPacket();
+    EXPECT_EQ(net.LastTaken(), std::nullopt);
+}
+
 TEST_F(Link, PingsItselfAndEachOpenTunnelAtOnceAndEvery27Seconds) {
     Connect();
     Open(1);

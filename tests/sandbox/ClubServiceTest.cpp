@@ -185,6 +185,43 @@ TEST_F(ClubService, AClubIsCreatedFreeThenForJewelsAndAnApplicantJoinsWhenApprov
     EXPECT_EQ(link.Next<P_Club_Lobby_List_INFO>().list.size(), 2u);
 }
 
+// Whoever runs the sandbox, on any day, finds its members last seen minutes to days before then: in the hosts' list,
+// an agent's list of his own members and a member's profile, the switch's crowd of guests included.
+TEST_F(ClubService, MembersWereLastSeenMinutesToDaysBeforeTheSandboxStarted) {
+    Player player = LogIn();
+    TestLink& link = *player.link;
+    ASSERT_TRUE(Switch("club-crowd 1 300"));
+    const int64_t now = server.GetWorld().scheduler.UnixSeconds();
+    std::vector<int64_t> seen;
+    for (int page = 1; page <= 9; ++page)
+        for (const _s_club_member& member :
+             link
+                 .Ask<P_Club_Counter_Main_RES>(P_Club_Counter_Main_REQ{
+                     .club_no = kHosted, .orderfield = "login", .order = 2, .page_rows = 40, .page = page})
+                 .member_data_list)
+            seen.push_back(member.order_value_date);
+    for (const _s_club_agent_members& member :
+         link.Ask<P_Club_Agent_Members_RES>(P_Club_Agent_Members_REQ{.club_no = kAgented,
+         .target_no = player.account.userNo,
+         .order_field = "login",
+         .page_rows = 40,
+         .page_no = 1})
+             .data)
+        seen.push_back(member.last_date);
+    const auto profile =
+        link.Ask<P_Club_Profile_RES>(P_Club_Profile_REQ{.club_no = kHosted, .target_no = UserNo("Soyeon")});
+    QDateTime shown = QDateTime::fromString(profile.data.last_login, "yyyy-MM-dd HH:mm:ss");
+    shown.setTimeSpec(Qt::UTC);
+    seen.push_back(shown.toSecsSinceEpoch());
+
+    ASSERT_EQ(seen.size(), 306u + 2 + 1);
+    for (const int64_t when : seen)
+        EXPECT_TRUE(now - 15 * 86400 < when && when <= now)
+            << QDateTime::fromSecsSinceEpoch(when, Qt::UTC).toString(Qt::ISODate).toStdString();
+    EXPECT_GT(std::ranges::max(seen), now - 3600);
+    EXPECT_LT(std::ranges::min(seen), now - 86400);
+}
+
 TEST_F(ClubService, AUnionTakesAClubThatApplies) {
     Player player = LogIn();
     TestLink& link = *player.link;

@@ -62,6 +62,8 @@ TEST_F(SandboxWeb, AnOrderIsPaidOnceAndReturnsOnlyToLoopback) {
 
 TEST_F(SandboxWeb, MaintenanceAndVersionGatesShowInTheConfiguration) {
     const Player player = LogIn();
+    // Until then, the last maintenance was early in the morning a week before.
+    EXPECT_EQ(Web("/api/real/conf", "p=1")["down_start"], "2031-04-29 06:00:00");
     ASSERT_TRUE(Switch("version force 1.7.0"));
     ASSERT_TRUE(Switch("maintenance on"));
     const WebResult config = Web("/api/real/conf", "p=1");

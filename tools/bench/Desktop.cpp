@@ -13,6 +13,7 @@
 #include "framework/JQMonoSingleton.h"
 #include "net/Command.h"
 #include "net/CommandManager.h"
+#include "net/NetworkManager.h"
 #include "tools/bench/Soak.h"
 #include "tools/drive/Driver.h"
 
@@ -104,9 +105,12 @@ void RunReal(milliseconds time) {
     Application::RunFor(time);
 }
 
-// The lobby's frames while it samples: when each began, and whose messages it had to pass on in it. The lobby runs
-// one message of a connection's queue a frame, so a frame in which one waited is one that the opening could not do
-// without; so is a frame in which the new table's relay queue, once its process has connected, still held messages.
+// The lobby's frames while it samples: when each began, and whose messages it had to pass on in it. The lobby takes
+// one event of the network a frame, and runs one message of a connection's queue a frame, so a frame in which one
+// waited is one that the opening could not do without; so is a frame in which the new table's relay queue, once its
+// process has connected, still held messages. Some of a table's events never wait in a queue of commands: the reply
+// that opens its tunnel, the tunnel's being up and the version answer are handled as they are taken. The frame that
+// took one is counted by whose event it was; a frame that took another table's is not.
 class FrameSampler final : public JQMonoSingleton<FrameSampler> {
 public:
     struct Frame {
@@ -114,6 +118,7 @@ public:
         bool login;
         std::vector<int64_t> tables;    // keys with a message waiting
         std::vector<int64_t> connected; // keys whose process has connected
+        int64_t taken;                  // the tunnel whose event the frame took, or 0
     };
 
     void Begin() {
@@ -129,7 +134,12 @@ private:
     void Update() override {
         if (!_sampling)
             return;
-        Frame frame{NowNs(), CommandManager::Instance().IsWaiting(Command::kLoginServer), {}};
+        const std::optional<int64_t> taken = NetworkManager::Instance().EventTaken();
+        Frame frame{NowNs(),
+                    CommandManager::Instance().IsWaiting(Command::kLoginServer) || taken == 0,
+                    {},
+                    {},
+                    taken.value_or(0)};
         for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
             if (CommandManager::Instance().IsWaiting(key) || (table.connected && !table.queue.empty()))
                 frame.tables.push_back(key);
@@ -148,7 +158,7 @@ private:
 struct Opening {
     double ms;
     int frames;    // the lobby's, from the tap to the table's view shown
-    int floor;     // those of them in which a message of the login link or of the new table waited for its turn
+    int floor;     // those of them in which an event of the login link or of the new table waited for its turn
     int connected; // the frames before the table's process had connected
 };
 
@@ -181,7 +191,8 @@ public:
                         if (frame.at > drawn)
                             break;
                         ++opening.frames;
-                        opening.floor += frame.login || std::ranges::find(frame.tables, key) != frame.tables.end();
+                        opening.floor += frame.login || frame.taken == key ||
+                                         std::ranges::find(frame.tables, key) != frame.tables.end();
                         opening.connected += std::ranges::find(frame.connected, key) == frame.connected.end();
                     }
                     return opening;

@@ -195,7 +195,7 @@ int ObeyLobby(Driver& driver, int64_t gcKey) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue(kControlVariable)));
     if (!socket.waitForConnected(10000))
-        return 3;
+        throw Driver::Failure("the lobby's driver cannot be reached: " + socket.errorString());
     Write(socket, "hello " + QByteArray::number(gcKey) + ' ' + QByteArray::number(QCoreApplication::applicationPid()));
     QByteArray pending;
     const auto ended = [] { return Application::IsQuitting() || (Stage::IsOpen() && !TopWindow::IsShown()); };

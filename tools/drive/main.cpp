@@ -118,8 +118,8 @@ private:
             const QDeadlineTimer patience(std::chrono::seconds(40));
             const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
             // The server picks a free display and names it, so that journeys side by side never share one. It never
-            // resets: by default it does whenever its last client leaves, as each question below does until the
-            // manager has connected, and a manager whose connection is being set up just then cannot open the
+            // resets: by default it does whenever its last client leaves, as any that asks it something before the
+            // manager has connected does, and a manager whose connection is being set up just then cannot open the
             // display.
             server.setStandardErrorFile(logs.filePath("server"));
             server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
@@ -134,21 +134,18 @@ private:
             name = ":" + QString::fromLatin1(number.trimmed());
             qputenv("DISPLAY", name.toLocal8Bit());
             manager.setStandardErrorFile(logs.filePath("manager"));
-            manager.start("openbox", {});
+            // The manager is ready once it has taken the display and managed the windows already there, just before
+            // it starts to handle events: a window that opens earlier counts as one that was there, which the
+            // manager never brings to the front. So it names its readiness itself, with a command it runs then.
+            const QString ready = logs.filePath("ready");
+            manager.start("openbox", {"--startup", "touch " + ready});
             if (!manager.waitForStarted(left()))
                 return "openbox did not start: " + manager.errorString();
-            // The manager has taken the display once it names itself on the root window. Only a wait on the process
-            // notices that it has ended, since there is no event loop yet.
+            // Only a wait on the process notices that it has ended, since there is no event loop yet.
             for (; !patience.hasExpired(); manager.waitForFinished(50)) {
                 if (manager.state() != QProcess::Running)
                     return "openbox ended" + LastWords("manager");
-                QProcess check;
-                check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-                // An answer that does not come soon is asked for again.
-                if (!check.waitForFinished(std::min(left(), 2000))) {
-                    check.kill();
-                    check.waitForFinished(1000);
-                } else if (check.readAllStandardOutput().contains("window id"))
+                if (QFileInfo::exists(ready))
                     return std::nullopt;
             }
             return "openbox did not take the display in 40 s";

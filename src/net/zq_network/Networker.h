@@ -40,6 +40,7 @@ public:
     // Delivers at most one event.
     void PopPacket() { _ls.PopPacket(); }
     bool HasEvents() const { return _ls.HasEvents(); }
+    std::optional<int64_t> LastTaken() const { return _ls.LastTaken(); }
 
 private:
     struct tunnel {

@@ -155,10 +155,12 @@ void ls_handler::PushEvent(PacketObject event) {
 }
 
 void ls_handler::PopPacket() {
+    _last_taken.reset();
     if (_just_received.empty())
         return;
     const PacketObject event = std::move(_just_received.front());
     _just_received.pop_front();
+    _last_taken = event._gc_key;
 
     switch (event._event_type) {
     case _e_pk_event::recv_packet: return process_packet(event);
@@ -174,6 +176,7 @@ void ls_handler::process_packet(const PacketObject& packet) {
     if (!header)
         return _app.OnErrorLog("process_packet Error(relay flag)");
 
+    _last_taken = header->relayKey.value_or(0);
     const auto category = static_cast<uint16_t>(header->id >> 16);
     if (header->relayKey || category == kTunnelCategory)
         _net.OnRelayRecv(*header, packet);

@@ -41,6 +41,9 @@ public:
     void PushEvent(PacketObject event);
     void PopPacket();
     bool HasEvents() const { return !_just_received.empty(); }
+    // Whose event the last PopPacket took: 0 for the link's own (its messages included), a tunnel's key for that
+    // tunnel's; empty when it took none. For measuring what a frame was spent on.
+    std::optional<int64_t> LastTaken() const { return _last_taken; }
 
 private:
     void OnConnect();
@@ -64,6 +67,7 @@ private:
     ZQRecvBuffer _zq_recv;
     QByteArray _write_buffer;
     std::deque<PacketObject> _just_received;
+    std::optional<int64_t> _last_taken;
 
     // Seconds left.
     double _real_connect_time = 0;

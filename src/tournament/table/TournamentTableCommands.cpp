@@ -18,6 +18,7 @@
 #include "table/actions/popups/TablePopup.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/playback/NHPLOResultFXController.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/seats/SeatRing.h"
@@ -59,10 +60,6 @@ std::optional<TourTable> Gate(const char* command, int64_t gcKey, Needs needs) {
     if (needs == Needs::Popups && !found.popups)
         return std::nullopt;
     return found;
-}
-
-void RefreshGold() {
-    NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
 }
 
 void RefreshClubChips(int32_t clubNumber) {
@@ -264,7 +261,7 @@ void Reward(const P_TGM_Reward_NOTI& info, int64_t gcKey, Command*) {
     if (!mine || !mine->userInfo)
         return;
     TournamentManager::Instance().UpdateRegistList(table.tournamentIndex, info.entry_no, info.re_entry_cnt, true);
-    RefreshGold();
+    TableCommonFuction::RefreshGoldBalances();
     RefreshClubChips(table.clubNumber);
     table.tournamentMyPlayEnd = true;
     if (info.rank != 0)
@@ -317,7 +314,7 @@ void RebuyAtSeat(const P_TGM_Rebuy_INFO& info, int64_t gcKey, Command*) {
     if (!seat)
         return;
     if (seat->isMySeat) {
-        RefreshGold();
+        TableCommonFuction::RefreshGoldBalances();
         RefreshClubChips(at->table->myClubNumber);
     }
     AddSeatChips(*at, info.seatIdx, info.user_chip, info.add_chip);
@@ -351,7 +348,7 @@ void AddOnAnswer(const P_TGM_Addon_RES& info, int64_t gcKey, Command*) {
             return;
         RefreshClubChips(at->table->clubNumber);
     } else {
-        RefreshGold();
+        TableCommonFuction::RefreshGoldBalances();
     }
     if (NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view)
         view->ShowAddOnButton(false);

@@ -8,6 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/popups/TablePopupController.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/seats/PlayerSeat.h"
 #include "table/core/seats/SeatRing.h"
 #include "table/core/view/TableLookup.h"
@@ -64,7 +65,7 @@ void Cmd_P_Buyin_RES::Run(const P_Buyin_RES& info, int64_t gcKey, Command*) {
     if (table->clubNumber != 0)
         RefreshClubChips(*table, *view, info.isClubAuthorizedBuyin);
     else
-        NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);
+        TableCommonFuction::RefreshGoldBalances();
 
     const auto seat = table->GetMySeatInfo();
     if (!seat || seat->IsEmpty())

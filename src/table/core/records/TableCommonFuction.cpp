@@ -162,6 +162,11 @@ void ShowShortOfChips(const TableInfo& table) {
                                             Terms::Get(isPublic ? "rebuy_public" : "rebuy_club"));
 }
 
+void RefreshGoldBalances() {
+    const DesktopLink* desktop = DesktopLink::Current();
+    NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::none, 0, !desktop || !desktop->IsTableProcess());
+}
+
 void LeaveClosedTable(int64_t gcKey) {
     if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
         desktop->RequestClose(gcKey, true);

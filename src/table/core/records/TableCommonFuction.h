@@ -42,6 +42,9 @@ void SortEquity(std::vector<PlayerEquity>& equities);
 int64_t GetAvailableBalance(int32_t clubNumber);
 // Tells the player that it is too little for this table. At a public table, OK leads on to the shop.
 void ShowShortOfChips(const TableInfo& table);
+// Asks again for the gold, diamonds and tickets after a table has changed them, under the wait. A table process of the
+// desktop edition asks through the lobby, whose answer reaches every table window, and waits for nothing.
+void RefreshGoldBalances();
 
 // Leaves a table that has closed under the player, once its notice is confirmed: the table's tunnel closes, and in a
 // table process of the desktop edition the lobby is asked to close the table at once, which ends its window too.
