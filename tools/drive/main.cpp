@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +84,12 @@ bool WantsDisplay(const QString& script) {
     return false;
 }
 
+// However the driver ends, even killed when a test runs out of time, the process ends with it, and no display of a
+// finished run stays behind.
+void EndsWithUs(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // Xvfb and openbox, for as long as the run lasts.
 class VirtualDisplay {
 public:
@@ -124,6 +132,7 @@ private:
             // manager has connected does, and a manager whose connection is being set up just then cannot open the
             // display.
             server.setStandardErrorFile(logs.filePath("server"));
+            EndsWithUs(server);
             server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
             if (!server.waitForStarted(left()))
                 return "Xvfb did not start: " + server.errorString();
@@ -140,6 +149,7 @@ private:
             name = ":" + QString::fromLatin1(number.trimmed());
             qputenv("DISPLAY", name.toLocal8Bit());
             manager.setStandardErrorFile(logs.filePath("manager"));
+            EndsWithUs(manager);
             // The manager is ready once it has taken the display and managed the windows already there, just before
             // it starts to handle events: a window that opens earlier counts as one that was there, which the
             // manager never brings to the front. So it names its readiness itself, with a command it runs then.
