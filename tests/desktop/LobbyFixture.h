@@ -12,18 +12,11 @@
 #include "protocol/table/GameMessages.h"
 #include "tools/drive/Driver.h"
 
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-inline quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 struct FakeTable {
     explicit FakeTable(quint16 port) {
@@ -81,7 +74,6 @@ class LobbyFixture : public testing::Test {
 protected:
     void SetUp() override {
         driver.SetSetting("desktop", true);
-        driver.SetSetting("relayPort", FreePort());
         driver.Start();
         // Stands in for a table process: it runs until it is ended, and never connects.
         desktop::TableLauncher::SetProgram("/bin/sleep");
