@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The client's fixed limits, timings, names and colours, read as DataManager::NAME.
@@ -109,6 +110,9 @@ struct DataConstants {
     static constexpr uint32_t TAG_PINK = 0xFFFF39B6;
     static constexpr uint32_t TAG_ORANGE = 0xFFFF6C00;
     static constexpr uint32_t TAG_INDIGO = 0xFF005DFF;
+    // The player tags' colours by colour number, 0 to 8.
+    static constexpr std::array<uint32_t, 9> TAG_COLORS{TAG_DEFAULT, TAG_RED,  TAG_YELLOW, TAG_GREEN, TAG_BLUE,
+                                                        TAG_PUPPLE,  TAG_PINK, TAG_ORANGE, TAG_INDIGO};
     static constexpr uint32_t HANDHISTORY_MYDATA = 0xFFF6E622;
     static constexpr uint32_t HANDHISTORY_OTHERDATA = 0xFFFFFFFF;
     static constexpr uint32_t HANDHISTORY_PLUSMONEY = 0xFF00FF9C;

@@ -8,6 +8,7 @@
 #include "table/core/records/TableInfo.h"
 #include "tools/drive/Driver.h"
 
+#include <QtGui/QColor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,5 +127,20 @@ TEST(ClubTableData, SetsTheRulesAndTheEndOnlyOfAStartedGame) {
             EXPECT_EQ(table.clubGameExpireTime.toSecsSinceEpoch(), each.expireTime);
         }
         EXPECT_EQ(table.moneyType, each.money);
+    }
+}
+
+// A club's name in the lists is outlined in the colour of a club, or of a club in a union.
+TEST(ClubList, OutlinesANameByWhetherItsClubIsInAUnion) {
+    Driver driver;
+    driver.Run("sandbox union-create 3 Southern Cross\n include sign_in\n tap _tabClubs\n"
+               "until ClubPage/_scroll/\"Aurora Room\"\n gone _loadingPopup");
+    const std::pair<const char*, QColor> clubs[] = {{"Aurora Room", QColor("#60320C")},
+                                                    {"Harbour Club", QColor("#FF0E0D")}};
+    for (const auto& [club, colour] : clubs) {
+        SCOPED_TRACE(club);
+        const Node name = driver.Until(QString("ClubPage/_scroll/\"%1\"").arg(club));
+        EXPECT_EQ(name.Get("style").toInt(), 1) << "outlined";
+        EXPECT_EQ(name.Get("styleColor").value<QColor>(), colour);
     }
 }

@@ -1,6 +1,9 @@
 #include "club/admin/export/ClubDataExport.h"
 #include "sandbox/club/AdminStats.h"
 
+#include "tools/drive/Driver.h"
+
+#include <QtGui/QColor>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -53,4 +56,30 @@ TEST(Export, TheConfirmationShowsDatesWithoutTheirTime) {
     EXPECT_EQ(ClubDataExport::DatePart("2026-03-05 00:00:00"), "2026-03-05");
     EXPECT_EQ(ClubDataExport::DatePart("2026-03-05"), "2026-03-05");
     EXPECT_EQ(ClubDataExport::DatePart(""), "");
+}
+
+// An export that has gone out reads in the system's yellow, one on its way in the row's own colour.
+TEST(Export, TheSendStateTakesItsColour) {
+    Driver driver;
+    driver.Run(R"(include sign_in
+                  tap _tabClubs
+                  until ClubPage/_scroll/"Harbour Club"
+                  gone _loadingPopup
+                  tap ClubPage/_scroll/"Harbour Club"
+                  until popup_instantiate_fullscreen_ClubMaster
+                  gone _loadingPopup
+                  tap _buttonData
+                  until popup_instantiate_fullscreen_Club_Data
+                  gone _loadingPopup
+                  sandbox answer data/2 list=[{"no":2,"c":1,"e":"a@harbour.club","dt":"2026-03-14 10:00:00","dt_from":"2026-03-10 00:00:00","dt_to":"2026-03-14 00:00:00"},{"no":1,"c":0,"e":"b@harbour.club","dt":"2026-03-13 10:00:00","dt_from":"2026-03-10 00:00:00","dt_to":"2026-03-13 00:00:00"}]
+                  tap popup_instantiate_fullscreen_Club_Data/_buttonExport
+                  until popup_instantiate_layer_DataExport
+                  tap _tabRecords
+                  gone _loadingPopup
+                  until ClubExportRecordRow[1])");
+    const Node sent = driver.Until("ClubExportRecordRow[0]/_textSendState");
+    const Node sending = driver.Until("ClubExportRecordRow[1]/_textSendState");
+    EXPECT_EQ(sent.Get("text").toString(), "Sent");
+    EXPECT_EQ(sent.Get("color").value<QColor>(), QColor(255, 255, 120));
+    EXPECT_EQ(sending.Get("color").value<QColor>(), QColor(231, 125, 120));
 }

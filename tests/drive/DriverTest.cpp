@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -15,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -69,6 +71,11 @@ public:
         return answer;
     }
     QString Errors() { return QString::fromUtf8(_process.readAllStandardError()); }
+    qint64 ProcessId() const { return _process.processId(); }
+    void Kill() {
+        _process.kill();
+        _process.waitForFinished();
+    }
     int ExitCode() const { return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1; }
 
 private:
@@ -276,6 +283,28 @@ TEST(DriveProgram, ADisplayComesUpOrSaysWhyNotAtOnce) {
     displays.removeDuplicates();
     EXPECT_EQ(displays.size(), 3) << said.toStdString();
     EXPECT_TRUE(said.contains("cannot start a display with a window manager")) << said.toStdString();
+
+    // A driver that is killed takes its display server and window manager with it.
+    Paths::WriteFile(journey, "display\nuntil NothingOfTheSort 100000\n");
+    Program killed("veltrane-drive", {journey});
+    QStringList children;
+    for (QElapsedTimer started; children.size() < 2;) {
+        if (!started.isValid())
+            started.start();
+        ASSERT_LT(started.elapsed(), 30'000) << "the display did not start";
+        QThread::msleep(50);
+        QFile list(QString("/proc/%1/task/%1/children").arg(killed.ProcessId()));
+        children =
+            list.open(QIODevice::ReadOnly) ? QString(list.readAll()).split(' ', Qt::SkipEmptyParts) : QStringList();
+    }
+    killed.Kill();
+    for (const QString& child : children) {
+        QElapsedTimer waited;
+        waited.start();
+        while (::kill(child.toInt(), 0) == 0 && waited.elapsed() < 5'000)
+            QThread::msleep(20);
+        EXPECT_NE(::kill(child.toInt(), 0), 0) << "process " << child.toStdString() << " outlived its driver";
+    }
 }
 
 // Three processes on the real clock.

@@ -410,6 +410,9 @@ TEST_F(Playback, AStackReachesTheRecordOfASeatThatIsNotDrawn) {
             P_ChipTable_INFO{._rPot = {30000, 1, {30000}, {{0, 15000}}}, .returnDataList = {{5000, 3, 805000}}});
     driver.Wait(1.2);
     EXPECT_EQ(bobsChips(), 805000);
+    driver.Run(R"(sandbox push P_AII_Payout_INFO payoutDataList=[{"seatIdx":3,"changeChip":500,"userChip":805500}]
+                  wait 0.1)");
+    EXPECT_EQ(bobsChips(), 805500);
     Request(slot, FXState::Rusult,
             P_Result_INFO{.resultList = {{.seatIdx = 3, .returnHiChip = 30000, .userChip = 835000},
                                          {.seatIdx = 0, .userChip = 585000}},
@@ -417,6 +420,7 @@ TEST_F(Playback, AStackReachesTheRecordOfASeatThatIsNotDrawn) {
     driver.Wait(0.6);
     EXPECT_EQ(bobsChips(), 835000);
     EXPECT_EQ(Table(slot)->GetSeatInfoByRealSeatIndex(3)->resultHands.size(), 1u);
+
     // A ring that has lost a view is past drawing the next hand.
     Sequencer(slot).Clear();
 }

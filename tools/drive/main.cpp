@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +84,12 @@ bool WantsDisplay(const QString& script) {
     return false;
 }
 
+// However the driver ends, even killed when a test runs out of time, the process ends with it, and no display of a
+// finished run stays behind.
+void EndsWithUs(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // Xvfb and openbox, for as long as the run lasts.
 class VirtualDisplay {
 public:
@@ -112,28 +120,36 @@ private:
         QProcess manager;
         QString name = "without a number";
 
-        // Empty once the manager has taken the display, else what went wrong. A busy machine is slow to start
-        // processes, so the steps share a generous patience; a display whose manager ends is given up at once.
+        // Empty once the manager has taken the display, else what went wrong. The two start in a few seconds also on a
+        // busy machine, so a display that takes much longer has hung, and another is tried; one whose manager ends is
+        // given up at once.
         std::optional<QString> Start() {
-            const QDeadlineTimer patience(std::chrono::seconds(40));
+            constexpr std::chrono::seconds kPatience(20);
+            const QDeadlineTimer patience(kPatience);
             const auto left = [&] { return int(std::max<qint64>(patience.remainingTime(), 1)); };
             // The server picks a free display and names it, so that journeys side by side never share one. It never
             // resets: by default it does whenever its last client leaves, as any that asks it something before the
             // manager has connected does, and a manager whose connection is being set up just then cannot open the
             // display.
             server.setStandardErrorFile(logs.filePath("server"));
+            EndsWithUs(server);
             server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
             if (!server.waitForStarted(left()))
                 return "Xvfb did not start: " + server.errorString();
+            // The number may come in pieces, and whatever a wait has taken in is read, whether or not more came.
             QByteArray number;
-            while (!number.endsWith('\n') && !patience.hasExpired() && !server.waitForFinished(0))
-                if (server.waitForReadyRead(std::min(left(), 1000)))
-                    number += server.readAllStandardOutput();
-            if (number.trimmed().isEmpty())
+            while (!number.endsWith('\n') && !patience.hasExpired()) {
+                server.waitForReadyRead(std::min(left(), 100));
+                number += server.readAllStandardOutput();
+                if (server.state() != QProcess::Running)
+                    return "Xvfb ended" + LastWords("server");
+            }
+            if (!number.endsWith('\n'))
                 return "Xvfb named no display" + LastWords("server");
             name = ":" + QString::fromLatin1(number.trimmed());
             qputenv("DISPLAY", name.toLocal8Bit());
             manager.setStandardErrorFile(logs.filePath("manager"));
+            EndsWithUs(manager);
             // The manager is ready once it has taken the display and managed the windows already there, just before
             // it starts to handle events: a window that opens earlier counts as one that was there, which the
             // manager never brings to the front. So it names its readiness itself, with a command it runs then.
@@ -148,7 +164,7 @@ private:
                 if (QFileInfo::exists(ready))
                     return std::nullopt;
             }
-            return "openbox did not take the display in 40 s";
+            return QString("openbox did not take the display in %1 s").arg(kPatience.count());
         }
 
         // What the process said last, if anything.

@@ -19,11 +19,6 @@ constexpr int kReadOperation = 1002;
 constexpr int kSaveOperation = 1003;
 constexpr auto kLog = "ProfileTagPopup";
 
-// The seats' colours, by colour number.
-constexpr uint32_t kTagColors[] = {DataConstants::TAG_DEFAULT, DataConstants::TAG_RED,    DataConstants::TAG_YELLOW,
-                                   DataConstants::TAG_GREEN,   DataConstants::TAG_BLUE,   DataConstants::TAG_PUPPLE,
-                                   DataConstants::TAG_PINK,    DataConstants::TAG_ORANGE, DataConstants::TAG_INDIGO};
-
 QString NameKey(int colour) {
     return QString("c%1t").arg(colour);
 }
@@ -31,8 +26,9 @@ QString NameKey(int colour) {
 } // namespace
 
 void ProfileTagPopup::Awake() {
-    for (int colour = 0; colour < std::ssize(_imageTagColor) && colour < std::ssize(kTagColors); ++colour)
-        _imageTagColor[colour].SetColor(ColorText(kTagColors[colour]));
+    for (int colour = 0; colour < std::ssize(_imageTagColor) && colour < std::ssize(DataConstants::TAG_COLORS);
+         ++colour)
+        _imageTagColor[colour].SetColor(ColorText(DataConstants::TAG_COLORS[size_t(colour)]));
     for (const Toggle& toggle : _toggleTag)
         toggle.OnChanged(this, [this] { ShowSave(); });
     for (int colour = 0; colour < std::ssize(_InputTagText); ++colour)

@@ -1,9 +1,11 @@
 #include "club/list/ClubListRow.h"
 
+#include "boot/DataConstants.h"
 #include "club/core/ClubManager.h"
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
+#include "table/core/seats/ColorText.h"
 
 REGISTER_BEHAVIOUR(griditem_ClubList);
 
@@ -48,6 +50,8 @@ void griditem_ClubList::Set(const ClubInfo& club) {
     const bool inUnion = club.unionNumber != 0;
     _goUnionState.SetActive(inUnion);
     _goClubState.SetActive(!inUnion);
+    // The name's outline tells a union club from a club on its own.
+    _textName.Set("styleColor", ColorText(inUnion ? DataConstants::UNION_COLOR : DataConstants::CLUB_COLOR));
     ClubManager::Instance().SetClubMark(club.image1, club.number, _clubMark, _imageClubCustomMark);
     Root().SetActive(true);
 }

@@ -22,6 +22,8 @@ CardButton {
     }
     Label {
         objectName: "_textName"
+        // Outlined in the colour of a club or of a union club, which the row sets.
+        style: Text.Outline
         x: row.textX
         y: row.compact ? 14 : 16
         width: (row.compact ? row.width - 14 : badges.x - Theme.gap) - x

@@ -16,6 +16,7 @@
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubChipMessages.h"
+#include "table/core/seats/ColorText.h"
 
 #include <limits>
 
@@ -25,10 +26,6 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kShortColor = "#FF0000";
 // A fixed commission shown to a host who sends chips to an agent.
 constexpr int kAgentCommissionNotice = 5;
-
-QString BlueColor() {
-    return QString("#%1").arg(DataConstants::COMMON_BLUE_COLOR & 0xFFFFFF, 6, 16, QChar('0'));
-}
 
 void Tell(const char* term) {
     PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
@@ -167,7 +164,7 @@ private:
             isShort = !claimed || TickedSum() < total;
         }
         _textResultTotal.SetText(Terms::Get("common_total") + ": " + GlobalFunction::DisplayClubChipText(total));
-        _textResultTotal.SetColor(isShort ? kShortColor : BlueColor());
+        _textResultTotal.SetColor(isShort ? kShortColor : ColorText(DataConstants::COMMON_BLUE_COLOR));
     }
 
     void Confirm() {

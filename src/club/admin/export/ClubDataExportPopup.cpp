@@ -2,6 +2,7 @@
 // to the club's data, and shows the price; the records tab lists the club's exports and whether they have gone out.
 
 #include "boot/AccountManager.h"
+#include "boot/DataConstants.h"
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "club/admin/common/ClubWebCall.h"
@@ -17,6 +18,7 @@
 #include "framework/text/TextChecks.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
+#include "table/core/seats/ColorText.h"
 
 namespace {
 
@@ -181,7 +183,7 @@ public:
 
     void SendState(bool sent) {
         _textSendState.SetTerm(sent ? "counter_btn_sendout" : "common_sending");
-        _textSendState.SetColor(sent ? "gold" : _colorSending);
+        _textSendState.SetColor(sent ? ColorText(DataConstants::COMMON_YELLOW_COLOR) : _colorSending);
     }
 
 private:

@@ -114,11 +114,15 @@ struct Cmd_P_AII_Payout_INFO {
         if (ChipsController* chips = view->GetChipsController())
             chips->ResetInsurancePremium();
         // A seat that is missing or empty spoils only its own entry: the payouts after it are the other players',
-        // and each is a stack that the server has already changed.
+        // and each is a stack that the server has already changed. A seat that is not drawn still keeps its stack.
         for (const auto& payout : info.payoutDataList) {
             const OccupiedSeat seat = FindOccupiedSeat(*view, payout.seatIdx);
-            if (!seat)
+            if (!seat) {
+                if (const auto player =
+                        table->HasSeat(payout.seatIdx) ? FindSeatedPlayer(*table, payout.seatIdx) : nullptr)
+                    player->SetChip(payout.userChip);
                 continue;
+            }
             if (AcquiredChipsFX* effect = seat.view->GetAcquiredPayOutChipsFX())
                 effect->Play(payout.changeChip, table->moneyType, seat.record->isMySeat);
             seat.player->SetChip(payout.userChip);

@@ -29,9 +29,6 @@ namespace {
 
 constexpr auto kShowWinProb = "ShowWinProb";
 constexpr double kTakeSeatTime = 0.3;
-constexpr std::array kTagColors{DataManager::TAG_DEFAULT, DataManager::TAG_RED,    DataManager::TAG_YELLOW,
-                                DataManager::TAG_GREEN,   DataManager::TAG_BLUE,   DataManager::TAG_PUPPLE,
-                                DataManager::TAG_PINK,    DataManager::TAG_ORANGE, DataManager::TAG_INDIGO};
 
 std::shared_ptr<TableInfo> FindTable(int64_t gcKey) {
     return TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
@@ -178,9 +175,9 @@ void PlayerSeat::DisplayWinProb(bool show, int equity, Equity type, double delay
 }
 
 void PlayerSeat::DisplayTag(int tag, bool isMySeat, bool hasNote) const {
-    if (tag >= 0 && tag < std::ssize(kTagColors)) {
-        _imageProfileTag.SetColor(ColorText(kTagColors[tag]));
-        _imageNoteTag.SetColor(ColorText(kTagColors[tag]));
+    if (tag >= 0 && tag < std::ssize(DataManager::TAG_COLORS)) {
+        _imageProfileTag.SetColor(ColorText(DataManager::TAG_COLORS[size_t(tag)]));
+        _imageNoteTag.SetColor(ColorText(DataManager::TAG_COLORS[size_t(tag)]));
     }
     _imageNoteTag.SetActive(hasNote);
     _imageProfileTag.SetActive(tag != 0 && !isMySeat);
