@@ -53,11 +53,19 @@ struct Servers final : Transport {
     std::vector<P_Get_Balance_REQ> balances;
 };
 
+// Sent by the test alone, after what the lobby has sent: once it has come, so has all that went before it.
+constexpr int16_t kMarkId = 0x7ffe;
+
 // A table process of the test's own, in this process.
 struct FakeTable {
     explicit FakeTable(quint16 port) {
         client.onConnected = [this] { connected = true; };
-        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.onMessage = [this](int16_t id, const QByteArray& body) {
+            if (id == kMarkId)
+                mark = body.toInt();
+            else
+                heard.emplace_back(id, body);
+        };
         client.Connect(port);
     }
     std::vector<int16_t> Heard(int16_t id) const {
@@ -78,6 +86,7 @@ struct FakeTable {
     LocalLink::Client client;
     std::vector<std::pair<int16_t, QByteArray>> heard;
     bool connected = false;
+    int mark = 0;
 };
 
 class FamilyLobby : public testing::Test {
@@ -107,10 +116,12 @@ protected:
     std::unique_ptr<FakeTable> Connect(int64_t gcKey) {
         Open(gcKey);
         auto table = std::make_unique<FakeTable>(lobby.Port());
-        driver.Until([&] { return table->connected; }, "the connection", 5);
+        EXPECT_TRUE(UntilReal([&] { return table->connected; })) << "the connection";
         table->client.Send(relay::kHandshakeId,
                            relay::WriteHandshake({gcKey, 1, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
-        driver.Until([&] { return relay::FindTable(gcKey) && relay::FindTable(gcKey)->connected; }, "the handshake", 5);
+        EXPECT_TRUE(UntilReal([&] { return relay::FindTable(gcKey) && relay::FindTable(gcKey)->connected; }))
+            << "the handshake";
+        tables[gcKey] = table.get();
         return table;
     }
     void Open(int64_t gcKey) { lobby.OnTableConnected(gcKey, true); }
@@ -129,23 +140,36 @@ protected:
         Settle();
     }
 
-    // Lets the commands run and the loopback bytes arrive.
+    // Lets the commands run, and each connected table hear all that the lobby has sent it, its queue included: a mark
+    // sent after it has come.
     void Settle() {
         driver.Wait(0.1);
-        UntilReal([] { return false; }, 300);
+        ++marks;
+        std::vector<const FakeTable*> marked;
+        for (const auto& [gcKey, table] : tables)
+            if (const relay::TableRecord* record = relay::FindTable(gcKey); record && record->connected) {
+                lobby.Send(gcKey, kMarkId, QByteArray::number(marks));
+                marked.push_back(table);
+            }
+        EXPECT_TRUE(UntilReal([&] {
+            return std::ranges::all_of(marked, [&](const FakeTable* table) { return table->mark == marks; });
+        })) << "the tables to hear all that the lobby sent them";
     }
 
-    // Loopback bytes take real time, which a virtual wait may not give them.
-    void UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
+    // Loopback bytes take real time, which a virtual wait may not give them, the more so on a busy machine.
+    bool UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
         QElapsedTimer waited;
         waited.start();
         while (!condition() && waited.elapsed() < milliseconds)
             driver.Step();
+        return condition();
     }
 
     LobbyRelay& lobby = LobbyRelay::Instance();
     Driver driver{{.bare = true}};
     Servers servers;
+    std::map<int64_t, const FakeTable*> tables; // the connected ones, which the test owns
+    int marks = 0;
 };
 
 } // namespace

@@ -151,6 +151,8 @@ void Driver::Start() {
     if (const auto error = Settings::Load(_settings))
         throw Failure(*error);
     Probe::DrawOnDemand();
+    if (!qEnvironmentVariableIsEmpty(drive::kDisplayVariable))
+        drive::XWindows::WatchFocus();
     RegisterAreas();
     if (_options.table)
         desktop::StartEdition(QCoreApplication::arguments());
@@ -392,14 +394,18 @@ void Driver::AwaitFocus() {
     const QDeadlineTimer patience(FocusPatience);
     for (;;) {
         const int64_t active = drive::XWindows::ActiveWindow();
-        if (known(active) && (active == TopWindow::NativeId()) == TopWindow::IsActive())
+        if (known(active) && drive::XWindows::TakenIn(active == TopWindow::NativeId()))
             return;
-        if (patience.hasExpired())
+        if (patience.hasExpired()) {
+            const bool front = TopWindow::IsActive();
+            QString belief = front ? "in front" : "behind";
+            if (!drive::XWindows::TakenIn(front))
+                belief += front ? ", though the focus has left it" : ", though the focus has come to it";
             throw Failure(QString("the focus did not settle in %1 s: the window manager has %2 in front, and %3 "
                                   "believes that it is %4")
                               .arg(FocusPatience.count())
-                              .arg(WindowName(active), WindowName(TopWindow::NativeId()),
-                                   TopWindow::IsActive() ? "in front" : "behind"));
+                              .arg(WindowName(active), WindowName(TopWindow::NativeId()), belief));
+        }
         Settle();
         QThread::msleep(5);
     }

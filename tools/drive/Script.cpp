@@ -242,7 +242,7 @@ void Screen(Context& c) {
 void Active(Context& c) {
     const bool lobby = c.driver.SelectedWindow() == 0;
     c.driver.Until(
-        [&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c) && TopWindow::IsActive() == lobby; },
+        [&] { return drive::XWindows::ActiveWindow() == SelectedXWindow(c) && drive::XWindows::TakenIn(lobby); },
         "the window to be in front", 10);
 }
 

@@ -1,9 +1,15 @@
 #include "tools/drive/XWindows.h"
 
+#include "engine/services/TopWindow.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <map>
+#include <xcb/xcb.h>
 
 namespace drive::XWindows {
 namespace {
@@ -35,6 +41,31 @@ QMargins Extents(int64_t window) {
         return {};
     return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
                     match.captured(4).toInt());
+}
+
+// The last focus event of each window, as the toolkit reads it: one sent only because the pointer is over the window,
+// while the focus is elsewhere, changes nothing.
+class FocusEvents final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT)
+            return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER)
+            focused[focus->event] = kind == XCB_FOCUS_IN;
+        return false;
+    }
+
+    std::map<xcb_window_t, bool> focused;
+};
+
+FocusEvents& Focus() {
+    static FocusEvents events;
+    return events;
 }
 
 } // namespace
@@ -80,6 +111,15 @@ int64_t ActiveWindow() {
     static const QRegularExpression pattern(R"(window id # (0x[0-9a-fA-F]+))");
     const QRegularExpressionMatch match = pattern.match(text.value_or(""));
     return match.hasMatch() ? match.captured(1).toLongLong(nullptr, 16) : 0;
+}
+
+void WatchFocus() {
+    QCoreApplication::instance()->installNativeEventFilter(&Focus());
+}
+
+bool TakenIn(bool front) {
+    const auto last = Focus().focused.find(static_cast<xcb_window_t>(TopWindow::NativeId()));
+    return TopWindow::IsActive() == front && (last == Focus().focused.end() || last->second == front);
 }
 
 bool Photograph(const QString& file) {

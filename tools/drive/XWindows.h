@@ -20,6 +20,13 @@ bool Move(int64_t window, int x, int y);
 std::optional<QString> Title(int64_t window);
 // The window that the manager has made active, or 0.
 int64_t ActiveWindow();
+// Reads the focus events that the display sends this process's windows, from now on.
+void WatchFocus();
+// Whether this process's window has taken in that it is in front, or that it is not: it believes so, and the last
+// focus event that it has read says so. The toolkit takes a focus that goes out as gone only some 400 ms of real time
+// later, in case it comes straight back; until then the window still believes itself in front, also while the focus
+// that comes back is still on its way.
+bool TakenIn(bool front);
 // The whole display.
 bool Photograph(const QString& file);
 
