@@ -21,9 +21,18 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -79,6 +88,57 @@ QStringList LeakedSecrets() {
             if (logLines[line].contains(secret))
                 leaks += "a secret is in the log: " + logLines[line];
     return leaks;
+}
+
+// Whether bytes that one of this process's TCP connections wrote have not yet come in at its other end, where that end
+// is this process's too (the sandbox's servers and the client that talks to them). A loopback write is readable at once
+// only while the kernel delivers it on the writer's turn; on a loaded machine it may hand the delivery to a thread of
+// its own, and an event loop that looked quiet has then not heard what is on its way.
+bool LoopbackBytesUnderWay() {
+    struct End {
+        uint64_t written = 0;  // sent or still queued
+        uint64_t received = 0; // by the kernel, read or not
+        sockaddr_in local{};
+        sockaddr_in peer{};
+    };
+    std::vector<End> ends;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return false;
+    while (const dirent* entry = readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        End end;
+        socklen_t size = sizeof end.local;
+        // Anything that is no socket fails at once.
+        if (fd <= 2 || getsockname(fd, reinterpret_cast<sockaddr*>(&end.local), &size) != 0 ||
+            end.local.sin_family != AF_INET)
+            continue;
+        int type = 0;
+        socklen_t typeSize = sizeof type;
+        size = sizeof end.peer;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeSize) != 0 || type != SOCK_STREAM ||
+            getpeername(fd, reinterpret_cast<sockaddr*>(&end.peer), &size) != 0)
+            continue;
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        int queued = 0;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoSize) != 0 || ioctl(fd, SIOCOUTQNSD, &queued) != 0)
+            continue;
+        // What it has sent, less what it sent again, and what it has not sent yet: data alone, without the opening
+        // and the end.
+        end.written = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + uint64_t(std::max(queued, 0));
+        end.received = info.tcpi_bytes_received;
+        ends.push_back(end);
+    }
+    closedir(folder);
+    const auto same = [](const sockaddr_in& a, const sockaddr_in& b) {
+        return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+    };
+    for (const End& writer : ends)
+        for (const End& reader : ends)
+            if (same(writer.peer, reader.local) && same(writer.local, reader.peer) && reader.received < writer.written)
+                return true;
+    return false;
 }
 
 // Sleeps for what the frame's work has left of its period.
@@ -170,7 +230,7 @@ void Driver::Start() {
 
 void Driver::Settle() {
     QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
-    // Loopback bytes are readable as soon as they are written, so two quiet turns mean that none are under way.
+    // Two quiet turns, with no loopback bytes of this process on their way to it, mean that none are under way.
     // Web calls run on a thread of Qt's, and are counted instead.
     const QDeadlineTimer patience(20s);
     for (int quietTurns = 0; quietTurns < 2;) {
@@ -180,7 +240,7 @@ void Driver::Settle() {
                               : QString("the client never came to rest in 20 s: its events kept coming"));
         if (events->processEvents(QEventLoop::AllEvents))
             quietTurns = 0;
-        else if (_sandbox && Http::InFlight() > _sandbox->HeldWebRequests())
+        else if ((_sandbox && Http::InFlight() > _sandbox->HeldWebRequests()) || (_sandbox && LoopbackBytesUnderWay()))
             QThread::usleep(100);
         else
             ++quietTurns;
