@@ -12,9 +12,13 @@
 #include "protocol/table/GameMessages.h"
 #include "tools/drive/Driver.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,11 +29,19 @@ inline quint16 FreePort() {
     return probe.serverPort();
 }
 
+// Sent by the test alone, after what the lobby has sent: once it has come, so has all that went before it.
+inline constexpr int16_t kMarkId = 0x7ffe;
+
 struct FakeTable {
     explicit FakeTable(quint16 port) {
         client.onConnected = [this] { connected = true; };
         client.onDisconnected = [this] { lost = true; };
-        client.onMessage = [this](int16_t id, const QByteArray& body) { heard.emplace_back(id, body); };
+        client.onMessage = [this](int16_t id, const QByteArray& body) {
+            if (id == kMarkId)
+                mark = body.toInt();
+            else
+                heard.emplace_back(id, body);
+        };
         client.Connect(port);
     }
 
@@ -75,6 +87,7 @@ struct FakeTable {
     std::vector<std::pair<int16_t, QByteArray>> heard;
     bool connected = false;
     bool lost = false;
+    int mark = 0;
 };
 
 class LobbyFixture : public testing::Test {
@@ -93,12 +106,41 @@ protected:
     std::unique_ptr<FakeTable> Connect(int64_t gcKey, int32_t windowHandle = 4242) {
         lobby.OnTableConnected(gcKey, true);
         auto table = std::make_unique<FakeTable>(lobby.Port());
-        driver.Until([&] { return table->connected; }, "the connection", 5);
+        EXPECT_TRUE(UntilReal([&] { return table->connected; })) << "the connection";
         table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token, windowHandle);
-        driver.Until([&] { return lobby.Registry().Find(gcKey)->connected; }, "the handshake", 5);
+        EXPECT_TRUE(UntilReal([&] { return lobby.Registry().Find(gcKey)->connected; })) << "the handshake";
+        _connected[gcKey] = table.get();
         return table;
+    }
+
+    // Lets each table that is still connected hear all that the lobby has sent it, its queue included: a mark sent
+    // after it has come.
+    void Delivered() {
+        ++_marks;
+        std::vector<const FakeTable*> marked;
+        for (const auto& [gcKey, table] : _connected)
+            if (const desktop::LobbyTable* record = lobby.Registry().Find(gcKey); record && record->connected) {
+                lobby.Send(gcKey, kMarkId, QByteArray::number(_marks));
+                marked.push_back(table);
+            }
+        EXPECT_TRUE(UntilReal([&] {
+            return std::ranges::all_of(marked, [&](const FakeTable* table) { return table->mark == _marks; });
+        })) << "the tables to hear all that the lobby sent them";
+    }
+
+    // Loopback bytes take real time, which a virtual wait may not give them, the more so on a busy machine.
+    bool UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < milliseconds)
+            driver.Step();
+        return condition();
     }
 
     Driver driver{{.bare = true}};
     desktop::LobbyRelay& lobby = desktop::LobbyRelay::Instance();
+
+private:
+    std::map<int64_t, const FakeTable*> _connected; // which the test owns
+    int _marks = 0;
 };
