@@ -27,19 +27,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
 using desktop::LobbyRelay;
 
 namespace {
-
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // What the lobby sent to the servers: the tunnel's key, none for the login server.
 struct Servers final : Transport {
@@ -100,7 +93,6 @@ class FamilyLobby : public testing::Test {
 protected:
     void SetUp() override {
         driver.SetSetting("desktop", true);
-        driver.SetSetting("relayPort", FreePort());
         driver.Start();
         // Stands in for a table process: it runs until it is ended, and never connects.
         desktop::TableLauncher::SetProgram("/bin/sleep");

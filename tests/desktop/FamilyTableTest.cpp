@@ -17,16 +17,9 @@
 #include "tournament/info/ingame/TournamentInGameTabs.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
-
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // A table process of this test's own, and a lobby that records what it hears.
 class FamilyTable : public testing::Test {
@@ -38,7 +31,7 @@ protected:
         lobby.onMessage = [this](LocalLink::Server::Connection, int16_t id, const QByteArray& body) {
             heard.emplace_back(id, body);
         };
-        ASSERT_TRUE(lobby.Listen(FreePort(), 8));
+        ASSERT_TRUE(lobby.Listen(0, 8));
         DesktopLink::Install(&table);
         table.Open(kKey, lobby.Port(), "token");
         UntilReal([&] { return !heard.empty(); });

@@ -13,7 +13,6 @@
 #include "tools/drive/Driver.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,12 +21,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-inline quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Sent by the test alone, after what the lobby has sent: once it has come, so has all that went before it.
 inline constexpr int16_t kMarkId = 0x7ffe;
@@ -94,7 +87,6 @@ class LobbyFixture : public testing::Test {
 protected:
     void SetUp() override {
         driver.SetSetting("desktop", true);
-        driver.SetSetting("relayPort", FreePort());
         driver.Start();
         // Stands in for a table process: it runs until it is ended, and never connects.
         desktop::TableLauncher::SetProgram("/bin/sleep");

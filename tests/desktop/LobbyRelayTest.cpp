@@ -3,7 +3,6 @@
 #include "desktop/link/LocalLink.h"
 #include "desktop/relay/RelayCodec.h"
 #include "desktop/relay/RelayHandlers.h"
-#include "engine/services/Settings.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
@@ -246,12 +245,15 @@ TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
 
     desktop::TableLauncher::SetProgram("/bin/sleep");
     // Nor does one start while another program holds the relay's port: that one would be its lobby.
+    const quint16 port = lobby.Port();
     lobby.Disconnect();
+    LobbyRelay::ListenOn(port);
     QTcpServer squatter;
-    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, Settings::Get().relayPort));
+    ASSERT_TRUE(squatter.listen(QHostAddress::LocalHost, port));
     lobby.OnTableConnected(1, true);
     EXPECT_EQ(lobby.Registry().Find(1), nullptr);
     squatter.close();
+    LobbyRelay::ListenOn(0);
 
     const auto table = Connect(2);
     const int64_t pid = lobby.Registry().Find(2)->processID;
@@ -282,9 +284,10 @@ TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
     EXPECT_TRUE(lobby.Registry().Find(1)->queue.empty()) << "a new table under the key starts empty";
 
     // A logout stops the relay; the next table, after the next login, finds it up again.
+    const quint16 port = lobby.Port();
     lobby.Disconnect();
     EXPECT_EQ(lobby.Registry().Count(), 0);
-    FakeTable late(Settings::Get().relayPort);
+    FakeTable late(port);
     Settle();
     EXPECT_FALSE(late.connected);
     const auto table = Connect(2);

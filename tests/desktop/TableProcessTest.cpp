@@ -30,12 +30,6 @@
 
 namespace {
 
-quint16 FreePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 QString Client() {
     return QCoreApplication::applicationDirPath() + "/../bin/veltrane";
 }
@@ -99,7 +93,6 @@ TEST(TableProcess, ARealOneIntroducesItselfAndQuitsWhenItsLobbyEndsIt) {
     qputenv("VELTRANE_DATA", files.folder.filePath("data").toUtf8());
     Driver driver({.bare = true});
     driver.SetSetting("desktop", true);
-    driver.SetSetting("relayPort", FreePort());
     driver.Start();
     desktop::TableLauncher::SetProgram(Client());
     desktop::LobbyRelay& lobby = desktop::LobbyRelay::Instance();

@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "boot/AccountManager.h"
 #include "desktop/DesktopEdition.h"
+#include "desktop/lobby/LobbyRelay.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QThread>
 #include <cstdio>
 #include <thread>
@@ -144,13 +144,10 @@ void Driver::SetSetting(const QString& path, const QJsonValue& value) {
 void Driver::Start() {
     if (std::exchange(_started, true))
         return;
-    // Journeys side by side, also of other checkouts, must not meet on the desktop edition's relay port.
-    if (!_options.table && !_options.external && _settings.value("desktop").toBool() &&
-        !_settings.contains("relayPort")) {
-        QTcpServer probe;
-        if (probe.listen(QHostAddress::LocalHost))
-            _settings.insert("relayPort", probe.serverPort());
-    }
+    // Journeys side by side, also of other checkouts, must not meet on the desktop edition's relay port: unless one
+    // is set, the lobby listens on whatever port is free when it listens. A port picked ahead could be taken meanwhile.
+    if (!_options.table && _settings.value("desktop").toBool())
+        desktop::LobbyRelay::ListenOn(_settings.contains("relayPort") ? std::nullopt : std::optional<quint16>(0));
     if (const auto error = Settings::Load(_settings))
         throw Failure(*error);
     Probe::DrawOnDemand();

@@ -22,6 +22,9 @@
 namespace desktop {
 namespace {
 
+// Where the lobby listens when not on the relayPort setting.
+std::optional<quint16> listenPort;
+
 constexpr auto kLog = "PCLobbyNetworkManager";
 LobbyRelay* current = nullptr;
 
@@ -79,10 +82,14 @@ LobbyRelay::~LobbyRelay() {
         current = nullptr;
 }
 
+void LobbyRelay::ListenOn(std::optional<quint16> port) {
+    listenPort = port;
+}
+
 bool LobbyRelay::Listen() {
     if (_server.IsListening())
         return true;
-    const quint16 port = Settings::Get().relayPort;
+    const quint16 port = listenPort.value_or(Settings::Get().relayPort);
     JQDebug::Log(kLog, "SetupServer Port[{0}]", port);
     // A table told to quit keeps its connection for up to its grace, while the next table under its key connects.
     if (!_server.Listen(port, 2 * kMostTables)) {

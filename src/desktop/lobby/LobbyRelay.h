@@ -15,6 +15,7 @@
 #include "framework/JQMonoSingleton.h"
 #include "net/DesktopLink.h"
 
+#include <optional>
 #include <vector>
 
 namespace desktop {
@@ -29,6 +30,9 @@ public:
 
     // Listens unless it already does. False when the port cannot be taken.
     bool Listen();
+    // Where it listens from the next listen on, instead of the relayPort setting: 0 takes a free port from the system
+    // at each listen, so that lobbies side by side (journeys, tests) never meet. The tables learn it from their launch.
+    static void ListenOn(std::optional<quint16> port);
     quint16 Port() const { return _server.Port(); }
     TableRegistry& Registry() { return _tables; }
 
