@@ -43,6 +43,22 @@ struct FakeTable {
         client.Send(relay::kHandshakeId, relay::WriteHandshake({gcKey, windowHandle, QString::fromLatin1(token)}));
     }
 
+    // Every id that it heard as `id`, one for each time.
+    std::vector<int16_t> Heard(int16_t id) const {
+        std::vector<int16_t> ids;
+        for (const auto& [heardId, body] : heard)
+            if (heardId == id)
+                ids.push_back(heardId);
+        return ids;
+    }
+    // The key at the head of the last body heard under `id`, or -1.
+    int64_t KeyOf(int16_t id) const {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (it->first == id)
+                return relay::ReadKey(it->second).value_or(-1);
+        return -1;
+    }
+
     std::vector<int16_t> Ids() const {
         std::vector<int16_t> ids;
         for (const auto& [id, body] : heard)
@@ -83,6 +99,40 @@ struct FakeTable {
     int mark = 0;
 };
 
+// Loopback bytes take real time, which a virtual wait may not give them, the more so on a busy machine.
+inline bool UntilReal(Driver& driver, const std::function<bool()>& condition, int milliseconds = 3000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition() && waited.elapsed() < milliseconds)
+        driver.Step();
+    return condition();
+}
+
+// The tables that a test has connected, which it owns.
+class Hearing {
+public:
+    void Add(int64_t gcKey, const FakeTable* table) { _tables[gcKey] = table; }
+
+    // Lets each table that the lobby still holds connected hear all that the lobby has sent it, its queue included: a
+    // mark sent after it has come.
+    void Await(Driver& driver, desktop::LobbyRelay& lobby) {
+        ++_marks;
+        std::vector<const FakeTable*> marked;
+        for (const auto& [gcKey, table] : _tables)
+            if (const desktop::LobbyTable* record = lobby.Registry().Find(gcKey); record && record->connected) {
+                lobby.Send(gcKey, kMarkId, QByteArray::number(_marks));
+                marked.push_back(table);
+            }
+        EXPECT_TRUE(UntilReal(driver, [&] {
+            return std::ranges::all_of(marked, [&](const FakeTable* table) { return table->mark == _marks; });
+        })) << "the tables to hear all that the lobby sent them";
+    }
+
+private:
+    std::map<int64_t, const FakeTable*> _tables;
+    int _marks = 0;
+};
+
 class LobbyFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -101,38 +151,15 @@ protected:
         EXPECT_TRUE(UntilReal([&] { return table->connected; })) << "the connection";
         table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token, windowHandle);
         EXPECT_TRUE(UntilReal([&] { return lobby.Registry().Find(gcKey)->connected; })) << "the handshake";
-        _connected[gcKey] = table.get();
+        hearing.Add(gcKey, table.get());
         return table;
     }
 
-    // Lets each table that is still connected hear all that the lobby has sent it, its queue included: a mark sent
-    // after it has come.
-    void Delivered() {
-        ++_marks;
-        std::vector<const FakeTable*> marked;
-        for (const auto& [gcKey, table] : _connected)
-            if (const desktop::LobbyTable* record = lobby.Registry().Find(gcKey); record && record->connected) {
-                lobby.Send(gcKey, kMarkId, QByteArray::number(_marks));
-                marked.push_back(table);
-            }
-        EXPECT_TRUE(UntilReal([&] {
-            return std::ranges::all_of(marked, [&](const FakeTable* table) { return table->mark == _marks; });
-        })) << "the tables to hear all that the lobby sent them";
-    }
-
-    // Loopback bytes take real time, which a virtual wait may not give them, the more so on a busy machine.
-    bool UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition() && waited.elapsed() < milliseconds)
-            driver.Step();
-        return condition();
-    }
+    void Delivered() { hearing.Await(driver, lobby); }
+    bool UntilReal(const std::function<bool()>& condition) { return ::UntilReal(driver, condition); }
 
     Driver driver{{.bare = true}};
     desktop::LobbyRelay& lobby = desktop::LobbyRelay::Instance();
 
-private:
-    std::map<int64_t, const FakeTable*> _connected; // which the test owns
-    int _marks = 0;
+    Hearing hearing;
 };
