@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ControlLink, ANewTableIsToldThePlayersDataBeforeTheTableCount) {
     const auto table = Connect(3);
-    driver.Wait(0.2);
+    Delivered();
     std::vector<int16_t> welcome;
     for (const int16_t id : table->Ids())
         if (id >= 35 && id <= 52)
@@ -54,7 +54,7 @@ TEST_F(ControlLink, ATileRequestPlacesTheWindowsByHandleInTheOrderOfTheKeys) {
     for (const int64_t gcKey : {5, 2, 7})
         tables[gcKey] = Connect(gcKey, gcKey == 5 ? 0 : 1000 + gcKey);
     tables[7]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::Tile});
-    driver.Wait(0.2);
+    UntilReal([&] { return placed.size() >= 3; });
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[0].first, 1002);
     EXPECT_EQ(placed[1].first, 0);
@@ -66,7 +66,7 @@ TEST_F(ControlLink, ATileRequestPlacesTheWindowsByHandleInTheOrderOfTheKeys) {
     EXPECT_EQ(placed[1].second.x() - placed[0].second.x(), placed[0].second.width());
 
     tables[2]->Send(P_Table_Sort_REQ_PC{._type = Table_Sort_Type::Cascade});
-    driver.Wait(0.2);
+    UntilReal([&] { return placed.size() >= 6; });
     ASSERT_EQ(placed.size(), 6u);
     EXPECT_EQ(placed[5].first, 1007);
     EXPECT_EQ(placed[5].second.topLeft(), QPoint(80, 80));
@@ -87,7 +87,8 @@ TEST_F(ControlLink, ACloseRequestEndsTheTableOfItsOwnConnection) {
     P_Force_Table_Close_REQ_PC request;
     request._gcKey = 4;
     two->Send(request);
-    driver.Wait(0.3);
+    UntilReal([&] { return !two->All<P_Force_Table_Close_RES_PC>().empty(); });
+    Delivered();
     EXPECT_EQ(lobby.Registry().Find(2), nullptr);
     EXPECT_NE(lobby.Registry().Find(4), nullptr);
     EXPECT_EQ(two->All<P_Force_Table_Close_RES_PC>().size(), 1u);

@@ -22,6 +22,7 @@
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentListMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "tests/desktop/LobbyFixture.h"
 #include "tools/drive/Driver.h"
 #include "tournament/TournamentManager.h"
 
@@ -53,42 +54,6 @@ struct Servers final : Transport {
     std::vector<P_Get_Balance_REQ> balances;
 };
 
-// Sent by the test alone, after what the lobby has sent: once it has come, so has all that went before it.
-constexpr int16_t kMarkId = 0x7ffe;
-
-// A table process of the test's own, in this process.
-struct FakeTable {
-    explicit FakeTable(quint16 port) {
-        client.onConnected = [this] { connected = true; };
-        client.onMessage = [this](int16_t id, const QByteArray& body) {
-            if (id == kMarkId)
-                mark = body.toInt();
-            else
-                heard.emplace_back(id, body);
-        };
-        client.Connect(port);
-    }
-    std::vector<int16_t> Heard(int16_t id) const {
-        std::vector<int16_t> ids;
-        for (const auto& [heardId, body] : heard)
-            if (heardId == id)
-                ids.push_back(heardId);
-        return ids;
-    }
-    // The key at the head of the last body heard under `id`, or -1.
-    int64_t KeyOf(int16_t id) const {
-        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
-            if (it->first == id)
-                return relay::ReadKey(it->second).value_or(-1);
-        return -1;
-    }
-
-    LocalLink::Client client;
-    std::vector<std::pair<int16_t, QByteArray>> heard;
-    bool connected = false;
-    int mark = 0;
-};
-
 class FamilyLobby : public testing::Test {
 protected:
     void SetUp() override {
@@ -117,11 +82,10 @@ protected:
         Open(gcKey);
         auto table = std::make_unique<FakeTable>(lobby.Port());
         EXPECT_TRUE(UntilReal([&] { return table->connected; })) << "the connection";
-        table->client.Send(relay::kHandshakeId,
-                           relay::WriteHandshake({gcKey, 1, QString::fromLatin1(lobby.Registry().Find(gcKey)->token)}));
+        table->Introduce(gcKey, lobby.Registry().Find(gcKey)->token, 1);
         EXPECT_TRUE(UntilReal([&] { return relay::FindTable(gcKey) && relay::FindTable(gcKey)->connected; }))
             << "the handshake";
-        tables[gcKey] = table.get();
+        hearing.Add(gcKey, table.get());
         return table;
     }
     void Open(int64_t gcKey) { lobby.OnTableConnected(gcKey, true); }
@@ -140,36 +104,20 @@ protected:
         Settle();
     }
 
-    // Lets the commands run, and each connected table hear all that the lobby has sent it, its queue included: a mark
-    // sent after it has come.
+    // Lets the commands run, and each connected table hear all that the lobby has sent it.
     void Settle() {
         driver.Wait(0.1);
-        ++marks;
-        std::vector<const FakeTable*> marked;
-        for (const auto& [gcKey, table] : tables)
-            if (const relay::TableRecord* record = relay::FindTable(gcKey); record && record->connected) {
-                lobby.Send(gcKey, kMarkId, QByteArray::number(marks));
-                marked.push_back(table);
-            }
-        EXPECT_TRUE(UntilReal([&] {
-            return std::ranges::all_of(marked, [&](const FakeTable* table) { return table->mark == marks; });
-        })) << "the tables to hear all that the lobby sent them";
+        hearing.Await(driver, lobby);
     }
 
-    // Loopback bytes take real time, which a virtual wait may not give them, the more so on a busy machine.
     bool UntilReal(const std::function<bool()>& condition, int milliseconds = 3000) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition() && waited.elapsed() < milliseconds)
-            driver.Step();
-        return condition();
+        return ::UntilReal(driver, condition, milliseconds);
     }
 
     LobbyRelay& lobby = LobbyRelay::Instance();
     Driver driver{{.bare = true}};
     Servers servers;
-    std::map<int64_t, const FakeTable*> tables; // the connected ones, which the test owns
-    int marks = 0;
+    Hearing hearing;
 };
 
 } // namespace
