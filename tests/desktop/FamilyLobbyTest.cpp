@@ -89,6 +89,12 @@ protected:
         return table;
     }
     void Open(int64_t gcKey) { lobby.OnTableConnected(gcKey, true); }
+    // The same, showing that table of that tournament.
+    std::unique_ptr<FakeTable> ConnectAt(int64_t gcKey, int32_t tournamentID, uint32_t tableNumber) {
+        auto table = Connect(gcKey);
+        Forward(gcKey, P_Table_Enter_Start_INFO{.tournament_id = tournamentID, .table_no = tableNumber});
+        return table;
+    }
 
     template <class M>
     void Forward(int64_t gcKey, const M& message) {
@@ -254,12 +260,9 @@ TEST_F(FamilyLobby, ATournamentsApprovalSwitchReachesTheTableThatNamesItOrEveryT
 // A stop's answer ends the wait of the window that asked for it, whichever window of the tournament that is; one that
 // no window asked for goes to the tournament's first window if it names a table, else to none.
 TEST_F(FamilyLobby, ATournamentsStopAnswerReachesTheWindowsThatAskedForIt) {
-    const auto first = Connect(1);
-    const auto second = Connect(2);
-    const auto other = Connect(3);
-    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
-    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
-    Forward(3, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
+    const auto first = ConnectAt(1, 700, 31);
+    const auto second = ConnectAt(2, 700, 32);
+    const auto other = ConnectAt(3, 800, 55);
     Settle();
     const auto ask = [&](FakeTable& table, int64_t gcKey, int32_t tourNo) {
         const size_t before = servers.sent.size();
@@ -289,8 +292,7 @@ TEST_F(FamilyLobby, ATournamentsStopAnswerReachesTheWindowsThatAskedForIt) {
     // A window that has closed hears nothing, nor does the window that takes its key next.
     ask(*second, 2, 700);
     lobby.Remove(2);
-    const auto again = Connect(2);
-    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
+    const auto again = ConnectAt(2, 700, 32);
     Settle();
     EXPECT_EQ(answer(700, 0), (Heard{1, 1, 1}));
     EXPECT_TRUE(again->Heard(9004).empty());
@@ -358,12 +360,9 @@ TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
 
 // A tournament cancelled for too few players takes its table windows with it, and their tunnels; the others stay.
 TEST_F(FamilyLobby, ACancelledTournamentEndsItsTableWindows) {
-    const auto first = Connect(1);
-    const auto other = Connect(2);
-    const auto second = Connect(3);
-    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
-    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
-    Forward(3, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
+    const auto first = ConnectAt(1, 700, 31);
+    const auto other = ConnectAt(2, 800, 55);
+    const auto second = ConnectAt(3, 700, 32);
     Settle();
 
     P_MTT_Crash_INFO cancelled;
