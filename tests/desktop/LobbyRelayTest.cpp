@@ -3,19 +3,25 @@
 #include "desktop/link/LocalLink.h"
 #include "desktop/relay/RelayCodec.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "engine/Clock.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "protocol/lobby/AccountMessages.h"
+#include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tests/desktop/LobbyFixture.h"
 #include "tools/drive/Driver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <csignal>
 
 using desktop::LobbyRelay;
@@ -44,15 +50,37 @@ protected:
     }
     void TearDown() override { NetworkManager::Instance().transport = nullptr; }
 
-    void Settle(double seconds = 0.2) { driver.Wait(seconds); }
-
-    // For what happens outside this process: the virtual clock would run far ahead of it.
+    // For what happens outside this process, or comes over loopback: the virtual clock would run far ahead of it.
     void UntilReal(const std::function<bool()>& condition, const char* what) {
         QElapsedTimer waited;
         waited.start();
         while (!condition() && waited.elapsed() < 10'000)
             driver.Step();
         ASSERT_TRUE(condition()) << what;
+    }
+    // The same without a frame: only the event loop turns, so that what the lobby does each frame can be counted.
+    void UntilRead(const std::function<bool()>& condition, const char* what) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition() && waited.elapsed() < 10'000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(200);
+        }
+        ASSERT_TRUE(condition()) << what;
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame)
+            driver.Step();
+    }
+
+    // Lets the lobby take in all that the table of that key has sent it: a request sent after it, which reaches the
+    // servers in its turn, and is then struck from what they got.
+    void Taken(FakeTable& table, int64_t gcKey) {
+        const relay::Entry* entry = relay::Find(8002);
+        table.client.Send(entry->id, *relay::Encode(*entry, gcKey, P_Setting_Change_REQ{.settingData = "mark"}));
+        UntilReal([&] { return !servers.sent.empty() && servers.sent.back().id == P_Setting_Change_REQ::kId; },
+                  "the lobby to take in what the table sent");
+        servers.sent.pop_back();
     }
 
     Recorder servers;
@@ -72,12 +100,13 @@ TEST_F(Lobby, AHandshakeNeedsItsTablesOwnTokenAndAStrangerDisturbsNothing) {
     EXPECT_NE(token, lobby.Registry().Find(2)->token);
 
     FakeTable guesser(lobby.Port()), talker(lobby.Port()), other(lobby.Port());
-    Settle();
+    const std::vector<const FakeTable*> strangers{&guesser, &talker, &other};
+    UntilReal([&] { return std::ranges::all_of(strangers, &FakeTable::connected); }, "the connections");
     guesser.Introduce(1, "0123456789abcdef0123456789abcdef0123456789abcdef");
     talker.client.Send(6017, relay::WriteKeyOnly(1));
     other.Introduce(1, lobby.Registry().Find(2)->token);
-    Settle();
-    for (const FakeTable* stranger : {&guesser, &talker, &other}) {
+    UntilReal([&] { return std::ranges::all_of(strangers, &FakeTable::lost); }, "the strangers to be turned away");
+    for (const FakeTable* stranger : strangers) {
         EXPECT_TRUE(stranger->lost);
         EXPECT_TRUE(stranger->heard.empty());
     }
@@ -85,9 +114,11 @@ TEST_F(Lobby, AHandshakeNeedsItsTablesOwnTokenAndAStrangerDisturbsNothing) {
     EXPECT_TRUE(servers.sent.empty());
 
     FakeTable table(lobby.Port());
-    Settle();
+    UntilReal([&] { return table.connected; }, "the connection");
     table.Introduce(1, token);
-    Settle();
+    UntilReal([&] { return lobby.Registry().Find(1)->connected; }, "the handshake");
+    hearing.Add(1, &table);
+    Delivered();
     ASSERT_TRUE(lobby.Registry().Find(1)->connected);
     EXPECT_EQ(lobby.Registry().Find(1)->windowHandle, 4242);
     EXPECT_TRUE(lobby.Registry().Find(1)->token.isEmpty()) << "a token serves once";
@@ -99,7 +130,7 @@ TEST_F(Lobby, AHandshakeNeedsItsTablesOwnTokenAndAStrangerDisturbsNothing) {
 
     // A second handshake on the same connection changes nothing, and does not end the table's link.
     table.Introduce(2, lobby.Registry().Find(2)->token);
-    Settle();
+    Taken(table, 1);
     EXPECT_FALSE(table.lost);
     EXPECT_FALSE(lobby.Registry().Find(2)->connected);
 }
@@ -125,21 +156,29 @@ TEST_F(Lobby, MessagesWaitForTheHandshakeThenComeInOrderAtMostOnePerStep) {
     EXPECT_EQ(lobby.Registry().Find(1)->queue.size(), 3u);
 
     FakeTable table(lobby.Port());
-    Settle();
+    UntilReal([&] { return table.connected; }, "the connection");
+    hearing.Add(1, &table);
     table.Introduce(1, lobby.Registry().Find(1)->token);
-    driver.Step();
+    UntilRead([&] { return lobby.Registry().Find(1)->connected; }, "the handshake");
     EXPECT_EQ(ready, std::vector<int64_t>{1});
-    // A frame holds one or two fixed steps.
-    EXPECT_LT(table.States().size(), 3u);
+    const auto queued = [&] { return lobby.Registry().Find(1)->queue.size(); };
+    EXPECT_EQ(queued(), 3u) << "the queue moves with the frames only";
+    // A frame holds one or two fixed steps, and each sends one message.
+    Frames(1);
+    EXPECT_GE(queued(), 1u);
+    EXPECT_LE(queued(), 2u);
     Forward(1, 4); // behind what is still queued
-    Settle();
+    Frames(3);
+    EXPECT_EQ(queued(), 0u);
+    Delivered();
+    ASSERT_GE(table.Ids().size(), 2u);
     EXPECT_EQ(table.Ids().front(), relay::kOpenDelayId);
     EXPECT_EQ(table.Ids()[1], 35) << "what the handshake's hooks send goes ahead of the queue";
     EXPECT_EQ(table.States(), (std::vector<uint32_t>{1, 2, 3, 4}));
-    EXPECT_TRUE(lobby.Registry().Find(1)->queue.empty());
 
-    Forward(1, 5); // nothing waits now
-    driver.Step();
+    Forward(1, 5); // nothing waits now: it goes at once
+    EXPECT_EQ(queued(), 0u);
+    Delivered();
     EXPECT_EQ(table.States().back(), 5u);
 }
 
@@ -158,7 +197,7 @@ TEST_F(Lobby, ATablesRequestGoesOutOnlyOnItsOwnTunnel) {
     send(2044, 1, P_Table_State_INFO{}); // not a request
     send(8000, 1, P_Get_Balance_REQ{.club_no = 3});
     one->client.Send(6017, QByteArray("\x01\x00", 2)); // unreadable
-    Settle();
+    Taken(*one, 1);
 
     ASSERT_EQ(servers.sent.size(), 3u);
     EXPECT_EQ(servers.sent[0].gcKey, 1);
@@ -172,7 +211,7 @@ TEST_F(Lobby, ATablesRequestGoesOutOnlyOnItsOwnTunnel) {
     int64_t handled = 0;
     relay::SetLobbyHandler(6017, [&](int64_t gcKey, QByteArrayView) { handled = gcKey; });
     two->client.Send(6017, *relay::Encode(*relay::Find(6017), 1, P_Select_REQ{}));
-    Settle();
+    Taken(*two, 2);
     EXPECT_EQ(handled, 2);
     EXPECT_EQ(servers.sent.size(), 3u);
 }
@@ -222,9 +261,12 @@ TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApa
     lobby.OnTableConnected(1, true);
     EXPECT_TRUE(started(1));
     EXPECT_FALSE(started(3));
-    driver.Wait(1.4);
+    // The spacing is counted on the frames' clock: 45 frames.
+    const int spacing = static_cast<int>(
+        std::lround(LobbyRelay::kHeldTableSpacing / std::chrono::duration<double>(Clock::FramePeriod).count()));
+    Frames(spacing - 3);
     EXPECT_FALSE(started(3));
-    driver.Wait(0.2);
+    Frames(6);
     EXPECT_TRUE(started(3));
     EXPECT_EQ(lobby.Registry().Find(3)->queue.size(), 1u);
     EXPECT_EQ(lobby.Registry().Find(2), nullptr);
@@ -261,16 +303,14 @@ TEST_F(Lobby, ATableWhoseProcessEndsOrCannotStartIsForgottenAndItsKeyFreed) {
     UntilReal([&] { return lobby.Registry().Find(2) == nullptr; }, "the end of the process");
     EXPECT_EQ(gone, (std::vector<int64_t>{1, 1, 2}));
     EXPECT_EQ(lobby.GetEmptyTableIndex(), 1);
-    Settle();
-    EXPECT_TRUE(table->lost);
+    UntilReal([&] { return table->lost; }, "the end of its connection");
 
     // Removed, a table is told to quit, and its process is ended in any case.
     const auto third = Connect(3);
     const int64_t third_pid = lobby.Registry().Find(3)->processID;
     EXPECT_TRUE(lobby.Remove(3));
     EXPECT_FALSE(lobby.Remove(3));
-    Settle();
-    ASSERT_FALSE(third->heard.empty());
+    UntilReal([&] { return !third->Heard(relay::kForceCloseId).empty(); }, "the table to be told to quit");
     EXPECT_EQ(third->heard.back().first, relay::kForceCloseId);
     EXPECT_EQ(relay::ReadKey(third->heard.back().second), 3);
     UntilReal([&] { return ::kill(static_cast<pid_t>(third_pid), 0) != 0; }, "the kill after the grace");
@@ -288,7 +328,7 @@ TEST_F(Lobby, ClosingEveryTableDropsWhatWaitedAndTheNextLoginListensAgain) {
     lobby.Disconnect();
     EXPECT_EQ(lobby.Registry().Count(), 0);
     FakeTable late(port);
-    Settle();
+    UntilReal([&] { return late.lost || late.connected; }, "the connection's end");
     EXPECT_FALSE(late.connected);
     const auto table = Connect(2);
     EXPECT_TRUE(lobby.Registry().Find(2)->connected);
@@ -321,10 +361,10 @@ TEST_F(Lobby, ATableOpenedWhileAnotherIsEndingIsLetInWithEightOpen) {
     for (int64_t gcKey = 1; gcKey <= 8; ++gcKey)
         tables.push_back(Connect(gcKey));
     EXPECT_TRUE(lobby.Remove(3));
-    Settle();
+    UntilReal([&] { return !tables[2]->Heard(relay::kForceCloseId).empty(); }, "the table to be told to quit");
     EXPECT_FALSE(tables[2]->lost) << "it hears that it must quit";
     const auto next = Connect(3);
-    Settle();
+    Delivered();
     EXPECT_FALSE(next->lost);
     EXPECT_TRUE(lobby.Registry().Find(3)->connected);
 }
