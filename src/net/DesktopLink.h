@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct MessageView;
 
@@ -79,6 +80,11 @@ public:
     void RelayToTournament(int32_t tournamentID, MessageView message);
     // To the table process that shows the table, else to the first of the tournament.
     void RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message);
+    // To each of those table processes.
+    void RelayToTables(const std::vector<int64_t>& keys, MessageView message);
+    // Lobby process: the table processes that have asked to stop that tournament since its last answer, in key
+    // order. They are answered from here on. None in a table process.
+    std::vector<int64_t> TakeStopAskers(int32_t tournamentID);
     // The player's clubs, or the registrations and scheduled events, have changed in the lobby process: every table
     // process gets them again. Nothing happens in a table process.
     void MirrorClubs();

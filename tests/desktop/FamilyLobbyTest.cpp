@@ -89,6 +89,12 @@ protected:
         return table;
     }
     void Open(int64_t gcKey) { lobby.OnTableConnected(gcKey, true); }
+    // The same, showing that table of that tournament.
+    std::unique_ptr<FakeTable> ConnectAt(int64_t gcKey, int32_t tournamentID, uint32_t tableNumber) {
+        auto table = Connect(gcKey);
+        Forward(gcKey, P_Table_Enter_Start_INFO{.tournament_id = tournamentID, .table_no = tableNumber});
+        return table;
+    }
 
     template <class M>
     void Forward(int64_t gcKey, const M& message) {
@@ -251,6 +257,47 @@ TEST_F(FamilyLobby, ATournamentsApprovalSwitchReachesTheTableThatNamesItOrEveryT
     EXPECT_EQ(multiTable->Heard(9012).size(), 1u);
 }
 
+// A stop's answer ends the wait of the window that asked for it, whichever window of the tournament that is; one that
+// no window asked for goes to the tournament's first window if it names a table, else to none.
+TEST_F(FamilyLobby, ATournamentsStopAnswerReachesTheWindowsThatAskedForIt) {
+    const auto first = ConnectAt(1, 700, 31);
+    const auto second = ConnectAt(2, 700, 32);
+    const auto other = ConnectAt(3, 800, 55);
+    Settle();
+    const auto ask = [&](FakeTable& table, int64_t gcKey, int32_t tourNo) {
+        const size_t before = servers.sent.size();
+        table.client.Send(9003, *relay::Encode(*relay::Find(9003), gcKey,
+                                               P_Club_Stop_MTT_REQ{.tour_no = tourNo, .table_no = 0, .club_no = 1}));
+        UntilReal([&] { return servers.sent.size() > before; });
+        ASSERT_EQ(servers.sent.back(), (Servers::Sent{std::nullopt, P_Club_Stop_MTT_REQ::kId}));
+    };
+    const auto answer = [&](int32_t tourNo, int32_t tableNo, int errCd = 0) {
+        FromLogin(P_Club_Stop_MTT_RES{.errCd = _e_lcs_err_t(errCd), .tour_no = tourNo, .table_no = tableNo});
+        return std::vector<size_t>{first->Heard(9004).size(), second->Heard(9004).size(), other->Heard(9004).size()};
+    };
+    using Heard = std::vector<size_t>;
+
+    ask(*second, 2, 700);
+    ask(*other, 3, 800);
+    EXPECT_EQ(answer(700, 0), (Heard{0, 1, 0}));
+    EXPECT_EQ(answer(700, 0), (Heard{0, 1, 0})) << "asked once, answered once";
+    EXPECT_EQ(answer(700, 31), (Heard{1, 1, 0})) << "a table's stop that no window asked for";
+    EXPECT_EQ(answer(800, 0), (Heard{1, 1, 1}));
+
+    // A refusal is the lobby's to show, and answers the request all the same.
+    ask(*first, 1, 700);
+    EXPECT_EQ(answer(700, 0, 5), (Heard{1, 1, 1}));
+    EXPECT_EQ(answer(700, 0), (Heard{1, 1, 1}));
+
+    // A window that has closed hears nothing, nor does the window that takes its key next.
+    ask(*second, 2, 700);
+    lobby.Remove(2);
+    const auto again = ConnectAt(2, 700, 32);
+    Settle();
+    EXPECT_EQ(answer(700, 0), (Heard{1, 1, 1}));
+    EXPECT_TRUE(again->Heard(9004).empty());
+}
+
 TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder) {
     const auto table = Connect(2);
     servers.sent.clear();
@@ -313,12 +360,9 @@ TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
 
 // A tournament cancelled for too few players takes its table windows with it, and their tunnels; the others stay.
 TEST_F(FamilyLobby, ACancelledTournamentEndsItsTableWindows) {
-    const auto first = Connect(1);
-    const auto other = Connect(2);
-    const auto second = Connect(3);
-    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
-    Forward(2, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
-    Forward(3, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 32});
+    const auto first = ConnectAt(1, 700, 31);
+    const auto other = ConnectAt(2, 800, 55);
+    const auto second = ConnectAt(3, 700, 32);
     Settle();
 
     P_MTT_Crash_INFO cancelled;

@@ -375,12 +375,16 @@ struct Cmd_P_Club_Stop_MTT_RES {
     static void Run(const P_Club_Stop_MTT_RES& info) {
         JQDebug::Log("Cmd_P_Club_Stop_MTT_RES", "[{0}] Tournament [{1}] Table [{2}]", EnumName(info.errCd),
                      info.tour_no, info.table_no);
+        // The table windows that asked for the stop wait for its answer. A whole tournament's stop names no table, and
+        // the host may have asked it at any window of the tournament, so it is the asking windows that hear it; a
+        // table's stop that no window asked for goes to the tournament's first window.
+        DesktopLink* desktop = DesktopLink::Current();
+        const std::vector<int64_t> askers = desktop ? desktop->TakeStopAskers(info.tour_no) : std::vector<int64_t>{};
         if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES"))
             return;
-        // A stop asked at a table ends that table's wait; the first window of the tournament gets it. So does a whole
-        // tournament's stop, which names no table: the host may have asked it at a table of the tournament too, whose
-        // wait would otherwise never end.
-        if (DesktopLink* desktop = DesktopLink::Current())
+        if (desktop && !askers.empty())
+            desktop->RelayToTables(askers, info);
+        else if (desktop && info.table_no != 0)
             desktop->RelayToTableOrTournament(0, info.tour_no, info);
         if (info.table_no == 0)
             PopupManager::Instance().ClosePopup(PopupType::Tournament_MTT_Information);

@@ -139,6 +139,8 @@ void OnStructure(int64_t, QByteArrayView body) {
 void Register() {
     relay::AddForwardHook(Record);
     relay::AddForwardHook(ToWholeTournament);
+    relay::AddRequestHook(NoteRequest);
+    relay::OnTableGone(ForgetRequests);
     relay::SetLobbyHandler(6000, OnClose);
     relay::SetLobbyHandler(6200, OnRegistrationCancel);
     relay::SetLobbyHandler(6300, OnRebuy);

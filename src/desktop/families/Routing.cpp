@@ -6,6 +6,9 @@
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubHostingMessages.h"
+
+#include <map>
 
 namespace families {
 namespace {
@@ -28,7 +31,23 @@ const relay::Entry* Copy(int64_t gcKey, MessageView message, QByteArray& body) {
     return entry;
 }
 
+// The tournament whose stop each table process has asked for and not yet seen answered. Only the table processes
+// themselves know it otherwise: a whole tournament's stop names no table, and its answer none either.
+std::map<int64_t, int32_t>& StopsAsked() {
+    static std::map<int64_t, int32_t> asked;
+    return asked;
+}
+
 } // namespace
+
+void NoteRequest(int64_t gcKey, MessageView request) {
+    if (request.header->message_id() == P_Club_Stop_MTT_REQ::kId)
+        StopsAsked()[gcKey] = static_cast<const P_Club_Stop_MTT_REQ*>(request.body.value)->tour_no;
+}
+
+void ForgetRequests(int64_t gcKey) {
+    StopsAsked().erase(gcKey);
+}
 
 void ToTables(const std::vector<int64_t>& keys, MessageView message) {
     for (const int64_t gcKey : keys) {
@@ -77,6 +96,24 @@ void DesktopLink::RelayToTableOrTournament(uint32_t tableNumber, int32_t tournam
     }
     if (gcKey != -1)
         families::ToTables({gcKey}, message);
+}
+
+void DesktopLink::RelayToTables(const std::vector<int64_t>& keys, MessageView message) {
+    if (relay::IsLobbyProcess())
+        families::ToTables(keys, message);
+}
+
+std::vector<int64_t> DesktopLink::TakeStopAskers(int32_t tournamentID) {
+    std::vector<int64_t> keys;
+    if (!relay::IsLobbyProcess())
+        return keys;
+    std::erase_if(families::StopsAsked(), [&](const auto& asked) {
+        if (asked.second != tournamentID)
+            return false;
+        keys.push_back(asked.first);
+        return true;
+    });
+    return keys;
 }
 
 void DesktopLink::MirrorClubs() {

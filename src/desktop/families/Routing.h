@@ -15,4 +15,8 @@ void ToTables(const std::vector<int64_t>& keys, MessageView message);
 // Under key 0, to the table processes that are connected now.
 void ToAllTables(MessageView message);
 
+// What a table's request that goes on to the servers tells of who waits for its answer, and the table's going.
+void NoteRequest(int64_t gcKey, MessageView request);
+void ForgetRequests(int64_t gcKey);
+
 } // namespace families

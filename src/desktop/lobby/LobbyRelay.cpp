@@ -293,6 +293,7 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
                                table.gcKey);
     JQDebug::Log(kLog, "Recv_{0}_PC [{1}]", entry->name, table.gcKey);
     const MessageView message = request->message.message;
+    relay::detail::RunRequestHooks(table.gcKey, message);
     const Channel* channel = FindChannel(message.header->high);
     NetworkManager& network = NetworkManager::Instance();
     if (channel && channel->tunnelled) {

@@ -12,6 +12,7 @@ struct Bindings {
     std::map<int16_t, Handler> lobby;
     std::map<int16_t, Handler> table;
     std::vector<ForwardHook> forwardHooks;
+    std::vector<RequestHook> requestHooks;
     std::vector<std::function<void(int64_t)>> ready;
     std::vector<std::function<void(int64_t)>> gone;
     DesktopCalls calls;
@@ -73,6 +74,10 @@ void SendToLobby(int16_t id, const QByteArray& body) {
 
 void AddForwardHook(ForwardHook hook) {
     Bound().forwardHooks.push_back(std::move(hook));
+}
+
+void AddRequestHook(RequestHook hook) {
+    Bound().requestHooks.push_back(std::move(hook));
 }
 
 void OnTableReady(std::function<void(int64_t gcKey)> hook) {
@@ -164,6 +169,12 @@ bool RunForwardHooks(int64_t gcKey, MessageView message) {
             return true;
     }
     return false;
+}
+
+void RunRequestHooks(int64_t gcKey, MessageView request) {
+    const auto& hooks = Bound().requestHooks;
+    for (size_t at = 0; at < hooks.size(); ++at)
+        hooks[at](gcKey, request);
 }
 
 void RunReady(int64_t gcKey) {

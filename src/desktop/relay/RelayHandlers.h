@@ -50,6 +50,11 @@ void SendToLobby(int16_t id, const QByteArray& body);
 using ForwardHook = std::function<bool(int64_t gcKey, MessageView message)>;
 void AddForwardHook(ForwardHook);
 
+// Lobby process: runs as a table's request goes on to the servers by the generic path, with the key of the table that
+// sent it. It only looks.
+using RequestHook = std::function<void(int64_t gcKey, MessageView request)>;
+void AddRequestHook(RequestHook);
+
 // Lobby process: runs when a table process's handshake completes (control messages such as 35, 40, 41, 42, 44 are
 // sent from here; they go ahead of what the table's queue holds), and when a table goes (removed, closed, its process
 // ended or never started). The spine itself sends 52 (the open
@@ -116,6 +121,7 @@ const Handler* LobbyHandler(int16_t id);
 const Handler* TableHandler(int16_t id);
 // True when a hook took the message.
 bool RunForwardHooks(int64_t gcKey, MessageView message);
+void RunRequestHooks(int64_t gcKey, MessageView request);
 void RunReady(int64_t gcKey);
 void RunGone(int64_t gcKey);
 } // namespace detail
