@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
 #include "net/Channels.h"
 #include "net/NetworkManager.h"
 #include "protocol/ids/gcs_connect.h"
@@ -211,16 +212,26 @@ void LobbyRelay::StartHeldTables() {
     _heldTotal = 0;
     _heldAnswered = 0;
     _heldStarts.Stop();
+    // The lobby waits under the loading overlay until the last window has had its time to open.
     _heldStarts = StartRoutine([](LobbyRelay* self, std::vector<int64_t> keys) -> Routine {
         for (size_t at = 0; at < keys.size(); ++at) {
-            if (at > 0)
-                co_await Seconds(kHeldTableSpacing);
-            // A table that has gone meanwhile is not brought back.
+            PopupManager::Instance().ShowLoadingUI();
+            // A table that has gone meanwhile is not brought back, and one whose process runs is passed at once.
             const LobbyTable* table = self->_tables.Find(keys[at]);
-            if (table && table->processID == 0)
-                self->StartTable(keys[at], kHeldTableSpacing * double(at));
+            if (!table || table->processID != 0)
+                continue;
+            self->StartTable(keys[at], kHeldTableSpacing * double(at));
+            co_await Seconds(kHeldTableSpacing);
         }
+        PopupManager::Instance().HideLoadingUI();
     }(this, std::move(keys)));
+}
+
+void LobbyRelay::StopHeldTables() {
+    if (!_heldStarts.IsRunning())
+        return;
+    _heldStarts.Stop();
+    PopupManager::Instance().HideLoadingUI();
 }
 
 void LobbyRelay::StartTable(int64_t gcKey, double delay) {
@@ -373,7 +384,7 @@ bool LobbyRelay::Remove(int64_t gcKey) {
 
 void LobbyRelay::CloseAll() {
     JQDebug::Log(kLog, "CloseAllTable");
-    _heldStarts.Stop();
+    StopHeldTables();
     for (const auto& [key, table] : _tables.All()) {
         if (table.connected)
             _server.Send(table.connection, relay::kForceCloseId, relay::WriteKeyOnly(key));

@@ -81,6 +81,7 @@ private:
 
     void StartTable(int64_t gcKey, double delay);
     void StartHeldTables();
+    void StopHeldTables(); // hides the overlay of a reopening cut short
     bool IsOpeningATable() const;
     void OnProcessExited(int64_t gcKey, int exitCode);
     void Forget(int64_t gcKey, bool closeConnection);
