@@ -7,12 +7,15 @@
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 #include "engine/Undrawn.h"
+#include "engine/services/Terms.h"
 
 #include <QAbstractAnimation>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
@@ -23,15 +26,20 @@
 #include <private/qabstractanimationjob_p.h>
 #undef emit
 #include <private/qfont_p.h>
+#include <private/qguiapplication_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 #include <private/qwindow_p.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qplatformwindow_p.h>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace {
+
+constexpr auto kPlainIconFont = "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 // Steps QML animations from the clock, once a frame.
 class ClockAnimationDriver final : public QAnimationDriver {
@@ -290,18 +298,47 @@ void ChooseRenderer(Application::Mode mode) {
 
 } // namespace
 
+// A start of the program reads the built-in terms and takes in the system's fonts (fontconfig's configuration, then
+// the list of every face), tens of milliseconds that a table window's first drawing would otherwise wait for. Threads
+// of their own do both while this one opens the window and makes the scene. A use here meanwhile waits for the
+// reading: the terms are made once, and Qt guards its font database.
+std::vector<std::thread> ReadAside() {
+    // The integration makes its font database when first asked, unguarded: that happens here, on this thread.
+    QGuiApplicationPrivate::platformIntegration()->fontDatabase();
+    std::vector<std::thread> threads;
+    threads.emplace_back([] { Terms::ReadAhead(); });
+    threads.emplace_back([] {
+        QFontDatabase::families();
+        // The icons' package also installs the font in its compressed web form, which fontconfig lists last and which
+        // takes milliseconds to unpack at every start; registered again, the plain file is the one drawn with.
+        if (const QString plain = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kPlainIconFont);
+            !plain.isEmpty() && QFontDatabase::addApplicationFont(plain) >= 0)
+            // A new font has Qt take the list in again at its next use: here too, not on the other thread.
+            QFontDatabase::families();
+    });
+    return threads;
+}
+
 struct Application::Parts {
-    Parts(int& argc, char** argv) : qt(argc, argv) {}
+    Parts(int& argc, char** argv, Mode mode) : qt(argc, argv) {
+        if (mode == Mode::Window)
+            readers = ReadAside();
+    }
+    ~Parts() {
+        for (std::thread& reader : readers)
+            reader.join();
+    }
 
     EngineApplication qt;
     ClockAnimationDriver driver;
     EndlessAnimation endless;
+    std::vector<std::thread> readers;
 };
 
 Application::Application(int& argc, char** argv, Mode mode) {
     ChooseRenderer(mode);
     QCoreApplication::setApplicationName("Veltrane");
-    _parts = std::make_unique<Parts>(argc, argv);
+    _parts = std::make_unique<Parts>(argc, argv, mode);
     if (mode != Mode::Window)
         Clock::UseVirtual(QDateTime::currentDateTimeUtc());
 

@@ -42,3 +42,16 @@ TEST(Terms, AListenerWithALifetimeHearsChangesOnlyWhileItLasts) {
     Terms::SetLanguage("EN");
     EXPECT_EQ(heard, 1);
 }
+
+TEST(Terms, CellsReadAsTheFilesWriteThem) {
+    ASSERT_TRUE(Terms::Import("Key,EN,KO\n"
+                              "cells_plain,say \"hi\" now,\n"
+                              "cells_quoted,\"a, b\",\"\"\"q\"\"\"\n"
+                              "cells_none,,\n"
+                              "  cells_trimmed  ,x\n"));
+    EXPECT_EQ(Terms::Get("cells_plain"), "say \"hi\" now") << "a quote inside a plain cell is kept";
+    EXPECT_EQ(Terms::Get("cells_quoted"), "a, b");
+    EXPECT_EQ(Terms::GetIn("KO", "cells_quoted"), "\"q\"");
+    EXPECT_FALSE(Terms::Has("cells_none")) << "a key with no text in any language";
+    EXPECT_EQ(Terms::Get("cells_trimmed"), "x");
+}

@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace {
@@ -34,14 +38,23 @@ void Sweep() {
     sweptSize = Listeners().size();
 }
 
-// RFC 4180, leniently: a quote opens a quoted cell only at the cell's start.
+// RFC 4180, leniently: a quote opens a quoted cell only at the cell's start. Runs of plain characters are taken
+// whole, since the built-in files are read at every start of the program, table windows' included.
 std::vector<QStringList> ParseCsv(QStringView text) {
     std::vector<QStringList> rows(1);
     QString cell;
     bool quoted = false;
+    const auto plain = [&quoted](QChar c) { return c != u'"' && c != u'\r' && (quoted || (c != u',' && c != u'\n')); };
     for (qsizetype at = text.startsWith(QChar::ByteOrderMark) ? 1 : 0; at < text.size(); ++at) {
+        if (plain(text[at])) {
+            const qsizetype from = at;
+            while (at + 1 < text.size() && plain(text[at + 1]))
+                ++at;
+            cell += text.sliced(from, at + 1 - from);
+            continue;
+        }
         const QChar c = text[at];
-        if (c == u'"' && quoted && text.mid(at + 1).startsWith(u'"')) {
+        if (c == u'"' && quoted && at + 1 < text.size() && text[at + 1] == u'"') {
             cell += text[++at];
         } else if (c == u'"' && (quoted || cell.isEmpty())) {
             quoted = !quoted;
@@ -63,20 +76,31 @@ bool Merge(Table& table, const QByteArray& csv) {
     const std::vector<QStringList> rows = ParseCsv(QString::fromUtf8(csv));
     const QStringList& header = rows.front();
     const qsizetype keyColumn = header.indexOf("Key");
-    bool anyLanguage = false;
-    for (qsizetype language = 0; keyColumn >= 0 && language < languages.size(); ++language) {
-        const qsizetype column = header.indexOf(languages[language]);
-        if (column < 0)
+    if (keyColumn < 0)
+        return false;
+    std::array<qsizetype, 4> columns{};
+    for (qsizetype language = 0; language < languages.size(); ++language)
+        columns[language] = header.indexOf(languages[language]);
+    if (std::ranges::all_of(columns, [](qsizetype column) { return column < 0; }))
+        return false;
+    for (const QStringList& row : std::span(rows).subspan(1)) {
+        const QString key = row.value(keyColumn).trimmed();
+        if (key.isEmpty())
             continue;
-        anyLanguage = true;
-        for (const QStringList& row : std::span(rows).subspan(1)) {
-            const QString key = row.value(keyColumn).trimmed();
-            QString text = row.value(column);
-            if (!key.isEmpty() && !text.isEmpty())
-                table[key][language] = text.replace("\\n", "\n");
+        // A key gets its entry only with a text in some language.
+        std::array<QString, 4>* entry = nullptr;
+        for (qsizetype language = 0; language < languages.size(); ++language) {
+            QString text = columns[language] < 0 ? QString() : row.value(columns[language]);
+            if (text.isEmpty())
+                continue;
+            if (!entry)
+                entry = &table[key];
+            if (text.contains(u'\\'))
+                text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            (*entry)[language] = std::move(text);
         }
     }
-    return anyLanguage;
+    return true;
 }
 
 Table LoadBuiltIn() {
@@ -122,6 +146,10 @@ QString Terms::GetIn(const QString& language, const QString& key) {
     const QString text = Get(key);
     currentLanguage = current;
     return text;
+}
+
+void Terms::ReadAhead() {
+    KnownTerms();
 }
 
 bool Terms::Has(const QString& key) {

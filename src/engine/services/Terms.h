@@ -29,6 +29,10 @@ bool SetLanguage(const QString& name);
 // Lays the non-empty cells of a CSV file over the known terms. False when it has no Key or no language column.
 bool Import(const QByteArray& csv);
 
+// Reads the built-in files now rather than at the first use. Any thread may call it, once, alongside this one: a use
+// here meanwhile waits for the reading to end.
+void ReadAhead();
+
 // Calls the listener after every language switch and import, for the rest of the run.
 void OnChanged(std::function<void()> listener);
 // The same while `alive` holds, for a listener that many come and go with, such as the rows of a list.
