@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace Warming {
 namespace {
@@ -30,10 +31,14 @@ protected:
 
 struct Copy {
     Slices slices;
-    std::unique_ptr<QQmlComponent> component;
+    QStringList waiting;
+    // The last is the one being made.
+    std::vector<std::unique_ptr<QQmlComponent>> components;
     std::unique_ptr<Incubator> incubator;
+    std::vector<std::unique_ptr<QObject>> made;
     QTimer ticks;
     bool stopped = false;
+    bool finished = false;
 };
 
 Copy* copy = nullptr;
@@ -46,48 +51,72 @@ void Drop() {
         delete copy->incubator->object();
         copy->incubator->clear();
     }
+    copy->made.clear();
     if (Stage::IsOpen() && Stage::Qml().incubationController() == &copy->slices)
         Stage::Qml().setIncubationController(nullptr);
     delete std::exchange(copy, nullptr);
 }
 
-void Tick() {
-    if (!copy || copy->stopped)
+// The template whose copy is being made, if any.
+QQmlComponent* Current() {
+    return copy->finished || copy->components.empty() ? nullptr : copy->components.back().get();
+}
+
+// The next template's types load on Qt's loading thread; its copy is made here, between events, once they have.
+void LoadNext() {
+    copy->incubator.reset();
+    if (copy->waiting.isEmpty())
         return;
-    if (copy->component->isError()) {
-        qWarning("The template to warm is faulty: %s", qPrintable(copy->component->errorString()));
+    QQmlComponent* const component =
+        copy->components
+            .emplace_back(std::make_unique<QQmlComponent>(
+                &Stage::Qml(), QUrl::fromLocalFile(Paths::Share("ui") + '/' + copy->waiting.takeFirst() + ".qml"),
+                QQmlComponent::Asynchronous))
+            .get();
+    const auto loaded = [component] {
+        if (copy && !copy->stopped && component == Current() && !component->isLoading())
+            copy->ticks.start();
+    };
+    QObject::connect(component, &QQmlComponent::statusChanged, loaded);
+    loaded();
+}
+
+void Tick() {
+    QQmlComponent* const component = copy && !copy->stopped ? Current() : nullptr;
+    if (!component)
+        return;
+    if (component->isError()) {
+        qWarning("The template to warm is faulty: %s", qPrintable(component->errorString()));
         return Stop(0);
     }
     if (!copy->incubator) {
         copy->incubator = std::make_unique<Incubator>();
-        copy->component->create(*copy->incubator, Stage::Qml().rootContext());
+        component->create(*copy->incubator, Stage::Qml().rootContext());
     }
     if (copy->incubator->isLoading())
         copy->slices.incubateFor(kSliceMs);
-    if (!copy->incubator->isLoading())
-        copy->ticks.stop();
+    if (copy->incubator->isLoading())
+        return;
+    copy->ticks.stop();
+    if (copy->incubator->isReady())
+        copy->made.emplace_back(copy->incubator->object());
+    copy->finished = copy->waiting.isEmpty();
+    LoadNext();
 }
 
 } // namespace
 
-void Start(const QString& templatePath) {
+void Start(const QStringList& templatePaths) {
     QQmlEngine& engine = Stage::Qml();
     // Nothing else incubates; a controller of someone else's is left alone.
-    if (copy || engine.incubationController())
+    if (copy || engine.incubationController() || templatePaths.isEmpty())
         return;
     copy = new Copy;
     engine.setIncubationController(&copy->slices);
-    copy->component = std::make_unique<QQmlComponent>(
-        &engine, QUrl::fromLocalFile(Paths::Share("ui") + '/' + templatePath + ".qml"), QQmlComponent::Asynchronous);
+    copy->waiting = templatePaths;
     copy->ticks.setInterval(0);
     QObject::connect(&copy->ticks, &QTimer::timeout, [] { Tick(); });
-    // The types load on Qt's loading thread; the copy is made here, between events, once they have.
-    const auto loaded = [] {
-        if (copy && !copy->stopped && !copy->component->isLoading())
-            copy->ticks.start();
-    };
-    QObject::connect(copy->component.get(), &QQmlComponent::statusChanged, loaded);
-    loaded();
+    LoadNext();
 }
 
 void Stop(double keepSeconds) {
@@ -102,8 +131,12 @@ bool IsRunning() {
     return copy && !copy->stopped;
 }
 
-QObject* Made() {
-    return copy && copy->incubator && copy->incubator->isReady() ? copy->incubator->object() : nullptr;
+std::vector<QObject*> Made() {
+    std::vector<QObject*> roots;
+    if (copy)
+        for (const std::unique_ptr<QObject>& made : copy->made)
+            roots.push_back(made.get());
+    return roots;
 }
 
 } // namespace Warming

@@ -1,21 +1,23 @@
 #pragma once
 
-// A template made once ahead of its first real making, unseen and without behaviours, a few milliseconds at a time
-// between events. What the real one then needs for the first time in the process (its types, the pictures that it
-// draws, its fonts, memory) is ready, as long as the copy lasts.
+// Templates made once ahead of their first real making, one after another, unseen and without behaviours, a few
+// milliseconds at a time between events. What a real one then needs for the first time in the process (its types, the
+// pictures that it draws, its fonts, memory) is ready, as long as the copies last.
 
-#include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class QObject;
 
 namespace Warming {
 
-// Nothing while a copy is being made or kept already.
-void Start(const QString& templatePath);
-// The copy grows no more, and goes after that many seconds, once the real one holds what it shares.
+// In that order. Nothing while copies are being made or kept already.
+void Start(const QStringList& templatePaths);
+// No copy grows any more, and those made go after that many seconds, once the real ones hold what they share.
 void Stop(double keepSeconds);
 bool IsRunning();
-// The copy's root, once made in full and until it goes.
-QObject* Made();
+// The roots of the copies made in full so far, in their order, until they go.
+std::vector<QObject*> Made();
 
 } // namespace Warming

@@ -157,24 +157,30 @@ TEST(TableProcess, ItIntroducesItselfBeforeItsEventLoopTurnsAndOnlyOnce) {
     EXPECT_EQ(heard.size(), 1u) << "a second handshake";
 }
 
-// While a table process waits for its table, the Hold'em and Omaha view is made once where nothing shows or finds it
-// and nothing of it runs, and goes once the wait is over.
-TEST(TableProcess, WhileItWaitsItMakesTheTableViewUnseenAndThenLetsItGo) {
+// While a table process waits for its table, its seats and the Hold'em and Omaha view are made once each where nothing
+// shows or finds them and nothing of them runs, and go once the wait is over.
+TEST(TableProcess, WhileItWaitsItMakesTheSeatsAndTheTableViewUnseenAndThenLetsThemGo) {
     Driver driver{{.bare = true}};
     driver.Start();
     desktop::TableWarmUp::Start();
     // Qt's loading thread takes its own time, whatever the clock says.
     QElapsedTimer waited;
     waited.start();
-    while (!Warming::Made() && waited.elapsed() < 20'000)
+    while (Warming::Made().size() < 3 && waited.elapsed() < 20'000)
         driver.Step();
-    const QPointer<QObject> made = Warming::Made();
-    const auto* root = qobject_cast<QQuickItem*>(made.data());
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->parentItem(), nullptr);
-    EXPECT_EQ(root->window(), nullptr);
+    std::vector<QPointer<QObject>> made;
+    for (QObject* root : Warming::Made())
+        made.emplace_back(root);
+    ASSERT_EQ(made.size(), 3u);
+    for (const QPointer<QObject>& copy : made) {
+        const auto* root = qobject_cast<QQuickItem*>(copy.data());
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->parentItem(), nullptr);
+        EXPECT_EQ(root->window(), nullptr);
+        EXPECT_EQ(Behaviours::Of(Node(const_cast<QQuickItem*>(root))), nullptr) << "a copy has behaviours";
+    }
+    EXPECT_TRUE(made.back()->findChild<QObject*>("_textMainPot")) << "the last copy is not the table's view";
     EXPECT_TRUE(Probe::Find("Seat_0").empty()) << "a probe finds the copy's seats";
-    EXPECT_EQ(Behaviours::Of(Node(const_cast<QQuickItem*>(root))), nullptr) << "the copy has behaviours";
 
     // No view comes: only the link's loss ends the wait here.
     desktop::TableWarmUp::AfterMessage();
@@ -182,7 +188,8 @@ TEST(TableProcess, WhileItWaitsItMakesTheTableViewUnseenAndThenLetsItGo) {
     desktop::TableWarmUp::Stop();
     EXPECT_FALSE(Warming::IsRunning());
     driver.Wait(0.1);
-    EXPECT_TRUE(made.isNull());
+    for (const QPointer<QObject>& copy : made)
+        EXPECT_TRUE(copy.isNull());
 }
 
 namespace {

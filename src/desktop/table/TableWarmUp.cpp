@@ -18,7 +18,7 @@ bool ViewExists() {
 
 void Start() {
     if (!ViewExists())
-        Warming::Start("Table/NHPLOGameTable");
+        Warming::Start({"Table/seats/Seat", "Table/seats/MySeat", "Table/NHPLOGameTable"});
 }
 
 void AfterMessage() {
