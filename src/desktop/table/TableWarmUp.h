@@ -2,7 +2,8 @@
 
 // A new table process has nothing to do between its start and its table's option message, which builds the table's
 // view. Meanwhile it warms the Hold'em and Omaha view, which most tables take, and then the player's own seat, which
-// the view's seats share (engine/Warming.h), until a table's view exists. An Open-face table still finds what the two views share ready.
+// the view's seats share (engine/Warming.h), until a table's view exists. An Open-face table still finds what the two
+// views share ready.
 
 namespace desktop::TableWarmUp {
 
