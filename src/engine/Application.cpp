@@ -378,13 +378,22 @@ int Application::Run() {
 }
 
 void Application::RunFor(std::chrono::milliseconds time) {
+    RunUntil([] { return false; }, time);
+}
+
+bool Application::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds longest) {
     QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    bool held = false;
+    QTimer::singleShot(longest, &loop, &QEventLoop::quit);
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    frames.callOnTimeout([] {
+    frames.callOnTimeout([&] {
         RunFrame();
         ScheduleNextFrame();
+        if (!held && done()) {
+            held = true;
+            loop.quit();
+        }
     });
     QTimer* const outer = std::exchange(frameTimer, &frames);
     awakeFrames = AwakeFrames;
@@ -392,6 +401,7 @@ void Application::RunFor(std::chrono::milliseconds time) {
     loop.exec();
     frameTimer = outer;
     resting = false;
+    return held;
 }
 
 void Application::RunFrame() {

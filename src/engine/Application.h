@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 // The process: Qt, the renderer and the frame loop. A timer drives the frames, not the renderer, so a hidden window
@@ -23,6 +24,9 @@ public:
     int Run();
     // The same frame loop, for so long; for measuring the program as it runs.
     static void RunFor(std::chrono::milliseconds time);
+    // The same, until `done` holds after a frame or the time is up, which it tells: one loop keeps one beat of frames,
+    // as the program's own does, where RunFor after RunFor begins a beat of its own each time.
+    static bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds longest);
 
     // Off screen: moves a virtual clock on by one frame, and runs it.
     static void Step();

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
+#include "engine/Warming.h"
 #include "engine/services/Paths.h"
 #include "engine/widgets/KitSetup.h"
 
@@ -159,6 +160,18 @@ void Templates::AddFolder(const QString& folder) {
 
 namespace {
 
+QQuickItem* ParentFor(const Node& parent) {
+    return parent ? parent.Item() : sceneRoot ? sceneRoot.Item() : TheStage().sceneLayer;
+}
+
+Node Wake(QQuickItem* item, const QString& name) {
+    const Node node(item);
+    if (node.Name().isEmpty())
+        node.SetName(name);
+    Behaviours::Attach(node);
+    return node;
+}
+
 // Makes the component's root in its context, below parent, and wakes the behaviours of the new tree.
 Node Create(QQmlComponent& component, QQmlContext* context, const QString& name, const Node& parent) {
     auto* item = component.isReady() ? qobject_cast<QQuickItem*>(component.beginCreate(context)) : nullptr;
@@ -167,22 +180,32 @@ Node Create(QQmlComponent& component, QQmlContext* context, const QString& name,
         return {};
     }
     // The parent comes before the bindings, which refer to it.
-    QQuickItem* parentItem = parent ? parent.Item() : sceneRoot ? sceneRoot.Item() : TheStage().sceneLayer;
+    QQuickItem* parentItem = ParentFor(parent);
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(parentItem);
     item->setParentItem(parentItem);
     component.completeCreate();
+    return Wake(item, name);
+}
 
-    const Node node(item);
-    if (node.Name().isEmpty())
-        node.SetName(name);
-    Behaviours::Attach(node);
-    return node;
+// A copy made ahead, whose bindings took their parent as it came.
+Node Adopt(QObject* made, const QString& name, const Node& parent) {
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (!item) {
+        delete made;
+        return {};
+    }
+    QQuickItem* parentItem = ParentFor(parent);
+    item->setParent(parentItem);
+    item->setParentItem(parentItem);
+    return Wake(item, name);
 }
 
 } // namespace
 
 Node Instantiate(const QString& path, const Node& parent) {
+    if (QObject* made = Warming::Take(path))
+        return Adopt(made, path.section('/', -1), parent);
     QQmlComponent* component = Compile(path, QQmlComponent::PreferSynchronous);
     if (!component) {
         qWarning("There is no template %s", qPrintable(path));

@@ -9,6 +9,8 @@
 #include <QQmlIncubator>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -29,13 +31,19 @@ protected:
     void setInitialState(QObject* object) override { QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership); }
 };
 
+struct MadeCopy {
+    QString path;
+    std::unique_ptr<QObject> root;
+};
+
 struct Copy {
     Slices slices;
     QStringList waiting;
-    // The last is the one being made.
+    // The last is the one being made, of the template at `making`.
     std::vector<std::unique_ptr<QQmlComponent>> components;
+    QString making;
     std::unique_ptr<Incubator> incubator;
-    std::vector<std::unique_ptr<QObject>> made;
+    std::vector<MadeCopy> made;
     QTimer ticks;
     bool stopped = false;
     bool finished = false;
@@ -67,10 +75,11 @@ void LoadNext() {
     copy->incubator.reset();
     if (copy->waiting.isEmpty())
         return;
+    copy->making = copy->waiting.takeFirst();
     QQmlComponent* const component =
         copy->components
             .emplace_back(std::make_unique<QQmlComponent>(
-                &Stage::Qml(), QUrl::fromLocalFile(Paths::Share("ui") + '/' + copy->waiting.takeFirst() + ".qml"),
+                &Stage::Qml(), QUrl::fromLocalFile(Paths::Share("ui") + '/' + copy->making + ".qml"),
                 QQmlComponent::Asynchronous))
             .get();
     const auto loaded = [component] {
@@ -79,6 +88,12 @@ void LoadNext() {
     };
     QObject::connect(component, &QQmlComponent::statusChanged, loaded);
     loaded();
+}
+
+// The copy being made is done with: the next template's turn.
+void Next() {
+    copy->finished = copy->waiting.isEmpty();
+    LoadNext();
 }
 
 void Tick() {
@@ -99,9 +114,8 @@ void Tick() {
         return;
     copy->ticks.stop();
     if (copy->incubator->isReady())
-        copy->made.emplace_back(copy->incubator->object());
-    copy->finished = copy->waiting.isEmpty();
-    LoadNext();
+        copy->made.push_back({copy->making, std::unique_ptr<QObject>(copy->incubator->object())});
+    Next();
 }
 
 } // namespace
@@ -131,11 +145,29 @@ bool IsRunning() {
     return copy && !copy->stopped;
 }
 
+QObject* Take(const QString& templatePath) {
+    if (!copy)
+        return nullptr;
+    const auto made = std::ranges::find(copy->made, templatePath, &MadeCopy::path);
+    if (made != copy->made.end()) {
+        QObject* const root = made->root.release();
+        copy->made.erase(made);
+        return root;
+    }
+    if (copy->making != templatePath || !copy->incubator || !Current() || !copy->incubator->isLoading())
+        return nullptr;
+    copy->incubator->forceCompletion();
+    QObject* const root = copy->incubator->isReady() ? copy->incubator->object() : nullptr;
+    copy->ticks.stop();
+    Next();
+    return root;
+}
+
 std::vector<QObject*> Made() {
     std::vector<QObject*> roots;
     if (copy)
-        for (const std::unique_ptr<QObject>& made : copy->made)
-            roots.push_back(made.get());
+        for (const MadeCopy& made : copy->made)
+            roots.push_back(made.root.get());
     return roots;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Clock.h"
 #include "engine/Probe.h"
+#include "engine/Stage.h"
 #include "engine/Warming.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -157,21 +159,22 @@ TEST(TableProcess, ItIntroducesItselfBeforeItsEventLoopTurnsAndOnlyOnce) {
     EXPECT_EQ(heard.size(), 1u) << "a second handshake";
 }
 
-// While a table process waits for its table, its seats and the Hold'em and Omaha view are made once each where nothing
-// shows or finds them and nothing of them runs, and go once the wait is over.
-TEST(TableProcess, WhileItWaitsItMakesTheSeatsAndTheTableViewUnseenAndThenLetsThemGo) {
+// While a table process waits for its table, the Hold'em and Omaha view, the seats of the fullest ring and the player's
+// own seat are made where nothing shows or finds them and nothing of them runs. Making a seat then takes a copy, which
+// only wakes; the copies not taken go once the wait is over.
+TEST(TableProcess, WhileItWaitsItMakesTheViewAndItsSeatsAheadAndTheirMakingTakesThem) {
     Driver driver{{.bare = true}};
     driver.Start();
     desktop::TableWarmUp::Start();
     // Qt's loading thread takes its own time, whatever the clock says.
     QElapsedTimer waited;
     waited.start();
-    while (Warming::Made().size() < 3 && waited.elapsed() < 20'000)
+    while (Warming::Made().size() < 11 && waited.elapsed() < 20'000)
         driver.Step();
     std::vector<QPointer<QObject>> made;
     for (QObject* root : Warming::Made())
         made.emplace_back(root);
-    ASSERT_EQ(made.size(), 3u);
+    ASSERT_EQ(made.size(), 11u);
     for (const QPointer<QObject>& copy : made) {
         const auto* root = qobject_cast<QQuickItem*>(copy.data());
         ASSERT_NE(root, nullptr);
@@ -179,8 +182,16 @@ TEST(TableProcess, WhileItWaitsItMakesTheSeatsAndTheTableViewUnseenAndThenLetsTh
         EXPECT_EQ(root->window(), nullptr);
         EXPECT_EQ(Behaviours::Of(Node(const_cast<QQuickItem*>(root))), nullptr) << "a copy has behaviours";
     }
-    EXPECT_TRUE(made.back()->findChild<QObject*>("_textMainPot")) << "the last copy is not the table's view";
+    EXPECT_TRUE(made.front()->findChild<QObject*>("_textMainPot")) << "the first copy is not the table's view";
+    EXPECT_TRUE(made[1]->findChild<QObject*>("_playerPortrait")) << "the second copy is not a seat";
     EXPECT_TRUE(Probe::Find("Seat_0").empty()) << "a probe finds the copy's seats";
+
+    const Node seat = Instantiate("Table/seats/Seat", Stage::Overlay());
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat.Item(), made[1].data()) << "the seat was made again";
+    EXPECT_EQ(seat.Item()->parentItem(), Stage::Overlay().Item());
+    EXPECT_NE(Behaviours::Of(seat), nullptr) << "the seat taken did not wake";
+    EXPECT_EQ(Warming::Made().size(), 10u);
 
     // No view comes: only the link's loss ends the wait here.
     desktop::TableWarmUp::AfterMessage();
@@ -188,8 +199,34 @@ TEST(TableProcess, WhileItWaitsItMakesTheSeatsAndTheTableViewUnseenAndThenLetsTh
     desktop::TableWarmUp::Stop();
     EXPECT_FALSE(Warming::IsRunning());
     driver.Wait(0.1);
-    for (const QPointer<QObject>& copy : made)
-        EXPECT_TRUE(copy.isNull());
+    for (size_t at = 0; at < made.size(); ++at)
+        EXPECT_EQ(made[at].isNull(), at != 1) << "copy " << at;
+    seat.Destroy();
+}
+
+// A table's view whose copy is still being made when the view is wanted is finished at once, not made again.
+TEST(TableProcess, AViewWantedWhileItsCopyIsBeingMadeIsFinishedAtOnce) {
+    Driver driver{{.bare = true}};
+    driver.Start();
+    Warming::Start({"Table/NHPLOGameTable"});
+    QElapsedTimer waited;
+    waited.start();
+    QObject* taken = nullptr;
+    bool wasWhole = false;
+    // Its types load first, on Qt's loading thread; then it is made a few milliseconds at a time between events, far
+    // longer in all. One turn of the event loop is one such slice at most.
+    while (!taken && waited.elapsed() < 20'000) {
+        QCoreApplication::processEvents();
+        wasWhole = !Warming::Made().empty();
+        taken = Warming::Take("Table/NHPLOGameTable");
+    }
+    ASSERT_NE(taken, nullptr);
+    const std::unique_ptr<QObject> view(taken);
+    EXPECT_FALSE(wasWhole) << "the copy was whole before it was wanted";
+    EXPECT_TRUE(view->findChild<QObject*>("_textMainPot"));
+    EXPECT_TRUE(Warming::Made().empty());
+    EXPECT_EQ(Warming::Take("Table/NHPLOGameTable"), nullptr) << "one copy was given twice";
+    Warming::Stop(0);
 }
 
 namespace {

@@ -437,6 +437,23 @@ TEST_F(Engine, AnEventKeepsTheLoopAwakeOnlyWhileSomethingPolls) {
     Take();
 }
 
+// Run until a condition holds, the frame loop stops after the frame in which it first does, and tells whether it did.
+TEST_F(Engine, TheLoopRunsUntilItsConditionHoldsOrItsTimeIsUp) {
+    using namespace std::chrono_literals;
+    Clock::UseReal();
+    Behaviours::AddManager(std::make_unique<Framed>());
+    const int64_t before = Clock::FrameCount();
+    int looks = 0;
+    EXPECT_TRUE(Application::RunUntil([&] { return ++looks == 5; }, 5s));
+    EXPECT_EQ(looks, 5);
+    EXPECT_EQ(Clock::FrameCount() - before, 5) << "a look after every frame, and none after the last";
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Application::RunUntil([] { return false; }, 200ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 200ms);
+    Take();
+}
+
 TEST(Clocks, ARestThatTheLoopMeantIsNoStall) {
     for (const auto& [restedFor, delta] : {std::pair{0.0, 1.0 / 3}, std::pair{1.0, 1.0}}) {
         Clock::BeginFrame();

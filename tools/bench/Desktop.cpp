@@ -23,11 +23,13 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace std::chrono;
@@ -167,45 +169,68 @@ public:
     explicit Lobby(Driver& driver) : _driver(driver) {}
 
     // Taps the table's row, as a finger does, and gives the time from the finger's lifting to the first drawing of
-    // the table in its new process's window, with the lobby's frames meanwhile.
+    // the table in its new process's window, with the lobby's frames meanwhile. The lobby keeps one beat of frames
+    // throughout, as the player's does; the finger rests on the row for a few frames and lifts half a frame before
+    // the next, which is where it lifts on average.
     Opening Open(int tableNo) {
         const QString row = QString("TableRow_%1/_textTableName").arg(tableNo);
         Reach(row);
         const QPointF at = Probe::VisibleRect(Probe::Find(row).back()).center();
         const std::vector<int64_t> before = Keys();
-        Probe::Press(at);
-        _driver.Step();
         FrameSampler& sampler = FrameSampler::Instance();
-        sampler.Begin();
-        const int64_t tapped = NowNs();
-        Probe::Release(at);
-        for (const auto end = steady_clock::now() + 30s; steady_clock::now() < end;) {
-            RunReal(250ms);
-            for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
-                if (std::ranges::find(before, key) != before.end() || table.processID == 0)
-                    continue;
-                if (const int64_t drawn = ReadMarks(MarksOf(table.processID)).drawn; drawn > 0) {
-                    _pids.push_back(table.processID);
-                    Opening opening{double(drawn - tapped) / 1e6, 0, 0, 0};
-                    for (const FrameSampler::Frame& frame : sampler.End()) {
-                        if (frame.at > drawn)
-                            break;
-                        ++opening.frames;
-                        opening.floor += frame.login || frame.taken == key ||
-                                         std::ranges::find(frame.tables, key) != frame.tables.end();
-                        opening.connected += std::ranges::find(frame.connected, key) == frame.connected.end();
-                    }
-                    return opening;
+        const QObject lifting;
+        int64_t tapped = 0;
+        int pressed = 0;
+        std::optional<Opening> opening;
+        Probe::Press(at);
+        Application::RunUntil(
+            [&] {
+                if (tapped == 0) {
+                    if (++pressed == 3)
+                        QTimer::singleShot(duration_cast<milliseconds>(Clock::FramePeriod) / 2, &lifting, [&] {
+                            sampler.Begin();
+                            tapped = NowNs();
+                            Probe::Release(at);
+                        });
+                    return false;
                 }
-            }
+                opening = Drawn(before, tapped);
+                return opening.has_value();
+            },
+            30s);
+        if (!opening) {
+            sampler.End();
+            throw Driver::Failure(QString("the window of table %1 never drew its table").arg(tableNo));
         }
-        sampler.End();
-        throw Driver::Failure(QString("the window of table %1 never drew its table").arg(tableNo));
+        return *opening;
     }
 
     const std::vector<int64_t>& Pids() const { return _pids; }
 
 private:
+    // The opening, once the window of a table that was not open before has drawn it.
+    std::optional<Opening> Drawn(const std::vector<int64_t>& before, int64_t tapped) {
+        for (const auto& [key, table] : desktop::LobbyRelay::Instance().Registry().All()) {
+            if (std::ranges::find(before, key) != before.end() || table.processID == 0)
+                continue;
+            const int64_t drawn = ReadMarks(MarksOf(table.processID)).drawn;
+            if (drawn == 0)
+                continue;
+            _pids.push_back(table.processID);
+            Opening opening{double(drawn - tapped) / 1e6, 0, 0, 0};
+            for (const FrameSampler::Frame& frame : FrameSampler::Instance().End()) {
+                if (frame.at > drawn)
+                    break;
+                ++opening.frames;
+                opening.floor +=
+                    frame.login || frame.taken == key || std::ranges::find(frame.tables, key) != frame.tables.end();
+                opening.connected += std::ranges::find(frame.connected, key) == frame.connected.end();
+            }
+            return opening;
+        }
+        return std::nullopt;
+    }
+
     std::vector<int64_t> Keys() const {
         std::vector<int64_t> keys;
         for (const auto& entry : desktop::LobbyRelay::Instance().Registry().All())

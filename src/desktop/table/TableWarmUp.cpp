@@ -8,6 +8,7 @@ namespace {
 
 // The real view holds the pictures that it shares with the copy once it is drawn.
 constexpr double kKeptSeconds = 2;
+constexpr int kMostSeats = 9;
 
 bool ViewExists() {
     const auto table = TableInfoManager::Instance().GetTableInfo();
@@ -17,8 +18,14 @@ bool ViewExists() {
 } // namespace
 
 void Start() {
-    if (!ViewExists())
-        Warming::Start({"Table/seats/Seat", "Table/seats/MySeat", "Table/NHPLOGameTable"});
+    if (ViewExists())
+        return;
+    // In the order in which the view is made: the view, the seats of the fullest ring, the player's own.
+    QStringList templates{"Table/NHPLOGameTable"};
+    for (int seat = 0; seat < kMostSeats; ++seat)
+        templates += "Table/seats/Seat";
+    templates += "Table/seats/MySeat";
+    Warming::Start(templates);
 }
 
 void AfterMessage() {
