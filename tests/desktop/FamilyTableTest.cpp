@@ -183,6 +183,37 @@ TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
     });
 }
 
+// The tournament information of a table window asks the lobby process for each of its subscriptions. The starts wait
+// for their first push; the ends, and the structure that opens in the lobby's window, wait for nothing, since only the
+// lobby process is answered.
+TEST_F(FamilyTable, ATournamentsInformationAsksTheLobbyAndOnlyItsStartsWait) {
+    NetworkManager& network = NetworkManager::Instance();
+    ExpectHandedOn({
+        {[&] { network.lcs_tgm_P_MTT_InGame_Info_REQ(700, 2, true); }, 6203, true},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Ranking_REQ(700, 0, 60, false); }, 6207, true},
+        {[&] { network.lcs_tgm_P_MTT_Prize_Start_REQ(700, 0, 100); }, 6210, true},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_REQ(700, 0, 40); }, 6213, true},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_Detail_REQ(700, 55); }, 6216, true},
+        {[&] { network.lcs_tgm_P_MTT_Blinds_Start_REQ(700); }, 6219, true},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Info_End_REQ(700); }, 6204, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(700); }, 6208, false},
+        {[&] { network.lcs_tgm_P_MTT_Prize_End_REQ(700); }, 6211, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_End_REQ(700); }, 6214, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_Detail_End_REQ(700, 55); }, 6217, false},
+        {[&] { network.lcs_tgm_P_MTT_Tour_Struct_Info_REQ(700); }, 8005, false},
+    });
+
+    // The detail's start carries the entry and the club flag.
+    network.lcs_tgm_P_MTT_InGame_Info_REQ(700, 2, true);
+    const auto info = relay::Decode(6203, Next(6203));
+    ASSERT_TRUE(info);
+    const auto& request = *static_cast<const P_MTT_InGame_Info_REQ*>(info->message.message.body.value);
+    EXPECT_EQ(request.tour_no, 700);
+    EXPECT_EQ(request.entry_no, 2);
+    EXPECT_TRUE(request.is_club);
+    PopupManager::Instance().HideLoadingUI(true);
+}
+
 // A club host's requests at a club tournament's table go to the lobby process under the table's key; all but the list
 // of waiting registrations wait for their answer.
 TEST_F(FamilyTable, AClubHostsRequestsGoToTheLobbyAndAllButTheListWait) {

@@ -141,7 +141,9 @@ void Arrange(const P_Table_Sort_REQ_PC& request) {
 
 void OpenTournamentTable(const P_MTT_Open_Table_REQ_PC& request) {
     JQDebug::Log(kLobbyLog, "Recv_P_MTT_Open_Table_REQ_PC");
-    if (TableCommonFuction::CheckOpenedTable(_e_si_no{}, static_cast<uint32_t>(request.tableNumber), 0)) {
+    // The lobby comes to the front to say so. The table's window is not asked forward first: it would come to the
+    // front after the lobby, over the box.
+    if (relay::FindTableByNumber(static_cast<uint32_t>(request.tableNumber)) >= 0) {
         DesktopWindows::FocusLobby();
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, nullptr, Terms::Get("multi_already_enter"));
         return;
