@@ -504,15 +504,17 @@ TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
     const auto one = Connect(1);
     const auto two = Connect(2);
     Settle();
-    const auto registrations = [](const FakeTable& table) {
-        std::vector<int32_t> tournaments;
+    // What the window heard last of the registrations and the schedule.
+    const auto lastData = [](const FakeTable& table) {
         for (auto it = table.heard.rbegin(); it != table.heard.rend(); ++it)
-            if (it->first == control::P_Tournament_Data_INFO_PC::kId) {
-                const auto data = control::Read<control::P_Tournament_Data_INFO_PC>(it->second);
-                for (const auto& registration : data.value()._registLists)
-                    tournaments.push_back(registration.tour_no);
-                break;
-            }
+            if (it->first == control::P_Tournament_Data_INFO_PC::kId)
+                return control::Read<control::P_Tournament_Data_INFO_PC>(it->second).value();
+        return control::P_Tournament_Data_INFO_PC{};
+    };
+    const auto registrations = [&](const FakeTable& table) {
+        std::vector<int32_t> tournaments;
+        for (const auto& registration : lastData(table)._registLists)
+            tournaments.push_back(registration.tour_no);
         return tournaments;
     };
     TournamentManager::Instance().AddRegistList(700, 0, 0, 1, 0);
@@ -533,4 +535,15 @@ TEST_F(FamilyLobby, ARegistrationMadeOrGivenUpReachesEveryTableWindow) {
     EXPECT_EQ(registrations(*one), std::vector<int32_t>{800});
     EXPECT_EQ(registrations(*two), std::vector<int32_t>{800});
     TournamentManager::Instance().RemoveRegistList(800);
+
+    // So does a new schedule of events, which a failed answer leaves as it was.
+    FromLogin(P_Live_Event_RES{.list = {{.type = 2, .type_value = 31, .start_time = 100, .end_time = 200}}});
+    FromLogin(P_Live_Event_RES{.errCd = _e_lcs_err_t(-1)});
+    Settle();
+    for (const FakeTable* table : {one.get(), two.get()}) {
+        const std::vector<_s_live_event> events = lastData(*table)._liveEventLists;
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type_value, 31);
+        EXPECT_EQ(events[0].end_time, 200);
+    }
 }
