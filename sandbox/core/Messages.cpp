@@ -118,7 +118,11 @@ MadeMessage MakeAnswer(const QString& requestName, const QJsonObject& request, c
     if (rule.kind != Interference::Refuse)
         return Make(*entry, echoed, rule.fields);
 
-    const QStringList codeFields = ToJson(entry->Create().message).keys().filter(QRegularExpression("^(_enum)?_?err"));
+    // Most answers name their code after an error; the club host's answers call it their result.
+    const QStringList fields = ToJson(entry->Create().message).keys();
+    QStringList codeFields = fields.filter(QRegularExpression("^(_enum)?_?err"));
+    if (codeFields.isEmpty())
+        codeFields = fields.filter(QRegularExpression("^result$"));
     if (codeFields.isEmpty())
         return {std::nullopt, QString("%1 has no error code").arg(entry->name)};
     return Make(*entry, echoed, {{{codeFields.first()}, QString::number(rule.code)}});

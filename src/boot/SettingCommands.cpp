@@ -51,15 +51,12 @@ struct Cmd_P_Setting_Change_RES {
         DesktopLink* desktop = DesktopLink::Current();
         // A change asked for in a table window waits for the answer there, so the windows hear a refusal too; the
         // lobby alone says why, and comes to the front to say it.
-        if (desktop && desktop->IsTableProcess() && GlobalFunction::IsShownError(info.errCd))
+        if (desktop && desktop->IsRefusalAtTable(info.errCd))
             return;
         if (desktop)
             desktop->RelayToAllTables(info);
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Setting_Change_RES")) {
-            if (desktop)
-                desktop->FocusLobby();
+        if (DesktopLink::ShowRefusal(info.errCd, "Cmd_P_Setting_Change_RES"))
             return;
-        }
         GameSettingManager& settings = GameSettingManager::Instance();
         if (!settings.Load(info.settingData))
             return;

@@ -6,6 +6,7 @@
 //     if (DesktopLink* desktop = DesktopLink::Current())
 //         desktop->FocusTable(gcKey);
 
+#include "protocol/ErrorCodes.h"
 #include "protocol/WireEnums.h"
 
 #include <QString>
@@ -82,6 +83,12 @@ public:
     void RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message);
     // To each of those table processes.
     void RelayToTables(const std::vector<int64_t>& keys, MessageView message);
+    // A login-server answer to a request that a table process made through the lobby is handed on refused or not, so
+    // that the asking window's wait ends with it. The lobby alone says why: in a table process a refusal goes no
+    // further (IsRefusalAtTable), and the lobby's box brings its window to the front (ShowRefusal).
+    bool IsRefusalAtTable(_e_lcs_err_t code) const;
+    // ShowError, true when it showed a box; in the desktop lobby its window then comes to the front.
+    static bool ShowRefusal(_e_lcs_err_t code, const QString& caller);
     // Lobby process: the table processes that have asked to stop that tournament since its last answer, in key
     // order. They are answered from here on. None in a table process.
     std::vector<int64_t> TakeStopAskers(int32_t tournamentID);

@@ -44,9 +44,10 @@ struct Cmd_P_MTT_Ticket_View_Lists_Change_INFO {
 struct Cmd_P_MTT_Blinds_Start_RES {
     static void Run(const P_MTT_Blinds_Start_RES& info) {
         Log(info);
+        // A failure shows nothing, but still ends the wait of a table window that asked.
+        RelayToTables<ToTournament>(info);
         if (info.errCd != _e_lcs_err_t::no_error)
             return;
-        RelayToTables<ToTournament>(info);
         SignalManager::Emit(stringSignalGetTournamentBlindUpdate, {{"info_res", info}});
     }
 };

@@ -218,21 +218,34 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     // A ticket check goes by its table, else to the first table of its tournament.
     FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 700, .table_no = 0, .result = 2});
     FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 1, .table_no = 9, .result = 3});
+    // Refusals go where the answers would, to end the wait of a window that asked; the lobby alone shows them.
+    FromLogin(P_Buyin_Ticket_Check_RES{.errCd = _e_lcs_err_t(5), .tour_no = 1, .table_no = 9});
+    P_SNG_Blinds_RES blinds;
+    blinds.errCd = _e_lcs_err_t(5);
+    blinds.tour_no = 800;
+    blinds.table_no = 55;
+    FromLogin(blinds);
+    // A decision's answer goes to its window only when refused: otherwise the list that the lobby asks for again does.
+    FromLogin(P_Club_Autho_Buyin_Approve_RES{.result = _e_lcs_err_t(5), .tour_no = 800, .table_no = 55});
+    FromLogin(P_Club_Autho_Buyin_Reject_RES{.result = _e_lcs_err_t::no_error, .tour_no = 800, .table_no = 55});
 
     EXPECT_EQ(tournament->Heard(6209).size(), 1u);
     EXPECT_EQ(tournament->KeyOf(6209), 1);
     EXPECT_TRUE(sitAndGo->Heard(6209).empty());
     EXPECT_EQ(sitAndGo->Heard(6226).size(), 1u);
     EXPECT_TRUE(tournament->Heard(6226).empty());
-    EXPECT_TRUE(tournament->Heard(6220).empty());
+    EXPECT_EQ(tournament->Heard(6220).size(), 1u);
     for (const FakeTable* table : {tournament.get(), sitAndGo.get(), ring.get()}) {
         EXPECT_EQ(table->Heard(8001).size(), 1u);
         EXPECT_EQ(table->KeyOf(8001), 0);
         EXPECT_EQ(table->Heard(8003).size(), 1u);
     }
     EXPECT_EQ(tournament->Heard(6233).size(), 1u);
-    EXPECT_EQ(ring->Heard(6233).size(), 1u);
+    EXPECT_EQ(ring->Heard(6233).size(), 2u);
     EXPECT_TRUE(sitAndGo->Heard(6233).empty());
+    EXPECT_EQ(sitAndGo->Heard(6231).size(), 1u);
+    EXPECT_EQ(sitAndGo->Heard(9008).size(), 1u);
+    EXPECT_TRUE(sitAndGo->Heard(9010).empty());
 }
 
 // A tournament's approval switch names a table only at a sit-and-go; a multi-table tournament's names none, and only
@@ -252,9 +265,9 @@ TEST_F(FamilyLobby, ATournamentsApprovalSwitchReachesTheTableThatNamesItOrEveryT
     EXPECT_EQ(sitAndGo->Heard(9012).size(), 2u);
     EXPECT_EQ(multiTable->Heard(9012).size(), 1u);
 
-    // A refusal is the lobby's to show.
+    // A refusal ends the wait of the window that asked as well; the lobby alone shows it.
     FromLogin(P_Club_Autho_OnOff_RES{.result = _e_lcs_err_t(5), .table_no = 0, .on_off = 1});
-    EXPECT_EQ(multiTable->Heard(9012).size(), 1u);
+    EXPECT_EQ(multiTable->Heard(9012).size(), 2u);
 }
 
 // A stop's answer ends the wait of the window that asked for it, whichever window of the tournament that is; one that
@@ -284,17 +297,17 @@ TEST_F(FamilyLobby, ATournamentsStopAnswerReachesTheWindowsThatAskedForIt) {
     EXPECT_EQ(answer(700, 31), (Heard{1, 1, 0})) << "a table's stop that no window asked for";
     EXPECT_EQ(answer(800, 0), (Heard{1, 1, 1}));
 
-    // A refusal is the lobby's to show, and answers the request all the same.
+    // A refusal answers the request as well, in the window that asked; the lobby alone shows it.
     ask(*first, 1, 700);
-    EXPECT_EQ(answer(700, 0, 5), (Heard{1, 1, 1}));
-    EXPECT_EQ(answer(700, 0), (Heard{1, 1, 1}));
+    EXPECT_EQ(answer(700, 0, 5), (Heard{2, 1, 1}));
+    EXPECT_EQ(answer(700, 0), (Heard{2, 1, 1}));
 
     // A window that has closed hears nothing, nor does the window that takes its key next.
     ask(*second, 2, 700);
     lobby.Remove(2);
     const auto again = ConnectAt(2, 700, 32);
     Settle();
-    EXPECT_EQ(answer(700, 0), (Heard{1, 1, 1}));
+    EXPECT_EQ(answer(700, 0), (Heard{2, 1, 1}));
     EXPECT_TRUE(again->Heard(9004).empty());
 }
 

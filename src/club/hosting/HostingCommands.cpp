@@ -292,20 +292,22 @@ struct Cmd_P_Club_Autho_OnOff_RES {
             asking = AskingTables().front();
             AskingTables().pop_front();
         }
-        if (GlobalFunction::ShowError(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
-            return;
-        // The lobby of the desktop edition answers for its table windows, which keep their own askers.
         DesktopLink* desktop = DesktopLink::Current();
-        if (!asking && !(desktop && !desktop->IsTableProcess())) {
-            JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "No request waits for it");
+        if (desktop && desktop->IsRefusalAtTable(info.result))
             return;
-        }
         // A whole tournament's switch names no table: every table window hears it, and the one that asked applies it.
         if (desktop) {
             if (info.table_no != 0)
                 desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
             else
                 desktop->RelayToAllTables(info);
+        }
+        if (DesktopLink::ShowRefusal(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
+            return;
+        // The lobby of the desktop edition answers for its table windows, which keep their own askers.
+        if (!asking && !(desktop && !desktop->IsTableProcess())) {
+            JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "No request waits for it");
+            return;
         }
         const bool on = info.on_off == 1;
         NHPLOGameTable* view = info.table_no != 0 ? OpenTableNumbered(info.table_no)
@@ -344,10 +346,17 @@ struct Cmd_P_Club_Autho_RegiReq_RES {
     }
 };
 
+// A table window that decided waits for the list that the lobby then asks for it; a refusal brings no list, so the
+// refusal itself goes to that window.
 template <class Answer>
 void AskTournamentListAgain(const Answer& info, const char* command) {
     JQDebug::Log(command, "[{0}] Tournament [{1}] Table [{2}]", EnumName(info.result), info.tour_no, info.table_no);
-    if (!GlobalFunction::ShowError(info.result, command))
+    DesktopLink* desktop = DesktopLink::Current();
+    if (desktop && desktop->IsRefusalAtTable(info.result))
+        return;
+    if (desktop && GlobalFunction::IsShownError(info.result))
+        desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
+    if (!DesktopLink::ShowRefusal(info.result, command))
         NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(info.tour_no, info.table_no);
 }
 
@@ -380,7 +389,12 @@ struct Cmd_P_Club_Stop_MTT_RES {
         // table's stop that no window asked for goes to the tournament's first window.
         DesktopLink* desktop = DesktopLink::Current();
         const std::vector<int64_t> askers = desktop ? desktop->TakeStopAskers(info.tour_no) : std::vector<int64_t>{};
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Club_Stop_MTT_RES"))
+        if (desktop && desktop->IsRefusalAtTable(info.errCd))
+            return;
+        // A refusal goes to the windows that asked, and the lobby says why.
+        if (desktop && GlobalFunction::IsShownError(info.errCd))
+            desktop->RelayToTables(askers, info);
+        if (DesktopLink::ShowRefusal(info.errCd, "Cmd_P_Club_Stop_MTT_RES"))
             return;
         if (desktop && !askers.empty())
             desktop->RelayToTables(askers, info);

@@ -3,6 +3,7 @@
 #include "desktop/control/ControlLink.h"
 #include "desktop/link/LinkMessages.h"
 #include "desktop/relay/RelayHandlers.h"
+#include "framework/ErrorMessages.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -101,6 +102,18 @@ void DesktopLink::RelayToTableOrTournament(uint32_t tableNumber, int32_t tournam
 void DesktopLink::RelayToTables(const std::vector<int64_t>& keys, MessageView message) {
     if (relay::IsLobbyProcess())
         families::ToTables(keys, message);
+}
+
+bool DesktopLink::IsRefusalAtTable(_e_lcs_err_t code) const {
+    return relay::IsTableProcess() && GlobalFunction::IsShownError(code);
+}
+
+bool DesktopLink::ShowRefusal(_e_lcs_err_t code, const QString& caller) {
+    if (!GlobalFunction::ShowError(code, caller))
+        return false;
+    if (DesktopLink* desktop = Current(); desktop && relay::IsLobbyProcess())
+        desktop->FocusLobby();
+    return true;
 }
 
 std::vector<int64_t> DesktopLink::TakeStopAskers(int32_t tournamentID) {

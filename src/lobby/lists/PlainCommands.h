@@ -70,11 +70,15 @@ void RelayToTables(const M& info) {
         To::Relay(*desktop, info);
 }
 
+// A refusal too: a table window that asked ends its wait with it, and the lobby says why.
 template <class M, const SignalName& signal, class To>
 void AnswerAtTables(const M& info) {
-    if (Failed(info))
+    DesktopLink* desktop = DesktopLink::Current();
+    if (desktop && desktop->IsRefusalAtTable(info.errCd))
         return;
     RelayToTables<To>(info);
+    if (DesktopLink::ShowRefusal(info.errCd, LogRun(M::kId)))
+        return;
     SignalManager::Emit(signal, {{"info_res", info}});
 }
 

@@ -13,10 +13,14 @@ namespace {
 
 struct Cmd_P_Buyin_Ticket_Check_RES {
     static void Run(const P_Buyin_Ticket_Check_RES& info) {
-        if (Failed(info))
+        // A refusal too ends the wait of the table window that asked; the lobby says why.
+        DesktopLink* desktop = DesktopLink::Current();
+        if (desktop && desktop->IsRefusalAtTable(info.errCd))
             return;
-        if (DesktopLink* desktop = DesktopLink::Current())
+        if (desktop)
             desktop->RelayToTableOrTournament(static_cast<uint32_t>(info.table_no), info.tour_no, info);
+        if (DesktopLink::ShowRefusal(info.errCd, LogRun(P_Buyin_Ticket_Check_RES::kId)))
+            return;
         const JQVariant bag{{"result", info.result}, {"tour_no", info.tour_no}};
         SignalManager::Emit(stringSignalGetTicketBuyin, bag);
         SignalManager::Emit(stringSignalGetSNGTicketBuyin, bag);
