@@ -220,6 +220,10 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 1, .table_no = 9, .result = 3});
     // Refusals go where the answers would, to end the wait of a window that asked; the lobby alone shows them.
     FromLogin(P_Buyin_Ticket_Check_RES{.errCd = _e_lcs_err_t(5), .tour_no = 1, .table_no = 9});
+    P_MTT_InGame_Info_RES information;
+    information.errCd = _e_lcs_err_t(5);
+    information.tour_no = 700;
+    FromLogin(information);
     P_SNG_Blinds_RES blinds;
     blinds.errCd = _e_lcs_err_t(5);
     blinds.tour_no = 800;
@@ -243,6 +247,8 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     EXPECT_EQ(tournament->Heard(6233).size(), 1u);
     EXPECT_EQ(ring->Heard(6233).size(), 2u);
     EXPECT_TRUE(sitAndGo->Heard(6233).empty());
+    EXPECT_EQ(tournament->Heard(45).size(), 1u);
+    EXPECT_TRUE(sitAndGo->Heard(45).empty());
     EXPECT_EQ(sitAndGo->Heard(6231).size(), 1u);
     EXPECT_EQ(sitAndGo->Heard(9008).size(), 1u);
     EXPECT_TRUE(sitAndGo->Heard(9010).empty());
