@@ -166,13 +166,24 @@ TEST_F(FamilyLobby, APlayerCountRankOrRewardReachesEveryConnectedTableOfTheTourn
 
     Forward(2, P_TGM_Rank_INFO{.rank = 4});
     Forward(1, P_TGM_Player_Info{.reg_players = 40, .remain_players = 12});
+    // The reward also tells the lobby's own registration that the entry is out, for its re-entry.
+    TournamentManager& tournaments = TournamentManager::Instance();
+    tournaments.AddRegistList(700, 31, 0, 1, 0);
+    Forward(2, P_TGM_Reward_NOTI{.re_entry_cnt = 3, .entry_no = 2});
     // Any other tournament message goes to its own table only.
     Forward(1, P_TGM_Level_NOTI{});
     Settle();
     for (const FakeTable* table : {first.get(), second.get()}) {
         EXPECT_EQ(table->Heard(5013).size(), 1u);
         EXPECT_EQ(table->Heard(5012).size(), 1u);
+        EXPECT_EQ(table->Heard(5017).size(), 1u);
     }
+    const TournamentManager::Registration* registration = tournaments.GetRegistInfo(700);
+    ASSERT_TRUE(registration);
+    EXPECT_TRUE(registration->is_bust_out);
+    EXPECT_EQ(registration->last_entry_no, 2);
+    EXPECT_EQ(registration->re_entry_cnt, 3);
+    EXPECT_TRUE(ring->Heard(5017).empty());
     EXPECT_EQ(first->Heard(5008).size(), 1u);
     EXPECT_TRUE(second->Heard(5008).empty());
     EXPECT_TRUE(ring->Heard(5013).empty());
@@ -220,6 +231,10 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     FromLogin(P_Buyin_Ticket_Check_RES{.tour_no = 1, .table_no = 9, .result = 3});
     // Refusals go where the answers would, to end the wait of a window that asked; the lobby alone shows them.
     FromLogin(P_Buyin_Ticket_Check_RES{.errCd = _e_lcs_err_t(5), .tour_no = 1, .table_no = 9});
+    P_MTT_InGame_Info_RES information;
+    information.errCd = _e_lcs_err_t(5);
+    information.tour_no = 700;
+    FromLogin(information);
     P_SNG_Blinds_RES blinds;
     blinds.errCd = _e_lcs_err_t(5);
     blinds.tour_no = 800;
@@ -243,6 +258,8 @@ TEST_F(FamilyLobby, LoginAnswersGoToTheTablesThatShowThem) {
     EXPECT_EQ(tournament->Heard(6233).size(), 1u);
     EXPECT_EQ(ring->Heard(6233).size(), 2u);
     EXPECT_TRUE(sitAndGo->Heard(6233).empty());
+    EXPECT_EQ(tournament->Heard(45).size(), 1u);
+    EXPECT_TRUE(sitAndGo->Heard(45).empty());
     EXPECT_EQ(sitAndGo->Heard(6231).size(), 1u);
     EXPECT_EQ(sitAndGo->Heard(9008).size(), 1u);
     EXPECT_TRUE(sitAndGo->Heard(9010).empty());
