@@ -12,6 +12,7 @@
 #include "sdk/gallery/PlatformManager.h"
 #include "tests/support/IdleDesktop.h"
 #include "tools/drive/Driver.h"
+#include "tournament/TournamentManager.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -233,6 +234,12 @@ TEST(ProfileScreens, TheDesktopKeepsTheNicknameWhileATableIsPlayed) {
     driver.Run("expect _textMsg \"You cannot change your nickname while you are registered for a tournament or seated "
                "at a table.\"\n tap \"OK\"\n gone _textMsg");
     desktop.tables = 0;
+    EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName());
+    // A registration keeps it too, with no table yet.
+    TournamentManager::Instance().AddRegistList(7015, 0, 0, 1, 0);
+    EXPECT_FALSE(LobbyProfilePopup::CheckChangeNickName());
+    driver.Run("expect _textMsg \"You cannot change your nickname*\"\n tap \"OK\"\n gone _textMsg");
+    TournamentManager::Instance().RemoveRegistList(7015);
     EXPECT_TRUE(LobbyProfilePopup::CheckChangeNickName());
     DesktopLink::Install(nullptr);
     DataManager::isMultiClient = false;

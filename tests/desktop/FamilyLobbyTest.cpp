@@ -386,6 +386,17 @@ TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
     EXPECT_EQ(ClubManager::Instance().GetClub(77), nullptr);
     EXPECT_EQ(one->Heard(40).size(), welcomed + 2);
     EXPECT_EQ(two->Heard(40).size(), welcomed + 2);
+
+    // A club created, for free or for jewels, reaches them as well.
+    P_Club_Create_RES created;
+    created.club_info.club_no = 88;
+    FromLogin(created);
+    P_Club_Create_More_Twice_RES bought;
+    bought.club_info.club_no = 89;
+    FromLogin(bought);
+    EXPECT_NE(ClubManager::Instance().GetClub(89), nullptr);
+    EXPECT_EQ(one->Heard(40).size(), welcomed + 4);
+    EXPECT_EQ(two->Heard(40).size(), welcomed + 4);
 }
 
 // A tournament cancelled for too few players takes its table windows with it, and their tunnels; the others stay.
