@@ -93,9 +93,9 @@ public:
     // order. They are answered from here on. None in a table process.
     std::vector<int64_t> TakeStopAskers(int32_t tournamentID);
     // The player's clubs, or the registrations and scheduled events, have changed in the lobby process: every table
-    // process gets them again. Nothing happens in a table process.
+    // process gets them again, or only the table of that key. Nothing happens in a table process.
     void MirrorClubs();
-    void MirrorTournaments();
+    void MirrorTournaments(int64_t gcKey = 0);
     // A table process has the lobby window show its shop on that tab (0 diamonds), or a club's chip counter.
     void OpenLobbyShop(int32_t tab);
     void OpenLobbyCounter(int32_t clubNumber);

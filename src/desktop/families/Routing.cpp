@@ -134,9 +134,9 @@ void DesktopLink::MirrorClubs() {
         control::SendClubs(0);
 }
 
-void DesktopLink::MirrorTournaments() {
+void DesktopLink::MirrorTournaments(int64_t gcKey) {
     if (relay::IsLobbyProcess())
-        control::SendTournaments(0);
+        control::SendTournaments(gcKey);
 }
 
 void DesktopLink::OpenLobbyShop(int32_t tab) {

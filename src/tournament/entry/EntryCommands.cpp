@@ -68,8 +68,13 @@ struct Cmd_P_MTT_Registration_RES {
         JQDebug::Log("Cmd_P_MTT_Registration_RES", "[{0}] tour [{1}] entry [{2}] slot [{3}]", int(info.errCd),
                      info.tour_no, int{info.entry_no}, info.relay_gc_key);
         // Only a registration acts; the codes that are only logged record nothing.
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Registration_RES"))
+        if (DesktopLink::ShowRefusal(info.errCd, "Cmd_P_MTT_Registration_RES")) {
+            // A re-entry asked in a table window waits there for the registrations that the lobby hands it once they
+            // change. A refusal changes none, so that window is handed them as they are, which ends its wait.
+            if (DesktopLink* desktop = DesktopLink::Current(); desktop && info.relay_gc_key != 0)
+                desktop->MirrorTournaments(info.relay_gc_key);
             return;
+        }
         if (info.errCd != no_error && info.errCd != no_error_value_1 && info.errCd != no_error_value_2)
             return;
         const bool awaitsApproval = info.errCd == no_error_value_1;
