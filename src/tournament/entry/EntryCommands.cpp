@@ -180,7 +180,8 @@ struct Cmd_P_MTT_Tour_Enter_CMD {
 struct Cmd_P_MTT_Tour_Enter_RES {
     static void Run(const P_MTT_Tour_Enter_RES& info) {
         JQDebug::Log("Cmd_P_MTT_Tour_Enter_RES", "[{0}] slot [{1}]", int(info.errCd), info.relay_client_key);
-        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_MTT_Tour_Enter_RES")) {
+        // A table window may have asked for it: the desktop edition's lobby comes to the front to say why.
+        if (DesktopLink::ShowRefusal(info.errCd, "Cmd_P_MTT_Tour_Enter_RES")) {
             // Refused: the slot that was kept for the table is free again, unless a tunnel has taken it meanwhile.
             const int64_t slot = info.relay_client_key;
             if (slot > 0 && TableInfoManager::Instance().IsFreeTableIndex(int(slot)))
