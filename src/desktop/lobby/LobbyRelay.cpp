@@ -65,6 +65,13 @@ bool AwaitsAnswer(uint32_t id) {
            id != gcs_play::Club_Auth_Buyin_List_REQ;
 }
 
+// A key whose address is asked for (its record is stored), or that is reserved or has a tunnel, though it may have no
+// table here yet. A record that only waits for a registration's answer may wait for good, and takes no key.
+bool IsKeyTakenOutside(int key) {
+    const TableDataInfo* record = NetworkManager::Instance().GetTableDataInfo(key);
+    return !TableInfoManager::Instance().IsFreeTableIndex(key) || (record && !record->awaitsRegistration);
+}
+
 } // namespace
 
 LobbyRelay* LobbyRelay::Current() {
@@ -161,11 +168,7 @@ bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
 }
 
 int LobbyRelay::GetEmptyTableIndex() const {
-    const NetworkManager& network = NetworkManager::Instance();
-    const TableInfoManager& records = TableInfoManager::Instance();
-    return _tables.FreeKey([&](int key) {
-        return !records.IsFreeTableIndex(key) || const_cast<NetworkManager&>(network).GetTableDataInfo(key);
-    });
+    return _tables.FreeKey(IsKeyTakenOutside);
 }
 
 void LobbyRelay::SetTotalLockListCount(int count) {
@@ -194,11 +197,8 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
 // A key whose address is asked for, or whose tunnel is open, and whose table has had no answer yet. A held table that
 // is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
 bool LobbyRelay::IsOpeningATable() const {
-    NetworkManager& network = NetworkManager::Instance();
-    const TableInfoManager& records = TableInfoManager::Instance();
     for (int key = 1; key <= kMostTables; ++key) {
-        const bool opening = !records.IsFreeTableIndex(key) || network.GetTableDataInfo(key);
-        if (opening && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+        if (IsKeyTakenOutside(key) && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
             return true;
     }
     return false;
