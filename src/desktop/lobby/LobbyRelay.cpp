@@ -294,6 +294,10 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
     JQDebug::Log(kLog, "Recv_{0}_PC [{1}]", entry->name, table.gcKey);
     const MessageView message = request->message.message;
     relay::detail::RunRequestHooks(table.gcKey, message);
+    // Sent as it stands, without the request's own wait in the lobby's window: the answer's command only forwards it
+    // here, so whatever ends that wait on a phone would not run, and the lobby would report a delay after 20 s. The
+    // table's window waits for it instead.
+
     const Channel* channel = FindChannel(message.header->high);
     NetworkManager& network = NetworkManager::Instance();
     if (channel && channel->tunnelled) {
@@ -348,8 +352,9 @@ void LobbyRelay::Welcome(LobbyTable& table) {
 }
 
 void LobbyRelay::SendCount() {
-    JQDebug::Log(kLog, "BroadCast_P_Table_Count_INFO_PC Count[{0}]", _tables.Count());
-    SendToAll(relay::kTableCountId, relay::WriteCount(_tables.Count()));
+    const int count = _tables.StartedCount();
+    JQDebug::Log(kLog, "BroadCast_P_Table_Count_INFO_PC Count[{0}]", count);
+    SendToAll(relay::kTableCountId, relay::WriteCount(count));
 }
 
 void LobbyRelay::OnConnectionLost(int connection) {
