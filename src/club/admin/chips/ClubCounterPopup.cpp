@@ -30,7 +30,7 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 
 class ClubCounterPopup final : public InstantiatePopup, public ClubReloadableScreen {
 public:
-    ClubCounterPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+    ClubCounterPopup() : _members(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
     // Opened again while open, it only shows itself.
     bool ShowPopup() override {
