@@ -31,7 +31,7 @@ void Tell(const char* term) {
 // --- The following picker
 
 TransferFollowerList::TransferFollowerList()
-    : _userList(kPickerPageRows, [this](PageAsk ask) {
+    : _userList(kPickerPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoLoadPage(ask));
       }) {}
