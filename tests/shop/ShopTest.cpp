@@ -221,8 +221,8 @@ protected:
 TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
     driver.Run("include sign_in");
     PopupManager::Instance().ShowMiniGamePopup();
-    driver.Run(
-        "tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20\n wait 1");
+    driver.Run("tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n"
+               " tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20\n wait 1");
     EXPECT_EQ(driver.Until("_goMachine").Rotation(), 0);
     for (const QString language : {"EN", "KO"}) {
         Terms::SetLanguage(language);
