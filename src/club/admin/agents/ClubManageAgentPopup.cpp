@@ -110,7 +110,6 @@ private:
             UIUtil::PlayClick();
             SendDownlineReq();
         });
-        _inputMemberNickname.OnSubmit(this, [this](const QString&) { SendDownlineReq(); });
         _inputMemberNickname.OnChanged(
             this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
@@ -162,7 +161,7 @@ private:
     void SendDownlineReq() {
         SignalManager::Connect(stringSignalGetClubAgentDownlineListInfo, this, &ClubManageAgentPopup::OnDownline);
         _onlyCurrent = _toggleShowOnlyCurrentDownline.IsOn() ? 1 : 0;
-        _search = _inputMemberNickname.Text().trimmed();
+        _search = _inputMemberNickname.Text();
         _downlineAsk.reset();
         _marks.clear();
         _downline.Reload();

@@ -44,7 +44,6 @@ public:
             UIUtil::PlayClick();
             reload();
         });
-        input.OnSubmit(owner, [reload](const QString&) { reload(); });
         input.OnChanged(owner, [this](const QString& text) { _cancel.SetActive(!text.isEmpty()); });
         cancel.OnClick(owner, [this, reload] {
             UIUtil::PlayClick();
@@ -61,7 +60,7 @@ public:
 
     // What the next first page asks; the later pages of that list ask the same.
     void Take() {
-        _search = _input.Text().trimmed();
+        _search = _input.Text();
         _measure = std::max(0, _sort->GetSelectIndex());
         _order = static_cast<uint8_t>(_sort->GetSortOrder());
     }
@@ -107,9 +106,33 @@ void ShowMemberCount(const Label& label, int count) {
 
 } // namespace
 
+// Either member list: its club's home is asked again when the player closes it, by its button or the back key.
+class ClubMemberListPopupBase : public InstantiatePopup {
+public:
+    void ClosePopup() override {
+        if (IsClose())
+            return;
+        InstantiatePopup::ClosePopup();
+        NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+    }
+
+    // Closed with everything else, as when a table opens: the answer would bring the club's home back on top.
+    void Dismiss() override { InstantiatePopup::ClosePopup(); }
+
+protected:
+    void WireClose(const Button& close) {
+        close.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
+    }
+
+    int32_t _clubNumber = 0;
+};
+
 // --- The hosts' list (members and applicants)
 
-class ClubMemberListAdminPopup final : public InstantiatePopup, public ClubMemberListScreen {
+class ClubMemberListAdminPopup final : public ClubMemberListPopupBase, public ClubMemberListScreen {
 public:
     ClubMemberListAdminPopup() : _members(kPageRows, PageEnd::LastPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
@@ -143,11 +166,7 @@ private:
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendMembersReq(); });
         _tabs.OnChanged(this, [this](int index) { ShowTab(index); });
-        _buttonClose.OnClick(this, [this] {
-            UIUtil::PlayClick();
-            ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
-        });
+        WireClose(_buttonClose);
     }
 
     void OnDisable() override {
@@ -245,7 +264,6 @@ private:
     UI_FIELD(ListView, _scrollApplicants);
     UI_FIELD(Node, _goNoDataApplicants);
 
-    int32_t _clubNumber = 0;
     int _tab = -1;
     int32_t _total = 0;
     MemberListControls _controls;
@@ -258,7 +276,7 @@ REGISTER_BEHAVIOUR(ClubMemberListAdminPopup);
 
 // --- An agent's downline
 
-class ClubMemberListAgentPopup final : public InstantiatePopup, public ClubReloadableScreen {
+class ClubMemberListAgentPopup final : public ClubMemberListPopupBase, public ClubReloadableScreen {
 public:
     ClubMemberListAgentPopup() : _members(kPageRows, PageEnd::EmptyPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
@@ -288,11 +306,7 @@ private:
         _scroll.OnBottomReached(this, [this] { _members.Next(); });
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendInfoReq(); });
-        _buttonClose.OnClick(this, [this] {
-            UIUtil::PlayClick();
-            ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
-        });
+        WireClose(_buttonClose);
     }
 
     void OnDisable() override {
@@ -341,7 +355,6 @@ private:
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goNoData);
 
-    int32_t _clubNumber = 0;
     int64_t _userNumber = 0;
     bool _showProfile = true;
     MemberListControls _controls;
