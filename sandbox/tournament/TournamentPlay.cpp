@@ -370,7 +370,8 @@ void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& r
     answer.table_no = tournament->Find(tunnel.account)->tableNo;
     answer.changeCurreny = tunnel.account.gold.Amount() - before;
     tunnel.Send(answer);
-    tunnel.Send(P_Registration_CMD{.show_btn = false});
+    // The offer ends with its amounts, which the table keeps.
+    tunnel.Send(tournament->RegistrationOffer(false));
 }
 
 Table* TournamentPlay::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {
