@@ -842,10 +842,7 @@ Persona Tournament::NewHousePlayer() {
 // --- The table's side
 
 P_Registration_CMD Tournament::RegistrationOffer(bool showButton) const {
-    return {.show_btn = showButton,
-            .buyin = int32_t(buyIn),
-            .fee = int32_t(fee),
-            .start_chip = int32_t(startingChips)};
+    return {.show_btn = showButton, .buyin = int32_t(buyIn), .fee = int32_t(fee), .start_chip = int32_t(startingChips)};
 }
 
 void Tournament::SendLevel(Tunnel& tunnel) const {
