@@ -23,7 +23,7 @@ constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
 } // namespace
 
 ClubRecordList::ClubRecordList()
-    : _listTradeRecordInfo(TradeRecords::kPageRows, [this](PageAsk ask) {
+    : _listTradeRecordInfo(TradeRecords::kPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoGetDataList(ask, _asking, static_cast<int32_t>(_comboBoxFilter->GetSortOrder())));
       }) {}
