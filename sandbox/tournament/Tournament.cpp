@@ -841,10 +841,6 @@ Persona Tournament::NewHousePlayer() {
 
 // --- The table's side
 
-P_Registration_CMD Tournament::RegistrationOffer(bool showButton) const {
-    return {.show_btn = showButton, .buyin = int32_t(buyIn), .fee = int32_t(fee), .start_chip = int32_t(startingChips)};
-}
-
 void Tournament::SendLevel(Tunnel& tunnel) const {
     const int64_t left = std::max<int64_t>(0, (_levelEndsAt - _world.scheduler.Now().count()) / 1000);
     tunnel.Send(LevelMessage(levels, levelIndex, phase == Phase::Playing && !onBreak ? left : CurrentLevel().seconds));
@@ -871,7 +867,8 @@ void Tournament::Entered(Table& table, Tunnel& tunnel) {
             .isStart = false,
             ._remain_secs = int32_t(std::max<int64_t>(0, startTime - _world.scheduler.UnixSeconds()))});
     if (sitAndGo && phase == Phase::Registering && !entrant)
-        tunnel.Send(RegistrationOffer(true));
+        tunnel.Send(P_Registration_CMD{
+            .show_btn = true, .buyin = int32_t(buyIn), .fee = int32_t(fee), .start_chip = int32_t(startingChips)});
     // The offers that are still open come again, in the order in which they were made: a player who lost the link
     // may still take them.
     if (plays && IsEndRebuyOpen() && !entrant->endRebuyDecided)

@@ -3,7 +3,6 @@
 // field is plain, so that whatever answers a question about the tournament reads it here.
 #pragma once
 
-#include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentRecords.h"
 #include "sandbox/table/session/Table.h"
 
@@ -112,8 +111,6 @@ public:
     int64_t SecondsLeft() const;
     // The table that a sit-and-go's registrations sit at.
     int SitAndGoTable() const { return number * 100 + run; }
-    // A sit-and-go's offer at its table, with its amounts whether its button shows or not.
-    P_Registration_CMD RegistrationOffer(bool showButton) const;
 
     // --- What the login server's answers do
 

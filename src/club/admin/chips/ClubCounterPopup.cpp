@@ -9,6 +9,7 @@
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
@@ -86,7 +87,6 @@ private:
             UIUtil::PlayClick();
             SendInfoReq();
         });
-        _inputSearchMember.OnSubmit(this, [this](const QString&) { SendInfoReq(); });
         _inputSearchMember.OnChanged(this,
                                      [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
@@ -134,7 +134,8 @@ private:
             return;
         const PageAsk ask = *_asked;
         _asked.reset();
-        if (info->errCd != _e_lcs_err_t::no_error)
+        // Codes 1 and 2 are answers too; only a code that was shown as an error is a refusal.
+        if (GlobalFunction::IsShownError(info->errCd))
             return _members.Fail(ask);
         const _s_club_counter& counter = info->counter_data;
         _goChipsButton.SetActive(counter.level == "S");
@@ -166,10 +167,9 @@ private:
     Node FillMember(int index) {
         return PagedRow<gridItem_ClubMember>(
             _scroll, _members, index, kMemberRow, [this](gridItem_ClubMember& item, const _s_club_member& member) {
-                item.Set(_clubNumber,
-                         {member.user_no, member.user_name, member.uid, member.country_code, member.level,
-                          member.user_image},
-                         -1, false);
+                // Picture, nickname, id and chips: the counter's rows carry no flag and no role.
+                item.Set(_clubNumber, {member.user_no, member.user_name, member.uid, {}, {}, member.user_image}, -1,
+                         false);
                 item.SetChips(member.order_value);
                 item.SetTicked(std::ranges::find(_ticked, member.user_no) != _ticked.end(),
                                [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
