@@ -11,6 +11,7 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
@@ -134,6 +135,70 @@ void OnStructure(int64_t, QByteArrayView body) {
         desktop->FocusLobby();
 }
 
+// A table's request for its hand goes on through the same request operation as in the one window, which also covers
+// the lobby's window until the answer comes (all but the end of a hand's playback, which waits for nothing). Unlike
+// the other requests of a table, every one of these is answered by a message whose dispatch here ends that wait before
+// its command hands it on, so the lobby never waits in vain.
+template <class M>
+void PassOn(int16_t id, void (*request)(NetworkManager&, int64_t gcKey, const M&)) {
+    relay::SetLobbyHandler(id, [id, request](int64_t gcKey, QByteArrayView body) {
+        const auto decoded = relay::Decode(id, body);
+        if (!decoded)
+            return;
+        const QString name = QString("Recv_%1_PC").arg(relay::Find(id)->name);
+        // Only for the table whose connection it came on.
+        if (decoded->gcKey != 0 && decoded->gcKey != gcKey)
+            return JQDebug::LogErr(name, "names GCKey[{0}] from GCKey[{1}]", decoded->gcKey, gcKey);
+        JQDebug::Log(name, "[{0}]", gcKey);
+        const MessageView message = decoded->message.message;
+        relay::detail::RunRequestHooks(gcKey, message);
+        request(NetworkManager::Instance(), gcKey, *static_cast<const M*>(message.body.value));
+    });
+}
+
+void PassOnHandRequests() {
+    using ChangeCard = gcs_gmOF::P_Arrange_Card_Change_REQ;
+    using ConfirmCards = gcs_gmOF::P_Arrange_Card_Confirm_REQ;
+    PassOn<P_Stage_End_Complete_REQ>(6014, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_Stage_End_Complete_REQ(gcKey, request._stageNo);
+    });
+    PassOn<P_Change_User_Option_REQ>(6015, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_Change_User_Option_REQ(gcKey, request._changeTy, request._flag);
+    });
+    PassOn<P_Blind_REQ>(6016, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_Blind_REQ(gcKey, request._byte_betActionTy, static_cast<uint32_t>(request._uint_tableState),
+                                 request._rBlind);
+    });
+    PassOn<P_Select_REQ>(6017, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_Select_REQ(gcKey, request._uint_tableState, request._byte_betActionTy, request._uint_btnFlags,
+                                  request._long_betChip);
+    });
+    PassOn<P_Timeout_REQ>(
+        6018, [](NetworkManager& network, int64_t gcKey, const auto&) { network.game_P_Timeout_REQ(gcKey); });
+    PassOn<P_Show_PCard_Open_REQ>(6019, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_Show_PCard_Open_REQ(gcKey, request._openCardValList);
+    });
+    PassOn<P_RIT_PROPOSE_REQ>(6020, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_RIT_PROPOSE_REQ(gcKey, request.ritTy);
+    });
+    PassOn<P_RIT_CONFIRM_REQ>(6021, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_RIT_CONFIRM_REQ(gcKey, request.isAccept);
+    });
+    PassOn<P_RIT_Buy_Add_Time_REQ>(6022, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_RIT_Buy_Add_Time_REQ(gcKey, request.curJewel);
+    });
+    PassOn<P_AII_Propose_REQ>(6023, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.game_P_AII_Propose_REQ(gcKey, request.potIdx, request.isBuy, request.premium,
+                                       request.excludeCardValList);
+    });
+    PassOn<ConfirmCards>(6100, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.gameofc_Arrange_Card_Confirm_REQ(gcKey, request._changeCardList);
+    });
+    PassOn<ChangeCard>(6101, [](NetworkManager& network, int64_t gcKey, const auto& request) {
+        network.gameofc_Arrange_Card_Change_REQ(gcKey, request._changeCard);
+    });
+}
+
 } // namespace
 
 void Register() {
@@ -145,6 +210,7 @@ void Register() {
     relay::SetLobbyHandler(6200, OnRegistrationCancel);
     relay::SetLobbyHandler(6300, OnRebuy);
     relay::SetLobbyHandler(8005, OnStructure);
+    PassOnHandRequests();
     RegisterTable();
 }
 
