@@ -370,7 +370,11 @@ void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& r
     answer.table_no = tournament->Find(tunnel.account)->tableNo;
     answer.changeCurreny = tunnel.account.gold.Amount() - before;
     tunnel.Send(answer);
-    tunnel.Send(P_Registration_CMD{.show_btn = false});
+    // The offer goes, and the table keeps what the place cost.
+    tunnel.Send(P_Registration_CMD{.show_btn = false,
+                                   .buyin = int32_t(tournament->buyIn),
+                                   .fee = int32_t(tournament->fee),
+                                   .start_chip = int32_t(tournament->startingChips)});
 }
 
 Table* TournamentPlay::Admit(Tunnel& tunnel, const P_Connect_REQ& request) {

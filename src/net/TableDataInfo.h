@@ -14,4 +14,7 @@ struct TableDataInfo {
     uint32_t gameOption = 0;
     int32_t gsNo = 0;              // kept to ask for the game server's address again
     bool isGPSRestriction = false; // the table admits only players who send their position
+    // Stored ahead of a registration's answer, with no address asked for yet: it may wait there for good, so it
+    // holds no desktop table key and the next record for its slot replaces it.
+    bool awaitsRegistration = false;
 };

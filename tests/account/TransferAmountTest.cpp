@@ -90,7 +90,16 @@ TEST(TransferAmountRule, DeletingOrNoMaximumNeverRewrites) {
     EXPECT_EQ(field.text, "30,00") << "a shorter text is not cut";
     field.Change("");
     EXPECT_FALSE(field.button);
-    EXPECT_EQ(field.Type("40000"), "30,000") << "an emptied field cuts again from its first character";
+    EXPECT_EQ(field.Type("40000"), "30,000") << "an emptied field cuts again as its text grows";
+
+    // Emptying keeps the length of the text before: a first character no longer than that is not cut.
+    Field small{.limits = {100, 10'000'000'000, 5'000'000, 300}};
+    small.Change("2.5");
+    small.Change("");
+    small.Change("9");
+    EXPECT_EQ(small.text, "9");
+    small.Change("9.");
+    EXPECT_EQ(small.text, "3") << "the next, longer text is cut to the gold";
 
     Field unlimited{.limits = {1'000'000, 0, 0, 3'000'000}};
     EXPECT_EQ(unlimited.Type("60000"), "60000");

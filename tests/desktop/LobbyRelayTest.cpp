@@ -219,6 +219,8 @@ TEST_F(Lobby, ATablesRequestGoesOutOnlyOnItsOwnTunnel) {
 TEST_F(Lobby, EveryTableAndEveryPendingOneTakesAKeyUpToEight) {
     TableInfoManager::Instance().AddReserveTableIndex(1); // its tunnel opens
     NetworkManager::Instance().SetTableDataInfo(2, {});   // its address is asked for
+    // A registration's record waits for its answer, perhaps for good: it keeps no key from the tables.
+    NetworkManager::Instance().SetTableDataInfo(3, {.tournamentNumber = 7015, .awaitsRegistration = true});
     lobby.OnTableConnected(4, true);
     EXPECT_EQ(lobby.GetEmptyTableIndex(), 3);
     for (const int64_t gcKey : {3, 5, 6, 7})
@@ -245,6 +247,8 @@ TEST_F(Lobby, HeldTablesStartOnceEachRequestedOneIsAnsweredOneAndAHalfSecondsApa
     for (const int key : {1, 2, 3, 4})
         slots.AddReserveTableIndex(key);                // their tunnels open
     NetworkManager::Instance().SetTableDataInfo(5, {}); // its server's address is asked for
+    // A registration's record, which opens nothing until its answer comes, holds up none of them.
+    NetworkManager::Instance().SetTableDataInfo(6, {.awaitsRegistration = true});
     lobby.OnTableConnected(3, true);
     lobby.OnTableConnected(2, false); // refused: answered, and starts nothing
     slots.RemoveReserveTableIndex(2);

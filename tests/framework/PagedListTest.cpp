@@ -5,9 +5,10 @@
 namespace {
 
 struct RecordedList {
-    explicit RecordedList(int pageSize = 3, AfterRemoval afterRemoval = AfterRemoval::EndsPaging)
+    explicit RecordedList(int pageSize = 3, AfterRemoval afterRemoval = AfterRemoval::EndsPaging,
+                          PageEnd end = PageEnd::ShortPage)
         : list(
-              pageSize, [this](PageAsk ask) { asks.push_back(ask); }, afterRemoval) {}
+              pageSize, end, [this](PageAsk ask) { asks.push_back(ask); }, afterRemoval) {}
 
     std::vector<int> Pages() const {
         std::vector<int> pages;
@@ -37,6 +38,40 @@ TEST(PagedList, AppendsPagesInOrderAndEndsOnAShortPage) {
     EXPECT_TRUE(paged.list.IsEnded());
     paged.list.OnShown(4);
     EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2}));
+}
+
+// Each list ends by its own rule. The pages are of 40 rows: 45 members come as 40 and 5, and a list that ends on an
+// empty page asks a third.
+TEST(PagedList, EachListEndsByItsOwnRule) {
+    struct Case {
+        const char* name;
+        PageEnd end;
+        std::vector<int> pageSizes; // the replies, in order
+        std::optional<int64_t> total;
+        std::vector<int> pagesAsked; // once the list has been scrolled to its bottom again and again
+    };
+    const Case cases[] = {
+        {"a short page", PageEnd::ShortPage, {40, 5}, {}, {1, 2}},
+        {"a short page, at the total", PageEnd::ShortPage, {40, 40}, 80, {1, 2}},
+        {"an empty page", PageEnd::EmptyPage, {40, 5, 0}, {}, {1, 2, 3}},
+        {"an empty page, a short one before", PageEnd::EmptyPage, {3, 40, 0}, {}, {1, 2, 3}},
+        {"an empty first page", PageEnd::EmptyPage, {0}, {}, {1}},
+        {"the last page of 85", PageEnd::LastPage, {40, 40, 5}, 85, {1, 2, 3}},
+        {"the last page, short pages before", PageEnd::LastPage, {10, 10, 10}, 85, {1, 2, 3}},
+        {"a total of 0", PageEnd::LastPage, {0}, 0, {1}},
+        {"a total of exactly two pages", PageEnd::LastPage, {40, 40}, 80, {1, 2}},
+    };
+    for (const Case& one : cases) {
+        RecordedList paged(40, AfterRemoval::EndsPaging, one.end);
+        paged.list.Reload();
+        for (const int size : one.pageSizes) {
+            ASSERT_FALSE(paged.list.IsEnded()) << one.name;
+            ASSERT_TRUE(paged.list.Append(paged.Last(), std::vector<int>(size), one.total)) << one.name;
+            paged.list.Next();
+        }
+        EXPECT_TRUE(paged.list.IsEnded()) << one.name;
+        EXPECT_EQ(paged.Pages(), one.pagesAsked) << one.name;
+    }
 }
 
 // A list asked again in place shows what it had until the new first page comes, and keeps it when that page fails.

@@ -56,7 +56,7 @@ TEST(ShopCatalogue, ANameIsThePlayersLanguageElseEnglishElseNothing) {
     EXPECT_EQ(ShopCatalogue::LocalizeFor(name, 3), "Hoodie");
     EXPECT_EQ(ShopCatalogue::LocalizeFor("2^連帽衫", 3), "");
     EXPECT_EQ(ShopCatalogue::LocalizeFor("plain", 1), "");
-    EXPECT_EQ(ShopCatalogue::LocalizeFor("2^a^b", 2), "a^b");
+    EXPECT_EQ(ShopCatalogue::LocalizeFor("2^a^b", 2), "a");
 }
 
 class ShopAnswers : public testing::Test {
@@ -190,7 +190,7 @@ TEST(MiniGame, TheWheelSpeedsUpToItsTopAndSlowsToRestAtZero) {
     const float top = wheel.currentSpeed;
     EXPECT_NEAR(top, 15.045F, 0.001F);
     for (int i = 0; i < 50; ++i) {
-        const float angle = wheel.Step(stopped);
+        const float angle = wheel.Step(stopped).value_or(-1);
         EXPECT_GE(angle, 0);
         EXPECT_LT(angle, 360);
     }
@@ -198,15 +198,19 @@ TEST(MiniGame, TheWheelSpeedsUpToItsTopAndSlowsToRestAtZero) {
 
     wheel.Stop();
     frames = 0;
-    float shown = -1;
+    std::optional<float> shown;
     do {
         shown = wheel.Step(stopped);
         ++frames;
     } while (!stopped && frames < 1000);
     EXPECT_EQ(frames, 335);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 0.0F);
     EXPECT_FALSE(wheel.isStop);
     EXPECT_TRUE(wheel.inAction);
+    // At rest the wheel stays at 0, though its angle has run on for the next spin.
+    EXPECT_NE(wheel.nowAngle, 0);
+    EXPECT_EQ(wheel.Step(stopped), std::nullopt);
+    EXPECT_FALSE(stopped);
 }
 
 class MiniGameScreen : public testing::Test {
@@ -217,8 +221,9 @@ protected:
 TEST_F(MiniGameScreen, SpinAndStopTakeTurns) {
     driver.Run("include sign_in");
     PopupManager::Instance().ShowMiniGamePopup();
-    driver.Run(
-        "tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20");
+    driver.Run("tap _buttonSpin\n gone _buttonSpin 0\n wait 3\n"
+               " tap _buttonStop\n gone _buttonStop 0\n until _buttonSpin 20\n wait 1");
+    EXPECT_EQ(driver.Until("_goMachine").Rotation(), 0);
     for (const QString language : {"EN", "KO"}) {
         Terms::SetLanguage(language);
         driver.Shot("shots/shop_minigame_" + language.toLower() + ".png");
@@ -288,6 +293,15 @@ TEST_F(LobbyDiamonds, TheWebShopAndTheStoreReviewShareOutTheCatalogue) {
     }
     GameConfig::isUseXsolla = true;
     GlobalFunction::isBlock = false;
+
+    // A store that sells nothing now still leaves the way to the web shop; no stored catalogue at all leaves none.
+    for (const auto& [catalogue, webButton] : {std::pair{"[]", true}, std::pair{"", false}}) {
+        Preferences::SetString(GameConfig::KEY_DIASHOP_INFO, catalogue);
+        driver.Run("tap _buttonShop\n until _diaShop/_scroll");
+        EXPECT_EQ(ListView(driver.Until("_diaShop/_scroll")).Count(), 0) << catalogue;
+        EXPECT_EQ(driver.Sees("_diaShop/_goXsollaPurchase"), webButton) << catalogue;
+        driver.Run("tap popup_instantiate_fullscreen_Shop/_buttonClose\n gone _diaShop");
+    }
 }
 
 } // namespace

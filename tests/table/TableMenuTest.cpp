@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
+#include "table/actions/menu/TableMenuActions.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
 #include "tests/table/TableFixture.h"
@@ -91,6 +92,48 @@ TEST_F(TableMenu, DuringAHandSittingOutWaitsAndLeavingAsks) {
                   tap _buttonExit
                   tap "Yes"
                   gone Table_1)");
+}
+
+// Whether leaving asks first, by the game and the player's part in it.
+TEST_F(TableMenu, LeavingAsksWhereAHandOrATournamentWouldBeAbandoned) {
+    SitAt(401, 0, 500000);
+    TableInfo& table = *Table(1);
+    const GameTable* view = ViewOf(1);
+    struct Case {
+        _e_si_no game;
+        bool inPlay, started, ended, myPlayEnded;
+        const char* question;
+    };
+    for (const Case& kind : {
+             Case{_e_si_no::HO_NORMAL, false, false, false, false, nullptr},
+             Case{_e_si_no::OM_NORMAL, true, false, false, false, "table_leave"},
+             Case{_e_si_no::HO_TOURNEY, true, false, false, false, nullptr},
+             Case{_e_si_no::HO_TOURNEY, false, true, false, false, "exit_main"},
+             // Still seated once the tournament or the player's own play is over.
+             Case{_e_si_no::OM_TOURNEY, false, true, true, false, "exit_main"},
+             Case{_e_si_no::HO_TOURNEY, false, true, false, true, "exit_main"},
+             Case{_e_si_no::OFC_TOURNEY, true, true, false, false, nullptr},
+         }) {
+        table.siNumber = kind.game;
+        table.GetMySeatInfo()->inPlay = kind.inPlay;
+        table.tournamentStart = kind.started;
+        table.tournamentEnd = kind.ended;
+        table.tournamentMyPlayEnd = kind.myPlayEnded;
+        const char* question = TableMenuActions::ExitQuestion(table, view);
+        EXPECT_STREQ(question ? question : "", kind.question ? kind.question : "") << int(kind.game);
+        EXPECT_TRUE(TableMenuActions::CanTellExitCost(table, view));
+    }
+    // An Open-face ring table says what leaving costs through its own view alone.
+    table.siNumber = _e_si_no::OFC_NORMAL;
+    EXPECT_FALSE(TableMenuActions::CanTellExitCost(table, view));
+    driver.Run("tap _transformMenuButton\n tap _buttonExit\n wait 1\n sandbox received Close_REQ 0");
+    ASSERT_TRUE(Table(1));
+
+    // Nobody asks an observer.
+    table.siNumber = _e_si_no::HO_TOURNEY;
+    table.tournamentStart = true;
+    table.GetMySeatInfo()->isMySeat = false;
+    EXPECT_EQ(TableMenuActions::ExitQuestion(table, view), nullptr);
 }
 
 // Once the hand has been decided there is no hand left to fold.

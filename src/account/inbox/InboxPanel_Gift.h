@@ -33,7 +33,8 @@ private:
     UI_FIELD(Button, _btnAllreceive);
     UI_FIELD(Node, _goGiftBar);
 
-    PagedList<_s_inbox_gitf_info> _giftList{kPageRows, [this](PageAsk ask) { Ask(ask); }, AfterRemoval::GoesOn};
+    PagedList<_s_inbox_gitf_info> _giftList{kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { Ask(ask); },
+                                            AfterRemoval::GoesOn};
     void Ask(PageAsk ask);
     std::optional<PageAsk> _awaited;
     _s_inbox_gitf_info _receiveInfo;

@@ -39,8 +39,8 @@ private:
     UI_FIELD(Button, _btnAllDelete);
     UI_FIELD(Node, _goNoticeBar);
 
-    PagedList<InBoxMessage> _listNotification{kPageRows, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); },
-                                              AfterRemoval::GoesOn};
+    PagedList<InBoxMessage> _listNotification{
+        kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }, AfterRemoval::GoesOn};
     std::set<int32_t> _opened; // notices read since their page came
     bool _isLoad = false;
     bool _isClick = false; // the delete button is locked

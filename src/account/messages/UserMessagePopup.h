@@ -43,7 +43,7 @@ private:
     UI_FIELD(Button, _buttonUser);
     UI_FIELD(Button, _buttonClose);
 
-    PagedList<ConversationInfo> _messageList{kPageRows,
+    PagedList<ConversationInfo> _messageList{kPageRows, PageEnd::ShortPage,
                                              [this](PageAsk ask) { StartRoutine(DoGetUserMessageList(ask)); }};
     // What the rows show: the list as it stood at its last answer, so that a reload does not blank them meanwhile.
     std::vector<ConversationInfo> _rows;

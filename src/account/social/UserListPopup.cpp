@@ -77,7 +77,7 @@ std::optional<std::vector<UserListInfo>> ReadUsers(const WebAnswer& answer, bool
 } // namespace
 
 UserListPopup::UserListPopup()
-    : _userList(kPageRows, [this](PageAsk ask) {
+    : _userList(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoLoadPage(ask));
       }) {}

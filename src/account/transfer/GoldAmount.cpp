@@ -56,15 +56,15 @@ std::optional<int64_t> GoldAmount::Parse(const QString& text) {
 }
 
 TransferAmountRule::Outcome TransferAmountRule::OnChanged(const QString& text, const Limits& limits) {
-    if (text.isEmpty()) {
-        _isRewriting = false;
-        _textLength = 0;
+    // The length is kept: only a text longer than the last one is cut.
+    if (text.isEmpty())
         return {.showButton = false};
-    }
     const std::optional<int64_t> amount = GoldAmount::Parse(text);
     if (!amount)
         return {};
 
+    // The button follows the minimum, also without a maximum and after a cut: an amount cut to the balance or to
+    // the allowance is still one that may be sent, and one below the minimum never is.
     Outcome outcome{.showButton = *amount >= limits.minimum};
     const int oldLength = std::exchange(_textLength, static_cast<int>(text.size()));
     if (std::exchange(_isRewriting, false) || _textLength <= oldLength || limits.maximum == 0)

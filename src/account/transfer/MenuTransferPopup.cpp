@@ -31,7 +31,7 @@ void Tell(const char* term) {
 // --- The following picker
 
 TransferFollowerList::TransferFollowerList()
-    : _userList(kPickerPageRows, [this](PageAsk ask) {
+    : _userList(kPickerPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoLoadPage(ask));
       }) {}
@@ -190,7 +190,7 @@ bool MenuTransferPopup::ShowPopup() {
     ShowStep(false);
     _goNextButton.SetActive(false);
     _textNickCheckErrorMsg.SetText({});
-    _goSendErrorMsg.SetText(TransferLimits::LimitsLine());
+    _goSendErrorMsg.SetText({});
     _textTodayLeftGold.SetText({});
     UpdateGold();
     SoundManager::Instance().PlaySound(Sound::Popup);
@@ -227,19 +227,20 @@ void MenuTransferPopup::OnValueChange(const QString& text) {
 
 void MenuTransferPopup::OnClickNext() {
     UIUtil::PlayClick();
-    const QString nickname = _inputNickname.Text().trimmed();
+    // The error of the last lookup stays until a lookup writes another.
+    const QString nickname = _inputNickname.Text();
     if (nickname.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
-    _textNickCheckErrorMsg.SetText({});
     NetworkManager::Instance().lcs_P_Gold_Transfer_NickName_Check_REQ(nickname);
 }
 
-// The amount is read once, here, and sent as shown.
+// The amount is read once, here, and sent as shown. It is read as gold with group separators and decimals: read as
+// plain digits, the field's own cut text "30,000" would show and go as 0.
 void MenuTransferPopup::ShowSendGold(TransferUserInfo target) {
     const std::optional<int64_t> amount = GoldAmount::Parse(_inputGold.Text());
     if (!amount || *amount < GameConfig::transferGoldMinCount)
         return Tell("wrong_input_amount");
-    target.nickname = _inputNickname.Text().trimmed();
+    target.nickname = _inputNickname.Text();
     _target = target;
     _sendAmount = *amount;
     _sendUserInfo->Set(0, target, {});

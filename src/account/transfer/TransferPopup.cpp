@@ -54,10 +54,10 @@ bool TransferPopup::ShowPopup() {
     _textUserNick.SetText(bag.Get<QString>("userNick"));
     _playerPortrait->SetAvatar(bag.Get<QString>("userImage"));
     UpdateGold();
-    _goSendButton.SetActive(GoldAmount::Parse(_inputGold.Text()).value_or(-1) >= GameConfig::transferGoldMinCount);
+    // Hidden until the amount next changes, even over an amount kept from before.
+    _goSendButton.SetActive(false);
     SoundManager::Instance().PlaySound(Sound::Popup);
     _textMyMinMax.SetText({});
-    _textTodayLeftGold.SetText({});
     NetworkManager::Instance().lcs_P_Gold_Transfer_MinMax_REQ();
     return InstantiatePopup::ShowPopup();
 }
@@ -88,7 +88,7 @@ void TransferPopup::OnClickSend() {
 void TransferPopup::OnConfirmSend(E_BUTTON_TYPE answer) {
     if (answer != E_BUTTON_TYPE::Yes)
         return;
-    const QString typed = _inputMessage.Text().trimmed();
+    const QString typed = _inputMessage.Text();
     const QString message = typed.isEmpty() ? Terms::Get("transfer_message") : typed;
     if (DataManager::Instance().CheckBanString(message))
         return Tell("bannedword_txt");

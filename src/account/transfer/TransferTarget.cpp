@@ -9,9 +9,9 @@ REGISTER_BEHAVIOUR(gridItem_FollowerMember);
 void gridItem_FollowerMember::Awake() {
     Root().As<Button>().OnClick(this, [this] {
         UIUtil::PlayClick();
+        ShowChoice(!_info.isCheck);
         if (!_onClickItem)
             return;
-        ShowChoice(!_info.isCheck);
         const OnClickItem onClick = _onClickItem; // the owner may fill this row again
         onClick(_index, TransferUserInfo(_info), _info.isCheck);
     });

@@ -23,6 +23,7 @@ constexpr RoleLook kRoles[] = {
 
 void ShowClubRoleCapsule(const QString& roleLetter, Label& text, Node& capsule) {
     const auto role = std::ranges::find_if(kRoles, [&](const RoleLook& look) { return roleLetter == look.letter; });
+    // A letter of no role shows none: a recycled row would otherwise keep the role of the member it showed before.
     capsule.SetActive(role != std::end(kRoles));
     if (role == std::end(kRoles))
         return;

@@ -195,7 +195,7 @@ private:
     UI_FIELD(Button, _buttonClose);
 
     int32_t _clubNumber = 0;
-    PagedList<ClubNotification> _listNotification{ClubNotices::kPageRows,
+    PagedList<ClubNotification> _listNotification{ClubNotices::kPageRows, PageEnd::ShortPage,
                                                   [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
     std::set<int32_t> _opened; // read since their page came
     bool _isLoaded = false;

@@ -11,10 +11,15 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
+#include "protocol/club/ClubHostingMessages.h"
+#include "protocol/lobby/AccountMessages.h"
+#include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
+#include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
@@ -104,16 +109,160 @@ void OnClose(int64_t gcKey, QByteArrayView body) {
     }
 }
 
-// Giving up a sit-and-go place also leaves its table at the game server.
-void OnRegistrationCancel(int64_t gcKey, QByteArrayView body) {
-    const auto decoded = relay::Decode(6200, body);
-    if (!decoded)
-        return;
-    const auto& request = *static_cast<const P_MTT_Registration_Cancel_REQ*>(decoded->message.message.body.value);
-    JQDebug::Log("Recv_P_MTT_Registration_Cancel_REQ_PC", "");
-    NetworkManager& network = NetworkManager::Instance();
-    network.lcs_tgm_P_MTT_Registration_Cancel_REQ(request._tournament_id, request._table_no);
-    network.conn_P_Close_REQ(gcKey);
+// A request that a table window makes of the login server, or of a tournament table's game server, is asked by the
+// lobby with the same request operation as its own: the lobby window, too, waits under that operation's overlay until
+// its answer comes. `ask` is given the table's key and the request.
+template <class Request>
+void Ask(int16_t id, void (*ask)(NetworkManager&, int64_t gcKey, const Request&)) {
+    relay::SetLobbyHandler(id, [id, ask](int64_t gcKey, QByteArrayView body) {
+        const auto decoded = relay::Decode(id, body);
+        if (!decoded)
+            return;
+        const MessageView message = decoded->message.message;
+        // As on the generic path: a table asks only for itself.
+        if (decoded->gcKey != 0 && decoded->gcKey != gcKey)
+            return JQDebug::LogErr(kLog, "Recv_{0}_PC names GCKey[{1}] from GCKey[{2}]", decoded->message.name,
+                                   decoded->gcKey, gcKey);
+        JQDebug::Log(QString("Recv_%1_PC").arg(decoded->message.name), "GC Key[{0}]", gcKey);
+        relay::detail::RunRequestHooks(gcKey, message);
+        ask(NetworkManager::Instance(), gcKey, *static_cast<const Request*>(message.body.value));
+    });
+}
+
+void AskForTables() {
+    using Network = NetworkManager;
+    // Registrations, tickets and the player's account.
+    Ask<P_MTT_Registration_REQ>(6199, [](Network& network, int64_t gcKey, const P_MTT_Registration_REQ& request) {
+        network.lcs_tgm_P_MTT_Registration_REQ(request.tournament_id, request.table_no, request._cnt, request._ticket,
+                                               request.relay_start_time, request.my_club_no, gcKey);
+    });
+    // Giving up a sit-and-go place also leaves its table at the game server.
+    Ask<P_MTT_Registration_Cancel_REQ>(
+        6200, [](Network& network, int64_t gcKey, const P_MTT_Registration_Cancel_REQ& request) {
+            network.lcs_tgm_P_MTT_Registration_Cancel_REQ(request._tournament_id, request._table_no);
+            network.conn_P_Close_REQ(gcKey);
+        });
+    Ask<P_Live_Event_Info_REQ>(
+        6201, [](Network& network, int64_t, const P_Live_Event_Info_REQ&) { network.lcs_P_Live_Event_Info_REQ(); });
+    Ask<P_Club_Get_Balance_UserChip_REQ>(6202,
+                                         [](Network& network, int64_t, const P_Club_Get_Balance_UserChip_REQ& request) {
+                                             network.lcs_club_P_Club_Get_Balance_UserChip_REQ(request.club_no);
+                                         });
+    Ask<P_Buyin_Ticket_Check_REQ>(6232, [](Network& network, int64_t, const P_Buyin_Ticket_Check_REQ& request) {
+        network.lcs_tgm_P_Buyin_Ticket_Check_REQ(request.tour_no, request.table_no, request.cnt);
+    });
+
+    // A sit-and-go's information.
+    Ask<P_SNG_Detail_Start_REQ>(6221, [](Network& network, int64_t, const P_SNG_Detail_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Detail_Start_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Detail_End_REQ>(6222, [](Network& network, int64_t, const P_SNG_Detail_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Detail_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Prize_Start_REQ>(6224, [](Network& network, int64_t, const P_SNG_Prize_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Prize_Start_REQ(request.tour_no, request.table_no, request.s_idx, request.e_idx);
+    });
+    Ask<P_SNG_Prize_End_REQ>(6225, [](Network& network, int64_t, const P_SNG_Prize_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Prize_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Ranking_Start_REQ>(6227, [](Network& network, int64_t, const P_SNG_Ranking_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Ranking_Start_REQ(request.tour_no, request.table_no, request.s_idx, request.e_idx,
+                                                request.is_club);
+    });
+    Ask<P_SNG_Ranking_End_REQ>(6228, [](Network& network, int64_t, const P_SNG_Ranking_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Ranking_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Blinds_REQ>(6230, [](Network& network, int64_t, const P_SNG_Blinds_REQ& request) {
+        network.lcs_tgm_P_SNG_Blinds_REQ(request.tour_no, request.table_no);
+    });
+
+    // A tournament table's add-on, on that table's tunnel.
+    Ask<P_TGM_Addon_REQ>(6301, [](Network& network, int64_t gcKey, const P_TGM_Addon_REQ& request) {
+        network.tgm_P_TGM_Addon_REQ(gcKey, request._type, request.my_club_no);
+    });
+    Ask<P_TGM_AddonCheck_REQ>(6302, [](Network& network, int64_t gcKey, const P_TGM_AddonCheck_REQ& request) {
+        network.tgm_P_TGM_AddonCheck_REQ(gcKey, request.type);
+    });
+
+    // Balances and settings. A balance asked at a table waits for nothing: its answer reaches every table.
+    Ask<P_Get_Balance_REQ>(8000, [](Network& network, int64_t, const P_Get_Balance_REQ& request) {
+        network.lcs_P_Get_Balance_REQ(static_cast<_e_currency>(request.currency), request.club_no, false);
+    });
+    Ask<P_Setting_Change_REQ>(8002, [](Network& network, int64_t, const P_Setting_Change_REQ& request) {
+        network.lcs_P_Setting_Change_REQ(request.settingData);
+    });
+    // The structure's answer opens the tournament's information in the lobby window, which comes to the front for it.
+    Ask<P_MTT_Tour_Struct_Info_REQ>(8005, [](Network& network, int64_t, const P_MTT_Tour_Struct_Info_REQ& request) {
+        network.lcs_tgm_P_MTT_Tour_Struct_Info_REQ(request.tour_no);
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->FocusLobby();
+    });
+
+    // A club host's decisions. The approval list's poll, every 3 s and without a wait of its own, leaves whatever the
+    // lobby window waits for alone, with its time-out.
+    Ask<P_Club_Stop_MTT_REQ>(9003, [](Network& network, int64_t, const P_Club_Stop_MTT_REQ& request) {
+        network.lcs_club_P_Club_Stop_MTT_REQ(request.tour_no, request.table_no, request.club_no);
+    });
+    Ask<P_Club_Autho_RegiReq_REQ>(9005, [](Network& network, int64_t, const P_Club_Autho_RegiReq_REQ& request) {
+        network.lcs_club_P_Club_Auth_Buyin_List_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_Club_Autho_Buyin_Approve_REQ>(
+        9007, [](Network& network, int64_t, const P_Club_Autho_Buyin_Approve_REQ& request) {
+            network.lcs_club_P_Club_Autho_Buyin_Approve_REQ(request.tour_no, request.table_no, request.target_no);
+        });
+    Ask<P_Club_Autho_Buyin_Reject_REQ>(
+        9009, [](Network& network, int64_t, const P_Club_Autho_Buyin_Reject_REQ& request) {
+            network.lcs_club_P_Club_Autho_Buyin_Reject_REQ(request.tour_no, request.table_no, request.target_no);
+        });
+    Ask<P_Club_Autho_OnOff_REQ>(9011, [](Network& network, int64_t, const P_Club_Autho_OnOff_REQ& request) {
+        network.lcs_club_P_Club_Autho_OnOff_REQ(request.tour_no, request.table_no, request.on_off);
+    });
+}
+
+// A hand's requests, on the table's tunnel. Each is answered by a message whose dispatch here ends the lobby window's
+// wait before its command hands it on; the end of a hand's playback waits for nothing.
+void AskForHands() {
+    using Network = NetworkManager;
+    Ask<P_Stage_End_Complete_REQ>(6014, [](Network& network, int64_t gcKey, const P_Stage_End_Complete_REQ& request) {
+        network.game_Stage_End_Complete_REQ(gcKey, request._stageNo);
+    });
+    Ask<P_Change_User_Option_REQ>(6015, [](Network& network, int64_t gcKey, const P_Change_User_Option_REQ& request) {
+        network.game_Change_User_Option_REQ(gcKey, request._changeTy, request._flag);
+    });
+    Ask<P_Blind_REQ>(6016, [](Network& network, int64_t gcKey, const P_Blind_REQ& request) {
+        network.game_P_Blind_REQ(gcKey, request._byte_betActionTy, static_cast<uint32_t>(request._uint_tableState),
+                                 request._rBlind);
+    });
+    Ask<P_Select_REQ>(6017, [](Network& network, int64_t gcKey, const P_Select_REQ& request) {
+        network.game_P_Select_REQ(gcKey, request._uint_tableState, request._byte_betActionTy, request._uint_btnFlags,
+                                  request._long_betChip);
+    });
+    Ask<P_Timeout_REQ>(
+        6018, [](Network& network, int64_t gcKey, const P_Timeout_REQ&) { network.game_P_Timeout_REQ(gcKey); });
+    Ask<P_Show_PCard_Open_REQ>(6019, [](Network& network, int64_t gcKey, const P_Show_PCard_Open_REQ& request) {
+        network.game_P_Show_PCard_Open_REQ(gcKey, request._openCardValList);
+    });
+    Ask<P_RIT_PROPOSE_REQ>(6020, [](Network& network, int64_t gcKey, const P_RIT_PROPOSE_REQ& request) {
+        network.game_P_RIT_PROPOSE_REQ(gcKey, request.ritTy);
+    });
+    Ask<P_RIT_CONFIRM_REQ>(6021, [](Network& network, int64_t gcKey, const P_RIT_CONFIRM_REQ& request) {
+        network.game_P_RIT_CONFIRM_REQ(gcKey, request.isAccept);
+    });
+    Ask<P_RIT_Buy_Add_Time_REQ>(6022, [](Network& network, int64_t gcKey, const P_RIT_Buy_Add_Time_REQ& request) {
+        network.game_P_RIT_Buy_Add_Time_REQ(gcKey, request.curJewel);
+    });
+    Ask<P_AII_Propose_REQ>(6023, [](Network& network, int64_t gcKey, const P_AII_Propose_REQ& request) {
+        network.game_P_AII_Propose_REQ(gcKey, request.potIdx, request.isBuy, request.premium,
+                                       request.excludeCardValList);
+    });
+    using ConfirmCards = gcs_gmOF::P_Arrange_Card_Confirm_REQ;
+    Ask<ConfirmCards>(6100, [](Network& network, int64_t gcKey, const ConfirmCards& request) {
+        network.gameofc_Arrange_Card_Confirm_REQ(gcKey, request._changeCardList);
+    });
+    using ChangeCard = gcs_gmOF::P_Arrange_Card_Change_REQ;
+    Ask<ChangeCard>(6101, [](Network& network, int64_t gcKey, const ChangeCard& request) {
+        network.gameofc_Arrange_Card_Change_REQ(gcKey, request._changeCard);
+    });
 }
 
 void OnRebuy(int64_t gcKey, QByteArrayView body) {
@@ -121,82 +270,6 @@ void OnRebuy(int64_t gcKey, QByteArrayView body) {
         JQDebug::Log("Recv_P_TGM_Rebuy_REQ_PC", "[{0}]", gcKey);
         NetworkManager::Instance().tgm_P_TGM_Rebuy_REQ(gcKey, rebuy->body.rebuy_ty, rebuy->body.my_club_no);
     }
-}
-
-// The structure's answer opens the tournament's information in the lobby window, which comes to the front for it.
-void OnStructure(int64_t, QByteArrayView body) {
-    const auto decoded = relay::Decode(8005, body);
-    if (!decoded)
-        return;
-    JQDebug::Log("Recv_P_MTT_Tour_Struct_Info_REQ_PC", "");
-    const auto& request = *static_cast<const P_MTT_Tour_Struct_Info_REQ*>(decoded->message.message.body.value);
-    NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Struct_Info_REQ(request.tour_no);
-    if (DesktopLink* desktop = DesktopLink::Current())
-        desktop->FocusLobby();
-}
-
-// A table's request for its hand goes on through the same request operation as in the one window, which also covers
-// the lobby's window until the answer comes (all but the end of a hand's playback, which waits for nothing). Unlike
-// the other requests of a table, every one of these is answered by a message whose dispatch here ends that wait before
-// its command hands it on, so the lobby never waits in vain.
-template <class M>
-void PassOn(int16_t id, void (*request)(NetworkManager&, int64_t gcKey, const M&)) {
-    relay::SetLobbyHandler(id, [id, request](int64_t gcKey, QByteArrayView body) {
-        const auto decoded = relay::Decode(id, body);
-        if (!decoded)
-            return;
-        const QString name = QString("Recv_%1_PC").arg(relay::Find(id)->name);
-        // Only for the table whose connection it came on.
-        if (decoded->gcKey != 0 && decoded->gcKey != gcKey)
-            return JQDebug::LogErr(name, "names GCKey[{0}] from GCKey[{1}]", decoded->gcKey, gcKey);
-        JQDebug::Log(name, "[{0}]", gcKey);
-        const MessageView message = decoded->message.message;
-        relay::detail::RunRequestHooks(gcKey, message);
-        request(NetworkManager::Instance(), gcKey, *static_cast<const M*>(message.body.value));
-    });
-}
-
-void PassOnHandRequests() {
-    using ChangeCard = gcs_gmOF::P_Arrange_Card_Change_REQ;
-    using ConfirmCards = gcs_gmOF::P_Arrange_Card_Confirm_REQ;
-    PassOn<P_Stage_End_Complete_REQ>(6014, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_Stage_End_Complete_REQ(gcKey, request._stageNo);
-    });
-    PassOn<P_Change_User_Option_REQ>(6015, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_Change_User_Option_REQ(gcKey, request._changeTy, request._flag);
-    });
-    PassOn<P_Blind_REQ>(6016, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_Blind_REQ(gcKey, request._byte_betActionTy, static_cast<uint32_t>(request._uint_tableState),
-                                 request._rBlind);
-    });
-    PassOn<P_Select_REQ>(6017, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_Select_REQ(gcKey, request._uint_tableState, request._byte_betActionTy, request._uint_btnFlags,
-                                  request._long_betChip);
-    });
-    PassOn<P_Timeout_REQ>(
-        6018, [](NetworkManager& network, int64_t gcKey, const auto&) { network.game_P_Timeout_REQ(gcKey); });
-    PassOn<P_Show_PCard_Open_REQ>(6019, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_Show_PCard_Open_REQ(gcKey, request._openCardValList);
-    });
-    PassOn<P_RIT_PROPOSE_REQ>(6020, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_RIT_PROPOSE_REQ(gcKey, request.ritTy);
-    });
-    PassOn<P_RIT_CONFIRM_REQ>(6021, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_RIT_CONFIRM_REQ(gcKey, request.isAccept);
-    });
-    PassOn<P_RIT_Buy_Add_Time_REQ>(6022, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_RIT_Buy_Add_Time_REQ(gcKey, request.curJewel);
-    });
-    PassOn<P_AII_Propose_REQ>(6023, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.game_P_AII_Propose_REQ(gcKey, request.potIdx, request.isBuy, request.premium,
-                                       request.excludeCardValList);
-    });
-    PassOn<ConfirmCards>(6100, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.gameofc_Arrange_Card_Confirm_REQ(gcKey, request._changeCardList);
-    });
-    PassOn<ChangeCard>(6101, [](NetworkManager& network, int64_t gcKey, const auto& request) {
-        network.gameofc_Arrange_Card_Change_REQ(gcKey, request._changeCard);
-    });
 }
 
 } // namespace
@@ -207,10 +280,9 @@ void Register() {
     relay::AddRequestHook(NoteRequest);
     relay::OnTableGone(ForgetRequests);
     relay::SetLobbyHandler(6000, OnClose);
-    relay::SetLobbyHandler(6200, OnRegistrationCancel);
     relay::SetLobbyHandler(6300, OnRebuy);
-    relay::SetLobbyHandler(8005, OnStructure);
-    PassOnHandRequests();
+    AskForTables();
+    AskForHands();
     RegisterTable();
 }
 

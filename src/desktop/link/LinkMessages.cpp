@@ -75,7 +75,7 @@ QByteArray WriteOpenDelay(int64_t gcKey, float seconds) {
 }
 
 std::optional<float> ReadOpenDelay(QByteArrayView body) {
-    if (body.size() != kKeySize + qsizetype(sizeof(float)))
+    if (body.size() < kKeySize + qsizetype(sizeof(float)))
         return std::nullopt;
     return qFromLittleEndian<float>(body.data() + kKeySize);
 }

@@ -65,6 +65,13 @@ bool AwaitsAnswer(uint32_t id) {
            id != gcs_play::Club_Auth_Buyin_List_REQ;
 }
 
+// A key whose address is asked for (its record is stored), or that is reserved or has a tunnel, though it may have no
+// table here yet. A record that only waits for a registration's answer may wait for good, and takes no key.
+bool IsKeyTakenOutside(int key) {
+    const TableDataInfo* record = NetworkManager::Instance().GetTableDataInfo(key);
+    return !TableInfoManager::Instance().IsFreeTableIndex(key) || (record && !record->awaitsRegistration);
+}
+
 } // namespace
 
 LobbyRelay* LobbyRelay::Current() {
@@ -161,11 +168,7 @@ bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
 }
 
 int LobbyRelay::GetEmptyTableIndex() const {
-    const NetworkManager& network = NetworkManager::Instance();
-    const TableInfoManager& records = TableInfoManager::Instance();
-    return _tables.FreeKey([&](int key) {
-        return !records.IsFreeTableIndex(key) || const_cast<NetworkManager&>(network).GetTableDataInfo(key);
-    });
+    return _tables.FreeKey(IsKeyTakenOutside);
 }
 
 void LobbyRelay::SetTotalLockListCount(int count) {
@@ -194,11 +197,8 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
 // A key whose address is asked for, or whose tunnel is open, and whose table has had no answer yet. A held table that
 // is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
 bool LobbyRelay::IsOpeningATable() const {
-    NetworkManager& network = NetworkManager::Instance();
-    const TableInfoManager& records = TableInfoManager::Instance();
     for (int key = 1; key <= kMostTables; ++key) {
-        const bool opening = !records.IsFreeTableIndex(key) || network.GetTableDataInfo(key);
-        if (opening && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+        if (IsKeyTakenOutside(key) && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
             return true;
     }
     return false;
@@ -294,6 +294,10 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
     JQDebug::Log(kLog, "Recv_{0}_PC [{1}]", entry->name, table.gcKey);
     const MessageView message = request->message.message;
     relay::detail::RunRequestHooks(table.gcKey, message);
+    // Sent as it stands, without the request's own wait in the lobby's window: the answer's command only forwards it
+    // here, so whatever ends that wait on a phone would not run, and the lobby would report a delay after 20 s. The
+    // table's window waits for it instead.
+
     const Channel* channel = FindChannel(message.header->high);
     NetworkManager& network = NetworkManager::Instance();
     if (channel && channel->tunnelled) {
@@ -348,8 +352,9 @@ void LobbyRelay::Welcome(LobbyTable& table) {
 }
 
 void LobbyRelay::SendCount() {
-    JQDebug::Log(kLog, "BroadCast_P_Table_Count_INFO_PC Count[{0}]", _tables.Count());
-    SendToAll(relay::kTableCountId, relay::WriteCount(_tables.Count()));
+    const int count = _tables.StartedCount();
+    JQDebug::Log(kLog, "BroadCast_P_Table_Count_INFO_PC Count[{0}]", count);
+    SendToAll(relay::kTableCountId, relay::WriteCount(count));
 }
 
 void LobbyRelay::OnConnectionLost(int connection) {

@@ -32,6 +32,10 @@ void TableRegistry::Remove(int64_t gcKey) {
     _tables.erase(gcKey);
 }
 
+int TableRegistry::StartedCount() const {
+    return static_cast<int>(std::ranges::count_if(_tables, [](const auto& entry) { return entry.second.processID != 0; }));
+}
+
 int TableRegistry::SeatedCount() const {
     return static_cast<int>(std::ranges::count_if(_tables, [](const auto& entry) { return entry.second.seated; }));
 }

@@ -56,6 +56,8 @@ public:
         return used >= kMostTables ? -1 : free;
     }
 
+    // The tables whose process has been started: a held table that waits for its turn in the batch has none yet.
+    int StartedCount() const;
     int SeatedCount() const;
     int64_t FindByNumber(uint32_t tableNumber) const;
     std::vector<int64_t> OfTournament(int32_t tournamentID) const;

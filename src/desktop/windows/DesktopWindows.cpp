@@ -18,9 +18,12 @@
 #include "engine/services/TopWindow.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
+#include "protocol/EnumName.h"
 #include "table/actions/menu/TableMenuActions.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTable.h"
+#include "tournament/TournamentManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -174,22 +177,68 @@ void StartLobbyWindow() {
 // A table's window.
 
 void RefreshTitle() {
-    if (const auto table = TableInfoManager::Instance().GetTableInfo())
-        TopWindow::SetTitle(TableTitle::Of(*table));
+    const auto table = TableInfoManager::Instance().GetTableInfo();
+    if (!table)
+        return;
+    JQDebug::Log("RefreshWindowTitle", "gameType[{0}] / optionType[{1}] / tourneyType[{2}]", EnumName(table->gameType),
+                 EnumName(table->gameOptionType), EnumName(table->tourType));
+    TopWindow::SetTitle(TableTitle::Of(*table));
 }
 
-bool MayClose() {
-    const desktop::TableRelay* relay = desktop::TableRelay::Current();
+// Leaves the table through its view, which asks the lobby to close it.
+void AskBeforeLeaving(const char* question) {
+    PopupManager::Instance().ShowMessageBox(
+        E_MESSAGEBOX_TYPE::YESNO,
+        [](E_BUTTON_TYPE answer) {
+            if (answer != E_BUTTON_TYPE::Yes)
+                return;
+            const auto table = TableInfoManager::Instance().GetTableInfo();
+            if (GameTable* view = table ? table->gameTable.Get() : nullptr)
+                view->CloseTable();
+        },
+        Terms::Get(question));
+}
+
+// Whether the lobby may be asked to close the table now. Where a hand or a tournament would be abandoned it asks
+// first; a sit-and-go place held before the start is given up, and giving it up closes the table too.
+bool ExitCheck() {
     const auto table = TableInfoManager::Instance().GetTableInfo();
-    GameTable* view = table ? table->gameTable.Get() : nullptr;
-    const bool connected = relay && relay->IsConnected();
-    JQDebug::Log(kTableLog, "WM_CLOSE [{0}] / isConnected [{1}] / table [{2}]", relay::OwnKey(), connected,
-                 view != nullptr);
-    if (!connected || !view)
+    if (!table)
+        return false;
+    const GameTable* view = table->gameTable.Get();
+    if (!TableMenuActions::CanTellExitCost(*table, view))
+        return false;
+    if (const char* question = TableMenuActions::ExitQuestion(*table, view)) {
+        AskBeforeLeaving(question);
+        return false;
+    }
+    if (!TableCommonFuction::IsTounamentGame(table->siNumber) || table->tourType != _e_tour_type::sng_game)
         return true;
-    // Asks first where a hand or a tournament would be abandoned; closing the view asks the lobby to end this process.
-    TableMenuActions::Exit(*table, *view);
+    if (!table->IsMyPlayerInTable() && !TournamentManager::Instance().GetRegistInfo(table->tournamentIndex))
+        return true;
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->RequestRegistrationCancel(table->gcKey, table->tournamentIndex, table->number);
     return false;
+}
+
+// True lets the window close at once: without the lobby, or without a table, nobody else will close it.
+bool MayClose() {
+    desktop::TableRelay* relay = desktop::TableRelay::Current();
+    const bool connected = relay && relay->IsConnected();
+    const bool allowed = ExitCheck();
+    bool close = !connected || !TableInfoManager::Instance().GetTableInfo();
+    bool sent = false;
+    if (allowed) {
+        // The lobby asks the server, whose answer ends this process.
+        if (relay) {
+            relay->RequestClose(relay::OwnKey(), false);
+            sent = relay->IsConnected();
+        }
+        close = !sent;
+    }
+    JQDebug::Log(kTableLog, "WM_CLOSE [{0}] / Close [{1}] / isConnected [{2}] / sendResult [{3}] / exitCheck [{4}]",
+                 relay::OwnKey(), close, connected, sent, allowed);
+    return close;
 }
 
 // The terms that the lobby downloaded, in the language that the player chose. The lobby's settings, which follow,
@@ -215,6 +264,8 @@ void StartTableWindow() {
                       std::max(height, WindowLayout::kMinimumHeight));
     }
     TopWindow::SetFrame(frame);
+    // Named after its table once the table is known.
+    TopWindow::SetTitle({});
     JQDebug::Log(kTableLog, "InitializeWindow hWnd [{0}]", TopWindow::NativeId());
     relay::DesktopCalls& calls = relay::Calls();
     calls.isFocus = TopWindow::IsActive;

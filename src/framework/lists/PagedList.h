@@ -4,7 +4,7 @@
 // asked at a time, and a reply counts only if it answers the latest ask: once the list has been reloaded (another
 // tab, sort or search word), a late page of the list before is dropped.
 //
-//     PagedList<Entry> _entries{30, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
+//     PagedList<Entry> _entries{30, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
 //
 //     _entries.Reload();              // page 1: on opening, and whenever the list becomes another list
 //     _entries.ReloadInPlace();       // page 1 too, with the entries kept on screen until it comes
@@ -19,8 +19,10 @@
 //             _list.SetCount(_entries.Count());
 //     }
 //
-// The page only advances when a reply has been appended. Paging ends with a page shorter than the page size, or when
-// the count has reached the total that a reply gave. Entries may be sorted in place between pages.
+// The page only advances when a reply has been appended. Each list says how it knows its end (`PageEnd`): a page
+// shorter than the page size, a page with no entries, or the last page of the total that a reply gave. With the first
+// two, a list also ends once its count has reached a total that a reply gave. Entries may be sorted in place between
+// pages.
 //
 // A removal (the entry was also taken off the server's list) moves the server's later pages up by one entry. A list
 // made with `AfterRemoval::EndsPaging` stops paging until it is reloaded; one made with `AfterRemoval::GoesOn` asks
@@ -44,13 +46,20 @@ struct PageAsk {
 
 enum class AfterRemoval { EndsPaging, GoesOn };
 
+// How a list learns that it has no more pages.
+enum class PageEnd {
+    ShortPage, // a page with fewer entries than the page size
+    EmptyPage, // a page with no entries: every page before may be short. Asked for at the bottom edge.
+    LastPage,  // the page numbered by the total over the page size, rounded up; the replies carry the total
+};
+
 template <class Entry>
 class PagedList {
 public:
     using Requester = std::function<void(PageAsk)>;
 
-    PagedList(int pageSize, Requester request, AfterRemoval afterRemoval = AfterRemoval::EndsPaging)
-        : _pageSize(std::max(1, pageSize)), _request(std::move(request)), _afterRemoval(afterRemoval) {}
+    PagedList(int pageSize, PageEnd end, Requester request, AfterRemoval afterRemoval = AfterRemoval::EndsPaging)
+        : _pageSize(std::max(1, pageSize)), _end(end), _request(std::move(request)), _afterRemoval(afterRemoval) {}
 
     // Empties the list and asks for page 1, which replaces whatever was being asked.
     void Reload() {
@@ -71,9 +80,11 @@ public:
             Ask();
     }
 
-    // Entry `index` is in view: with `ahead` entries or fewer after it, the next page is asked.
+    // Entry `index` is in view: with `ahead` entries or fewer after it, the next page is asked. Not for a list that
+    // ends on an empty page: that one asks at the view's bottom edge only (`Next`), so that a list that fits on the
+    // screen is not asked again at once.
     void OnShown(int index, int ahead = 0) {
-        if (index + 1 + ahead >= Count())
+        if (_end != PageEnd::EmptyPage && index + 1 + ahead >= Count())
             Next();
     }
 
@@ -85,11 +96,14 @@ public:
         if (std::exchange(_isReplacing, false))
             _entries.clear();
         _page = ask.page;
-        _isEnded = static_cast<int>(page.size()) < _pageSize;
+        const auto received = static_cast<int64_t>(page.size());
         const auto fresh = std::min<std::ptrdiff_t>(ask.skip, static_cast<std::ptrdiff_t>(page.size()));
         std::move(page.begin() + fresh, page.end(), std::back_inserter(_entries));
-        if (total && Count() >= *total)
-            _isEnded = true;
+        switch (_end) {
+        case PageEnd::ShortPage: _isEnded = received < _pageSize || (total && Count() >= *total); break;
+        case PageEnd::EmptyPage: _isEnded = received == 0 || (total && Count() >= *total); break;
+        case PageEnd::LastPage: _isEnded = !total || ask.page >= (*total + _pageSize - 1) / _pageSize; break;
+        }
         return true;
     }
 
@@ -160,6 +174,7 @@ private:
     }
 
     int _pageSize;
+    PageEnd _end;
     Requester _request;
     std::vector<Entry> _entries;
     AfterRemoval _afterRemoval;

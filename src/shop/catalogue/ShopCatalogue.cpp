@@ -46,7 +46,7 @@ QString LocalizeFor(const QString& texts, int language) {
         const int number = segment.left(mark).toInt(&isNumber);
         if (!isNumber)
             continue;
-        const QString text = segment.mid(mark + 1);
+        const QString text = segment.section('^', 1, 1);
         if (number == language)
             return text;
         if (number == 1)

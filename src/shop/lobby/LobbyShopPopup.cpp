@@ -86,7 +86,8 @@ public:
             else
                 best = item;
         }
-        _goXsollaPurchase.SetActive(!catalogue->isEmpty() && (GameConfig::isUseXsolla || !GlobalFunction::isBlock));
+        // Either switch offers the web shop, even when the store sells nothing now.
+        _goXsollaPurchase.SetActive(GameConfig::isUseXsolla || !GlobalFunction::isBlock);
         Fill(std::move(items), best);
     }
 
@@ -184,6 +185,9 @@ void LobbyShopPopup::Awake() {
         ClosePopup();
     });
     _tabs.OnChanged(this, [this](int index) { OnClickTab(static_cast<Tab>(index)); });
+    // Every tap on a tab clicks, the chosen tab's too; only another tab switches.
+    for (const Toggle& tab : {_tabDiamond, _tabGold, _tabReward})
+        tab.OnClick(this, [] { UIUtil::PlayClick(); });
     _goPurchaseHistoryButton.As<Button>().OnClick(this, [] {
         UIUtil::PlayClick();
         PopupManager::Instance().ShowPurchaseHistoryPopup();
@@ -227,12 +231,10 @@ void LobbyShopPopup::SwitchTab(Tab tab) {
         ShowTab(tab);
 }
 
-// The tab bar tells of a change made from code too, which is no click.
+// The tab bar tells of a change made from code too; the tab's own tap plays the click.
 void LobbyShopPopup::OnClickTab(Tab tab) {
-    if (tab == _tabType)
-        return;
-    UIUtil::PlayClick();
-    ShowTab(tab);
+    if (tab != _tabType)
+        ShowTab(tab);
 }
 
 void LobbyShopPopup::ShowTab(Tab tab) {

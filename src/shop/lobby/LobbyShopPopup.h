@@ -38,6 +38,9 @@ private:
     UI_FIELD(ShopPanel, _goldShop);
     UI_FIELD(ShopPanel, _rpShop);
     UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Toggle, _tabDiamond);
+    UI_FIELD(Toggle, _tabGold);
+    UI_FIELD(Toggle, _tabReward);
     UI_FIELD(Node, _goPurchaseHistoryButton);
     UI_FIELD(Label, _textDiamond);
     UI_FIELD(Label, _textGold);

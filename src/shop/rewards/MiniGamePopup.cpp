@@ -48,7 +48,8 @@ private:
         if (!_wheel.inAction || !_goMachine)
             return;
         bool stopped = false;
-        _goMachine.SetRotation(_wheel.Step(stopped));
+        if (const std::optional<float> angle = _wheel.Step(stopped))
+            _goMachine.SetRotation(*angle);
         if (stopped)
             _buttonSpin.SetActive(true);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 // The mini game's wheel, one step a frame, in single precision as its speeds are given. Spinning speeds it up to its
-// top speed; stopping slows it until the speed falls below 0, when it comes to rest at angle 0. The angle and the
-// speed carry over to the next spin.
+// top speed; stopping slows it until the speed falls below 0, when it comes to rest at angle 0 and stays there. The
+// angle and the speed carry over to the next spin.
 struct WheelMotion {
     float maxSpeed = 15;
     float speedUp = 0.085F;
@@ -23,8 +25,8 @@ struct WheelMotion {
         isStop = true;
     }
 
-    // The wheel's angle for this frame. `stopped` is set on the frame that it comes to rest.
-    float Step(bool& stopped) {
+    // The wheel's angle for this frame, or none while it rests. `stopped` is set on the frame that it comes to rest.
+    std::optional<float> Step(bool& stopped) {
         stopped = false;
         if (isSpin) {
             if (nowAngle >= 360)
@@ -36,7 +38,7 @@ struct WheelMotion {
             return shown;
         }
         if (!isStop)
-            return nowAngle;
+            return std::nullopt;
         if (nowAngle > 360)
             nowAngle -= 360;
         const float shown = nowAngle;

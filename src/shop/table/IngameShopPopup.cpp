@@ -123,12 +123,13 @@ void IngameShopPopup::Awake() {
         UIUtil::PlayClick();
         ClosePopup();
     });
+    // The bar tells of a change made from code too; a tap on a tab, the chosen one's too, plays the click.
     _tabs.OnChanged(this, [this](int index) {
-        if (static_cast<E_TAB_TYPE>(index) == _tabType)
-            return;
-        UIUtil::PlayClick();
-        ShowTab(static_cast<E_TAB_TYPE>(index));
+        if (static_cast<E_TAB_TYPE>(index) != _tabType)
+            ShowTab(static_cast<E_TAB_TYPE>(index));
     });
+    for (const Toggle& tab : {_tabDiamond, _tabGold})
+        tab.OnClick(this, [] { UIUtil::PlayClick(); });
 }
 
 bool IngameShopPopup::ShowPopup() {

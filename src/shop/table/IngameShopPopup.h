@@ -23,6 +23,8 @@ private:
     UI_FIELD(Label, _textDiamond);
     UI_FIELD(Label, _textGold);
     UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Toggle, _tabDiamond);
+    UI_FIELD(Toggle, _tabGold);
     UI_FIELD(Node, _goDiamondPanel);
     UI_FIELD(Node, _goGoldPanel);
     UI_FIELD(Button, _buttonClose);

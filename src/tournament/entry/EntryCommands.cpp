@@ -97,7 +97,8 @@ struct Cmd_P_MTT_Registration_RES {
         // The register panel stored the table's entry data before it asked.
         const int slot = TableCommonFuction::GetEmptyTableIndex(false);
         NetworkManager& network = NetworkManager::Instance();
-        if (const TableDataInfo* pending = slot < 0 ? nullptr : network.GetTableDataInfo(slot)) {
+        if (TableDataInfo* pending = slot < 0 ? nullptr : network.GetTableDataInfo(slot)) {
+            pending->awaitsRegistration = false;
             network.lcs_P_GS_Info_REQ(pending->gsNo, slot);
             PopupManager::Instance().CloseClubLobbyPopup(0);
         }

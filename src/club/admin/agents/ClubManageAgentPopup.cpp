@@ -1,7 +1,6 @@
 // One agent as the club's hosts manage him: which members are in his downline, and the chips granted to him and
 // claimed back from him.
 
-#include "boot/device/SoundManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/agents/DownlineSelection.h"
 #include "club/admin/members/ClubMemberRow.h"
@@ -64,12 +63,11 @@ REGISTER_BEHAVIOUR(gridItem_GrantCredit);
 class ClubManageAgentPopup final : public InstantiatePopup, public ClubReloadableScreen {
 public:
     ClubManageAgentPopup()
-        : _downline(kPageRows, [this](PageAsk ask) { AskDownline(ask); }),
-          _credit(kPageRows, [this](PageAsk ask) { AskCredit(ask); }) {}
+        : _downline(kPageRows, PageEnd::EmptyPage, [this](PageAsk ask) { AskDownline(ask); }),
+          _credit(kPageRows, PageEnd::EmptyPage, [this](PageAsk ask) { AskCredit(ask); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _userNumber = GetParam().GetLong("UserNumber");
         _agentRakebackPer = GetParam().GetInt("AgentRakebackPer");
@@ -92,6 +90,8 @@ private:
     void Awake() override {
         _scroll.OnFillRow(this, &ClubManageAgentPopup::FillMember);
         _scrollCredit.OnFillRow(this, &ClubManageAgentPopup::FillCredit);
+        _scroll.OnBottomReached(this, [this] { _downline.Next(); });
+        _scrollCredit.OnBottomReached(this, [this] { _credit.Next(); });
         _tabs.OnChanged(this, [this](int index) {
             UIUtil::PlayClick();
             ShowTab(index);
@@ -110,7 +110,6 @@ private:
             UIUtil::PlayClick();
             SendDownlineReq();
         });
-        _inputMemberNickname.OnSubmit(this, [this](const QString&) { SendDownlineReq(); });
         _inputMemberNickname.OnChanged(
             this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
@@ -162,7 +161,7 @@ private:
     void SendDownlineReq() {
         SignalManager::Connect(stringSignalGetClubAgentDownlineListInfo, this, &ClubManageAgentPopup::OnDownline);
         _onlyCurrent = _toggleShowOnlyCurrentDownline.IsOn() ? 1 : 0;
-        _search = _inputMemberNickname.Text().trimmed();
+        _search = _inputMemberNickname.Text();
         _downlineAsk.reset();
         _marks.clear();
         _downline.Reload();

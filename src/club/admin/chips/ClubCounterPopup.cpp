@@ -1,7 +1,6 @@
 // The club's cash desk: its members by chip balance, ticked to send chips out or claim them back.
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "boot/views/GameUIManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/chips/ClubChipAmounts.h"
@@ -10,6 +9,7 @@
 #include "club/core/ClubManager.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
@@ -24,32 +24,39 @@
 namespace {
 
 constexpr int kPageRows = 40;
+// The member tab asks its first page a moment after it is shown.
+constexpr double kFirstPageDelay = 0.01;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 
 } // namespace
 
 class ClubCounterPopup final : public InstantiatePopup, public ClubReloadableScreen {
 public:
-    ClubCounterPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+    ClubCounterPopup() : _members(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
-    // Opened again while open, it only shows itself.
+    // Opened again while open, it only shows itself. It keeps its club too, since the ticks are that club's members.
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
         if (_clubNumber != 0)
             return true;
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
-        _inputSearchMember.SetText({});
-        _goSearchCancelButton.SetActive(false);
-        SendInfoReq();
+        OnMembersTabShown();
         return true;
     }
 
+    // However it closes, back in the lobby the club's home is read again; at a club table there is none to refresh.
+    void ClosePopup() override {
+        if (IsClose())
+            return;
+        InstantiatePopup::ClosePopup();
+        const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+        if (lobby && lobby->IsShow())
+            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+    }
+
     void SendInfoReq() override {
-        if (_tradeRecords->IsActive())
-            _tradeRecords->Start(_clubNumber, {});
         SignalManager::Connect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
-        _search = _inputSearchMember.Text().trimmed();
+        _search = _inputSearchMember.Text();
         _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());
         _asked.reset();
         _total = 0;
@@ -59,16 +66,17 @@ public:
 
 private:
     void Awake() override {
-        // The trade records, in place of the members; they start over each time they are shown.
+        // The trade records, in place of the members; each tab starts over each time it is shown.
         const auto showTrade = [this](bool trade) {
-            UIUtil::PlayClick();
             _goMembersTab.SetActive(!trade);
             _tradeRecords->SetActive(trade);
             _buttonTradeTab.SetActive(!trade);
             _buttonMembersTab.SetActive(trade);
             _textTitle.SetTerm(trade ? "counter_tab_trade" : "counter_title");
-            if (trade)
-                _tradeRecords->Start(_clubNumber, {});
+            if (!trade)
+                return OnMembersTabShown();
+            UIUtil::PlayClick();
+            _tradeRecords->Start(_clubNumber, {});
         };
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
@@ -79,7 +87,6 @@ private:
             UIUtil::PlayClick();
             SendInfoReq();
         });
-        _inputSearchMember.OnSubmit(this, [this](const QString&) { SendInfoReq(); });
         _inputSearchMember.OnChanged(this,
                                      [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
         _goSearchCancelButton.OnClick(this, [this] {
@@ -96,14 +103,17 @@ private:
         });
         _buttonSendOut.OnClick(this, [this] { Start(lcs_club::Club_Counter_Send_Out_REQ); });
         _buttonClaimBack.OnClick(this, [this] { Start(lcs_club::Club_Counter_Claim_Back_REQ); });
-        // Back in the lobby the club's home is read again; at a club table there is none to refresh.
         _buttonClose.OnClick(this, [this] {
             UIUtil::PlayClick();
             ClosePopup();
-            const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
-            if (lobby && lobby->IsShow())
-                NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
         });
+    }
+
+    void OnMembersTabShown() {
+        UIUtil::PlayClick();
+        _goSearchCancelButton.SetActive(false);
+        _inputSearchMember.SetText({});
+        Invoke("SendInfoReq", kFirstPageDelay, [this] { SendInfoReq(); });
     }
 
     void OnDisable() override {
@@ -124,7 +134,8 @@ private:
             return;
         const PageAsk ask = *_asked;
         _asked.reset();
-        if (info->errCd != _e_lcs_err_t::no_error)
+        // Codes 1 and 2 are answers too; only a code that was shown as an error is a refusal.
+        if (GlobalFunction::IsShownError(info->errCd))
             return _members.Fail(ask);
         const _s_club_counter& counter = info->counter_data;
         _goChipsButton.SetActive(counter.level == "S");
@@ -147,7 +158,8 @@ private:
     void ShowMembers() {
         // Under a search, what has been found so far.
         const int shown = _search.isEmpty() ? _total : _members.Count();
-        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
+        _textMemberCount.SetText(QString::number(shown));
+        // Ticks stay on members that a search or another page hides, so their number is shown.
         _textSelected.SetTerm("counter_selected", _ticked.size());
         ShowPaged(_scroll, _goNoData, _members);
     }
@@ -155,10 +167,9 @@ private:
     Node FillMember(int index) {
         return PagedRow<gridItem_ClubMember>(
             _scroll, _members, index, kMemberRow, [this](gridItem_ClubMember& item, const _s_club_member& member) {
-                item.Set(_clubNumber,
-                         {member.user_no, member.user_name, member.uid, member.country_code, member.level,
-                          member.user_image},
-                         -1, false);
+                // Picture, nickname, id and chips: the counter's rows carry no flag and no role.
+                item.Set(_clubNumber, {member.user_no, member.user_name, member.uid, {}, {}, member.user_image}, -1,
+                         false);
                 item.SetChips(member.order_value);
                 item.SetTicked(std::ranges::find(_ticked, member.user_no) != _ticked.end(),
                                [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });

@@ -38,7 +38,6 @@ class ClubSendOutAndClaimBackPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _type = GetParam().Get<ClubChipTransfer>("Type", ClubChipTransfer::SendOut);
         _textTitle.SetTerm(_type == ClubChipTransfer::SendOut ? "sendout_title" : "claimback_title");
@@ -53,13 +52,14 @@ public:
             _ticked.push_back(member.user_no);
         _scroll.SetCount(int(_members.size()));
         _goNoData.SetActive(_members.empty());
-        if (const ClubInfo* club = Club()) {
-            const bool isAgent = club->memberType == ClubMemberType::Agent;
-            _textCommissionNotice.SetText(isAgent ? QString()
-                                                  : Format(Terms::Get("sendout_pop_info"), club->commission));
-            _goAddChipButton.SetActive(!isAgent);
-            _textCurrentClubChips.SetText(GlobalFunction::DisplayClubChipText(OwnChips()));
-        }
+        _textSelectedUserCount.SetText(QString("x%1").arg(_ticked.size()));
+        const ClubInfo* club = Club();
+        if (!club)
+            return true;
+        const bool isAgent = club->memberType == ClubMemberType::Agent;
+        _textCommissionNotice.SetText(isAgent ? QString() : Format(Terms::Get("sendout_pop_info"), club->commission));
+        _goAddChipButton.SetActive(!isAgent);
+        _textCurrentClubChips.SetText(GlobalFunction::DisplayClubChipText(OwnChips()));
         _textMaximumClaimBackPerPerson.SetText(Terms::Get("claimback_pop_info") + ": " +
                                                GlobalFunction::DisplayClubChipText(SmallestTicked()));
         Refresh();
@@ -82,12 +82,6 @@ private:
             UIUtil::PlayClick();
             ClosePopup();
         });
-    }
-
-    // The counter beneath shows the balances as they now are.
-    void OnDisable() override {
-        if (auto* counter = FindClubScreen<ClubReloadableScreen>(PopupType::ClubCounter))
-            counter->SendInfoReq();
     }
 
     const ClubInfo* Club() const { return ClubManager::Instance().GetClub(_clubNumber); }
@@ -152,6 +146,8 @@ private:
         int64_t total = 0;
         bool isShort = false;
         if (_type == ClubChipTransfer::SendOut) {
+            if (!Club())
+                return;
             const std::optional<int64_t> cost =
                 whole ? ClubChipAmounts::SendOutTotal(*whole, count, Commission()) : std::optional<int64_t>(0);
             total = cost.value_or(0);
@@ -185,7 +181,10 @@ private:
             NetworkManager::Instance().lcs_club_P_Club_ClaimBack_Confirm_REQ(_clubNumber, list, 0);
             return;
         }
-        // With claim-all off a missing or zero amount would claim everything: only whole amounts of 1 or more go.
+        if (_inputSendChips.Text().isEmpty())
+            return;
+        // With claim-all off a claim-back of 0 would take everything, and a send-out of 0 moves nothing: only whole
+        // amounts of 1 or more go.
         const std::optional<int64_t> whole = ClubChipAmounts::WholeChips(_inputSendChips.Text());
         if (!whole)
             return Tell("sendout_amount_error");
@@ -234,7 +233,6 @@ class ClubSendOutAndClaimBackToAgentPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _userNumber = GetParam().GetLong("UserNumber");
         _chips = GetParam().GetLong("chips");
@@ -277,21 +275,16 @@ private:
         UIUtil::PlayClick();
         CapAmount();
         NetworkManager& network = NetworkManager::Instance();
-        if (ClaimsAll()) {
-            network.lcs_club_P_Club_ClaimBack_Agent_Confirm_REQ(_clubNumber, _userNumber, 0);
-            ClosePopup();
-            return;
-        }
-        // An empty field or 0 would claim everything, and a send-out of nothing is no send-out.
         const std::optional<int64_t> whole = ClubChipAmounts::WholeChips(_inputChipAmount.Text());
-        if (!whole) {
-            Tell("sendout_amount_error");
-            return;
-        }
-        if (_type == ClubChipTransfer::ClaimBack)
-            network.lcs_club_P_Club_ClaimBack_Agent_Confirm_REQ(_clubNumber, _userNumber, *whole);
-        else
+        if (_type == ClubChipTransfer::ClaimBack) {
+            // With claim-all off an empty field or 0 would claim everything: that is refused, and the popup stays.
+            if (!ClaimsAll() && !whole)
+                return Tell("sendout_amount_error");
+            network.lcs_club_P_Club_ClaimBack_Agent_Confirm_REQ(_clubNumber, _userNumber, ClaimsAll() ? 0 : *whole);
+        } else if (whole) {
+            // A send-out of nothing is not sent; the popup closes all the same.
             network.lcs_club_P_Club_Send_Out_Agent_Confirm_REQ(_clubNumber, _userNumber, *whole);
+        }
         ClosePopup();
     }
 

@@ -1,6 +1,5 @@
 // Club chips for jewels, for the club's hosts: the jewels to spend, what they buy at the club's rate, and the order.
 
-#include "boot/device/SoundManager.h"
 #include "club/admin/jewels/JewelExchange.h"
 #include "club/core/ClubScreens.h"
 #include "engine/Widgets.h"
@@ -13,7 +12,6 @@ class ClubExchangeChipPopup final : public InstantiatePopup, public ClubExchange
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _currentJewel = std::max<int64_t>(bag.GetLong("CurrentJewel"), 0);
@@ -47,13 +45,12 @@ private:
         _textExchangeNotice.SetTerm("excahnge_pop_info", QString::number(int64_t(rate) * JewelExchange::kLot));
     }
 
-    // Caps the field at the balance and shows what the jewels buy; the field keeps what is typed below that.
+    // Caps the field at the balance and shows what the jewels buy; the field keeps what is typed below that. Under two
+    // characters nothing changes, and the chips keep their last figure.
     void Refresh() {
         const QString text = _inputJewel.Text();
-        if (text.isEmpty()) {
-            _textExchangeChips.SetText("0");
+        if (text.size() < 2)
             return;
-        }
         const std::optional<int64_t> jewels = JewelExchange::Capped(text, _currentJewel);
         if (!jewels)
             return;

@@ -1,7 +1,6 @@
 // The club's member register: the hosts' list of every member with the applications to join, and an agent's list of
 // his own downline. Both page through the server 40 members at a time, sorted by one of six measures.
 
-#include "boot/device/SoundManager.h"
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
@@ -9,7 +8,6 @@
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
 #include "framework/lists/PagedRows.h"
-#include "framework/text/MoneyText.h"
 #include "framework/widgets/ComboBox.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubChipMessages.h"
@@ -41,13 +39,11 @@ public:
         _input = input;
         _cancel = cancel;
         _sort = sort;
-        _sort->SetDefaultSortOrder(SortOrder::DescendingPower);
         _sort->OnChangeValue(owner, [reload] { reload(); });
         search.OnClick(owner, [reload] {
             UIUtil::PlayClick();
             reload();
         });
-        input.OnSubmit(owner, [reload](const QString&) { reload(); });
         input.OnChanged(owner, [this](const QString& text) { _cancel.SetActive(!text.isEmpty()); });
         cancel.OnClick(owner, [this, reload] {
             UIUtil::PlayClick();
@@ -64,7 +60,7 @@ public:
 
     // What the next first page asks; the later pages of that list ask the same.
     void Take() {
-        _search = _input.Text().trimmed();
+        _search = _input.Text();
         _measure = std::max(0, _sort->GetSelectIndex());
         _order = static_cast<uint8_t>(_sort->GetSortOrder());
     }
@@ -80,7 +76,7 @@ private:
     ComboBox* _sort = nullptr;
     QString _search;
     int _measure = 0;
-    uint8_t _order = static_cast<uint8_t>(SortOrder::DescendingPower);
+    uint8_t _order = static_cast<uint8_t>(SortOrder::AscendingOrder);
 };
 
 // The page being waited for. Club answers come in the order they were asked, and the overlay holds the screen until
@@ -103,17 +99,45 @@ struct Awaited {
     }
 };
 
+// "Members : 85", the count without digit groups.
+void ShowMemberCount(const Label& label, int count) {
+    label.SetText(QString("%1 : %2").arg(Terms::Get("club_member")).arg(count));
+}
+
 } // namespace
+
+// Either member list: its club's home is asked again when the player closes it, by its button or the back key.
+class ClubMemberListPopupBase : public InstantiatePopup {
+public:
+    void ClosePopup() override {
+        if (IsClose())
+            return;
+        InstantiatePopup::ClosePopup();
+        NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
+    }
+
+    // Closed with everything else, as when a table opens: the answer would bring the club's home back on top.
+    void Dismiss() override { InstantiatePopup::ClosePopup(); }
+
+protected:
+    void WireClose(const Button& close) {
+        close.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
+    }
+
+    int32_t _clubNumber = 0;
+};
 
 // --- The hosts' list (members and applicants)
 
-class ClubMemberListAdminPopup final : public InstantiatePopup, public ClubMemberListScreen {
+class ClubMemberListAdminPopup final : public ClubMemberListPopupBase, public ClubMemberListScreen {
 public:
-    ClubMemberListAdminPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+    ClubMemberListAdminPopup() : _members(kPageRows, PageEnd::LastPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         ShowTab(_tabs.Selected() == 1 ? 1 : 0);
         return true;
@@ -127,8 +151,6 @@ public:
     }
 
     void SendMembersReq() override {
-        if (_tab != 0)
-            return;
         SignalManager::Connect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
         _controls.Take();
         _awaited.ask.reset();
@@ -143,15 +165,8 @@ private:
         _scrollApplicants.OnFillRow(this, &ClubMemberListAdminPopup::FillApplicant);
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendMembersReq(); });
-        _tabs.OnChanged(this, [this](int index) {
-            UIUtil::PlayClick();
-            ShowTab(index);
-        });
-        _buttonClose.OnClick(this, [this] {
-            UIUtil::PlayClick();
-            ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
-        });
+        _tabs.OnChanged(this, [this](int index) { ShowTab(index); });
+        WireClose(_buttonClose);
     }
 
     void OnDisable() override {
@@ -160,7 +175,9 @@ private:
                                   &ClubMemberListAdminPopup::OnApplicantList);
     }
 
+    // Each tab clicks as it comes to the front, also on opening.
     void ShowTab(int index) {
+        UIUtil::PlayClick();
         _tab = index;
         _goMembersTab.SetActive(index == 0);
         _goApplicantsTab.SetActive(index == 1);
@@ -193,15 +210,15 @@ private:
             _total = info->counter_data.member_cnt;
         if (_awaited.Take(_members, info->member_data_list, std::optional<int64_t>(_total), refused))
             _scroll.ScrollToRow(0);
+        if (!refused) {
+            // Under a search the club's total is not the number found, nor is one page of it: count what has been
+            // loaded.
+            ShowMemberCount(_textMemberCount, _controls.Search().isEmpty() ? _total : _members.Count());
+        }
         ShowMembers();
     }
 
-    void ShowMembers() {
-        // Under a search the club's total is not the number found: count what has been loaded.
-        const int shown = _controls.Search().isEmpty() ? _total : _members.Count();
-        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(shown));
-        ShowPaged(_scroll, _goNoData, _members);
-    }
+    void ShowMembers() { ShowPaged(_scroll, _goNoData, _members); }
 
     Node FillMember(int index) {
         return PagedRow<gridItem_ClubMember>(_scroll, _members, index, kMemberRow,
@@ -247,7 +264,6 @@ private:
     UI_FIELD(ListView, _scrollApplicants);
     UI_FIELD(Node, _goNoDataApplicants);
 
-    int32_t _clubNumber = 0;
     int _tab = -1;
     int32_t _total = 0;
     MemberListControls _controls;
@@ -260,13 +276,12 @@ REGISTER_BEHAVIOUR(ClubMemberListAdminPopup);
 
 // --- An agent's downline
 
-class ClubMemberListAgentPopup final : public InstantiatePopup, public ClubReloadableScreen {
+class ClubMemberListAgentPopup final : public ClubMemberListPopupBase, public ClubReloadableScreen {
 public:
-    ClubMemberListAgentPopup() : _members(kPageRows, [this](PageAsk ask) { AskMembers(ask); }) {}
+    ClubMemberListAgentPopup() : _members(kPageRows, PageEnd::EmptyPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _userNumber = GetParam().GetLong("UserNumber");
         const bool* showProfile = GetParam().GetObject<bool>("showProfile");
@@ -288,13 +303,10 @@ public:
 private:
     void Awake() override {
         _scroll.OnFillRow(this, &ClubMemberListAgentPopup::FillMember);
+        _scroll.OnBottomReached(this, [this] { _members.Next(); });
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendInfoReq(); });
-        _buttonClose.OnClick(this, [this] {
-            UIUtil::PlayClick();
-            ClosePopup();
-            NetworkManager::Instance().lcs_club_P_Club_Main_View_REQ(_clubNumber);
-        });
+        WireClose(_buttonClose);
     }
 
     void OnDisable() override {
@@ -313,16 +325,18 @@ private:
         const auto* info = bag.GetObject<P_Club_Agent_Members_RES>("info_res");
         if (!info || info->club_no != _clubNumber)
             return;
-        // There is no total: a page shorter than asked, or an empty one, ends the list.
-        if (_awaited.Take(_members, info->data, std::nullopt, info->errCd != _e_lcs_err_t::no_error))
+        // There is no total: only a page that brings nobody ends the list.
+        const bool refused = info->errCd != _e_lcs_err_t::no_error;
+        if (_awaited.Take(_members, info->data, std::nullopt, refused))
             _scroll.ScrollToRow(0);
+        // The rows loaded so far: the latest page alone would read 0 under the 45 members that an empty last page
+        // ends.
+        if (!refused)
+            ShowMemberCount(_textMemberCount, _members.Count());
         ShowMembers();
     }
 
-    void ShowMembers() {
-        _textMemberCount.SetText(Terms::Get("club_member") + " : " + GlobalFunction::GroupDigits(_members.Count()));
-        ShowPaged(_scroll, _goNoData, _members);
-    }
+    void ShowMembers() { ShowPaged(_scroll, _goNoData, _members); }
 
     Node FillMember(int index) {
         return PagedRow<gridItem_ClubMember>(_scroll, _members, index, kMemberRow,
@@ -341,7 +355,6 @@ private:
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goNoData);
 
-    int32_t _clubNumber = 0;
     int64_t _userNumber = 0;
     bool _showProfile = true;
     MemberListControls _controls;

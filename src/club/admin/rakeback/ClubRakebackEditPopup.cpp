@@ -1,6 +1,5 @@
 // One rakeback rate edited within its bounds: the club's basic rate, a member's or an agent's.
 
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/UIUtil.h"
@@ -14,7 +13,6 @@ class ClubRakebackEditPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _lowest = bag.GetInt("MinRake");

@@ -2,7 +2,6 @@
 // need be and paid out. The hosts pay from the club's pool, an agent from his own agent chips.
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/admin/ClubRequestFit.h"
 #include "club/admin/common/PeriodPicker.h"
 #include "club/admin/rakeback/ClubRakebackRow.h"
@@ -40,7 +39,6 @@ class ClubRakebackPopupBase : public InstantiatePopup, public ClubReloadableScre
 public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         DisplayClubChip(_clubNumber);
         ConnectAnswers();
@@ -58,7 +56,7 @@ public:
     }
 
 protected:
-    ClubRakebackPopupBase() : _rows(kPageRows, [this](PageAsk ask) { AskPage(ask); }) {}
+    ClubRakebackPopupBase() : _rows(kPageRows, PageEnd::EmptyPage, [this](PageAsk ask) { AskPage(ask); }) {}
 
     enum class Tab { None, Members, Agents };
     virtual Tab CurrentTab() const = 0;
@@ -73,6 +71,7 @@ protected:
         });
         _period->OnCleared(this, [this] { _buttonExport.SetDisable(true); });
         _scroll.OnFillRow(this, &ClubRakebackPopupBase::FillRow);
+        _scroll.OnBottomReached(this, [this] { _rows.Next(); });
         _toggleAll.OnChanged(this, [this](bool on) {
             if (_quietToggle)
                 return;
@@ -142,8 +141,8 @@ private:
             network.lcs_club_P_Club_RakeBack_Agent_List_REQ(_clubNumber, period.from, period.to);
             return;
         }
-        if (ask.page == 1)
-            network.lcs_club_P_Club_RakeBack_Member_Total_REQ(_clubNumber, period.from, period.to);
+        // Each page asks the total again with it.
+        network.lcs_club_P_Club_RakeBack_Member_Total_REQ(_clubNumber, period.from, period.to);
         ++_pendingLists;
         network.lcs_club_P_Club_RakeBack_Member_List_REQ(_clubNumber, period.from, period.to, kPageRows, ask.page);
     }
@@ -232,13 +231,13 @@ private:
     void ShowAmountToSend() {
         const int64_t sum = _settlement.Sum(_rows.Entries());
         _textRakebackToSend.SetText(GlobalFunction::DisplayClubChipText(sum));
-        _buttonSend.SetDisable(sum <= 0 || _settlement.TickedCount() == 0);
+        _buttonSend.SetDisable(sum == 0);
     }
 
     void OnClickSendButton() {
         UIUtil::PlayClick();
         const int64_t sum = _settlement.Sum(_rows.Entries());
-        if (_settlement.TickedCount() == 0 || sum <= 0)
+        if (_settlement.TickedCount() == 0 || sum == 0)
             return;
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::YESNO,
                                                 Guarded([this](E_BUTTON_TYPE button) { OnConfirmSend(button); }),

@@ -43,6 +43,7 @@ void gridItem_ClubRakeback::Set(int32_t clubNumber, int position, const Rakeback
     _userNumber = row.userNumber;
     _isLeave = row.isLeave;
     _textNickname.SetText(row.nickname);
+    // Without digit groups, so that the field reads back as a typed amount.
     _inputRakeback.SetText(GlobalFunction::DisplayClubChipText(amount).remove(','));
     _onSelect = std::move(onSelect);
     _onInputRakeback = std::move(onInput);

@@ -23,7 +23,7 @@ constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
 } // namespace
 
 ClubRecordList::ClubRecordList()
-    : _listTradeRecordInfo(TradeRecords::kPageRows, [this](PageAsk ask) {
+    : _listTradeRecordInfo(TradeRecords::kPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoGetDataList(ask, _asking, static_cast<int32_t>(_comboBoxFilter->GetSortOrder())));
       }) {}
@@ -40,7 +40,6 @@ void ClubRecordList::Awake() {
         UIUtil::PlayClick();
         Reload(true);
     });
-    _inputSearch.OnSubmit(this, [this](const QString&) { Reload(true); });
     _inputSearch.OnChanged(this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
     _goSearchCancelButton.OnClick(this, [this] {
         UIUtil::PlayClick();
@@ -71,7 +70,7 @@ void ClubRecordList::Reload(bool inPlace) {
     if (_asking.from.isEmpty() || _asking.to.isEmpty() || _clubNumber == 0)
         return;
     _asking.clubNumber = _clubNumber;
-    _asking.search = _inputSearch.Text().trimmed();
+    _asking.search = _inputSearch.Text();
     _asking.filter = _tradeType;
     _asking.readsAgentMark = _readsAgentMark;
     if (inPlace) {

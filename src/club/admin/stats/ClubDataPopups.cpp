@@ -107,7 +107,8 @@ REGISTER_BEHAVIOUR(gridItem_ClubData);
 
 class ClubDataPopup final : public InstantiatePopup {
 public:
-    ClubDataPopup() : _games(kPageRows, [this](PageAsk ask) { StartRoutine(DoGetPage(ask, _period)); }) {}
+    ClubDataPopup()
+        : _games(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoGetPage(ask, _period)); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
@@ -256,7 +257,8 @@ REGISTER_BEHAVIOUR(gridItem_ClubDataDetail);
 
 class ClubDataDetailPopupBase : public InstantiatePopup {
 public:
-    ClubDataDetailPopupBase() : _players(kPageRows, [this](PageAsk ask) { StartRoutine(DoGetPlayers(ask)); }) {}
+    ClubDataDetailPopupBase()
+        : _players(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoGetPlayers(ask)); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();

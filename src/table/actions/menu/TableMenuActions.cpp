@@ -20,8 +20,8 @@ namespace {
 
 using OpenFaceState = gcs_gmOF::_e_state;
 
-OpenFaceState OpenFaceStateOf(const GameTable& view) {
-    const auto* openFace = dynamic_cast<const OFCGameTable*>(&view);
+OpenFaceState OpenFaceStateOf(const GameTable* view) {
+    const auto* openFace = dynamic_cast<const OFCGameTable*>(view);
     return openFace ? openFace->GetState() : OpenFaceState::none;
 }
 
@@ -58,29 +58,13 @@ void SendSitout(GameTable& view) {
     const auto seat = table ? table->GetMySeatInfo() : nullptr;
     if (!seat || seat->IsSitout())
         return;
-    const OpenFaceState state = OpenFaceStateOf(view);
+    const OpenFaceState state = OpenFaceStateOf(&view);
     const bool isInHand =
         table->IsOpenFace() ? state != OpenFaceState::none && state != OpenFaceState::end : seat->inPlay;
     if (isInHand)
         ToggleSitoutNextHand(view);
     else
         RequestSitout(*seat, view.GetGCKey(), true);
-}
-
-// The term of the question to ask first, or null when leaving costs the player nothing.
-const char* ExitQuestion(const TableInfo& table, const GameTable& view) {
-    const auto seat = table.GetMySeatInfo();
-    if (!seat)
-        return nullptr;
-    if (IsHoldemOrOmahaRing(table))
-        return seat->inPlay ? "table_leave" : nullptr;
-    // Once the player's own play is over (out, or the winner) the tournament asks nothing more of the seat.
-    if (TableCommonFuction::IsTounamentGame(table.siNumber))
-        return table.tournamentStart && !table.tournamentEnd && !table.tournamentMyPlayEnd ? "exit_main" : nullptr;
-    const OpenFaceState state = OpenFaceStateOf(view);
-    const bool isDealt =
-        state != OpenFaceState::none && state != OpenFaceState::start_time && state != OpenFaceState::end;
-    return table.siNumber == _e_si_no::OFC_NORMAL && isDealt ? "exit_game_ofc" : nullptr;
 }
 
 } // namespace
@@ -122,7 +106,7 @@ bool IsSittingOut(const TableInfo& table, const GameTable& view) {
 }
 
 bool CanExitNextRound(const TableInfo& table, const GameTable& view) {
-    return table.IsMyPlayerInTable() && OpenFaceStateOf(view) != OpenFaceState::none;
+    return table.IsMyPlayerInTable() && OpenFaceStateOf(&view) != OpenFaceState::none;
 }
 
 Outcome SitOutOrReturn(TableInfo& table, GameTable& view) {
@@ -173,8 +157,28 @@ void StartCallTime(TableInfo& table, GameTable& view) {
         [](GameTable& asked) { NetworkManager::Instance().game_P_Call_Time_Start_REQ(asked.GetGCKey()); });
 }
 
+bool CanTellExitCost(const TableInfo& table, const GameTable* view) {
+    return table.siNumber != _e_si_no::OFC_NORMAL || dynamic_cast<const OFCGameTable*>(view);
+}
+
+const char* ExitQuestion(const TableInfo& table, const GameTable* view) {
+    const auto seat = table.GetMySeatInfo();
+    if (!seat)
+        return nullptr;
+    if (IsHoldemOrOmahaRing(table))
+        return seat->inPlay ? "table_leave" : nullptr;
+    if (TableCommonFuction::IsTounamentGame(table.siNumber))
+        return table.tournamentStart ? "exit_main" : nullptr;
+    const OpenFaceState state = OpenFaceStateOf(view);
+    const bool isDealt =
+        state != OpenFaceState::none && state != OpenFaceState::start_time && state != OpenFaceState::end;
+    return table.siNumber == _e_si_no::OFC_NORMAL && isDealt ? "exit_game_ofc" : nullptr;
+}
+
 void Exit(TableInfo& table, GameTable& view) {
-    if (const char* question = ExitQuestion(table, view))
+    if (!CanTellExitCost(table, &view))
+        return;
+    if (const char* question = ExitQuestion(table, &view))
         return Ask(Terms::Get(question), view, [](GameTable& asked) { asked.CloseTable(); });
     view.CloseTable();
     TrackingManager::Instance().Tracking_Play_first(EnumName(table.siNumber));

@@ -32,6 +32,13 @@ void ToggleExitNextRound(TableInfo& table, GameTable& view);
 void OpenHostSetting(TableInfo& table, GameTable& view);
 void OpenCounter(TableInfo& table, GameTable& view);
 void StartCallTime(TableInfo& table, GameTable& view);
+
+// Leaving the table. The term of the question to ask first, or null when leaving costs the player nothing: a hand in
+// play at a Hold'em or Omaha ring table, a seat at a tournament under way, cards being set at an Open-face ring table.
+const char* ExitQuestion(const TableInfo& table, const GameTable* view);
+// What leaving an Open-face ring table costs is told by its Open-face view; without one the table is not left.
+bool CanTellExitCost(const TableInfo& table, const GameTable* view);
+// Asks first where leaving costs something.
 void Exit(TableInfo& table, GameTable& view);
 
 } // namespace TableMenuActions

@@ -281,7 +281,8 @@ void Confirm_RegistPanel::OnClickRegister() {
                                     .tournamentNumber = _tournament_id,
                                     .tableNumber = _table_number,
                                     .clubNumber = _myClubNumber,
-                                    .gsNo = _gs_number});
+                                    .gsNo = _gs_number,
+                                    .awaitsRegistration = true});
     const int ticket = IsTicketOnly() ? 1 : (_toggleUseTicket.IsOn() ? 1 : 0);
     network.lcs_tgm_P_MTT_Registration_REQ(_tournament_id, _table_number, _toggleDoubleRebuy.IsOn() ? 2 : 1, ticket,
                                            GetTourStartTime(), _myClubNumber, 0);
