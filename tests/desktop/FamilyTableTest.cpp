@@ -6,6 +6,7 @@
 #include "desktop/table/TableRelay.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
 #include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
@@ -13,6 +14,7 @@
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "table/core/commands/TableSessionCommands.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
@@ -199,6 +201,25 @@ TEST_F(FamilyTable, AClosedTableIsLeftThroughTheLobbyAtOnce) {
     ASSERT_TRUE(close);
     EXPECT_EQ(close->gcKey, kKey);
     EXPECT_TRUE(close->body._isDirectClose);
+}
+
+// An entry asks the lobby for the player's chips of the table's club, and only at a club's table: the lobby follows
+// the answer with the club's whole balance, which the server refuses for no club.
+TEST_F(FamilyTable, AnEntryAsksForClubChipsOnlyAtAClubsTable) {
+    auto record = std::make_shared<TableInfo>();
+    record->gcKey = kKey;
+    record->index = kKey;
+    TableInfoManager::Instance().AddTableInfo(record);
+    for (const int32_t club : {0, 9}) {
+        record->clubNumber = club;
+        Cmd_P_Table_Enter_Complete_INFO::Run(P_Table_Enter_Complete_INFO{}, kKey, nullptr);
+    }
+    const auto asked = relay::Decode(6202, Next(6202));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->gcKey, kKey);
+    EXPECT_EQ(static_cast<const P_Club_Get_Balance_UserChip_REQ*>(asked->message.message.body.value)->club_no, 9);
+    driver.Wait(0.1);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
