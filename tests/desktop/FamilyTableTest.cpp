@@ -6,6 +6,7 @@
 #include "desktop/table/TableRelay.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
 #include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
@@ -13,6 +14,7 @@
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "table/core/commands/TableSessionCommands.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
@@ -201,6 +203,25 @@ TEST_F(FamilyTable, AClosedTableIsLeftThroughTheLobbyAtOnce) {
     EXPECT_TRUE(close->body._isDirectClose);
 }
 
+// An entry asks the lobby for the player's chips of the table's club, and only at a club's table: the lobby follows
+// the answer with the club's whole balance, which the server refuses for no club.
+TEST_F(FamilyTable, AnEntryAsksForClubChipsOnlyAtAClubsTable) {
+    auto record = std::make_shared<TableInfo>();
+    record->gcKey = kKey;
+    record->index = kKey;
+    TableInfoManager::Instance().AddTableInfo(record);
+    for (const int32_t club : {0, 9}) {
+        record->clubNumber = club;
+        Cmd_P_Table_Enter_Complete_INFO::Run(P_Table_Enter_Complete_INFO{}, kKey, nullptr);
+    }
+    const auto asked = relay::Decode(6202, Next(6202));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->gcKey, kKey);
+    EXPECT_EQ(static_cast<const P_Club_Get_Balance_UserChip_REQ*>(asked->message.message.body.value)->club_no, 9);
+    driver.Wait(0.1);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
     auto record = std::make_shared<TableInfo>();
     record->gcKey = kKey;
@@ -214,14 +235,14 @@ TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
     EXPECT_EQ(rebuy->body.my_club_no, 9);
 }
 
-// A sit-and-go's requests go to the lobby process; its starts and its blinds wait for their answer, its ends do not,
-// since the lobby process alone is answered.
-TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
+// A sit-and-go's requests go to the lobby process. Only its blinds wait, for the answer that the lobby hands on, refused
+// too; its streams' starts and ends are answered to the lobby process alone.
+TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsBlindsWait) {
     NetworkManager& network = NetworkManager::Instance();
     ExpectHandedOn({
-        {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, true},
-        {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, true},
-        {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, true},
+        {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, false},
+        {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, false},
+        {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, false},
         {[&] { network.lcs_tgm_P_SNG_Blinds_REQ(800, 55); }, 6230, true},
         {[&] { network.lcs_tgm_P_SNG_Ranking_End_REQ(800, 55); }, 6228, false},
         {[&] { network.lcs_tgm_P_SNG_Prize_End_REQ(800, 55); }, 6225, false},
