@@ -87,6 +87,8 @@ void UserListPopup::Awake() {
         UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
     });
+    // The nickname sort reads in the player's language; the other two by their own names, in every language.
+    _comboSort->SetItem({"contact_nickname", "Level", "GamePlay"});
     _comboSort->SetDefaultSortOrder(SortOrder::DescendingPower);
     _comboSort->OnChangeValue(this, [this] { OnPickSort(); });
     _buttonSearch.OnClick(this, &UserListPopup::OnClickSearch);
