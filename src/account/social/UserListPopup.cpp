@@ -54,6 +54,7 @@ std::optional<std::vector<UserListInfo>> ReadUsers(const WebAnswer& answer, bool
     std::vector<UserListInfo> users;
     if (answer.json.contains("list")) {
         for (const JsonReader& row : reader.List()) {
+            // Read whole: user numbers pass 32 bits, and a cut one would open or pick another player.
             bool isNumber = false;
             const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
             users.push_back({._userNo = isNumber ? userNo : 0,
