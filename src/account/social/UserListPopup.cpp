@@ -84,6 +84,12 @@ UserListPopup::UserListPopup()
 
 void UserListPopup::Awake() {
     _scroll.OnFillRow(this, &UserListPopup::FillRow);
+    // The players met, followed and blocked ask for their next page at the bottom of the list; the suggestions as
+    // their last row is filled.
+    _scroll.OnBottomReached(this, [this] {
+        if (_panelType != Tab::Recommend)
+            _userList.Next();
+    });
     _tabs.OnChanged(this, [this](int index) {
         UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
@@ -196,8 +202,8 @@ Node UserListPopup::FillRow(int index) {
     if (auto* cells = row.GetBehaviour<gridItem_UserListItem>())
         cells->UpdateInfo(std::span(_userList.Entries()).subspan(first, count),
                           [this](const UserListInfo& user) { OnClickUser(user); });
-    // Without a search word the recommended tab shows its first page only.
-    if (_panelType != Tab::Recommend || !_strKeyWord.isEmpty())
+    // Without a search word the suggestions show their first page only.
+    if (_panelType == Tab::Recommend && !_strKeyWord.isEmpty())
         _userList.OnShown(first + count - 1);
     return row;
 }
