@@ -71,6 +71,13 @@ TEST(RecordsTrade, AmountsAndKindsShowAsTheListShowsThem) {
         EXPECT_EQ(TradeRecords::FilterAt(index), box[index]) << index;
 }
 
+// A record opens to its movements of 60 units and a margin, and past four of them to the height that shows nine.
+TEST(RecordsTrade, ARecordOpensByItsCount) {
+    const std::pair<int32_t, int> cases[] = {{0, 25}, {1, 85}, {3, 205}, {4, 265}, {5, 570}, {12, 570}};
+    for (const auto& [count, height] : cases)
+        EXPECT_EQ(TradeRecords::ExpandHeight(count, 60), height) << count;
+}
+
 // The records leave the preset toggles as they were when a calendar range is picked; the statistics switch them off.
 TEST(RecordsTrade, ACalendarRangeLeavesThePresetsAsTheyWere) {
     Driver driver;

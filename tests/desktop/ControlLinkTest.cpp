@@ -35,14 +35,13 @@ protected:
 TEST_F(ControlLink, ANewTableIsToldThePlayersDataBeforeTheTableCount) {
     const auto table = Connect(3);
     Delivered();
-    std::vector<int16_t> welcome;
-    for (const int16_t id : table->Ids())
-        if (id >= 35 && id <= 52)
-            welcome.push_back(id);
-    EXPECT_EQ(welcome, (std::vector<int16_t>{52, 35, 44, 40, 42, 41, 50}));
-    const auto account = table->All<P_Account_Data_INFO_PC>();
-    ASSERT_EQ(account.size(), 1u);
-    EXPECT_EQ(account[0]._gcKey, 3);
+    // Each with its key: the table's own where the message is about it alone, else 0.
+    std::vector<std::pair<int16_t, int64_t>> welcome;
+    for (const auto& [id, body] : table->heard)
+        if ((id >= 35 && id <= 52) || id == 8003)
+            welcome.emplace_back(id, relay::ReadKey(body).value_or(-1));
+    EXPECT_EQ(welcome, (std::vector<std::pair<int16_t, int64_t>>{
+                           {52, 0}, {8003, 3}, {35, 3}, {44, 0}, {40, 0}, {42, 0}, {41, 0}, {50, 0}}));
 }
 
 // The lobby moves and raises each window itself, by its handle, in the order of the keys, so the highest ends in

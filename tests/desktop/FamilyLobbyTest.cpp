@@ -46,12 +46,15 @@ struct Servers final : Transport {
         sent.push_back({std::nullopt, message.header->message_id()});
         if (message.header->message_id() == P_Get_Balance_REQ::kId)
             balances.push_back(*static_cast<const P_Get_Balance_REQ*>(message.body.value));
+        if (message.header->message_id() == P_MTT_Registration_REQ::kId)
+            registrationKey = static_cast<const P_MTT_Registration_REQ*>(message.body.value)->relay_gc_key;
     }
     void SendToTable(int64_t gcKey, MessageView message) override {
         sent.push_back({gcKey, message.header->message_id()});
     }
     std::vector<Sent> sent;
     std::vector<P_Get_Balance_REQ> balances;
+    int64_t registrationKey = 0;
 };
 
 class FamilyLobby : public testing::Test {
@@ -367,6 +370,65 @@ TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder
     send(6000, relay::WriteBody(2, direct));
     EXPECT_TRUE(servers.sent.empty());
     EXPECT_EQ(relay::FindTable(2), nullptr);
+}
+
+// A table window's request that goes on from the lobby waits in the lobby window as the lobby's own request would,
+// under its overlay until the answer comes there; the ends of the streams, the balance and the host's poll wait for
+// nothing. Each reaches the login server, or the table's own tunnel.
+TEST_F(FamilyLobby, ATableWindowsRequestWaitsInTheLobbyWindowAsTheLobbysOwnWould) {
+    constexpr int64_t key = 3;
+    const auto table = Connect(key);
+    Settle();
+    struct Case {
+        int16_t relayId;
+        AnyMessage request;
+        std::optional<int64_t> tunnel;
+        bool waits;
+    };
+    const auto make = [](auto message) {
+        using M = decltype(message);
+        M* owned = new M(message);
+        return AnyMessage{"", *owned, {owned, [](void* held) { delete static_cast<M*>(held); }}};
+    };
+    Case cases[] = {
+        {6199, make(P_MTT_Registration_REQ{.tournament_id = 800, ._cnt = 1}), {}, true},
+        {6201, make(P_Live_Event_Info_REQ{}), {}, true},
+        {6202, make(P_Club_Get_Balance_UserChip_REQ{.club_no = 5}), {}, true},
+        {6221, make(P_SNG_Detail_Start_REQ{.tour_no = 800, .table_no = 55}), {}, true},
+        {6222, make(P_SNG_Detail_End_REQ{.tour_no = 800, .table_no = 55}), {}, false},
+        {6224, make(P_SNG_Prize_Start_REQ{.tour_no = 800, .table_no = 55, .e_idx = 10}), {}, true},
+        {6225, make(P_SNG_Prize_End_REQ{.tour_no = 800, .table_no = 55}), {}, false},
+        {6227, make(P_SNG_Ranking_Start_REQ{.tour_no = 800, .table_no = 55, .e_idx = 10}), {}, true},
+        {6228, make(P_SNG_Ranking_End_REQ{.tour_no = 800, .table_no = 55}), {}, false},
+        {6230, make(P_SNG_Blinds_REQ{.tour_no = 800, .table_no = 55}), {}, true},
+        {6232, make(P_Buyin_Ticket_Check_REQ{.tour_no = 800, .table_no = 55, .cnt = 1}), {}, true},
+        {6301, make(P_TGM_Addon_REQ{._type = _e_mtt_addon_type::s_addon, .my_club_no = 5}), key, true},
+        {6302, make(P_TGM_AddonCheck_REQ{.type = _e_mtt_addon_type::s_addon}), key, true},
+        {8000, make(P_Get_Balance_REQ{.currency = 11}), {}, false},
+        {8002, make(P_Setting_Change_REQ{.settingData = "{}"}), {}, true},
+        {9003, make(P_Club_Stop_MTT_REQ{.tour_no = 800, .table_no = 55, .club_no = 5}), {}, true},
+        {9005, make(P_Club_Autho_RegiReq_REQ{.tour_no = 800, .table_no = 55}), {}, false},
+        {9007, make(P_Club_Autho_Buyin_Approve_REQ{.tour_no = 800, .table_no = 55, .target_no = 1004}), {}, true},
+        {9009, make(P_Club_Autho_Buyin_Reject_REQ{.tour_no = 800, .table_no = 55, .target_no = 1004}), {}, true},
+        {9011, make(P_Club_Autho_OnOff_REQ{.tour_no = 800, .table_no = 55, .on_off = 1}), {}, true},
+    };
+    PopupManager& popups = PopupManager::Instance();
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.relayId);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.05);
+        servers.sent.clear();
+        const std::optional<QByteArray> body = relay::Encode(*relay::Find(sent.relayId), key, sent.request.message);
+        ASSERT_TRUE(body);
+        table->client.Send(sent.relayId, *body);
+        ASSERT_TRUE(UntilReal([&] { return !servers.sent.empty(); }));
+        const uint32_t id = sent.request.message.header->message_id();
+        EXPECT_EQ(servers.sent, (std::vector<Servers::Sent>{{sent.tunnel, id}}));
+        EXPECT_EQ(popups.IsShowLoadingUI(), sent.waits);
+    }
+    popups.HideLoadingUI(true);
+    // The registration is the table's own, whatever slot its body names.
+    EXPECT_EQ(servers.registrationKey, key);
 }
 
 // Every open table window learns of a club joined or left, not only the windows opened after it.

@@ -90,10 +90,11 @@ protected:
 
 } // namespace
 
-// A subscription's start answer stays in the lobby, so the first push ends the overlay that the start showed.
-TEST_F(FamilyTable, ATournamentPushEndsTheWaitOfItsStartRequest) {
+// A subscription's push ends whatever wait the table window is in, even one that cannot be read.
+TEST_F(FamilyTable, ATournamentPushEndsTheTablesWait) {
     NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Ranking_REQ(700, 0, 60, false);
     EXPECT_EQ(Next(6207).size(), 8 + 13);
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(20);
     driver.Wait(0.1);
     ASSERT_TRUE(PopupManager::Instance().IsShowLoadingUI());
 
@@ -183,18 +184,18 @@ TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
     });
 }
 
-// The tournament information of a table window asks the lobby process for each of its subscriptions. The starts wait
-// for their first push; the ends, and the structure that opens in the lobby's window, wait for nothing, since only the
-// lobby process is answered.
-TEST_F(FamilyTable, ATournamentsInformationAsksTheLobbyAndOnlyItsStartsWait) {
+// The tournament information of a table window asks the lobby process for each of its subscriptions, and waits for
+// none of them: their answers are the lobby's, and a refused start would otherwise hold the window until its time-out.
+// Nor does the structure, which opens in the lobby's window.
+TEST_F(FamilyTable, ATournamentsInformationAsksTheLobbyAndWaitsForNothing) {
     NetworkManager& network = NetworkManager::Instance();
     ExpectHandedOn({
-        {[&] { network.lcs_tgm_P_MTT_InGame_Info_REQ(700, 2, true); }, 6203, true},
-        {[&] { network.lcs_tgm_P_MTT_InGame_Ranking_REQ(700, 0, 60, false); }, 6207, true},
-        {[&] { network.lcs_tgm_P_MTT_Prize_Start_REQ(700, 0, 100); }, 6210, true},
-        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_REQ(700, 0, 40); }, 6213, true},
-        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_Detail_REQ(700, 55); }, 6216, true},
-        {[&] { network.lcs_tgm_P_MTT_Blinds_Start_REQ(700); }, 6219, true},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Info_REQ(700, 2, true); }, 6203, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Ranking_REQ(700, 0, 60, false); }, 6207, false},
+        {[&] { network.lcs_tgm_P_MTT_Prize_Start_REQ(700, 0, 100); }, 6210, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_REQ(700, 0, 40); }, 6213, false},
+        {[&] { network.lcs_tgm_P_MTT_InGame_Tables_Detail_REQ(700, 55); }, 6216, false},
+        {[&] { network.lcs_tgm_P_MTT_Blinds_Start_REQ(700); }, 6219, false},
         {[&] { network.lcs_tgm_P_MTT_InGame_Info_End_REQ(700); }, 6204, false},
         {[&] { network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(700); }, 6208, false},
         {[&] { network.lcs_tgm_P_MTT_Prize_End_REQ(700); }, 6211, false},

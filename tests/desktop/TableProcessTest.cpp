@@ -280,11 +280,11 @@ TEST_F(TableProcessLink, ItIntroducesItselfByItsKeyAndTokenAndSendsItsRequestsAs
 }
 
 TEST_F(TableProcessLink, ItKeepsTheOpenDelayAndALostLobbyEndsTheWaitForAnswers) {
-    server.Send(connection, relay::kOpenDelayId, relay::WriteOpenDelay(3, 2.5f));
+    server.Send(connection, relay::kOpenDelayId, relay::WriteOpenDelay(2.5f));
     driver.Wait(0.1);
     EXPECT_DOUBLE_EQ(table.GetTableOpenDelay(), 2.5);
     // Bytes after the last field are left unread, as in every relay body.
-    server.Send(connection, relay::kOpenDelayId, relay::WriteOpenDelay(3, 4.0f) + QByteArray(1, '\x01'));
+    server.Send(connection, relay::kOpenDelayId, relay::WriteOpenDelay(4.0f) + QByteArray(1, '\x01'));
     driver.Wait(0.1);
     EXPECT_DOUBLE_EQ(table.GetTableOpenDelay(), 4.0);
 

@@ -107,6 +107,28 @@ TEST(PagedList, EndsWhenTheCountReachesTheTotal) {
     EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2}));
 }
 
+// A list that ends on the last page of a total asked on its own pages on when that total comes after its first page,
+// and stays ended when the total says there is no more.
+TEST(PagedList, ATotalThatComesAfterTheFirstPageDecidesTheEnd) {
+    struct Case {
+        const char* name;
+        int64_t total;
+        std::vector<int> pagesAsked;
+    };
+    const Case cases[] = {{"85 rows", 85, {1, 2}}, {"40 rows", 40, {1}}, {"no rows", 0, {1}}};
+    for (const Case& one : cases) {
+        RecordedList paged(40, AfterRemoval::EndsPaging, PageEnd::LastPage);
+        paged.list.Reload();
+        paged.list.SetTotal(one.total);
+        EXPECT_FALSE(paged.list.IsEnded()) << one.name << ": the first page is still to come";
+        ASSERT_TRUE(paged.list.Append(paged.Last(), std::vector<int>(std::min<int64_t>(one.total, 40)))) << one.name;
+        EXPECT_TRUE(paged.list.IsEnded()) << one.name << ": no total with the page";
+        paged.list.SetTotal(one.total);
+        paged.list.Next();
+        EXPECT_EQ(paged.Pages(), one.pagesAsked) << one.name;
+    }
+}
+
 TEST(PagedList, AFailedPageIsAskedAgainAndNothingIsLost) {
     RecordedList paged;
     paged.list.Reload();

@@ -152,8 +152,8 @@ TEST(Requests, SendTheRightBytesTheRightWay) {
 }
 
 // What a request waits for depends on the edition: a table process of the desktop edition asks through the lobby
-// process, which takes the answers of club and tournament look-ups, and no desktop process waits for the end of a
-// sit-and-go stream.
+// process, which takes the answers of club and tournament look-ups (the starts of a tournament's subscriptions too),
+// and no desktop process waits for the end of a sit-and-go stream.
 TEST(Requests, EachEditionWaitsOnlyForTheAnswersThatComeBackToIt) {
     struct LobbyProcess final : IdleDesktop {};
     struct TableProcess final : IdleDesktop {
@@ -170,6 +170,10 @@ TEST(Requests, EachEditionWaitsOnlyForTheAnswersThatComeBackToIt) {
          Overlay::Spinner, Overlay::None},
         {"the end of a tournament's prizes", [](Requests& r) { r.lcs_tgm_P_MTT_Prize_End_REQ(7); }, Overlay::Spinner,
          Overlay::Spinner, Overlay::None},
+        {"the start of a tournament's prizes", [](Requests& r) { r.lcs_tgm_P_MTT_Prize_Start_REQ(7, 0, 100); },
+         Overlay::Spinner, Overlay::Spinner, Overlay::None},
+        {"a window of a tournament's ranking", [](Requests& r) { r.lcs_tgm_P_MTT_InGame_Ranking_REQ(7, 0, 60, true); },
+         Overlay::Blocker, Overlay::Blocker, Overlay::None},
         {"the end of a sit-and-go's prizes", [](Requests& r) { r.lcs_tgm_P_SNG_Prize_End_REQ(7, 3); }, Overlay::Spinner,
          Overlay::None, Overlay::None},
         {"a club's member list", [](Requests& r) { r.lcs_club_P_Club_Agent_Members_REQ(9, 5, "fee", 1, 40, 2, ""); },

@@ -210,14 +210,12 @@ struct Cmd_P_Club_Union_Applicant_Reject_RES {
     }
 };
 
-// A refused change is said, and the switches show the right that holds.
+// A refused change is said; refused or not, the answer carries the right that holds, and the switches show it.
 struct Cmd_P_Club_Union_Auth_CreateTable_RES {
     static void Run(const P_Club_Union_Auth_CreateTable_RES& info) {
         JQDebug::Log("Cmd_P_Club_Union_Auth_CreateTable_RES", "Club Number [{0}] / Target [{1}] / Union All [{2}]",
                      info.club_no, info.target_club_no, info.unionall);
-        const bool refused = Failed(info.errCd, "Cmd_P_Club_Union_Auth_CreateTable_RES");
-        if (refused)
-            return;
+        Failed(info.errCd, "Cmd_P_Club_Union_Auth_CreateTable_RES");
         if (auto* detail = FindClubScreen<UnionClubDetailScreen>(PopupType::UnionClubDetail))
             detail->SetCreateTableToggle(info.unionall == 1);
     }

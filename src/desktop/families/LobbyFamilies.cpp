@@ -11,9 +11,14 @@
 #include "framework/PopupManager.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
+#include "protocol/club/ClubHostingMessages.h"
+#include "protocol/lobby/AccountMessages.h"
+#include "protocol/lobby/LoginMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
+#include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
@@ -103,16 +108,114 @@ void OnClose(int64_t gcKey, QByteArrayView body) {
     }
 }
 
-// Giving up a sit-and-go place also leaves its table at the game server.
-void OnRegistrationCancel(int64_t gcKey, QByteArrayView body) {
-    const auto decoded = relay::Decode(6200, body);
-    if (!decoded)
-        return;
-    const auto& request = *static_cast<const P_MTT_Registration_Cancel_REQ*>(decoded->message.message.body.value);
-    JQDebug::Log("Recv_P_MTT_Registration_Cancel_REQ_PC", "");
-    NetworkManager& network = NetworkManager::Instance();
-    network.lcs_tgm_P_MTT_Registration_Cancel_REQ(request._tournament_id, request._table_no);
-    network.conn_P_Close_REQ(gcKey);
+// A request that a table window makes of the login server, or of a tournament table's game server, is asked by the
+// lobby with the same request operation as its own: the lobby window, too, waits under that operation's overlay until
+// its answer comes. `ask` is given the table's key and the request.
+template <class Request>
+void Ask(int16_t id, void (*ask)(NetworkManager&, int64_t gcKey, const Request&)) {
+    relay::SetLobbyHandler(id, [id, ask](int64_t gcKey, QByteArrayView body) {
+        const auto decoded = relay::Decode(id, body);
+        if (!decoded)
+            return;
+        const MessageView message = decoded->message.message;
+        // As on the generic path: a table asks only for itself.
+        if (decoded->gcKey != 0 && decoded->gcKey != gcKey)
+            return JQDebug::LogErr(kLog, "Recv_{0}_PC names GCKey[{1}] from GCKey[{2}]", decoded->message.name,
+                                   decoded->gcKey, gcKey);
+        JQDebug::Log(QString("Recv_%1_PC").arg(decoded->message.name), "GC Key[{0}]", gcKey);
+        relay::detail::RunRequestHooks(gcKey, message);
+        ask(NetworkManager::Instance(), gcKey, *static_cast<const Request*>(message.body.value));
+    });
+}
+
+void AskForTables() {
+    using Network = NetworkManager;
+    // Registrations, tickets and the player's account.
+    Ask<P_MTT_Registration_REQ>(6199, [](Network& network, int64_t gcKey, const P_MTT_Registration_REQ& request) {
+        network.lcs_tgm_P_MTT_Registration_REQ(request.tournament_id, request.table_no, request._cnt, request._ticket,
+                                               request.relay_start_time, request.my_club_no, gcKey);
+    });
+    // Giving up a sit-and-go place also leaves its table at the game server.
+    Ask<P_MTT_Registration_Cancel_REQ>(
+        6200, [](Network& network, int64_t gcKey, const P_MTT_Registration_Cancel_REQ& request) {
+            network.lcs_tgm_P_MTT_Registration_Cancel_REQ(request._tournament_id, request._table_no);
+            network.conn_P_Close_REQ(gcKey);
+        });
+    Ask<P_Live_Event_Info_REQ>(
+        6201, [](Network& network, int64_t, const P_Live_Event_Info_REQ&) { network.lcs_P_Live_Event_Info_REQ(); });
+    Ask<P_Club_Get_Balance_UserChip_REQ>(6202,
+                                         [](Network& network, int64_t, const P_Club_Get_Balance_UserChip_REQ& request) {
+                                             network.lcs_club_P_Club_Get_Balance_UserChip_REQ(request.club_no);
+                                         });
+    Ask<P_Buyin_Ticket_Check_REQ>(6232, [](Network& network, int64_t, const P_Buyin_Ticket_Check_REQ& request) {
+        network.lcs_tgm_P_Buyin_Ticket_Check_REQ(request.tour_no, request.table_no, request.cnt);
+    });
+
+    // A sit-and-go's information.
+    Ask<P_SNG_Detail_Start_REQ>(6221, [](Network& network, int64_t, const P_SNG_Detail_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Detail_Start_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Detail_End_REQ>(6222, [](Network& network, int64_t, const P_SNG_Detail_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Detail_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Prize_Start_REQ>(6224, [](Network& network, int64_t, const P_SNG_Prize_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Prize_Start_REQ(request.tour_no, request.table_no, request.s_idx, request.e_idx);
+    });
+    Ask<P_SNG_Prize_End_REQ>(6225, [](Network& network, int64_t, const P_SNG_Prize_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Prize_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Ranking_Start_REQ>(6227, [](Network& network, int64_t, const P_SNG_Ranking_Start_REQ& request) {
+        network.lcs_tgm_P_SNG_Ranking_Start_REQ(request.tour_no, request.table_no, request.s_idx, request.e_idx,
+                                                request.is_club);
+    });
+    Ask<P_SNG_Ranking_End_REQ>(6228, [](Network& network, int64_t, const P_SNG_Ranking_End_REQ& request) {
+        network.lcs_tgm_P_SNG_Ranking_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_SNG_Blinds_REQ>(6230, [](Network& network, int64_t, const P_SNG_Blinds_REQ& request) {
+        network.lcs_tgm_P_SNG_Blinds_REQ(request.tour_no, request.table_no);
+    });
+
+    // A tournament table's add-on, on that table's tunnel.
+    Ask<P_TGM_Addon_REQ>(6301, [](Network& network, int64_t gcKey, const P_TGM_Addon_REQ& request) {
+        network.tgm_P_TGM_Addon_REQ(gcKey, request._type, request.my_club_no);
+    });
+    Ask<P_TGM_AddonCheck_REQ>(6302, [](Network& network, int64_t gcKey, const P_TGM_AddonCheck_REQ& request) {
+        network.tgm_P_TGM_AddonCheck_REQ(gcKey, request.type);
+    });
+
+    // Balances and settings. A balance asked at a table waits for nothing: its answer reaches every table.
+    Ask<P_Get_Balance_REQ>(8000, [](Network& network, int64_t, const P_Get_Balance_REQ& request) {
+        network.lcs_P_Get_Balance_REQ(static_cast<_e_currency>(request.currency), request.club_no, false);
+    });
+    Ask<P_Setting_Change_REQ>(8002, [](Network& network, int64_t, const P_Setting_Change_REQ& request) {
+        network.lcs_P_Setting_Change_REQ(request.settingData);
+    });
+    // The structure's answer opens the tournament's information in the lobby window, which comes to the front for it.
+    Ask<P_MTT_Tour_Struct_Info_REQ>(8005, [](Network& network, int64_t, const P_MTT_Tour_Struct_Info_REQ& request) {
+        network.lcs_tgm_P_MTT_Tour_Struct_Info_REQ(request.tour_no);
+        if (DesktopLink* desktop = DesktopLink::Current())
+            desktop->FocusLobby();
+    });
+
+    // A club host's decisions. The approval list's poll, every 3 s and without a wait of its own, leaves whatever the
+    // lobby window waits for alone, with its time-out.
+    Ask<P_Club_Stop_MTT_REQ>(9003, [](Network& network, int64_t, const P_Club_Stop_MTT_REQ& request) {
+        network.lcs_club_P_Club_Stop_MTT_REQ(request.tour_no, request.table_no, request.club_no);
+    });
+    Ask<P_Club_Autho_RegiReq_REQ>(9005, [](Network& network, int64_t, const P_Club_Autho_RegiReq_REQ& request) {
+        network.lcs_club_P_Club_Auth_Buyin_List_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_Club_Autho_Buyin_Approve_REQ>(
+        9007, [](Network& network, int64_t, const P_Club_Autho_Buyin_Approve_REQ& request) {
+            network.lcs_club_P_Club_Autho_Buyin_Approve_REQ(request.tour_no, request.table_no, request.target_no);
+        });
+    Ask<P_Club_Autho_Buyin_Reject_REQ>(
+        9009, [](Network& network, int64_t, const P_Club_Autho_Buyin_Reject_REQ& request) {
+            network.lcs_club_P_Club_Autho_Buyin_Reject_REQ(request.tour_no, request.table_no, request.target_no);
+        });
+    Ask<P_Club_Autho_OnOff_REQ>(9011, [](Network& network, int64_t, const P_Club_Autho_OnOff_REQ& request) {
+        network.lcs_club_P_Club_Autho_OnOff_REQ(request.tour_no, request.table_no, request.on_off);
+    });
 }
 
 void OnRebuy(int64_t gcKey, QByteArrayView body) {
@@ -120,18 +223,6 @@ void OnRebuy(int64_t gcKey, QByteArrayView body) {
         JQDebug::Log("Recv_P_TGM_Rebuy_REQ_PC", "[{0}]", gcKey);
         NetworkManager::Instance().tgm_P_TGM_Rebuy_REQ(gcKey, rebuy->body.rebuy_ty, rebuy->body.my_club_no);
     }
-}
-
-// The structure's answer opens the tournament's information in the lobby window, which comes to the front for it.
-void OnStructure(int64_t, QByteArrayView body) {
-    const auto decoded = relay::Decode(8005, body);
-    if (!decoded)
-        return;
-    JQDebug::Log("Recv_P_MTT_Tour_Struct_Info_REQ_PC", "");
-    const auto& request = *static_cast<const P_MTT_Tour_Struct_Info_REQ*>(decoded->message.message.body.value);
-    NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Struct_Info_REQ(request.tour_no);
-    if (DesktopLink* desktop = DesktopLink::Current())
-        desktop->FocusLobby();
 }
 
 } // namespace
@@ -142,9 +233,8 @@ void Register() {
     relay::AddRequestHook(NoteRequest);
     relay::OnTableGone(ForgetRequests);
     relay::SetLobbyHandler(6000, OnClose);
-    relay::SetLobbyHandler(6200, OnRegistrationCancel);
     relay::SetLobbyHandler(6300, OnRebuy);
-    relay::SetLobbyHandler(8005, OnStructure);
+    AskForTables();
     RegisterTable();
 }
 

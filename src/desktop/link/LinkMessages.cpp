@@ -66,8 +66,8 @@ std::optional<int32_t> ReadCount(QByteArrayView body) {
     return relay::Read(body, &field) ? std::optional(fields.count) : std::nullopt;
 }
 
-QByteArray WriteOpenDelay(int64_t gcKey, float seconds) {
-    QByteArray body = WriteKeyOnly(gcKey);
+QByteArray WriteOpenDelay(float seconds) {
+    QByteArray body = WriteKeyOnly(0);
     char bytes[sizeof(float)];
     qToLittleEndian(seconds, bytes);
     body.append(bytes, sizeof bytes);

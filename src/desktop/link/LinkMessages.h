@@ -39,8 +39,8 @@ std::optional<int64_t> ReadKey(QByteArrayView body);
 QByteArray WriteCount(int32_t count);
 std::optional<int32_t> ReadCount(QByteArrayView body);
 
-// 52: the seconds from the table's start to its handshake, as a 32-bit float.
-QByteArray WriteOpenDelay(int64_t gcKey, float seconds);
+// 52: the seconds from the table's start to its handshake, as a 32-bit float, under key 0.
+QByteArray WriteOpenDelay(float seconds);
 std::optional<float> ReadOpenDelay(QByteArrayView body);
 
 // The entry whose copy carries that server message or request, or null.

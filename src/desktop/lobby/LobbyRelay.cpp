@@ -333,7 +333,7 @@ void LobbyRelay::Welcome(LobbyTable& table) {
     const int64_t gcKey = table.gcKey;
     const double delay = Clock::Time() - table.startTime;
     JQDebug::Log(kLog, "Send_P_Table_Open_Delay_INFO_PC Delay time [{0}] / GcKey [{1}]", delay, gcKey);
-    _server.Send(table.connection, relay::kOpenDelayId, relay::WriteOpenDelay(gcKey, static_cast<float>(delay)));
+    _server.Send(table.connection, relay::kOpenDelayId, relay::WriteOpenDelay(static_cast<float>(delay)));
 
     NetworkManager& network = NetworkManager::Instance();
     network.lcs_P_Get_Balance_REQ(_e_currency::none, 0, true);

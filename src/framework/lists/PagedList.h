@@ -107,6 +107,13 @@ public:
         return true;
     }
 
+    // The total of a list that ends on its last page, when it comes apart from the pages (a count asked on its own):
+    // the end is judged again from the pages appended so far. A list that has no total yet has ended.
+    void SetTotal(int64_t total) {
+        if (_end == PageEnd::LastPage && _page > 0 && !_isLoading)
+            _isEnded = _page >= (total + _pageSize - 1) / _pageSize;
+    }
+
     // The page could not be had. The list stays as it was, and the next ask is for the same page.
     void Fail(const PageAsk& ask) {
         if (IsAwaited(ask))

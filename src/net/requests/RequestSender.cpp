@@ -12,7 +12,7 @@ void RequestSender::ShowOverlay(Overlay overlay) {
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
 }
 
-RequestSender::Overlay RequestSender::SpinnerOutsideTableProcess() {
+RequestSender::Overlay RequestSender::OutsideTableProcess(Overlay overlay) {
     const DesktopLink* desktop = DesktopLink::Current();
-    return desktop && desktop->IsTableProcess() ? Overlay::None : Overlay::Spinner;
+    return desktop && desktop->IsTableProcess() ? Overlay::None : overlay;
 }

@@ -54,5 +54,6 @@ protected:
     }
 
     // A desktop table process asks through the lobby process, which takes the answer: it has nothing to wait for.
-    static Overlay SpinnerOutsideTableProcess();
+    static Overlay SpinnerOutsideTableProcess() { return OutsideTableProcess(Overlay::Spinner); }
+    static Overlay OutsideTableProcess(Overlay overlay);
 };

@@ -68,8 +68,8 @@ void TournamentRequests::lcs_tgm_P_MTT_Detail_Info_End_REQ(int32_t touridx) {
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Info_REQ(int32_t tour_No, int8_t entry_no, bool isClub) {
-    Send(__func__, P_MTT_InGame_Info_REQ{.tour_no = tour_No, .is_club = isClub, .entry_no = entry_no}, Overlay::Spinner,
-         "tour_No_ [{0}]", tour_No);
+    Send(__func__, P_MTT_InGame_Info_REQ{.tour_no = tour_No, .is_club = isClub, .entry_no = entry_no},
+         SpinnerOutsideTableProcess(), "tour_No_ [{0}]", tour_No);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Info_End_REQ(int32_t tour_idx) {
@@ -79,7 +79,7 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Info_End_REQ(int32_t tour_idx) {
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Ranking_REQ(int32_t tour_no, int32_t s_idx, int32_t e_idx, bool is_club) {
     Send(__func__, P_MTT_InGame_Ranking_REQ{.tour_no = tour_no, .s_idx = s_idx, .e_idx = e_idx, .is_club = is_club},
-         Overlay::Blocker, "tour_idx_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
+         OutsideTableProcess(Overlay::Blocker), "tour_idx_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Ranking_End_REQ(int32_t tour_idx) {
@@ -88,8 +88,8 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Ranking_End_REQ(int32_t tour_idx) 
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_REQ(int32_t tour_no, int32_t s_idx, int32_t e_idx) {
-    Send(__func__, P_MTT_InGame_Tables_REQ{.tour_no = tour_no, .s_idx = s_idx, .e_idx = e_idx}, Overlay::Blocker,
-         "tour_idx_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
+    Send(__func__, P_MTT_InGame_Tables_REQ{.tour_no = tour_no, .s_idx = s_idx, .e_idx = e_idx},
+         OutsideTableProcess(Overlay::Blocker), "tour_idx_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_End_REQ(int32_t tour_idx) {
@@ -98,8 +98,8 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_End_REQ(int32_t tour_idx) {
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_Detail_REQ(int32_t tour_no, int32_t table_no) {
-    Send(__func__, P_MTT_InGame_Tables_Detail_REQ{.tour_no = tour_no, .table_no = table_no}, Overlay::Spinner,
-         "tour_idx_ [{0}], table_no_ [{1}]", tour_no, table_no);
+    Send(__func__, P_MTT_InGame_Tables_Detail_REQ{.tour_no = tour_no, .table_no = table_no},
+         SpinnerOutsideTableProcess(), "tour_idx_ [{0}], table_no_ [{1}]", tour_no, table_no);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_Detail_End_REQ(int32_t tour_no, int32_t table_no) {
@@ -108,12 +108,12 @@ void TournamentRequests::lcs_tgm_P_MTT_InGame_Tables_Detail_End_REQ(int32_t tour
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_Blinds_Start_REQ(int32_t tour_no) {
-    Send(__func__, P_MTT_Blinds_Start_REQ{.tour_no = tour_no}, Overlay::Spinner, "tour_no_ [{0}]", tour_no);
+    Send(__func__, P_MTT_Blinds_Start_REQ{.tour_no = tour_no}, SpinnerOutsideTableProcess(), "tour_no_ [{0}]", tour_no);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_Prize_Start_REQ(int32_t tour_no, int32_t s_idx, int32_t e_idx) {
-    Send(__func__, P_MTT_Prize_Start_REQ{.tour_no = tour_no, .s_idx = s_idx, .e_idx = e_idx}, Overlay::Spinner,
-         "tour_no_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
+    Send(__func__, P_MTT_Prize_Start_REQ{.tour_no = tour_no, .s_idx = s_idx, .e_idx = e_idx},
+         SpinnerOutsideTableProcess(), "tour_no_ [{0}], s_idx_ [{1}], e_idx_ [{2}]", tour_no, s_idx, e_idx);
 }
 
 void TournamentRequests::lcs_tgm_P_MTT_Prize_End_REQ(int32_t tour_no) {

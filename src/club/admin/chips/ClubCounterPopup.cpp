@@ -32,7 +32,7 @@ constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 
 class ClubCounterPopup final : public InstantiatePopup, public ClubReloadableScreen {
 public:
-    ClubCounterPopup() : _members(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { AskMembers(ask); }) {}
+    ClubCounterPopup() : _members(kPageRows, PageEnd::LastPage, [this](PageAsk ask) { AskMembers(ask); }) {}
 
     // Opened again while open, it only shows itself. It keeps its club too, since the ticks are that club's members.
     bool ShowPopup() override {

@@ -80,7 +80,7 @@ private:
     }
 
     void CheckExportButton() {
-        const QString email = _inputEmail.Text().trimmed();
+        const QString email = _inputEmail.Text();
         _textEmailError.SetText({});
         bool valid = true;
         if (email.isEmpty()) {
@@ -100,7 +100,7 @@ private:
         UIUtil::PlayClick();
         if (const int32_t open = OpenPopupClub(); open != 0)
             _clubNumber = open;
-        const QString email = _inputEmail.Text().trimmed();
+        const QString email = _inputEmail.Text();
         const QString text =
             Format("{0}{1} ~ {2}\n\n{3} {4}\n\n{5}", Terms::Get("dataexport_main_term"), _fromString, _toString,
                    Terms::Get("dataexport_main_to"), email, Terms::Get("dataexport_process_pop"));

@@ -40,7 +40,8 @@ void ClubRecordList::Awake() {
         UIUtil::PlayClick();
         Reload(true);
     });
-    _inputSearch.OnChanged(this, [this](const QString& text) { _goSearchCancelButton.SetActive(!text.isEmpty()); });
+    _inputSearch.OnChanged(
+        this, [this](const QString& text) { _goSearchCancelButton.SetActive(_cancelsSearch && !text.isEmpty()); });
     _goSearchCancelButton.OnClick(this, [this] {
         UIUtil::PlayClick();
         _inputSearch.SetText({});
@@ -51,6 +52,7 @@ void ClubRecordList::Awake() {
 void ClubRecordList::Start(int32_t clubNumber, Host host) {
     _clubNumber = clubNumber;
     _readsAgentMark = host.readsAgentMark;
+    _cancelsSearch = host.cancelsSearch;
     _showDetail = ClubManager::Instance().IsShowTradeRecordDetail(clubNumber);
     _inputSearch.SetText({});
     _goSearchCancelButton.SetActive(false);

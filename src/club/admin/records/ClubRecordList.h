@@ -18,6 +18,8 @@ public:
         bool readsAgentMark = false;
         // The trade records of a member's home keep the direction that their template gives the kinds.
         bool newestFirst = true;
+        // The trade records of a member's home have no button that cancels a search.
+        bool cancelsSearch = true;
     };
 
     ClubRecordList();
@@ -45,6 +47,7 @@ private:
 
     int32_t _clubNumber = 0;
     bool _readsAgentMark = false;
+    bool _cancelsSearch = true;
     bool _showDetail = false;
     TradeType _tradeType = TradeType::All;
     TradeRecordAsk _asking;

@@ -37,7 +37,7 @@ public:
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
         UIUtil::PlayClick();
-        _records->Start(GetParam().GetInt("ClubNumber"), {.newestFirst = false});
+        _records->Start(GetParam().GetInt("ClubNumber"), {.newestFirst = false, .cancelsSearch = false});
         return true;
     }
 

@@ -15,8 +15,8 @@ ClubWebReport RecordReport() {
 }
 
 constexpr auto kDetailRow = "Popup/Club/rows/ClubTradeRecordDetailRow";
-constexpr double kDetailHeight = 64;
-constexpr int kDetailsInView = 8;
+// Past nine movements the inner list keeps its scroll mark up.
+constexpr int kDetailsInView = 9;
 
 void ShowValue(Label text, TradeType kind, int64_t amount, bool isAgent) {
     text.SetText(TradeRecords::ValueText(amount));
@@ -35,6 +35,7 @@ void ShowKind(Label text, TradeType kind) {
 
 void gridItem_ClubTradeRecord::Awake() {
     _orgHeight = Root().Get("height").toDouble();
+    _detailHeight = _scroll.Get("rowSize").toDouble();
     Root().As<Button>().OnClick(this, &gridItem_ClubTradeRecord::OnClickExpandButton);
     _scroll.OnFillRow(this, &gridItem_ClubTradeRecord::OnFillItem);
 }
@@ -80,12 +81,19 @@ void gridItem_ClubTradeRecord::OnExpandChanged() {
     _goExpandImage.SetActive(_showDetail && !_isExpand);
     _goShrinkImage.SetActive(_showDetail && _isExpand);
     _goSelectLine.SetActive(_isExpand);
-    const int shown = std::clamp(_recordInfo._count, 1, kDetailsInView);
-    const double expandHeight = _isExpand ? shown * kDetailHeight + 16 : 0;
-    _goExpandContent.Set("height", expandHeight);
-    Root().Set("height", _orgHeight + expandHeight);
-    if (_isExpand && !_isLoaded)
+    const double shownHeight = _isExpand ? TradeRecords::ExpandHeight(_recordInfo._count, _detailHeight) : 0;
+    _goExpandContent.Set("height", shownHeight);
+    Root().Set("height", _orgHeight + shownHeight);
+    if (!_isExpand)
+        return;
+    if (_isLoaded)
+        ShowScrollBar();
+    else
         _load = StartRoutine(DoGetDataDetail(_recordInfo, _binding));
+}
+
+void gridItem_ClubTradeRecord::ShowScrollBar() {
+    _scroll.Set("alwaysMarked", std::ssize(_listTradeRecordInfoDetail) > kDetailsInView);
 }
 
 Routine gridItem_ClubTradeRecord::DoGetDataDetail(ClubTradeRecordInfo record, uint64_t binding) {
@@ -101,6 +109,7 @@ Routine gridItem_ClubTradeRecord::DoGetDataDetail(ClubTradeRecordInfo record, ui
     _listTradeRecordInfoDetail = TradeRecords::ReadDetails(answer.json, record);
     _isLoaded = true;
     _scroll.SetCount(static_cast<int>(_listTradeRecordInfoDetail.size()));
+    ShowScrollBar();
 }
 
 Node gridItem_ClubTradeRecord::OnFillItem(int index) {

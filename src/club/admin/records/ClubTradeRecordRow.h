@@ -15,6 +15,7 @@ private:
     void Awake() override;
     void OnClickExpandButton();
     void OnExpandChanged();
+    void ShowScrollBar();
     Routine DoGetDataDetail(ClubTradeRecordInfo record, uint64_t binding);
     Node OnFillItem(int index);
 
@@ -41,6 +42,7 @@ private:
     bool _isLoaded = false;
     uint64_t _binding = 0;
     double _orgHeight = 0;
+    double _detailHeight = 0; // the height of one detail row
     RoutineHandle _load;
 };
 

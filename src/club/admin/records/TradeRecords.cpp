@@ -87,6 +87,13 @@ const KindLook* LookOf(TradeType kind) {
     return nullptr;
 }
 
+int ExpandHeight(int32_t count, double detailHeight) {
+    constexpr int kTall = 570;
+    constexpr int32_t kShortCount = 4;
+    constexpr double kMargin = 25;
+    return count > kShortCount ? kTall : static_cast<int>(detailHeight * count + kMargin);
+}
+
 TradeType FilterAt(int index) {
     constexpr TradeType kBox[] = {TradeType::All, TradeType::Rakeback, TradeType::SendOut, TradeType::ClaimBack};
     return index >= 0 && index < std::ssize(kBox) ? kBox[index] : TradeType::All;

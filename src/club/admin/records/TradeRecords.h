@@ -62,6 +62,9 @@ struct KindLook {
 };
 // The caption of a kind; none for a kind that is not one of the four.
 const KindLook* LookOf(TradeType kind);
+// How far a record opens: to a fixed height, in which nine movements show, for more than four of them, else to its
+// movements and a margin. Whole units.
+int ExpandHeight(int32_t count, double detailHeight);
 // The filter of the kind box's rows: all, rakeback, send-out, claim-back.
 TradeType FilterAt(int index);
 

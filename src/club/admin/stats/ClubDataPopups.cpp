@@ -108,7 +108,7 @@ REGISTER_BEHAVIOUR(gridItem_ClubData);
 class ClubDataPopup final : public InstantiatePopup {
 public:
     ClubDataPopup()
-        : _games(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoGetPage(ask, _period)); }) {}
+        : _games(kPageRows, PageEnd::LastPage, [this](PageAsk ask) { StartRoutine(DoGetPage(ask, _period)); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
@@ -174,7 +174,9 @@ private:
         const std::optional<ClubDataTotals> totals = ClubStatisticsReply::Totals(answer);
         if (!totals || asked != _totalsAsked)
             co_return;
+        // The games of the period count its pages, whichever of the two answers came first.
         _total = totals->games;
+        _games.SetTotal(totals->games);
         _textGames.SetText(GlobalFunction::GroupDigits(totals->games));
         _textHands.SetText(GlobalFunction::GroupDigits(totals->hands));
         _textRakeFee.SetText(GlobalFunction::DisplayClubChipText(totals->rakeAndFees));
@@ -258,7 +260,7 @@ REGISTER_BEHAVIOUR(gridItem_ClubDataDetail);
 class ClubDataDetailPopupBase : public InstantiatePopup {
 public:
     ClubDataDetailPopupBase()
-        : _players(kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoGetPlayers(ask)); }) {}
+        : _players(kPageRows, PageEnd::LastPage, [this](PageAsk ask) { StartRoutine(DoGetPlayers(ask)); }) {}
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
@@ -327,7 +329,9 @@ private:
         const std::optional<ClubDataDetail> detail = ClubStatisticsReply::Detail(answer);
         if (!detail || asked != _detailAsked)
             co_return;
+        // The players of the game count its pages, whichever of the two answers came first.
         _total = detail->players;
+        _players.SetTotal(detail->players);
         DisplayInfo(*detail);
     }
 

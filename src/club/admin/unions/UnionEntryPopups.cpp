@@ -71,13 +71,12 @@ public:
         return true;
     }
 
-    // A later notice replaces an earlier one and is shown for its whole time.
+    // Each notice hides the notice when its own time is up, so one shown during another's time goes with it.
     void ShowErrorMsg(const QString& text, bool clearInput) override {
         if (clearInput)
             _inputUnionName.SetText({});
         _textFailNotice.SetText(text);
         _goFailNotice.SetActive(true);
-        CancelInvoke("notice");
         Invoke("notice", kNoticeSeconds, [this] { _goFailNotice.SetActive(false); });
     }
 
@@ -108,14 +107,13 @@ private:
     }
 
     void CheckConfirmButton() {
-        const QString text = _inputUnionName.Text().trimmed();
-        _buttonConfirm.SetDisable(text.size() < kShortestUnionText);
+        _buttonConfirm.SetDisable(_inputUnionName.Text().size() < kShortestUnionText);
         _buttonInputClear.SetActive(!_inputUnionName.Text().isEmpty());
     }
 
     void Confirm() {
         UIUtil::PlayClick();
-        const QString text = _inputUnionName.Text().trimmed();
+        const QString text = _inputUnionName.Text();
         if (text.size() < kShortestUnionText)
             return;
         if (DataManager::Instance().CheckBanString(text)) {

@@ -305,6 +305,7 @@ std::optional<std::vector<UnionData>> ReadUnionData(const WebAnswer& answer) {
         row.clubName = entry.Text("nm");
         row.clubId = entry.Text("id");
         row.clubImg = entry.Text("img");
+        // Read whole: a club's all-time earnings may outgrow 32 bits, and a narrower read would lose the list.
         row.earningsHistory = entry.Long("history_earnings");
         row.earningsLastWeek = entry.Long("lastweek_earnings");
         row.earningsThisWeek = entry.Long("thisweek_earnings");
@@ -321,7 +322,7 @@ class gridItem_UnionData final : public Behaviour {
 public:
     void Set(const UnionData& data) {
         _textName.SetText(data.clubName);
-        _textId.SetText(IdText(data.clubId));
+        _textId.SetText(data.clubId);
         _textEarningsHistory.SetText(GlobalFunction::DisplayClubChipText(data.earningsHistory));
         _textEarningsLastWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsLastWeek));
         _textEarningsThisWeek.SetText(GlobalFunction::DisplayClubChipText(data.earningsThisWeek));

@@ -7,7 +7,7 @@ Node {
 
     behaviour: "gridItem_ClubTradeRecordDetail"
     width: parent ? parent.width : Theme.screenWidth
-    height: 64
+    height: 60
 
     Panel { objectName: "_imageBackground"; anchors.fill: parent; radius: 12; color: Theme.raised; visible: false }
     Label { objectName: "_textDateOrNickname"; x: 16; width: row.width * 0.45; height: row.height; role: Theme.Body }

@@ -41,6 +41,6 @@ CardButton {
         height: 0
         visible: false
 
-        RecyclingList { objectName: "_scroll"; anchors.fill: parent; anchors.bottomMargin: 12; sidePadding: 12; spacing: 0; rowSize: 64 }
+        RecyclingList { objectName: "_scroll"; anchors.fill: parent; sidePadding: 12; spacing: 0; rowSize: 60 }
     }
 }
