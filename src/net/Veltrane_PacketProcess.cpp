@@ -98,7 +98,8 @@ bool Veltrane_PacketProcess::IsAnswer(uint32_t id) const {
            id != gcs_connect::Connect_Version_RES;
 }
 
-void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey) const {
+void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey,
+                                      std::optional<OverlayRule> overlay) const {
     const Channel* channel = FindChannel(static_cast<uint16_t>(id >> 16));
     if (!channel || channel->tunnelled != gcKey.has_value())
         return;
@@ -109,8 +110,8 @@ void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::op
         return;
     const Row& row = found->second;
 
-    if (row.overlay != OverlayRule::Keep)
-        PopupManager::Instance().HideLoadingUI(false, row.overlay == OverlayRule::HideAfterHalfSecond ? 0.5 : 0);
+    if (const OverlayRule rule = overlay.value_or(row.overlay); rule != OverlayRule::Keep)
+        PopupManager::Instance().HideLoadingUI(false, rule == OverlayRule::HideAfterHalfSecond ? 0.5 : 0);
 
     std::unique_ptr<Command> command = row.read(row.run, bytes, channel->tunnelled);
     if (!command) {

@@ -59,8 +59,10 @@ public:
         Insert(id, {&MessageCommand<M, Rest...>::Read, reinterpret_cast<AnyRun>(run), overlay, queueing});
     }
 
-    // Reads one whole message and queues its command. `gcKey` names its tunnel, if it came through one.
-    void Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey = {}) const;
+    // Reads one whole message and queues its command. `gcKey` names its tunnel, if it came through one. `overlay`, when
+    // given, is followed in place of the row's own rule.
+    void Dispatch(uint32_t id, QByteArrayView bytes, std::optional<int64_t> gcKey = {},
+                  std::optional<OverlayRule> overlay = {}) const;
     // Whether the message answers a request that the client waits for: it ends the overlay's wait, it is an answer that
     // leaves the overlay to another, or it is a table's answer to the request to join. Pushes do not.
     bool IsAnswer(uint32_t id) const;

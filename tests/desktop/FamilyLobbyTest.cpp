@@ -8,6 +8,7 @@
 #include "desktop/relay/RelayCatalogue.h"
 #include "desktop/relay/RelayHandlers.h"
 #include "framework/PopupManager.h"
+#include "net/CommandManager.h"
 #include "net/NetworkManager.h"
 #include "net/Transport.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -16,6 +17,9 @@
 #include "protocol/club/ClubMessages.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
+#include "protocol/table/GameMessages.h"
+#include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
@@ -51,8 +55,12 @@ struct Servers final : Transport {
     }
     void SendToTable(int64_t gcKey, MessageView message) override {
         sent.push_back({gcKey, message.header->message_id()});
+        QByteArray bytes;
+        EXPECT_TRUE(pk_encoder::write(message, bytes));
+        toTables.push_back(bytes);
     }
     std::vector<Sent> sent;
+    std::vector<QByteArray> toTables; // each message sent on a tunnel, as the server reads it
     std::vector<P_Get_Balance_REQ> balances;
     int64_t registrationKey = 0;
 };
@@ -370,6 +378,71 @@ TEST_F(FamilyLobby, RequestsThatTheLobbyHandlesItselfReachTheServersInTheirOrder
     send(6000, relay::WriteBody(2, direct));
     EXPECT_TRUE(servers.sent.empty());
     EXPECT_EQ(relay::FindTable(2), nullptr);
+}
+
+// A table's request for its hand reaches the server on that table's tunnel with the values it was made with, and
+// covers the lobby's window too until the answer comes, as in the one window: all but the end of a hand's playback.
+TEST_F(FamilyLobby, AHandRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) {
+    const auto table = Connect(2);
+    PopupManager& popups = PopupManager::Instance();
+    const auto expect = [&](int16_t id, const auto& made, const auto& atServer, bool waits) {
+        SCOPED_TRACE(id);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.1);
+        servers.sent.clear();
+        servers.toTables.clear();
+        table->client.Send(id, *relay::Encode(*relay::Find(id), 2, made));
+        UntilReal([&] { return !servers.sent.empty(); });
+        using Server = std::remove_cvref_t<decltype(atServer)>;
+        ASSERT_EQ(servers.sent, (std::vector<Servers::Sent>{{2, Server::kId}}));
+        QByteArray expected;
+        ASSERT_TRUE(pk_encoder::write(atServer, expected));
+        EXPECT_EQ(servers.toTables.front().toHex(), expected.toHex());
+        EXPECT_EQ(popups.IsShowLoadingUI(), waits);
+    };
+    const auto same = [&](int16_t id, const auto& made, bool waits) { expect(id, made, made, waits); };
+    using Option = P_Change_User_Option_REQ::ChangeType_t;
+    const P_Blind blind{._uint_btnFlags = 4, ._long_betChip = 200, ._long_deadChip = 100};
+    const std::vector<gcs_gmOF::P_Change_Card> moves{{0, 3}, {2, 13}};
+    same(6014, P_Stage_End_Complete_REQ{._stageNo = 90001}, false);
+    same(6015, P_Change_User_Option_REQ{._changeTy = Option::SitoutNextHand, ._flag = true}, true);
+    // The blind's table state travels in 32 bits and reaches the server in its 64.
+    same(6016,
+         P_Blind_REQ{._byte_betActionTy = _e_bet_action::ReserveBtn, ._uint_tableState = 0x2000, ._rBlind = blind},
+         true);
+    same(6017,
+         P_Select_REQ{._uint_tableState = 0x2000,
+                      ._byte_betActionTy = _e_bet_action::Normal,
+                      ._uint_btnFlags = 16,
+                      ._long_betChip = 450},
+         true);
+    // Only the key travels: the server's placeholder byte is 0, whatever the table held.
+    expect(6018, P_Timeout_REQ{._nothing = 7}, P_Timeout_REQ{}, true);
+    same(6019, P_Show_PCard_Open_REQ{}, true);
+    same(6020, P_RIT_PROPOSE_REQ{.ritTy = _e_rit::three_times}, true);
+    same(6021, P_RIT_CONFIRM_REQ{.isAccept = true}, true);
+    same(6022, P_RIT_Buy_Add_Time_REQ{.curJewel = 12}, true);
+    same(6023, P_AII_Propose_REQ{.potIdx = 1, .isBuy = true, .premium = 350, .excludeCardValList = {}}, true);
+    same(6100, gcs_gmOF::P_Arrange_Card_Confirm_REQ{}, true);
+    same(6100, gcs_gmOF::P_Arrange_Card_Confirm_REQ{._changeCardList = moves}, true);
+    same(6101, gcs_gmOF::P_Arrange_Card_Change_REQ{._changeCard = {1, 9}}, true);
+
+    // The server's answer ends the lobby's wait before it goes on to the table's.
+    QByteArray answer;
+    ASSERT_TRUE(pk_encoder::relay_write(gcs_gmOF::P_Arrange_Card_Change_RES{}, 2, answer));
+    CommandManager::Instance().AddGSCommandContainer(2);
+    NetworkManager::Instance().PacketProcess().Dispatch(gcs_gmOF::P_Arrange_Card_Change_RES::kId, answer, 2);
+    Settle();
+    EXPECT_FALSE(popups.IsShowLoadingUI());
+    EXPECT_EQ(table->Heard(3002).size(), 1u);
+
+    // One that names another table's key, or cannot be read, goes nowhere and waits for nothing.
+    servers.sent.clear();
+    table->client.Send(6017, *relay::Encode(*relay::Find(6017), 1, P_Select_REQ{}));
+    table->client.Send(6017, QByteArray("\x02\x00", 2));
+    Settle();
+    EXPECT_TRUE(servers.sent.empty());
+    EXPECT_FALSE(popups.IsShowLoadingUI());
 }
 
 // A table window's request that goes on from the lobby waits in the lobby window as the lobby's own request would,

@@ -6,10 +6,15 @@
 #include "desktop/table/TableRelay.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
+#include "protocol/club/ClubChipMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
+#include "protocol/table/GameMessages.h"
+#include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
+#include "table/core/commands/TableSessionCommands.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/records/TableInfoManager.h"
@@ -112,6 +117,48 @@ TEST_F(FamilyTable, ATournamentPushEndsTheTablesWait) {
     EXPECT_FALSE(PopupManager::Instance().IsShowLoadingUI());
 }
 
+// The answers to a hand's requests end the table window's wait as they arrive, even one that cannot be read, the end of
+// a hand's playback among them; the pushes of a hand leave it alone, and so do the player's stored options, which
+// answer nothing that the window asked.
+TEST_F(FamilyTable, TheAnswersToAHandsRequestsEndTheWaitAndItsPushesDoNot) {
+    PopupManager& popups = PopupManager::Instance();
+    // Sent after each case: once it is handled, so is the case.
+    constexpr int16_t kMark = 0x7ffe;
+    int marks = 0;
+    relay::SetTableHandler(kMark, [&](int64_t, QByteArrayView) { ++marks; });
+    const auto expect = [&](int16_t id, const auto& message, bool ends) {
+        for (const bool readable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << id << (readable ? "" : " unreadable"));
+            popups.ShowLoadingUIWaitingForResponse(20, false);
+            driver.Wait(0.1);
+            lobby.Send(connection, id,
+                       readable ? *relay::Encode(*relay::Find(id), kKey, message) : relay::WriteKeyOnly(kKey));
+            lobby.Send(connection, kMark, relay::WriteKeyOnly(kKey));
+            const int before = marks;
+            UntilReal([&] { return marks > before; });
+            driver.Wait(0.1);
+            EXPECT_EQ(popups.IsShowLoadingUI(), !ends);
+            popups.HideLoadingUI(true);
+            driver.Wait(0.1);
+        }
+    };
+    expect(2014, P_Blind_RES{}, true);
+    expect(2017, P_Change_User_Option_Data_INFO{}, false);
+    expect(2018, P_Change_User_Option_RES{}, true);
+    expect(2009, P_AII_Propose_RES{}, true);
+    expect(2025, P_RIT_Buy_Add_Time_RES{}, true);
+    expect(2028, P_RIT_CONFIRM_RES{}, true);
+    expect(2031, P_RIT_PROPOSE_RES{}, true);
+    expect(2035, P_Select_RES{}, true);
+    expect(2040, P_Show_PCard_Open_RES{}, true);
+    expect(2043, P_Stage_End_Complete_RES{}, true);
+    expect(3002, gcs_gmOF::P_Arrange_Card_Change_RES{}, true);
+    expect(3005, gcs_gmOF::P_Arrange_Card_Confirm_RES{}, true);
+    expect(2024, P_Result_INFO{}, false);
+    expect(2044, P_Table_State_INFO{}, false);
+    expect(3012, gcs_gmOF::P_Table_State_INFO{}, false);
+}
+
 TEST_F(FamilyTable, AnEmojiRefusedForWantOfASeatEndsTheWaitAndShowsNothing) {
     PopupManager& popups = PopupManager::Instance();
     popups.ShowLoadingUIWaitingForResponse(20, false);
@@ -154,6 +201,25 @@ TEST_F(FamilyTable, AClosedTableIsLeftThroughTheLobbyAtOnce) {
     ASSERT_TRUE(close);
     EXPECT_EQ(close->gcKey, kKey);
     EXPECT_TRUE(close->body._isDirectClose);
+}
+
+// An entry asks the lobby for the player's chips of the table's club, and only at a club's table: the lobby follows
+// the answer with the club's whole balance, which the server refuses for no club.
+TEST_F(FamilyTable, AnEntryAsksForClubChipsOnlyAtAClubsTable) {
+    auto record = std::make_shared<TableInfo>();
+    record->gcKey = kKey;
+    record->index = kKey;
+    TableInfoManager::Instance().AddTableInfo(record);
+    for (const int32_t club : {0, 9}) {
+        record->clubNumber = club;
+        Cmd_P_Table_Enter_Complete_INFO::Run(P_Table_Enter_Complete_INFO{}, kKey, nullptr);
+    }
+    const auto asked = relay::Decode(6202, Next(6202));
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->gcKey, kKey);
+    EXPECT_EQ(static_cast<const P_Club_Get_Balance_UserChip_REQ*>(asked->message.message.body.value)->club_no, 9);
+    driver.Wait(0.1);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {

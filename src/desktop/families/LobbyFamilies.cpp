@@ -15,6 +15,7 @@
 #include "protocol/club/ClubHostingMessages.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/lobby/LoginMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
@@ -218,6 +219,52 @@ void AskForTables() {
     });
 }
 
+// A hand's requests, on the table's tunnel. Each is answered by a message whose dispatch here ends the lobby window's
+// wait before its command hands it on; the end of a hand's playback waits for nothing.
+void AskForHands() {
+    using Network = NetworkManager;
+    Ask<P_Stage_End_Complete_REQ>(6014, [](Network& network, int64_t gcKey, const P_Stage_End_Complete_REQ& request) {
+        network.game_Stage_End_Complete_REQ(gcKey, request._stageNo);
+    });
+    Ask<P_Change_User_Option_REQ>(6015, [](Network& network, int64_t gcKey, const P_Change_User_Option_REQ& request) {
+        network.game_Change_User_Option_REQ(gcKey, request._changeTy, request._flag);
+    });
+    Ask<P_Blind_REQ>(6016, [](Network& network, int64_t gcKey, const P_Blind_REQ& request) {
+        network.game_P_Blind_REQ(gcKey, request._byte_betActionTy, static_cast<uint32_t>(request._uint_tableState),
+                                 request._rBlind);
+    });
+    Ask<P_Select_REQ>(6017, [](Network& network, int64_t gcKey, const P_Select_REQ& request) {
+        network.game_P_Select_REQ(gcKey, request._uint_tableState, request._byte_betActionTy, request._uint_btnFlags,
+                                  request._long_betChip);
+    });
+    Ask<P_Timeout_REQ>(
+        6018, [](Network& network, int64_t gcKey, const P_Timeout_REQ&) { network.game_P_Timeout_REQ(gcKey); });
+    Ask<P_Show_PCard_Open_REQ>(6019, [](Network& network, int64_t gcKey, const P_Show_PCard_Open_REQ& request) {
+        network.game_P_Show_PCard_Open_REQ(gcKey, request._openCardValList);
+    });
+    Ask<P_RIT_PROPOSE_REQ>(6020, [](Network& network, int64_t gcKey, const P_RIT_PROPOSE_REQ& request) {
+        network.game_P_RIT_PROPOSE_REQ(gcKey, request.ritTy);
+    });
+    Ask<P_RIT_CONFIRM_REQ>(6021, [](Network& network, int64_t gcKey, const P_RIT_CONFIRM_REQ& request) {
+        network.game_P_RIT_CONFIRM_REQ(gcKey, request.isAccept);
+    });
+    Ask<P_RIT_Buy_Add_Time_REQ>(6022, [](Network& network, int64_t gcKey, const P_RIT_Buy_Add_Time_REQ& request) {
+        network.game_P_RIT_Buy_Add_Time_REQ(gcKey, request.curJewel);
+    });
+    Ask<P_AII_Propose_REQ>(6023, [](Network& network, int64_t gcKey, const P_AII_Propose_REQ& request) {
+        network.game_P_AII_Propose_REQ(gcKey, request.potIdx, request.isBuy, request.premium,
+                                       request.excludeCardValList);
+    });
+    using ConfirmCards = gcs_gmOF::P_Arrange_Card_Confirm_REQ;
+    Ask<ConfirmCards>(6100, [](Network& network, int64_t gcKey, const ConfirmCards& request) {
+        network.gameofc_Arrange_Card_Confirm_REQ(gcKey, request._changeCardList);
+    });
+    using ChangeCard = gcs_gmOF::P_Arrange_Card_Change_REQ;
+    Ask<ChangeCard>(6101, [](Network& network, int64_t gcKey, const ChangeCard& request) {
+        network.gameofc_Arrange_Card_Change_REQ(gcKey, request._changeCard);
+    });
+}
+
 void OnRebuy(int64_t gcKey, QByteArrayView body) {
     if (const auto rebuy = relay::ReadBody<relay::P_TGM_Rebuy_REQ_PC>(body)) {
         JQDebug::Log("Recv_P_TGM_Rebuy_REQ_PC", "[{0}]", gcKey);
@@ -235,6 +282,7 @@ void Register() {
     relay::SetLobbyHandler(6000, OnClose);
     relay::SetLobbyHandler(6300, OnRebuy);
     AskForTables();
+    AskForHands();
     RegisterTable();
 }
 

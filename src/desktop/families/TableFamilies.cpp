@@ -19,7 +19,8 @@ namespace {
 constexpr auto kLog = "PCTableNetworkManager";
 
 // The server message again, through the dispatch, as the relay does for a copy without a handler of its own.
-void Apply(int16_t id, QByteArrayView body) {
+// `overlay`, when given, is what its arrival does to the loading overlay here, in place of the dispatch's own rule.
+void Apply(int16_t id, QByteArrayView body, std::optional<OverlayRule> overlay = {}) {
     const auto decoded = relay::Decode(id, body);
     if (!decoded)
         return;
@@ -31,9 +32,9 @@ void Apply(int16_t id, QByteArrayView body) {
         return;
     Veltrane_PacketProcess& dispatch = NetworkManager::Instance().PacketProcess();
     if (tunnelled)
-        dispatch.Dispatch(message.header->message_id(), bytes, decoded->gcKey);
+        dispatch.Dispatch(message.header->message_id(), bytes, decoded->gcKey, overlay);
     else
-        dispatch.Dispatch(message.header->message_id(), bytes);
+        dispatch.Dispatch(message.header->message_id(), bytes, std::nullopt, overlay);
 }
 
 // A table's start request for a subscription is answered by its first push here, as the start's own answer stays in
@@ -72,6 +73,10 @@ int32_t ClubOfTable(int64_t gcKey) {
 void RegisterTable() {
     for (const int16_t id : {6206, 6209, 6212, 6215, 6218, 6220, 6223, 6226, 6229, 6231})
         ApplyAfterOverlay(id);
+    // At a table window the answer to the end of a hand's playback ends a wait, and the player's stored options,
+    // which answer nothing that the window asked, leave it be.
+    ApplyAfterOverlay(2043);
+    relay::SetTableHandler(2017, [](int64_t, QByteArrayView body) { Apply(2017, body, OverlayRule::Keep); });
     // A host's approval or refusal is answered to the lobby, which sends the table the list again instead.
     ApplyAfterOverlay(9006);
     relay::DesktopCalls& calls = relay::Calls();

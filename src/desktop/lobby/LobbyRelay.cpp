@@ -294,9 +294,8 @@ void LobbyRelay::PassRequest(const LobbyTable& table, int16_t id, QByteArrayView
     JQDebug::Log(kLog, "Recv_{0}_PC [{1}]", entry->name, table.gcKey);
     const MessageView message = request->message.message;
     relay::detail::RunRequestHooks(table.gcKey, message);
-    // Sent as it stands, without the request's own wait in the lobby's window: the answer's command only forwards it
-    // here, so whatever ends that wait on a phone would not run, and the lobby would report a delay after 20 s. The
-    // table's window waits for it instead.
+    // Sent as it stands: the table's window waits for the answer. A request whose answer the lobby's window waits for
+    // too has a handler of its own, which asks with the request's own operation and so puts up its overlay here.
 
     const Channel* channel = FindChannel(message.header->high);
     NetworkManager& network = NetworkManager::Instance();

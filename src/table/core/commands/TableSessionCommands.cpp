@@ -229,7 +229,9 @@ void Cmd_P_Table_Enter_Complete_INFO::Run(const P_Table_Enter_Complete_INFO& inf
     // A record without a view would hold its slot for good.
     if (failed && !HasLastingView(gcKey) && !endsWindow)
         CloseTunnelAndTable(gcKey);
-    else if (!failed && table)
+    // A table window asks through the lobby, which follows the club's answer with the club's whole balance: for a
+    // table without a club that is a request that the server refuses, so none goes.
+    else if (!failed && table && !(desktop && desktop->IsTableProcess() && table->clubNumber == 0))
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table->clubNumber);
 }
 
