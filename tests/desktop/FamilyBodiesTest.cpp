@@ -2,6 +2,7 @@
 #include "desktop/relay/RelayCatalogue.h"
 #include "protocol/lobby/AccountMessages.h"
 #include "protocol/table/OfcMessages.h"
+#include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/SitAndGoMessages.h"
 #include "protocol/tournament/TournamentInfoMessages.h"
 #include "protocol/tournament/TournamentListMessages.h"
@@ -196,4 +197,53 @@ TEST(FamilyBodies, RequestsThatTheLobbyHandlesCarryWhatTheServerRequestCannot) {
     EXPECT_EQ(int(Back<P_TGM_Rebuy_REQ>(6300, rebuyBody).rebuy_ty), 2);
 
     EXPECT_FALSE(relay::ReadBody<relay::P_Close_REQ_PC>(Hex("0200000000000000")));
+}
+
+// A table's requests and its seat messages, byte for byte: the orders where two fields could trade places, the
+// position flattened out of its record, and the list with nothing in it.
+TEST(FamilyBodies, TableRequestsAndSeatMessagesKeepTheirOrder) {
+    P_Emoji_REQ bubble;
+    bubble.emojiTy = _e_emoji::chat_bubble;
+    bubble.emodiIdx = 7;
+    P_Seat_REQ sitOut;
+    sitOut._byte_isAdd = 1;
+    sitOut._byte_seatIdx = 3;
+    sitOut._byte_actSeatState = SD_SITOUT;
+    P_Seat_RES seated;
+    seated._enum_errCd = _e_gcs_err_t(-1);
+    seated._seatIdx = 4;
+    seated._byte_isAddAction = 1;
+    seated._uint_actSeatState = SD_SITDOWN;
+    seated._uint_curSeatState = 0x11;
+    P_Seat_INFO notice;
+    notice._byte_isAddAction = 1;
+    notice._byte_seatIdx = 4;
+    notice._uint_actSeatState = SD_SITDOWN;
+    notice._uint_curSeatState = 0x11;
+    notice._userData.userNo = 1004;
+    notice._userData.nickName = "Ann";
+    notice._userData.userChip = 2;
+    notice._userData.clubNo = 9;
+    const struct {
+        int16_t id;
+        QByteArray body;
+        const char* bytes;
+    } cases[] = {
+        {6004, Body(6004, 1, bubble), "0100000000000000 02 0700"},
+        {6001, Body(6001, 1, sitOut), "0100000000000000 01 03 40000000 00 0000000000000000 0000000000000000"},
+        {6011, Body(6011, 1, P_Hnd_Hst_List_REQ{}), "0100000000000000 00000000"},
+        {6005, Body(6005, 1, P_Club_Game_Start_REQ{.nothing = 5}), "0100000000000000"},
+        {4033, Body(4033, 1, seated), "0100000000000000 FFFFFFFF 04 01 10000000 11000000"},
+        {4032, Body(4032, 1, notice),
+         "0100000000000000 01 04 10000000 11000000 EC03000000000000 0000 0300 416E6E 0000 0200000000000000 0000 00 "
+         "09000000"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(expected.body.toHex(' '), Hex(expected.bytes).toHex(' '));
+    }
+    const auto back = Back<P_Emoji_REQ>(6004, Hex(cases[0].bytes));
+    EXPECT_EQ(back.emodiIdx, 7);
+    EXPECT_EQ(back.emojiTy, _e_emoji::chat_bubble);
+    EXPECT_TRUE(Back<P_Hnd_Hst_List_REQ>(6011, Hex(cases[2].bytes)).stage_no_list.empty());
 }
