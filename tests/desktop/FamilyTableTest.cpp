@@ -235,14 +235,14 @@ TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
     EXPECT_EQ(rebuy->body.my_club_no, 9);
 }
 
-// A sit-and-go's requests go to the lobby process; its starts and its blinds wait for their answer, its ends do not,
-// since the lobby process alone is answered.
-TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsStartsWait) {
+// A sit-and-go's requests go to the lobby process. Only its blinds wait, for the answer that the lobby hands on, refused
+// too; its streams' starts and ends are answered to the lobby process alone.
+TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsBlindsWait) {
     NetworkManager& network = NetworkManager::Instance();
     ExpectHandedOn({
-        {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, true},
-        {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, true},
-        {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, true},
+        {[&] { network.lcs_tgm_P_SNG_Ranking_Start_REQ(800, 55, 0, 60, false); }, 6227, false},
+        {[&] { network.lcs_tgm_P_SNG_Prize_Start_REQ(800, 55, 0, 100); }, 6224, false},
+        {[&] { network.lcs_tgm_P_SNG_Detail_Start_REQ(800, 55); }, 6221, false},
         {[&] { network.lcs_tgm_P_SNG_Blinds_REQ(800, 55); }, 6230, true},
         {[&] { network.lcs_tgm_P_SNG_Ranking_End_REQ(800, 55); }, 6228, false},
         {[&] { network.lcs_tgm_P_SNG_Prize_End_REQ(800, 55); }, 6225, false},

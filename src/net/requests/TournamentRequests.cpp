@@ -158,13 +158,15 @@ void TournamentRequests::lcs_tgm_P_MTT_Tour_Enter_REQ(int32_t tour_no, int32_t r
          "tour_no_ [{0}] relay_key_ [{1}]", tour_no, relay_key);
 }
 
+// A sit-and-go stream's start is answered to the lobby process alone, as a tournament's is: a table window that waited
+// for it would be held by a refused start until its time-out, which then blames the connection.
 void TournamentRequests::lcs_tgm_P_SNG_Ranking_Start_REQ(int32_t tour_no, int32_t table_no, int32_t s_idx,
                                                          int32_t e_idx, bool is_club) {
     Send(__func__,
          P_SNG_Ranking_Start_REQ{
              .tour_no = tour_no, .table_no = table_no, .s_idx = s_idx, .e_idx = e_idx, .is_club = is_club},
-         Overlay::Spinner, "tour_no_ [{0}], table_no_ [{1}], s_idx_ [{2}], e_idx_ [{3}]", tour_no, table_no, s_idx,
-         e_idx);
+         SpinnerOutsideTableProcess(), "tour_no_ [{0}], table_no_ [{1}], s_idx_ [{2}], e_idx_ [{3}]", tour_no, table_no,
+         s_idx, e_idx);
 }
 
 void TournamentRequests::lcs_tgm_P_SNG_Ranking_End_REQ(int32_t tour_no, int32_t table_no) {
@@ -180,8 +182,8 @@ void TournamentRequests::lcs_tgm_P_SNG_Blinds_REQ(int32_t tour_no, int32_t table
 void TournamentRequests::lcs_tgm_P_SNG_Prize_Start_REQ(int32_t tour_no, int32_t table_no, int32_t s_idx,
                                                        int32_t e_idx) {
     Send(__func__, P_SNG_Prize_Start_REQ{.tour_no = tour_no, .table_no = table_no, .s_idx = s_idx, .e_idx = e_idx},
-         Overlay::Spinner, "tour_no_ [{0}], table_no_ [{1}], s_idx_ [{2}], e_idx_ [{3}]", tour_no, table_no, s_idx,
-         e_idx);
+         SpinnerOutsideTableProcess(), "tour_no_ [{0}], table_no_ [{1}], s_idx_ [{2}], e_idx_ [{3}]", tour_no, table_no,
+         s_idx, e_idx);
 }
 
 void TournamentRequests::lcs_tgm_P_SNG_Prize_End_REQ(int32_t tour_no, int32_t table_no) {
@@ -190,7 +192,7 @@ void TournamentRequests::lcs_tgm_P_SNG_Prize_End_REQ(int32_t tour_no, int32_t ta
 }
 
 void TournamentRequests::lcs_tgm_P_SNG_Detail_Start_REQ(int32_t tour_no, int32_t table_no) {
-    Send(__func__, P_SNG_Detail_Start_REQ{.tour_no = tour_no, .table_no = table_no}, Overlay::Spinner,
+    Send(__func__, P_SNG_Detail_Start_REQ{.tour_no = tour_no, .table_no = table_no}, SpinnerOutsideTableProcess(),
          "tour_no_ [{0}], table_no_ [{1}]", tour_no, table_no);
 }
 
