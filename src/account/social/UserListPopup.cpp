@@ -4,7 +4,6 @@
 #include "boot/GameConfig.h"
 #include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -27,12 +26,12 @@ constexpr int kCellsPerRow = 3;
 struct PanelKind {
     int operation;
     const char* countTerm; // with the count and the most there may be
-    const char* emptyTerm;
+    const char* emptyTerm; // the recommended tab has no text for an empty list
 };
 
 // By panel.
 constexpr PanelKind kPanels[] = {
-    {1006, nullptr, "playerlist_empty_recommend"},
+    {1006, nullptr, nullptr},
     {1007, nullptr, "playerlist_empty_recent"},
     {1008, "playerlist_tab_follower_info", "playerlist_empty_follower"},
     {1009, "playerlist_tab_block_info", "playerlist_empty_block"},
@@ -92,7 +91,6 @@ void UserListPopup::Awake() {
     _comboSort->OnChangeValue(this, [this] { OnPickSort(); });
     _buttonSearch.OnClick(this, &UserListPopup::OnClickSearch);
     _buttonCancel.OnClick(this, &UserListPopup::OnClickCancel);
-    _inputField.OnSubmit(this, [this] { OnClickSearch(); });
     _buttonClose.OnClick(this, [this] {
         UIUtil::PlayClick();
         ClosePopup();
@@ -100,7 +98,6 @@ void UserListPopup::Awake() {
 }
 
 bool UserListPopup::ShowPopup() {
-    SoundManager::Instance().PlaySound(Sound::Popup);
     if (_panelType == Tab::Unknown) {
         _tabs.Select(static_cast<int>(Tab::Recommend));
         ShowPanel(Tab::Recommend);
@@ -115,8 +112,11 @@ void UserListPopup::ShowPanel(Tab panel) {
     _goSearchBar.SetActive(panel == Tab::Recommend);
     _textCount.SetActive(KindOf(panel).countTerm != nullptr);
     _textCount.SetText({});
-    _goNoDataText.SetTerm(KindOf(panel).emptyTerm);
+    if (const char* term = KindOf(panel).emptyTerm)
+        _goNoDataText.SetTerm(term);
     if (panel == Tab::Recommend) {
+        // The box shows the nickname sort that the list is loaded by, rather than a sort picked before that is no
+        // longer applied.
         _sortType = 0;
         _comboSort->SetSelect(0);
     }
@@ -166,7 +166,7 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
 
 void UserListPopup::ShowRows() {
     _scroll.SetCount(RowsFor(_userList.Count()));
-    _goNoData.SetActive(_userList.Count() == 0 && !_userList.IsLoading());
+    _goNoData.SetActive(KindOf(_panelType).emptyTerm && _userList.Count() == 0 && !_userList.IsLoading());
 }
 
 void UserListPopup::WriteCount() {
@@ -235,7 +235,7 @@ void UserListPopup::SortingList() {
 
 void UserListPopup::OnClickSearch() {
     UIUtil::PlayClick();
-    _strKeyWord = _inputField.Text().trimmed();
+    _strKeyWord = _inputField.Text();
     if (!_strKeyWord.isEmpty() && _strKeyWord.size() < GameConfig::nicknameCheckminimum) {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("search_error_character"));
         return;

@@ -31,7 +31,7 @@ void Tell(const char* term) {
 // --- The following picker
 
 TransferFollowerList::TransferFollowerList()
-    : _userList(kPickerPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
+    : _userList(kPickerPageRows, PageEnd::EmptyPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoLoadPage(ask));
       }) {}
@@ -39,7 +39,6 @@ TransferFollowerList::TransferFollowerList()
 void TransferFollowerList::Awake() {
     _scroll.OnFillRow(this, &TransferFollowerList::FillRow);
     _buttonSearch.OnClick(this, &TransferFollowerList::OnClickSearch);
-    _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
     // Empties the word only: the list stays until the next search.
     _buttonErase.OnClick(this, [this] {
         UIUtil::PlayClick();
@@ -104,7 +103,10 @@ Node TransferFollowerList::FillRow(int index) {
     if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())
         target->Set(index, shown,
                     [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
-    _userList.OnShown(index);
+    // The last entry in view asks for the next page, also after a short one, until the count reaches the most that
+    // may be followed. A page that brings nobody ends the list, where asking on would never stop.
+    if (index + 1 == _userList.Count())
+        _userList.Next();
     return row;
 }
 
@@ -121,7 +123,7 @@ void TransferFollowerList::OnClickItem(int index, const TransferUserInfo& info, 
 
 void TransferFollowerList::OnClickSearch() {
     UIUtil::PlayClick();
-    const QString word = _inputSearchUser.Text().trimmed();
+    const QString word = _inputSearchUser.Text();
     if (word.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
     _search = word;
