@@ -78,6 +78,38 @@ TEST(TransferPicker, EveryPageOfASearchCarriesTheSearchWord) {
     driver.Run("gone _loadingPopup\n sandbox last msg/1008 search=Abc page=2 page_rows=40");
 }
 
+// The picker asks on from its last entry, also after a short page, until its count reaches the most that may be
+// followed; a page that brings nobody ends it.
+struct PickerPages {
+    int followed;
+    const char* most; // the answer's "max", when not the server's own
+    int asked;        // pages asked once the last entry has been shown
+};
+
+class TransferPickerPages : public testing::TestWithParam<PickerPages> {};
+
+TEST_P(TransferPickerPages, PageOnUntilTheMostOrAnEmptyPage) {
+    const PickerPages& c = GetParam();
+    Driver driver;
+    QString script = QString("sandbox follow %1\n include sign_in\n tap _buttonMenu\n tap btn_Transfer\n"
+                             "gone _loadingPopup\n")
+                         .arg(c.followed);
+    if (c.most)
+        script += QString("sandbox answer msg/1008 max=%1\n").arg(c.most);
+    driver.Run(script + "tap _buttonFollowerList\n gone _loadingPopup\n until TransferTarget");
+    const ListView list(driver.Until("_goFollowerList/_scroll"));
+    for (int i = 0; i < 3; ++i) {
+        list.ScrollToEnd();
+        driver.Run("wait 1\n gone _loadingPopup");
+    }
+    EXPECT_EQ(list.Count(), c.followed);
+    driver.Run(QString("sandbox received msg/1008 %1\n sandbox last msg/1008 page_rows=40 page=%1").arg(c.asked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransferPickerPages,
+                         testing::Values(PickerPages{3, nullptr, 2}, PickerPages{40, nullptr, 2},
+                                         PickerPages{40, "40", 1}));
+
 // The chosen player scrolled away and back is still chosen, and a second tap on it clears the choice.
 TEST(TransferPicker, TheChoiceSurvivesScrolling) {
     Driver driver;

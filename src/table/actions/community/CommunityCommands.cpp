@@ -35,6 +35,8 @@ struct Cmd_P_Emoji_INFO {
 struct Cmd_P_Emoji_RES {
     static void Run(const P_Emoji_RES& answer, int64_t gcKey, Command*) {
         TablePopupController* host = TableCommonFuction::GetTablePopupController(gcKey);
+        // A refusal for want of a seat says nothing, but the desktop lobby still hands it on: it is the answer that
+        // ends the table window's wait.
         if (!host || answer.errCd == _e_gcs_err_t::not_sitdown)
             return;
         if (answer.errCd == _e_gcs_err_t::emoji_overflow_send_count) {
