@@ -43,6 +43,17 @@ TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
     EXPECT_EQ(shown, 1);
 }
 
+// The followed players ask for their next page when the list reaches its bottom, not as soon as the last row shows.
+TEST_F(PlayerList, TheNextPageWaitsForTheBottom) {
+    driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"\n sandbox forget");
+    const ListView list(driver.Until("_scroll"));
+    list.ScrollToRow(5);
+    driver.Run("wait 1");
+    ASSERT_TRUE(list.ShownRow(9)) << "the last row shows";
+    driver.Run("sandbox received msg/1008 0");
+    driver.Run("drag _scroll 0,-600\n wait 1\n gone _loadingPopup\n sandbox last msg/1008 page=2");
+}
+
 TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
     driver.Run("sandbox forget\n tap _comboSort\n tap \"Level\"\n gone _loadingPopup\n"
                "sandbox last msg/1006 sort1=L sort2=D page=1\n sandbox forget\n"

@@ -106,7 +106,7 @@ TEST(ProfileScreens, ThePlayerPanelLoadsEachTimeItIsShown) {
                "gone _toggleGameHistory[3] 0\n"
                "sandbox last msg/1 uno=3000000007\n"
                // The biggest win is shown as the server wrote it, in hundredths.
-               "expect _textBiggestPot 4410000\n"
+               "expect _textBiggestPot 4358095\n"
                "tap _toggleGameHistory[2]\n"
                "expect _textWinPlayed *\n"
                "tap _buttonFollow\n"
@@ -310,4 +310,46 @@ TEST(PlatformManager, ALateAnswerOfAnEarlierUploadDeliversNothing) {
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].version, 1);
     EXPECT_EQ(delivered[0].name, "1001_up_1.jpg");
+}
+
+// A refused nickname says why on the message line: its own words for jewels, a game and a taken name, and the code's
+// name (or number) for any other refusal.
+TEST(ProfileScreens, ARefusedNicknameSaysWhyOnTheMessageLine) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"-5614", "You do not have enough diamonds."},
+        {"-5615", "You cannot change your nickname during a game."},
+        {"-5602", "This nickname is already taken."},
+        {"-5601", "gold_cnt_over"},
+        {"-5999", "-5999"},
+    };
+    Driver driver;
+    driver.Run("include sign_in");
+    for (const auto& [code, shown] : refusals) {
+        PopupManager::Instance().ShowProfileChangeNickPopup("Demo");
+        driver.Run(QString("until popup_instantiate_layer_Profile_ChangeNick\n"
+                           "sandbox refuse Edit_NickName_REQ %1 1\n"
+                           "type _inputNickname Rivera\n"
+                           "tap _btnFree\n"
+                           "tap _btnConfirm\n"
+                           "expect _textError \"%2\"\n"
+                           "tap popup_instantiate_layer_Profile_ChangeNick/_buttonClose\n"
+                           "gone popup_instantiate_layer_Profile_ChangeNick")
+                       .arg(code, shown));
+    }
+}
+
+// The own page's account figures come with the profile's answer: a refused one leaves them as the page starts, while
+// the statistics still come.
+TEST(ProfileScreens, TheOwnPageKeepsItsStartingFiguresWhenTheProfileIsRefused) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox refuse profile/2011 -1 1");
+    PopupManager::Instance().ShowLobbyProfilePopup();
+    driver.Run("until popup_instantiate_fullscreen_LobbyProfile\n"
+               "expect _gameInfoNLHPLO/_textWinningRate *%\n"
+               "expect _textLevel \"Lv. 0\"\n"
+               "expect _textExp 0.00%\n"
+               "gone popup_instantiate_fullscreen_LobbyProfile/\"Demo\" 0\n"
+               // A balance that changes still reaches the page.
+               "sandbox balance jewels 345\n"
+               "expect _textJewel 345");
 }

@@ -49,11 +49,12 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {gold, "gold"}, {ticket, "ticket"}, {merchandise, "ticket"}, {jewel, "jewel"}, {reword_point, "reward_point"}};
 
-// Hundredths with at most one decimal: 2550 is 25.5, 2500 is 25.
+// Hundredths rounded to at most one decimal, halves away from zero: 2550 is 25.5, 2556 is 25.6, 2500 is 25.
 QString TenthsText(int64_t hundredths) {
-    const int64_t tenths = hundredths / 10;
-    const int64_t tenth = std::abs(tenths % 10);
-    return GlobalFunction::GroupDigits(tenths / 10) + (tenth ? '.' + QString::number(tenth) : QString());
+    const int64_t tenths = (std::abs(hundredths) + 5) / 10;
+    const QString sign = hundredths < 0 && tenths ? "-" : "";
+    const int64_t tenth = tenths % 10;
+    return sign + GlobalFunction::GroupDigits(tenths / 10) + (tenth ? '.' + QString::number(tenth) : QString());
 }
 
 QString PlainTitle(const _s_inbox_gitf_info& gift) {
@@ -113,6 +114,7 @@ void gridItem_Inbox_GiftItem::Set(const _s_inbox_gitf_info& gift, OnAccept onAcc
         return;
     }
     _expireTime = GlobalFunction::ParseDateTime(gift.end_date);
+    // Rows are reused: a time that cannot be read shows nothing rather than the time of the gift shown before.
     if (!_expireTime.isValid())
         return _textRemainTime.SetText({});
     _textRemainTime.SetText(GlobalFunction::GetRemainTimeString(

@@ -54,6 +54,7 @@ std::optional<std::vector<UserListInfo>> ReadUsers(const WebAnswer& answer, bool
     std::vector<UserListInfo> users;
     if (answer.json.contains("list")) {
         for (const JsonReader& row : reader.List()) {
+            // Read whole: user numbers pass 32 bits, and a cut one would open or pick another player.
             bool isNumber = false;
             const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
             users.push_back({._userNo = isNumber ? userNo : 0,
@@ -83,10 +84,18 @@ UserListPopup::UserListPopup()
 
 void UserListPopup::Awake() {
     _scroll.OnFillRow(this, &UserListPopup::FillRow);
+    // The players met, followed and blocked ask for their next page at the bottom of the list; the suggestions as
+    // their last row is filled.
+    _scroll.OnBottomReached(this, [this] {
+        if (_panelType != Tab::Recommend)
+            _userList.Next();
+    });
     _tabs.OnChanged(this, [this](int index) {
         UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
     });
+    // The nickname sort reads in the player's language; the other two by their own names, in every language.
+    _comboSort->SetItem({"contact_nickname", "Level", "GamePlay"});
     _comboSort->SetDefaultSortOrder(SortOrder::DescendingPower);
     _comboSort->OnChangeValue(this, [this] { OnPickSort(); });
     _buttonSearch.OnClick(this, &UserListPopup::OnClickSearch);
@@ -193,8 +202,8 @@ Node UserListPopup::FillRow(int index) {
     if (auto* cells = row.GetBehaviour<gridItem_UserListItem>())
         cells->UpdateInfo(std::span(_userList.Entries()).subspan(first, count),
                           [this](const UserListInfo& user) { OnClickUser(user); });
-    // Without a search word the recommended tab shows its first page only.
-    if (_panelType != Tab::Recommend || !_strKeyWord.isEmpty())
+    // Without a search word the suggestions show their first page only.
+    if (_panelType == Tab::Recommend && !_strKeyWord.isEmpty())
         _userList.OnShown(first + count - 1);
     return row;
 }

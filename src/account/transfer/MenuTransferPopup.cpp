@@ -55,10 +55,10 @@ void TransferFollowerList::ShowFollowerList() {
     SetActive(true);
     if (onShown)
         onShown(true);
+    // The whole list again; the word typed and the player chosen stay, and that player is marked where the list
+    // shows them.
     _search.clear();
-    _inputSearchUser.SetText({});
-    _selectInfo.reset();
-    _goOKBtn.SetActive(false);
+    _goOKBtn.SetActive(_selectInfo.has_value());
     _userList.Reload();
     _scroll.SetCount(0);
 }
@@ -75,6 +75,7 @@ Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
     const int32_t most = reader.Int("max");
     if (answer.Succeeded() && answer.json.contains("list")) {
         for (const JsonReader& row : reader.List()) {
+            // Read whole: user numbers pass 32 bits, and a cut one would open or pick another player.
             bool isNumber = false;
             const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
             page.push_back({.user_no_ = isNumber ? userNo : 0,
@@ -127,8 +128,6 @@ void TransferFollowerList::OnClickSearch() {
     if (word.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
     _search = word;
-    _selectInfo.reset();
-    _goOKBtn.SetActive(false);
     _userList.Reload();
     _scroll.SetCount(0);
 }
