@@ -2,6 +2,7 @@
 
 #include "sandbox/account/Inbox.h"
 #include "sandbox/account/Messages.h"
+#include "sandbox/account/PlayerRecords.h"
 #include "sandbox/account/ProfileAccount.h"
 #include "sandbox/account/SocialLists.h"
 #include "sandbox/account/Transfers.h"
@@ -55,8 +56,9 @@ struct Sandbox::Parts {
 
     // The one list of areas.
     void InstallAreas() {
+        PlayerRecords& players = world.Install<PlayerRecords>();
         // Before the content, whose user pictures are fixtures: uploaded ones are served here.
-        world.Install<ProfileAccount>(web);
+        world.Install<ProfileAccount>(web, players);
         Content& content = world.Install<Content>(web);
         Backend& backend = world.Install<Backend>(web);
         world.Install<Shop>(web); // it answers the reward shop, whose items sell out
@@ -66,8 +68,8 @@ struct Sandbox::Parts {
         Feeds& feeds = world.Install<Feeds>();
         world.Install<Sessions>();
         world.Install<AccountServices>(web);
-        Profiles& profiles = world.Install<Profiles>(web);
-        world.Install<SocialLists>(web, profiles);
+        Profiles& profiles = world.Install<Profiles>(web, players);
+        world.Install<SocialLists>(web, profiles, players);
         Transfers& transfers = world.Install<Transfers>(web, profiles);
         world.Install<DailyBonus>(transfers);
         Messages& messages = world.Install<Messages>(web, profiles);

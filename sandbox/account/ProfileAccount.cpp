@@ -17,33 +17,10 @@ int64_t Number(const QJsonObject& form, const char* field) {
     return form[field].toString().toLongLong();
 }
 
-// Made up from the player's number and the game, so that they are the same each time.
-QJsonObject StatisticsRow(int64_t userNo, int kind, int roomType) {
-    static const char* const hands[] = {"As Ks Qs Js Ts", "9h 8h 7h 6h 5h", "Qd Qc Qh Qs 2d", "Kc Kd Kh 7s 7d",
-                                        "Ad Jd 8d 4d 2d"};
-    const int64_t seed = userNo * 7919 + kind * 31 + roomType * 17;
-    const int handClass = int(seed % 5);
-    // A player raises before the flop in only some of the hands that he plays, and re-raises in fewer still.
-    const int vpip = int(15 + seed % 30);
-    const int raised = int(vpip * (45 + seed % 40) / 100);
-    return {{"s", kind},
-            {"hand", int(500 + seed % 9000)},
-            {"biggest", QString::number(25000 + seed % 400 * 12345)},
-            {"winrate", kind <= 2 ? int(seed % 9) : int(20 + seed % 40)},
-            {"wint", kind <= 2 ? int(10 + seed % 30) : 0},
-            {"bh", 11001 + handClass},
-            {"bhc", hands[handClass]},
-            {"vpip", vpip},
-            {"per", raised},
-            {"cbet", int(40 + seed % 35)},
-            {"bet3", int(1 + raised * (seed % 30) / 100)},
-            {"wtsd", int(20 + seed % 15)},
-            {"wmsd", int(45 + seed % 20)}};
-}
-
 } // namespace
 
-ProfileAccount::ProfileAccount(World& world, WebServer& web) : _world(world) {
+ProfileAccount::ProfileAccount(World& world, WebServer& web, PlayerRecords& players)
+    : _world(world), _players(players) {
     web.OnForm("profile", 2011, std::bind_front(&ProfileAccount::AccountData, this));
     web.OnForm("profile", 1012, std::bind_front(&ProfileAccount::Statistics, this));
     web.OnForm("blob", 2, std::bind_front(&ProfileAccount::Upload, this));
@@ -88,14 +65,28 @@ QJsonObject ProfileAccount::AccountData(Account& account, const QJsonObject&) {
             {"uid", QString::number(account.userNo)}};
 }
 
-// Club games have been fewer: only Hold'em and Open-face.
 QJsonObject ProfileAccount::Statistics(Account& account, const QJsonObject& form) {
     const int roomType = int(Number(form, "roomtype"));
     if (roomType != 11 && roomType != 12)
         return {{"result", kRefused}};
+    const bool club = roomType == 12;
     QJsonArray list;
-    for (const int kind : roomType == 11 ? std::vector{101, 102, 151, 2, 1} : std::vector{101, 151})
-        list.append(StatisticsRow(account.userNo, kind, roomType));
+    for (const int kind : PlayerRecords::Kinds(club)) {
+        const GameRecord& game = _players.Game(account.userNo, kind, club);
+        list.append(QJsonObject{{"s", kind},
+                                {"hand", int(game.hands)},
+                                {"biggest", QString::number(game.biggest)},
+                                {"winrate", game.winrate},
+                                {"wint", game.wint},
+                                {"bh", game.bestHand},
+                                {"bhc", game.bestCards},
+                                {"vpip", game.vpip},
+                                {"per", game.per},
+                                {"cbet", game.cbet},
+                                {"bet3", game.bet3},
+                                {"wtsd", game.wtsd},
+                                {"wmsd", game.wmsd}});
+    }
     return {{"list", list}};
 }
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "protocol/lobby/AccountMessages.h"
+#include "sandbox/account/PlayerRecords.h"
 #include "sandbox/web/WebServer.h"
 
 namespace sandbox {
 
 class ProfileAccount {
 public:
-    ProfileAccount(World& world, WebServer& web);
+    ProfileAccount(World& world, WebServer& web, PlayerRecords& players);
 
 private:
     struct Progress {
@@ -34,6 +35,7 @@ private:
     Reply CheckPicture(const QStringList& words);
 
     World& _world;
+    PlayerRecords& _players;
     std::map<int64_t, Progress> _progress; // by user number
     std::map<QString, Picture> _pictures;  // by stored name
     int _version = 0;

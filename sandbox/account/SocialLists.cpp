@@ -18,7 +18,8 @@ bool IsScripted(const World& world, const Account& account) {
 
 } // namespace
 
-SocialLists::SocialLists(World& world, WebServer& web, Profiles& profiles) : _world(world), _profiles(profiles) {
+SocialLists::SocialLists(World& world, WebServer& web, Profiles& profiles, PlayerRecords& players)
+    : _world(world), _profiles(profiles), _players(players) {
     web.OnForm("msg", 1006, std::bind_front(&SocialLists::Recommended, this));
     web.OnForm("msg", 1007, std::bind_front(&SocialLists::Recent, this));
     web.OnForm("msg", 1008, [this](Account& viewer, const QJsonObject& form) {
@@ -37,11 +38,8 @@ SocialLists::SocialLists(World& world, WebServer& web, Profiles& profiles) : _wo
     world.switches.Add("follow COUNT [USER]", std::bind_front(&SocialLists::Follow, this));
 }
 
-// Figures made up from the player's number, the same each time; an account has its own level.
 SocialLists::Player SocialLists::Describe(const Persona& who) const {
-    const Account* account = _world.accounts.ByUserNo(who.userNo);
-    const int games = int(200 + (who.userNo * 7919) % 9000);
-    return {&who, account ? account->level : 1 + games % 40, games};
+    return {&who, _players.Level(who.userNo), _players.Games(who.userNo)};
 }
 
 QJsonObject SocialLists::Row(const Account& viewer, const Player& player, bool withGames) const {

@@ -8,7 +8,7 @@ namespace sandbox {
 
 class SocialLists {
 public:
-    SocialLists(World& world, WebServer& web, Profiles& profiles);
+    SocialLists(World& world, WebServer& web, Profiles& profiles, PlayerRecords& players);
 
 private:
     struct Player {
@@ -29,6 +29,7 @@ private:
 
     World& _world;
     Profiles& _profiles;
+    PlayerRecords& _players;
 };
 
 } // namespace sandbox

@@ -10,15 +10,9 @@ int64_t Number(const QJsonObject& form, const char* field) {
     return form[field].toString().toLongLong();
 }
 
-// Hands won and played, as the server writes them: with thousands grouped.
-QString HandsText(int64_t played) {
-    const QLocale english(QLocale::English);
-    return english.toString(played * 2 / 9) + " / " + english.toString(played);
-}
-
 } // namespace
 
-Profiles::Profiles(World& world, WebServer& web) : _world(world) {
+Profiles::Profiles(World& world, WebServer& web, PlayerRecords& players) : _world(world), _players(players) {
     web.OnForm("profile", 1001, std::bind_front(&Profiles::Profile, this));
     web.OnForm("profile", 1006, std::bind_front(&Profiles::Marks, this));
     web.OnForm("profile", 1002, std::bind_front(&Profiles::Tag, this));
@@ -79,20 +73,19 @@ const Persona* Profiles::Find(int64_t userNo) const {
     return found;
 }
 
-// The figures are made up from the player's number and the game, so they are the same each time.
+// The player's record of the table's game, over club games at a club's table.
 QJsonObject Profiles::Profile(Account& viewer, const QJsonObject& form) {
     const Persona* who = Find(Number(form, "uno"));
     if (!who)
         return {{"result", kUnknownPlayer}};
-    const Account* account = _world.accounts.ByUserNo(who->userNo);
-    const int64_t played = 200 + (who->userNo * 7919 + Number(form, "si_no") * 31) % 9000;
+    const GameRecord& game = _players.Game(who->userNo, int(Number(form, "si_no")), Number(form, "club") != 0);
     const Acquaintance& known = Of(viewer, form);
     return {{"i", who->avatar},
             {"uid", QString::number(who->userNo)},
-            {"tier", account ? account->level : int(1 + played % 40)},
+            {"tier", _players.Level(who->userNo)},
             {"n", who->nickname},
-            {"h", HandsText(played)},
-            {"b", QString::number(played * 2500)},
+            {"h", game.WonAndPlayed()},
+            {"b", QString::number(game.biggest)},
             {"clubnm", ""},
             {"st", 0},
             {"c", known.tag},
@@ -110,18 +103,17 @@ QJsonObject Profiles::Marks(Account& viewer, const QJsonObject& form) {
     return {{"list", list}};
 }
 
-// The lobby's short profile: the same made-up figures, for every kind of game.
+// The lobby's short profile: the player's record of every kind of lobby game.
 QJsonObject Profiles::Information(Account& viewer, const QJsonObject& form) {
     const Persona* who = Find(Number(form, "uno"));
     if (!who)
         return {{"result", kUnknownPlayer}};
-    const Account* account = _world.accounts.ByUserNo(who->userNo);
     QJsonArray list;
-    for (const int game : {101, 102, 151, 1, 2}) {
-        const int64_t played = 200 + (who->userNo * 7919 + game * 31) % 9000;
-        list.append(QJsonObject{{"sv", game}, {"h", HandsText(played)}, {"b", QString::number(played * 2500)}});
+    for (const int kind : {101, 102, 151, 1, 2}) {
+        const GameRecord& game = _players.Game(who->userNo, kind, false);
+        list.append(QJsonObject{{"sv", kind}, {"h", game.WonAndPlayed()}, {"b", QString::number(game.biggest)}});
     }
-    return {{"tier", account ? account->level : int(1 + who->userNo % 40)},
+    return {{"tier", _players.Level(who->userNo)},
             {"nick", who->nickname},
             {"uid", QString::number(who->userNo)},
             {"relation", Of(viewer, form).relation},

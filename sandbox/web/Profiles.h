@@ -2,6 +2,7 @@
 // following or blocking.
 #pragma once
 
+#include "sandbox/account/PlayerRecords.h"
 #include "sandbox/web/WebServer.h"
 
 #include <map>
@@ -12,7 +13,7 @@ class Profiles {
 public:
     enum Relation { None, Following, Blocked };
 
-    Profiles(World& world, WebServer& web);
+    Profiles(World& world, WebServer& web, PlayerRecords& players);
 
     Relation RelationOf(int64_t viewer, int64_t player) const;
     void SetRelation(int64_t viewer, int64_t player, Relation relation);
@@ -40,6 +41,7 @@ private:
     QJsonObject SaveTag(Account& viewer, const QJsonObject& form);
 
     World& _world;
+    PlayerRecords& _players;
     std::map<std::pair<int64_t, int64_t>, Acquaintance> _acquaintances; // by viewer and player
     std::map<int64_t, QStringList> _tagNames;                           // by viewer: the names of the eight colours
     int64_t _changes = 0;

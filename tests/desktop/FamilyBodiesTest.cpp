@@ -1,6 +1,8 @@
 #include "desktop/relay/RelayBodies.h"
 #include "desktop/relay/RelayCatalogue.h"
 #include "protocol/lobby/AccountMessages.h"
+#include "protocol/table/GameFeatureMessages.h"
+#include "protocol/table/GameMessages.h"
 #include "protocol/table/OfcMessages.h"
 #include "protocol/table/PlayMessages.h"
 #include "protocol/tournament/SitAndGoMessages.h"
@@ -127,6 +129,47 @@ TEST(FamilyBodies, KnownBodiesAreExactlyTheseBytes) {
     gcs_gmOF::P_Table_State_INFO state;
     state._tableState = gcs_gmOF::_e_state::end;
     EXPECT_EQ(Body(3012, 1, state), Hex("0100000000000000 5B000000"));
+}
+
+// A hand's bodies with lists inside lists, signed seats and empty lists, byte for byte.
+TEST(FamilyBodies, HandBodiesKeepTheirListsWidthsAndSigns) {
+    // Two winners, the first with five card positions, the second with none.
+    P_Table_WinnerPos_INFO winners;
+    winners._list_winnerPos = {{3, 1, {0, 1, 2, 3, 4}}, {5, 0, {}}};
+    const QByteArray winnersBody = Body(2045, 1, winners);
+    EXPECT_EQ(winnersBody, Hex("0100000000000000 02000000 03 01 05000000 0001020304 05 00 00000000"));
+    const auto winnersBack = Back<P_Table_WinnerPos_INFO>(2045, winnersBody + Body(2044, 1, P_Table_State_INFO{}));
+    ASSERT_EQ(winnersBack._list_winnerPos.size(), 2u);
+    EXPECT_EQ(winnersBack._list_winnerPos[0].HiCardPos.size(), 5u);
+    EXPECT_TRUE(winnersBack._list_winnerPos[1].HiCardPos.empty());
+
+    // Seats of the insurance and of the in-play flag are signed bytes.
+    P_AII_Mandatory_INFO mandatory;
+    mandatory.mandatoryDataList = {{.potIdx = 1, .seat = -1, .mandatoryPremium = 100, .totalPremium = 200}};
+    EXPECT_EQ(Body(2003, 2, mandatory), Hex("0200000000000000 01000000 01 FF 6400000000000000 C800000000000000"));
+    EXPECT_EQ(Back<P_AII_Mandatory_INFO>(2003, Body(2003, 2, mandatory)).mandatoryDataList.at(0).seat, -1);
+    EXPECT_EQ(Body(2042, 2, P_Sit_Play_INFO{._isPlay = true, ._seatIdx = -2}), Hex("0200000000000000 01 FE"));
+
+    // An offer's pot with no other seats and no outs: three counts of 0, then the time.
+    P_AII_Propose_CMD offer;
+    offer.insurDataList = {{.potIdx = 0, .potChip = 1, .winProb10k = 2}};
+    offer.timeCount = 15;
+    EXPECT_EQ(Body(2006, 1, offer),
+              Hex("0100000000000000 01000000 00 0100000000000000 0000000000000000 0000000000000000"
+                  "0200 0000000000000000 00000000 00000000 00000000 0F00"));
+
+    // A run-it prompt: signed seats, chances in 16 bits, the runs in one byte.
+    P_RIT_CONFIRM_CMD runs{.proposeSeatIdx = 2,
+                           .proposeProb10k = 7500,
+                           .confirmSeatIdx = 4,
+                           .confirmProb10k = 2500,
+                           .timeCount = 10,
+                           .ritTy = _e_rit::two_times};
+    EXPECT_EQ(Body(2026, 1, runs), Hex("0100000000000000 02 4C1D 04 C409 0A00 02"));
+
+    // A street confirmed with no card moved, and options with none listed.
+    EXPECT_EQ(Body(6100, 3, gcs_gmOF::P_Arrange_Card_Confirm_REQ{}), Hex("0300000000000000 00000000"));
+    EXPECT_EQ(Body(2017, 3, P_Change_User_Option_Data_INFO{}), Hex("0300000000000000 00000000"));
 }
 
 // The bodies that differ from their server message, each in the way that the other end reads.

@@ -4,12 +4,12 @@
 class SandboxSocial : public SandboxFixture {
 protected:
     // A form operation of the user endpoint, as that player.
-    QJsonObject Form(const Player& player, int operation, const QString& fields) {
+    QJsonObject Form(const Player& player, int operation, const QString& fields, const QString& endpoint = "msg") {
         const QString form = QString("p=%1&userNo=%2&loginSessionKey=%3&%4")
                                  .arg(operation)
                                  .arg(player.account.userNo)
                                  .arg(player.account.loginSessionKey, fields);
-        return QJsonDocument::fromJson(Web("/api/real/msg", form.toUtf8()).body).object();
+        return QJsonDocument::fromJson(Web("/api/real/" + endpoint, form.toUtf8()).body).object();
     }
 };
 
@@ -70,4 +70,41 @@ TEST_F(SandboxSocial, TheSecondAccountFollowsBackAndListsPage) {
     const QJsonArray found = Form(other, 1006, "sort1=N&sort2=A&search=Demo&page_rows=30&page=1")["list"].toArray();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0]["r"], 1);
+}
+
+// Every answer about a player tells the same: his level in the lists, in the lobby's short profile and in the table's
+// profile of any game, and a player's own hands and biggest pot in his statistics and at a table.
+TEST_F(SandboxSocial, EveryAnswerAboutAPlayerReadsTheSameRecord) {
+    const Player player = LogIn("demo");
+    const QJsonArray listed = Form(player, 1006, "sort1=L&sort2=D&search=&page_rows=100&page=1")["list"].toArray();
+    ASSERT_GT(listed.size(), 3);
+    for (const QJsonValue row : listed) {
+        const QString uno = row["uno"].toString();
+        const QJsonObject short_ = Form(player, 1, "uno=" + uno);
+        EXPECT_EQ(short_["tier"], row["tier"]) << uno.toStdString();
+        for (const QString game : {"si_no=101&club=0", "si_no=151&club=7", "si_no=2&club=0"})
+            EXPECT_EQ(Form(player, 1001, "uno=" + uno + "&" + game, "profile")["tier"], row["tier"])
+                << uno.toStdString() << " " << game.toStdString();
+        // The short profile's figures of a game are the table's.
+        for (const QJsonValue game : short_["list"].toArray()) {
+            const QJsonObject table =
+                Form(player, 1001, QString("uno=%1&si_no=%2&club=0").arg(uno).arg(game["sv"].toInt()), "profile");
+            EXPECT_EQ(table["h"], game["h"]) << uno.toStdString();
+            EXPECT_EQ(table["b"], game["b"]) << uno.toStdString();
+        }
+    }
+
+    const QString self = QString::number(player.account.userNo);
+    for (const auto& [roomType, club] : {std::pair{"11", "0"}, {"12", "7"}}) {
+        const QJsonArray rows = Form(player, 1012, QString("roomtype=") + roomType, "profile")["list"].toArray();
+        ASSERT_FALSE(rows.isEmpty());
+        for (const QJsonValue row : rows) {
+            const QJsonObject table = Form(
+                player, 1001, QString("uno=%1&si_no=%2&club=%3").arg(self).arg(row["s"].toInt()).arg(club), "profile");
+            const QString played =
+                QLocale(QLocale::English).toString(row["s"].toInt() <= 2 ? row["wint"].toInt() : row["hand"].toInt());
+            EXPECT_TRUE(table["h"].toString().endsWith(" / " + played)) << roomType << " " << row["s"].toInt();
+            EXPECT_EQ(table["b"], row["biggest"]) << roomType << " " << row["s"].toInt();
+        }
+    }
 }
