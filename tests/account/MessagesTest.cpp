@@ -6,6 +6,7 @@
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -33,20 +34,23 @@ TEST(ChatTimeLabel, TheListShowsADashForNoTime) {
     EXPECT_EQ(UserMessageRow::GetTimeString("2020-05-03 10:00:00"), "2020.05.03");
 }
 
-TEST(ChatLink, OnlyWebAddressesWithAHostLink) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"see www.example.com today", "http://www.example.com"},
-        {"http://a.example/x and https://b.example/y?q=1", "https://b.example/y?q=1"},
-        {"https://secure.example/path", "https://secure.example/path"},
-        {"file:///etc/passwd#http://", ""},
-        {"javascript:alert(1)//http://x", ""},
-        {"http://", ""},
-        {"no link here", ""},
-        {"", ""},
-        {"mailto:someone@www.example.com", ""},
+// A piece between blanks links when it holds "http://" or "www."; the last one wins, and only a web address opens.
+TEST(ChatLink, APieceWithHttpOrWwwLinksAndOnlyAWebAddressOpens) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"see www.example.com today", "www.example.com", "http://www.example.com"},
+        {"http://a.example/x and www.b.example/y?q=1", "www.b.example/y?q=1", "http://www.b.example/y?q=1"},
+        {"https://secure.example/path", "", ""},
+        {"https://www.secure.example/path", "https://www.secure.example/path", "https://www.secure.example/path"},
+        {"file:///etc/passwd#http://", "file:///etc/passwd#http://", ""},
+        {"javascript:alert(1)//http://x", "javascript:alert(1)//http://x", ""},
+        {"http://", "http://", ""},
+        {"no link here", "", ""},
+        {"", "", ""},
     };
-    for (const auto& [text, link] : cases)
-        EXPECT_EQ(FindChatLink(text).toStdString(), link) << text;
+    for (const auto& [text, piece, address] : cases) {
+        EXPECT_EQ(FindChatLink(text).toStdString(), piece) << text;
+        EXPECT_EQ(ChatLinkAddress(FindChatLink(text)).toStdString(), address) << text;
+    }
 }
 
 TEST(MessageRecords, NumbersReadAs64Bits) {

@@ -43,6 +43,17 @@ TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
     EXPECT_EQ(shown, 1);
 }
 
+// The followed players ask for their next page when the list reaches its bottom, not as soon as the last row shows.
+TEST_F(PlayerList, TheNextPageWaitsForTheBottom) {
+    driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"\n sandbox forget");
+    const ListView list(driver.Until("_scroll"));
+    list.ScrollToRow(5);
+    driver.Run("wait 1");
+    ASSERT_TRUE(list.ShownRow(9)) << "the last row shows";
+    driver.Run("sandbox received msg/1008 0");
+    driver.Run("drag _scroll 0,-600\n wait 1\n gone _loadingPopup\n sandbox last msg/1008 page=2");
+}
+
 TEST_F(PlayerList, PickingTheChosenSortAgainSortsWhatIsLoadedWithoutAsking) {
     driver.Run("sandbox forget\n tap _comboSort\n tap \"Level\"\n gone _loadingPopup\n"
                "sandbox last msg/1006 sort1=L sort2=D page=1\n sandbox forget\n"
@@ -77,6 +88,38 @@ TEST(TransferPicker, EveryPageOfASearchCarriesTheSearchWord) {
         driver.Run("wheel _goFollowerList/_scroll -30\n wait 0.5");
     driver.Run("gone _loadingPopup\n sandbox last msg/1008 search=Abc page=2 page_rows=40");
 }
+
+// The picker asks on from its last entry, also after a short page, until its count reaches the most that may be
+// followed; a page that brings nobody ends it.
+struct PickerPages {
+    int followed;
+    const char* most; // the answer's "max", when not the server's own
+    int asked;        // pages asked once the last entry has been shown
+};
+
+class TransferPickerPages : public testing::TestWithParam<PickerPages> {};
+
+TEST_P(TransferPickerPages, PageOnUntilTheMostOrAnEmptyPage) {
+    const PickerPages& c = GetParam();
+    Driver driver;
+    QString script = QString("sandbox follow %1\n include sign_in\n tap _buttonMenu\n tap btn_Transfer\n"
+                             "gone _loadingPopup\n")
+                         .arg(c.followed);
+    if (c.most)
+        script += QString("sandbox answer msg/1008 max=%1\n").arg(c.most);
+    driver.Run(script + "tap _buttonFollowerList\n gone _loadingPopup\n until TransferTarget");
+    const ListView list(driver.Until("_goFollowerList/_scroll"));
+    for (int i = 0; i < 3; ++i) {
+        list.ScrollToEnd();
+        driver.Run("wait 1\n gone _loadingPopup");
+    }
+    EXPECT_EQ(list.Count(), c.followed);
+    driver.Run(QString("sandbox received msg/1008 %1\n sandbox last msg/1008 page_rows=40 page=%1").arg(c.asked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransferPickerPages,
+                         testing::Values(PickerPages{3, nullptr, 2}, PickerPages{40, nullptr, 2},
+                                         PickerPages{40, "40", 1}));
 
 // The chosen player scrolled away and back is still chosen, and a second tap on it clears the choice.
 TEST(TransferPicker, TheChoiceSurvivesScrolling) {

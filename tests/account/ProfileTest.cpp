@@ -106,7 +106,7 @@ TEST(ProfileScreens, ThePlayerPanelLoadsEachTimeItIsShown) {
                "gone _toggleGameHistory[3] 0\n"
                "sandbox last msg/1 uno=3000000007\n"
                // The biggest win is shown as the server wrote it, in hundredths.
-               "expect _textBiggestPot 4410000\n"
+               "expect _textBiggestPot 4358095\n"
                "tap _toggleGameHistory[2]\n"
                "expect _textWinPlayed *\n"
                "tap _buttonFollow\n"

@@ -3,7 +3,6 @@
 #include "account/inbox/InboxPanel_Gift.h"
 #include "account/inbox/InboxPanel_Message.h"
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
@@ -33,7 +32,6 @@ bool InBoxPopup::ShowPopup() {
     SetGiftAlram(DataManager::inboxGiftAlramCount);
     SetMessageAlram(DataManager::inboxMessageAlramCount);
     NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 
@@ -59,6 +57,8 @@ void InBoxPopup::SetMessageAlram(int count) {
 }
 
 void InBoxPopup::SetGiftList(const std::vector<_s_inbox_gitf_info>& gifts) {
+    // The tab's badge keeps the server's count, as the notices' does: the gifts listed are only the pages loaded so
+    // far, and counting them would show fewer than are waiting.
     _giftPanel->SetGiftList(gifts);
 }
 

@@ -49,11 +49,12 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {gold, "gold"}, {ticket, "ticket"}, {merchandise, "ticket"}, {jewel, "jewel"}, {reword_point, "reward_point"}};
 
-// Hundredths with at most one decimal: 2550 is 25.5, 2500 is 25.
+// Hundredths rounded to at most one decimal, halves away from zero: 2550 is 25.5, 2556 is 25.6, 2500 is 25.
 QString TenthsText(int64_t hundredths) {
-    const int64_t tenths = hundredths / 10;
-    const int64_t tenth = std::abs(tenths % 10);
-    return GlobalFunction::GroupDigits(tenths / 10) + (tenth ? '.' + QString::number(tenth) : QString());
+    const int64_t tenths = (std::abs(hundredths) + 5) / 10;
+    const QString sign = hundredths < 0 && tenths ? "-" : "";
+    const int64_t tenth = tenths % 10;
+    return sign + GlobalFunction::GroupDigits(tenths / 10) + (tenth ? '.' + QString::number(tenth) : QString());
 }
 
 QString PlainTitle(const _s_inbox_gitf_info& gift) {

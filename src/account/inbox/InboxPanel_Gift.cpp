@@ -29,6 +29,7 @@ void InboxPanel_Gift::Awake() {
 
 void InboxPanel_Gift::SetVisible(bool visible) {
     Root().SetActive(visible);
+    // Shown again before the first page has come, it asks nothing more: two answers would list page 1 twice.
     if (visible && !_isLoad && !_awaited)
         Reload();
 }

@@ -14,6 +14,7 @@ public:
     // Loads the first page the first time it is shown.
     void SetVisible(bool visible);
     void SetGiftList(const std::vector<_s_inbox_gitf_info>& gifts);
+    // A refused page is asked again at the next bottom edge, or when the tab is shown again, rather than skipped.
     void ListFailed();
     void SetReceiveGiftInfo(const _s_inbox_gitf_info& gift);
     void ReceiveGift(const std::vector<_s_inbox_collect_info>& collected);
@@ -33,6 +34,7 @@ private:
     UI_FIELD(Button, _btnAllreceive);
     UI_FIELD(Node, _goGiftBar);
 
+    // A gift collected moves the server's later pages up by one; paging on from the first gift not held skips none.
     PagedList<_s_inbox_gitf_info> _giftList{kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { Ask(ask); },
                                             AfterRemoval::GoesOn};
     void Ask(PageAsk ask);

@@ -2,10 +2,26 @@
 
 #include "account/messages/ChatLink.h"
 #include "account/social/ChatTime.h"
-#include "engine/services/Desktop.h"
 #include "framework/UIUtil.h"
+#include "sdk/webview/WebView.h"
+
+#include <QDebug>
 
 REGISTER_BEHAVIOUR(ChatItemInfo);
+
+namespace {
+
+void OnWebViewCallBack(sarveth::WebState state) {
+    using enum sarveth::WebState;
+    if (state == Open)
+        qDebug() << "Common Webview is opened.";
+    else if (state == Close)
+        qDebug() << "Common Webview is closed.";
+    else if (state == Fail)
+        qDebug() << "Common Webview is failed.";
+}
+
+} // namespace
 
 void ChatItemInfo::Awake() {
     _btnMessage.OnClick(this, &ChatItemInfo::OnClickMessage);
@@ -23,5 +39,6 @@ void ChatItemInfo::OnClickMessage() {
     if (_strUrl.isEmpty())
         return;
     UIUtil::PlayClick();
-    OpenUrl(_strUrl);
+    if (const QString address = ChatLinkAddress(_strUrl); !address.isEmpty())
+        sarveth::WebView::ShowWebView(address, OnWebViewCallBack);
 }

@@ -5,7 +5,7 @@
 #include "engine/Widgets.h"
 
 // One text message of a conversation (ui/Popup/Messages/chat_my and chat_another). A message that holds a web
-// address opens it in the browser when tapped.
+// address opens it in the in-app web view when tapped.
 class ChatItemInfo final : public Behaviour {
 public:
     // `time` is the message's UTC time as the server writes it.

@@ -2,7 +2,11 @@
 
 #include <QString>
 
-// The address that a chat message links to, or empty. A word links only when it is a web address with a host: one
-// that starts with "www." is taken as http, and of several the last wins. Anything else another player typed (a file
-// address, a script, an address hidden behind "#http://") stays plain text.
+// A chat message links when a piece of it between blanks holds "http://" or "www."; of several such pieces the last
+// wins. An "https://" piece without "www." is no link.
 QString FindChatLink(const QString& text);
+
+// What a link piece opens: the piece with "http://" put in front unless it holds one ("https://www." pieces open as
+// they are). Empty unless that is an http or https address with a host, so that what another player typed never
+// opens a file or runs a script.
+QString ChatLinkAddress(const QString& piece);

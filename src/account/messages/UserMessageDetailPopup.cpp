@@ -5,7 +5,6 @@
 #include "account/social/Relations.h"
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Stage.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
@@ -97,7 +96,6 @@ bool UserMessageDetailPopup::ShowPopup() {
     UpdateMessageList();
 
     StartRoutine(DoLoadMessages(Load::First));
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 
@@ -165,11 +163,9 @@ void UserMessageDetailPopup::OnEndDrag() {
 
 // --- The partner
 
-void UserMessageDetailPopup::ReadPartner(const JsonReader& answer) {
-    _userNick = answer.Text("nick");
-    _imagePic = answer.Text("img");
-    _uid = answer.Text("uid");
-    _relation = answer.Int("relation");
+// Read apart from the popup's own fields: an answer that turns out unusable leaves the partner as it was.
+UserMessageDetailPopup::Partner UserMessageDetailPopup::ReadPartner(const JsonReader& answer) {
+    return {answer.Text("nick"), answer.Text("img"), answer.Text("uid"), answer.Int("relation")};
 }
 
 void UserMessageDetailPopup::ShowPartner() {
@@ -283,7 +279,7 @@ Routine UserMessageDetailPopup::DoLoadMessages(Load load) {
         co_return;
     }
     const JsonReader reader = answer.Reader();
-    ReadPartner(reader);
+    const Partner partner = ReadPartner(reader);
     std::vector<ChatMessage> received;
     if (answer.json.contains("list"))
         for (const JsonReader& row : reader.List())
@@ -293,6 +289,7 @@ Routine UserMessageDetailPopup::DoLoadMessages(Load load) {
         co_return;
     }
 
+    std::tie(_userNick, _imagePic, _uid, _relation) = partner;
     ShowPartner();
     if (load == Load::First) {
         _playerPortrait->SetAvatar(_imagePic);

@@ -6,6 +6,8 @@
 #include "framework/popups/InstantiatePopup.h"
 #include "framework/widgets/PlayerPortrait.h"
 
+#include <tuple>
+
 // A conversation with one other player, the partner: the messages as bubbles, oldest first, the newest 100 of them
 // kept; older ones come in when the list is pulled at its top. Opened again for another partner, it starts afresh.
 class UserMessageDetailPopup final : public InstantiatePopup {
@@ -44,7 +46,9 @@ private:
     Routine DoDeleteUserMessage();
     Routine DoChangeRelation(Relations::Action action, int32_t relation);
     // Takes what every answer of the messages tells of the partner.
-    void ReadPartner(const JsonReader& answer);
+    // Nickname, picture, UID and relation, as an answer gives them.
+    using Partner = std::tuple<QString, QString, QString, int32_t>;
+    static Partner ReadPartner(const JsonReader& answer);
     // Appends the messages whose sequence number is not held yet; older ones are then sorted in before the rest.
     int Merge(const std::vector<ChatMessage>& received, bool isOlder);
     // The oldest message that the server sent, not a notice of the client's.

@@ -2,7 +2,6 @@
 
 #include "account/messages/UserMessageRow.h"
 #include "boot/OverlaidWebCall.h"
-#include "boot/device/SoundManager.h"
 #include "boot/views/GameUIManager.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
@@ -66,8 +65,8 @@ bool UserMessagePopup::ShowPopup() {
     SetDeleteMode(false);
     UpdateMessageList();
 
+    _isOpening = true;
     _messageList.Reload();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 
@@ -80,11 +79,11 @@ void UserMessagePopup::ClosePopup() {
 }
 
 void UserMessagePopup::AllMessageListUpdate() {
-    _messageList.Reload();
+    _messageList.ReloadInPlace();
 }
 
 void UserMessagePopup::GetChatNotify(int64_t, int64_t) {
-    _messageList.Reload();
+    _messageList.ReloadInPlace();
 }
 
 Node UserMessagePopup::OnFillMessageItem(int index) {
@@ -125,28 +124,30 @@ void UserMessagePopup::CheckDeleteList() {
     _goDelBtn.SetActive(!_marked.empty());
 }
 
-Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask) {
+Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask, bool withOverlay) {
     const WebApi::Fields fields{{"page_rows", kPageRows}, {"page", ask.page}};
-    // The first page holds the overlay; later ones come while the list is read.
+    // The opening's page holds the overlay; later pages and the refreshes come while the list is read.
     const Pending<WebAnswer> call =
-        ask.page == 1 ? WebApi::CallWithOverlay(WebApi::Endpoint::User, 1011, fields, {.limit = kFirstPageWait})
-                      : WebApi::Call(WebApi::Endpoint::User, 1011, fields);
+        withOverlay ? WebApi::CallWithOverlay(WebApi::Endpoint::User, 1011, fields, {.limit = kFirstPageWait})
+                    : WebApi::Call(WebApi::Endpoint::User, 1011, fields);
     const WebAnswer answer = co_await call;
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     std::vector<ConversationInfo> page;
     const JsonReader reader = answer.Reader();
-    if (answer.Succeeded() && answer.json.contains("list"))
+    const bool hasList = answer.json.contains("list");
+    if (answer.Succeeded() && hasList)
         for (const JsonReader& row : reader.List())
             page.push_back(ConversationInfo::Read(row));
-    if (!answer.Succeeded() || !reader.IsUsable())
+    // A refresh without a list leaves the rows as they are.
+    if (!answer.Succeeded() || !reader.IsUsable() || (!hasList && ask.page == 1 && !_rows.empty()))
         co_return _messageList.Fail(ask);
 
-    // One row for each partner: a partner met on an earlier page keeps that row.
+    // One row for each partner: a partner met on an earlier page keeps that row. Page 1 replaces whatever is held.
     std::vector<ConversationInfo> added;
     for (ConversationInfo& row : page) {
         const auto isSame = [&](const ConversationInfo& held) { return held.userNo == row.userNo; };
-        const bool isHeld = std::ranges::any_of(_messageList.Entries(), isSame);
+        const bool isHeld = ask.page > 1 && std::ranges::any_of(_messageList.Entries(), isSame);
         if (!isHeld && !std::ranges::any_of(added, isSame))
             added.push_back(std::move(row));
     }

@@ -14,7 +14,7 @@ public:
     bool ShowPopup() override;
     void ClosePopup() override;
 
-    // The list is loaded again from page 1; marked conversations stay marked.
+    // The list is loaded again from page 1 and shown as it was until the answer; marked conversations stay marked.
     void AllMessageListUpdate();
     void GetChatNotify(int64_t fromUserNo, int64_t toUserNo);
 
@@ -28,7 +28,7 @@ private:
     void OnCheckDelItem(int32_t chatNo, bool isMarked);
     void CheckDeleteList();
 
-    Routine DoGetUserMessageList(PageAsk ask);
+    Routine DoGetUserMessageList(PageAsk ask, bool withOverlay);
     Routine DoDeleteUserMessage();
 
     UI_FIELD(ListView, _scrollMessage);
@@ -43,8 +43,11 @@ private:
     UI_FIELD(Button, _buttonUser);
     UI_FIELD(Button, _buttonClose);
 
-    PagedList<ConversationInfo> _messageList{kPageRows, PageEnd::ShortPage,
-                                             [this](PageAsk ask) { StartRoutine(DoGetUserMessageList(ask)); }};
+    // A page that loses a row to a partner already listed counts as short, and ends the paging.
+    PagedList<ConversationInfo> _messageList{
+        kPageRows, PageEnd::ShortPage,
+        [this](PageAsk ask) { StartRoutine(DoGetUserMessageList(ask, std::exchange(_isOpening, false))); }};
+    bool _isOpening = false; // the next page asked is the opening's, the only one under the loading overlay
     // What the rows show: the list as it stood at its last answer, so that a reload does not blank them meanwhile.
     std::vector<ConversationInfo> _rows;
     std::set<int32_t> _marked; // chat numbers

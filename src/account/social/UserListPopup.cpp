@@ -4,7 +4,6 @@
 #include "boot/GameConfig.h"
 #include "boot/OverlaidWebCall.h"
 #include "boot/WebApi.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -27,12 +26,12 @@ constexpr int kCellsPerRow = 3;
 struct PanelKind {
     int operation;
     const char* countTerm; // with the count and the most there may be
-    const char* emptyTerm;
+    const char* emptyTerm; // the recommended tab has no text for an empty list
 };
 
 // By panel.
 constexpr PanelKind kPanels[] = {
-    {1006, nullptr, "playerlist_empty_recommend"},
+    {1006, nullptr, nullptr},
     {1007, nullptr, "playerlist_empty_recent"},
     {1008, "playerlist_tab_follower_info", "playerlist_empty_follower"},
     {1009, "playerlist_tab_block_info", "playerlist_empty_block"},
@@ -55,6 +54,7 @@ std::optional<std::vector<UserListInfo>> ReadUsers(const WebAnswer& answer, bool
     std::vector<UserListInfo> users;
     if (answer.json.contains("list")) {
         for (const JsonReader& row : reader.List()) {
+            // Read whole: user numbers pass 32 bits, and a cut one would open or pick another player.
             bool isNumber = false;
             const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
             users.push_back({._userNo = isNumber ? userNo : 0,
@@ -84,15 +84,22 @@ UserListPopup::UserListPopup()
 
 void UserListPopup::Awake() {
     _scroll.OnFillRow(this, &UserListPopup::FillRow);
+    // The players met, followed and blocked ask for their next page at the bottom of the list; the suggestions as
+    // their last row is filled.
+    _scroll.OnBottomReached(this, [this] {
+        if (_panelType != Tab::Recommend)
+            _userList.Next();
+    });
     _tabs.OnChanged(this, [this](int index) {
         UIUtil::PlayClick();
         ShowPanel(static_cast<Tab>(index));
     });
+    // The nickname sort reads in the player's language; the other two by their own names, in every language.
+    _comboSort->SetItem({"contact_nickname", "Level", "GamePlay"});
     _comboSort->SetDefaultSortOrder(SortOrder::DescendingPower);
     _comboSort->OnChangeValue(this, [this] { OnPickSort(); });
     _buttonSearch.OnClick(this, &UserListPopup::OnClickSearch);
     _buttonCancel.OnClick(this, &UserListPopup::OnClickCancel);
-    _inputField.OnSubmit(this, [this] { OnClickSearch(); });
     _buttonClose.OnClick(this, [this] {
         UIUtil::PlayClick();
         ClosePopup();
@@ -100,7 +107,6 @@ void UserListPopup::Awake() {
 }
 
 bool UserListPopup::ShowPopup() {
-    SoundManager::Instance().PlaySound(Sound::Popup);
     if (_panelType == Tab::Unknown) {
         _tabs.Select(static_cast<int>(Tab::Recommend));
         ShowPanel(Tab::Recommend);
@@ -115,8 +121,11 @@ void UserListPopup::ShowPanel(Tab panel) {
     _goSearchBar.SetActive(panel == Tab::Recommend);
     _textCount.SetActive(KindOf(panel).countTerm != nullptr);
     _textCount.SetText({});
-    _goNoDataText.SetTerm(KindOf(panel).emptyTerm);
+    if (const char* term = KindOf(panel).emptyTerm)
+        _goNoDataText.SetTerm(term);
     if (panel == Tab::Recommend) {
+        // The box shows the nickname sort that the list is loaded by, rather than a sort picked before that is no
+        // longer applied.
         _sortType = 0;
         _comboSort->SetSelect(0);
     }
@@ -166,7 +175,7 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
 
 void UserListPopup::ShowRows() {
     _scroll.SetCount(RowsFor(_userList.Count()));
-    _goNoData.SetActive(_userList.Count() == 0 && !_userList.IsLoading());
+    _goNoData.SetActive(KindOf(_panelType).emptyTerm && _userList.Count() == 0 && !_userList.IsLoading());
 }
 
 void UserListPopup::WriteCount() {
@@ -193,8 +202,8 @@ Node UserListPopup::FillRow(int index) {
     if (auto* cells = row.GetBehaviour<gridItem_UserListItem>())
         cells->UpdateInfo(std::span(_userList.Entries()).subspan(first, count),
                           [this](const UserListInfo& user) { OnClickUser(user); });
-    // Without a search word the recommended tab shows its first page only.
-    if (_panelType != Tab::Recommend || !_strKeyWord.isEmpty())
+    // Without a search word the suggestions show their first page only.
+    if (_panelType == Tab::Recommend && !_strKeyWord.isEmpty())
         _userList.OnShown(first + count - 1);
     return row;
 }
@@ -235,7 +244,7 @@ void UserListPopup::SortingList() {
 
 void UserListPopup::OnClickSearch() {
     UIUtil::PlayClick();
-    _strKeyWord = _inputField.Text().trimmed();
+    _strKeyWord = _inputField.Text();
     if (!_strKeyWord.isEmpty() && _strKeyWord.size() < GameConfig::nicknameCheckminimum) {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("search_error_character"));
         return;

@@ -50,10 +50,11 @@ bool ProfileTagPopup::ShowPopup() {
     _userNo = GetParam().GetLong("userNo");
     _isLoaded = false;
     _btnSave.SetActive(false);
-    const bool shown = InstantiatePopup::ShowPopup();
+    // Shown at once, without the opening animation, under the overlay of the read.
+    ShowAtOnce();
     StartRoutine(DoGetTagInfo());
     SoundManager::Instance().PlaySound(Sound::Popup);
-    return shown;
+    return true;
 }
 
 Routine ProfileTagPopup::DoGetTagInfo() {

@@ -31,7 +31,7 @@ void Tell(const char* term) {
 // --- The following picker
 
 TransferFollowerList::TransferFollowerList()
-    : _userList(kPickerPageRows, PageEnd::ShortPage, [this](PageAsk ask) {
+    : _userList(kPickerPageRows, PageEnd::EmptyPage, [this](PageAsk ask) {
           _load.Stop();
           _load = StartRoutine(DoLoadPage(ask));
       }) {}
@@ -39,7 +39,6 @@ TransferFollowerList::TransferFollowerList()
 void TransferFollowerList::Awake() {
     _scroll.OnFillRow(this, &TransferFollowerList::FillRow);
     _buttonSearch.OnClick(this, &TransferFollowerList::OnClickSearch);
-    _inputSearchUser.OnSubmit(this, [this] { OnClickSearch(); });
     // Empties the word only: the list stays until the next search.
     _buttonErase.OnClick(this, [this] {
         UIUtil::PlayClick();
@@ -56,10 +55,10 @@ void TransferFollowerList::ShowFollowerList() {
     SetActive(true);
     if (onShown)
         onShown(true);
+    // The whole list again; the word typed and the player chosen stay, and that player is marked where the list
+    // shows them.
     _search.clear();
-    _inputSearchUser.SetText({});
-    _selectInfo.reset();
-    _goOKBtn.SetActive(false);
+    _goOKBtn.SetActive(_selectInfo.has_value());
     _userList.Reload();
     _scroll.SetCount(0);
 }
@@ -76,6 +75,7 @@ Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
     const int32_t most = reader.Int("max");
     if (answer.Succeeded() && answer.json.contains("list")) {
         for (const JsonReader& row : reader.List()) {
+            // Read whole: user numbers pass 32 bits, and a cut one would open or pick another player.
             bool isNumber = false;
             const int64_t userNo = row.Text("uno").toLongLong(&isNumber);
             page.push_back({.user_no_ = isNumber ? userNo : 0,
@@ -104,7 +104,10 @@ Node TransferFollowerList::FillRow(int index) {
     if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())
         target->Set(index, shown,
                     [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
-    _userList.OnShown(index);
+    // The last entry in view asks for the next page, also after a short one, until the count reaches the most that
+    // may be followed. A page that brings nobody ends the list, where asking on would never stop.
+    if (index + 1 == _userList.Count())
+        _userList.Next();
     return row;
 }
 
@@ -121,12 +124,10 @@ void TransferFollowerList::OnClickItem(int index, const TransferUserInfo& info, 
 
 void TransferFollowerList::OnClickSearch() {
     UIUtil::PlayClick();
-    const QString word = _inputSearchUser.Text().trimmed();
+    const QString word = _inputSearchUser.Text();
     if (word.size() < GameConfig::nicknameCheckminimum)
         return Tell("search_error_character");
     _search = word;
-    _selectInfo.reset();
-    _goOKBtn.SetActive(false);
     _userList.Reload();
     _scroll.SetCount(0);
 }

@@ -16,6 +16,9 @@ Popup {
     property alias spacing: body.spacing
     property alias panel: panel
     property bool docked: false
+    // The buttons' line keeps its place while its buttons are hidden, so that the panel does not move under a finger
+    // when one appears.
+    property bool keepsButtonLine: false
     default property alias content: body.data
     readonly property int padding: 32
     readonly property bool headed: closable || title.text !== ""
@@ -66,9 +69,10 @@ Popup {
         EqualRow {
             id: buttons
             x: body.x
-            y: body.y + body.height + (visibleChildren.length > 0 ? 36 : 0)
+            readonly property bool held: visibleChildren.length > 0 || (dialog.keepsButtonLine && children.length > 0)
+            y: body.y + body.height + (held ? 36 : 0)
             width: body.width
-            height: visibleChildren.length > 0 ? Theme.buttonHeight : 0
+            height: held ? Theme.buttonHeight : 0
         }
     }
 }

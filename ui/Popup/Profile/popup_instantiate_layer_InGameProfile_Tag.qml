@@ -20,6 +20,7 @@ Dialog {
     behaviour: "ProfileTagPopup"
     titleTerm: "tag_title"
     spacing: 4
+    keepsButtonLine: true
 
     ToggleGroup {
         Layout.fillWidth: true

@@ -49,7 +49,6 @@ Page {
                 objectName: "_comboSort"
                 visible: search.visible
                 sorts: true
-                optionTerms: ["contact_nickname", "playerlist_sort_level", "playerlist_sort_games"]
             }
             Label { id: count; objectName: "_textCount"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary }
         }
