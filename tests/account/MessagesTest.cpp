@@ -21,7 +21,7 @@ TEST(ChatTimeLabel, CountsWholeCalendarDays) {
         {"2024-03-08 12:15:00", "PM 00:15"},   {"2024-03-08 23:59:00", "PM 11:59"},
         {"2024-03-07 23:59:00", "Yesterday"},  {"2024-03-05 10:00:00", "Tuesday"},
         {"2024-03-02 10:00:00", "Saturday"},   {"2024-03-01 23:00:00", "2024.03.01"},
-        {"2023-03-08 20:00:00", "2023.03.08"},
+        {"2023-03-08 20:00:00", "2023.03.08"}, {"2024-03-09 01:00:00", "Saturday"},
     };
     for (const auto& [time, label] : cases)
         EXPECT_EQ(ChatTime::Label(Local(time), now).toStdString(), label) << time;

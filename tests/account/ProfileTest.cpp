@@ -311,3 +311,29 @@ TEST(PlatformManager, ALateAnswerOfAnEarlierUploadDeliversNothing) {
     EXPECT_EQ(delivered[0].version, 1);
     EXPECT_EQ(delivered[0].name, "1001_up_1.jpg");
 }
+
+// A refused nickname says why on the message line: its own words for jewels, a game and a taken name, and the code's
+// name (or number) for any other refusal.
+TEST(ProfileScreens, ARefusedNicknameSaysWhyOnTheMessageLine) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"-5614", "You do not have enough diamonds."},
+        {"-5615", "You cannot change your nickname during a game."},
+        {"-5602", "This nickname is already taken."},
+        {"-5601", "gold_cnt_over"},
+        {"-5999", "-5999"},
+    };
+    Driver driver;
+    driver.Run("include sign_in");
+    for (const auto& [code, shown] : refusals) {
+        PopupManager::Instance().ShowProfileChangeNickPopup("Demo");
+        driver.Run(QString("until popup_instantiate_layer_Profile_ChangeNick\n"
+                           "sandbox refuse Edit_NickName_REQ %1 1\n"
+                           "type _inputNickname Rivera\n"
+                           "tap _btnFree\n"
+                           "tap _btnConfirm\n"
+                           "expect _textError \"%2\"\n"
+                           "tap popup_instantiate_layer_Profile_ChangeNick/_buttonClose\n"
+                           "gone popup_instantiate_layer_Profile_ChangeNick")
+                       .arg(code, shown));
+    }
+}

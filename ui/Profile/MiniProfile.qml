@@ -3,13 +3,17 @@ import QtQuick.Layouts
 import Kit
 
 // Who a player is, and two figures for one kind of game. Further children follow below; `details` go under the name,
-// and `games`, a choice of the kind of game, above the figures.
+// and `games`, a choice of the kind of game, above the figures. A profile whose figures are not captioned by the game
+// hides the game's caption and names the wins figure with `winsTerm`.
 Dialog {
     property alias details: details.data
     property alias games: games.data
+    property alias showsGameCaption: gameCaption.visible
+    property alias winsTerm: wins.captionTerm
 
     component Figure: Panel {
         property alias captionName: caption.objectName
+        property alias captionTerm: caption.term
         property alias valueName: value.objectName
         property alias valueColor: value.color
 
@@ -55,9 +59,9 @@ Dialog {
     VStack {
         Layout.fillWidth: true
 
-        Label { objectName: "_textGameType"; role: Theme.Strong; color: Theme.secondary; size: 22 }
+        Label { id: gameCaption; objectName: "_textGameType"; role: Theme.Strong; color: Theme.secondary; size: 22 }
         EqualRow {
-            Figure { captionName: "_textHandWinPlayed"; valueName: "_textWinPlayed" }
+            Figure { id: wins; captionName: "_textHandWinPlayed"; valueName: "_textWinPlayed" }
             Figure { captionName: "_textBiggest"; valueName: "_textBiggestPot"; valueColor: Theme.gold }
         }
     }

@@ -114,6 +114,7 @@ void gridItem_Inbox_GiftItem::Set(const _s_inbox_gitf_info& gift, OnAccept onAcc
         return;
     }
     _expireTime = GlobalFunction::ParseDateTime(gift.end_date);
+    // Rows are reused: a time that cannot be read shows nothing rather than the time of the gift shown before.
     if (!_expireTime.isValid())
         return _textRemainTime.SetText({});
     _textRemainTime.SetText(GlobalFunction::GetRemainTimeString(

@@ -61,6 +61,8 @@ bool LobbyMiniProfilePopup::ShowPopup() {
     _userImage = bag.GetString("userImage");
     _st = bag.GetInt("st");
     _historyList.clear();
+    // Opened again for another player, the buttons wait for that player's relation: those of the one shown before
+    // would follow or block the new player on what was known of the old.
     ShowButton(Relation::Unknown);
     const bool shown = MiniProfilePopup::ShowPopup();
     StartRoutine(DoGetUserInfo(_opening));
@@ -109,13 +111,13 @@ Routine LobbyMiniProfilePopup::DoGetUserInfo(uint32_t opening) {
     ShowButton(static_cast<Relation>(relation));
 }
 
-// Shows every toggle and the Hold'em figures, with the Hold'em toggle on.
+// Shows every toggle and the Hold'em figures, with the Hold'em toggle on. Switching it on chooses Hold'em as a tap
+// would, so that a popup opened again, whose figures are Hold'em's once more, lets the game chosen before be tapped.
 void LobbyMiniProfilePopup::CheckToggleButton() {
     for (const Toggle& toggle : _toggleGameHistory)
         toggle.SetActive(true);
     ShowHistory(kToggleCodes[0]);
     SetBiggestText(kToggleCodes[0]);
-    SetGameTypeText(kToggleCodes[0]);
     _gameType = E_GAME_TYPE::NLH;
     if (!_toggleGameHistory.empty())
         _toggleGameHistory.front().SetOn(true);
@@ -129,7 +131,6 @@ void LobbyMiniProfilePopup::OnClickGame(E_GAME_TYPE type) {
     _gameType = type;
     ShowHistory(kToggleCodes[index]);
     SetBiggestText(kToggleCodes[index]);
-    SetGameTypeText(kToggleCodes[index]);
 }
 
 void LobbyMiniProfilePopup::ShowHistory(int32_t code) {

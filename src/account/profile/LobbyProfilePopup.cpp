@@ -54,12 +54,6 @@ bool LobbyProfilePopup::ShowPopup() {
     if (!_toggleGameType.empty())
         _toggleGameType.front().SetOn(true);
     (_roomType == E_ROOM_TYPE::Club ? _goClubGame : _goLobbyGame).SetOn(true);
-    _textNick.SetText(AccountManager::Instance().userName);
-    ShowUserLabel();
-    SetCurrency();
-    SetUserImage();
-    SetCountry();
-    UpdateGameInfo();
     StartRoutine(DoGetAccount());
     StartRoutine(DoGetStatistics());
     return InstantiatePopup::ShowPopup();

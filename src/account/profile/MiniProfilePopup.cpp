@@ -31,7 +31,13 @@ constexpr GameCaptions kGameCaptions[] = {
     {101, "common_nlh", "pofile_ring_handswin", "profile_biggestpotwon"},
     {102, "common_plo", "pofile_ring_handswin", "profile_biggestpotwon"},
     {151, "common_ofc", "pofile_ring_handswin", "profile_biggestwon"},
+    {200, nullptr, "profile_tournament_win", "profile_biggestprize"}, // captioned "Tourny"
 };
+
+const GameCaptions* CaptionsOf(int32_t gameCode) {
+    const GameCaptions* captions = std::ranges::find(kGameCaptions, gameCode, &GameCaptions::code);
+    return captions == std::end(kGameCaptions) ? nullptr : captions;
+}
 
 } // namespace
 
@@ -95,6 +101,7 @@ void MiniProfilePopup::ShowPlayer(const QString& image, const QString& nickname)
 }
 
 void MiniProfilePopup::UpdateProfileInfo(const Profile& profile) {
+    _userImage = profile.image;
     ShowPlayer(profile.image, profile.nickname);
     _textUID.SetText(Format("(UID : {0})", profile.uid));
     _textLevel.SetText(Format("LV {0}", profile.level));
@@ -110,8 +117,7 @@ void MiniProfilePopup::SetHistoryString(const QString& winPlayed, const QString&
 }
 
 void MiniProfilePopup::SetBiggestText(int32_t gameCode) {
-    const GameCaptions* captions = std::ranges::find(kGameCaptions, gameCode, &GameCaptions::code);
-    if (captions != std::end(kGameCaptions))
+    if (const GameCaptions* captions = CaptionsOf(gameCode))
         _textBiggest.SetTerm(captions->biggest);
 }
 
@@ -121,41 +127,65 @@ void MiniProfilePopup::ShowUserLabel(int32_t label) {
 }
 
 void MiniProfilePopup::ShowButton(Relation relation) {
+    InGameShowButton(relation);
+    _buttonTransfer.SetActive(relation == Relation::None || relation == Relation::Following);
+}
+
+void MiniProfilePopup::InGameShowButton(Relation relation) {
     const bool isReachable = relation == Relation::None || relation == Relation::Following;
     _buttonFollow.SetActive(relation == Relation::None);
     _buttonUnFollow.SetActive(relation == Relation::Following);
     _buttonBlock.SetActive(isReachable);
     _buttonMessage.SetActive(isReachable);
     _buttonRelease.SetActive(relation == Relation::Blocked);
-    _buttonTransfer.SetActive(isReachable);
 }
 
 void MiniProfilePopup::SetGameTypeText(int32_t gameCode) {
-    const GameCaptions* captions = std::ranges::find(kGameCaptions, gameCode, &GameCaptions::code);
-    if (captions == std::end(kGameCaptions))
+    const GameCaptions* captions = CaptionsOf(gameCode);
+    if (!captions)
         return;
-    _textGameType.SetText(Terms::Get(captions->game) + ' ' + Terms::Get("common_history"));
+    _textGameType.SetText(captions->game ? Format("{0} {1}", Terms::Get(captions->game), Terms::Get("common_history"))
+                                         : QString("Tourny"));
     _textHandWinPlayed.SetTerm(captions->wins);
-    _textBiggest.SetTerm(captions->biggest);
 }
+
+namespace {
+
+// The seated player's call time at that table, or none when the table or the player has gone.
+std::optional<int64_t> CallTimeLeft(int64_t gcKey, int64_t userNo) {
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
+    const auto player = table ? table->GetUserInfo(userNo) : nullptr;
+    if (!player)
+        return std::nullopt;
+    return player->GetCurrentCallTime();
+}
+
+} // namespace
 
 void MiniProfilePopup::SetCallTime(int64_t gcKey) {
+    const std::optional<int64_t> left = CallTimeLeft(gcKey, _userNo);
+    if (!left)
+        return;
     _callTimeCountdown.Stop();
-    _callTimeCountdown = StartRoutine(DoUpdateCallTime(gcKey));
+    if (*left > 0) {
+        _callTimeCountdown = StartRoutine(DoUpdateCallTime(gcKey));
+    } else {
+        _textCallTime.SetText({});
+        _textCallTime.SetActive(false);
+    }
 }
 
+// Goes on after the call time has run out, so that a call time that starts again shows; ends when the table or the
+// player has gone.
 Routine MiniProfilePopup::DoUpdateCallTime(int64_t gcKey) {
-    const auto secondsLeft = [this, gcKey]() -> int64_t {
-        const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
-        const auto player = table ? table->GetUserInfo(_userNo) : nullptr;
-        return player ? player->GetCurrentCallTime() : 0;
-    };
-    while (secondsLeft() > 0) {
-        _textCallTime.SetTerm("game_profile_ct", GlobalFunction::GetTimeStringSecond(secondsLeft(), false));
-        _textCallTime.SetActive(true);
+    for (std::optional<int64_t> left; (left = CallTimeLeft(gcKey, _userNo));) {
+        if (*left >= 1)
+            _textCallTime.SetTerm("game_profile_ct", GlobalFunction::GetTimeStringSecond(*left, false));
+        else
+            _textCallTime.SetText({});
+        _textCallTime.SetActive(*left >= 1);
         co_await Seconds(0.1);
     }
-    _textCallTime.SetActive(false);
 }
 
 Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {

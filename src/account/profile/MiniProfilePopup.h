@@ -33,10 +33,12 @@ protected:
     void ShowUserLabel(int32_t label);
     // The transfer button too, where the template has one.
     void ShowButton(Relation relation);
+    // As ShowButton, leaving the transfer button as it is.
+    void InGameShowButton(Relation relation);
     // The two figures; a biggest win that is a whole number is hundredths of gold.
     void SetHistoryString(const QString& winPlayed, const QString& biggest);
     void SetBiggestText(int32_t gameCode);
-    // Captions the figures. The code is a tournament type, or else a game kind.
+    // Captions the figures and the wins figure. The code is a tournament type, or else a game kind.
     void SetGameTypeText(int32_t gameCode);
     // Counts down the call time of _userNo at that table.
     void SetCallTime(int64_t gcKey);

@@ -14,7 +14,10 @@ REGISTER_BEHAVIOUR(ProfileFlagRow);
 
 void ProfileChangeFlagPopup::Awake() {
     _scroll.OnFillRow(this, &ProfileChangeFlagPopup::FillRow);
-    _inputField.OnChanged(this, &ProfileChangeFlagPopup::OnValueChange);
+    _inputField.OnChanged(this, [this](const QString& text) {
+        UIUtil::PlayClick();
+        OnValueChange(text);
+    });
     _goConfirmBtn.OnClick(this, &ProfileChangeFlagPopup::OnClickConfirm);
     _buttonClose.OnClick(this, [this] {
         UIUtil::PlayClick();
@@ -35,7 +38,6 @@ bool ProfileChangeFlagPopup::ShowPopup() {
     _listNationalCode.clear();
     // Until a country is chosen there is nothing to confirm.
     _goConfirmBtn.SetActive(false);
-    _inputField.SetText({});
     SoundManager::Instance().PlaySound(Sound::Popup);
     const bool shown = InstantiatePopup::ShowPopup();
     _scroll.SetCount(kCountryCount);

@@ -3,7 +3,6 @@
 #include "boot/DataManager.h"
 #include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
-#include "framework/ErrorMessages.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
@@ -17,7 +16,10 @@ constexpr _e_lcs_err_t kNicknameTaken{-5602};
 } // namespace
 
 void ProfileChangeNicknamePopup::Awake() {
-    _inputNickname.OnChanged(this, &ProfileChangeNicknamePopup::OnInputNickname);
+    _inputNickname.OnChanged(this, [this](const QString& text) {
+        UIUtil::PlayClick();
+        OnInputNickname(text);
+    });
     _btnFree.OnClick(this, &ProfileChangeNicknamePopup::OnClickChange);
     _btnDiaConfirm.OnClick(this, &ProfileChangeNicknamePopup::OnClickChange);
     _btnConfirm.OnClick(this, &ProfileChangeNicknamePopup::OnClickConfirm);
@@ -59,7 +61,7 @@ void ProfileChangeNicknamePopup::SetErrorMessage(_e_lcs_err_t code) {
     else if (code == kNicknameTaken)
         _textError.SetText(_strduplicate);
     else
-        _textError.SetText(GlobalFunction::GetErrorText(code));
+        _textError.SetText(ErrorName(code));
 }
 
 void ProfileChangeNicknamePopup::OnInputNickname(const QString& text) {

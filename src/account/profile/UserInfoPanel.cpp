@@ -139,7 +139,9 @@ void UserInfo_Panel::ShowButton(Relation relation) {
 
 Routine UserInfo_Panel::DoChangeRelation(int action, Relation result, int32_t refusal, Node refusalMark) {
     UIUtil::PlayClick();
-    const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(action));
+    // The panel changes only its own buttons.
+    const WebAnswer answer =
+        co_await Relations::Change(_userNo, static_cast<Relations::Action>(action), /*tellsLists=*/false);
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "Response error {0}", answer.error);
         PopupManager::Instance().HideLoadingUI();

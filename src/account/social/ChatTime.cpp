@@ -23,7 +23,8 @@ QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal, Weekd
     }
     if (days == 1)
         return Terms::Get("traderecord_btn_yesterday");
-    if (days > 1 && days <= 6) {
+    // A time ahead of the clock (a day or more) names its weekday too.
+    if (days <= 6) {
         const int day = local.date().dayOfWeek() - 1;
         return weekday == Weekday::Term ? Terms::Get(kWeekdayTerms[day]) : QString(kWeekdayNames[day]);
     }

@@ -12,6 +12,7 @@ namespace Relations {
 // The values are the operations.
 enum class Action { Follow = 2, Unfollow = 3, Block = 4, Release = 5 };
 
-Pending<WebAnswer> Change(int64_t userNo, Action action);
+// A screen that leaves the lists as they are says so with `tellsLists`.
+Pending<WebAnswer> Change(int64_t userNo, Action action, bool tellsLists = true);
 
 } // namespace Relations

@@ -16,6 +16,8 @@ MiniProfile {
     }
 
     behaviour: "LobbyMiniProfilePopup"
+    showsGameCaption: false
+    winsTerm: "profile_tournament_win"
 
     games: ToggleGroup {
         width: parent.width

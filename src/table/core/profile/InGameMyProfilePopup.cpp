@@ -33,10 +33,11 @@ private:
         _textWinloss.SetColor(winLoss > 0 ? "positive" : winLoss < 0 ? "negative" : "text");
     }
 
-    void OnProfile(const Profile& profile, const JsonReader&) override {
+    bool OnProfile(const Profile& profile, const JsonReader&) override {
+        UpdateProfileInfo(profile);
         if (!_isClubTable)
             ShowUserLabel(static_cast<int32_t>(AccountManager::Instance().userLabel));
-        UpdateProfileInfo(profile);
+        return true;
     }
 
     UI_FIELD(Label, _textTotalBalance);

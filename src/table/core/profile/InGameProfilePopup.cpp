@@ -56,12 +56,12 @@ bool InGameProfilePopup::ShowPopup() {
     _userNick = player ? player->nickName : QString();
     DisplayTagText({}, player ? player->tag : 0);
     DisplayTag(player ? player->tag : 0);
-    ShowButton(Relation::Unknown);
+    InGameShowButton(Relation::Unknown);
     RequestProfile(*table, GetParam().GetInt("clubnum"));
     return TableProfilePopup::ShowPopup();
 }
 
-void InGameProfilePopup::OnProfile(const Profile& profile, const JsonReader& reply) {
+bool InGameProfilePopup::OnProfile(const Profile& profile, const JsonReader& reply) {
     const int32_t label = reply.Int("st");
     const int32_t tag = reply.Int("c");
     const int32_t relation = reply.Int("r");
@@ -69,7 +69,7 @@ void InGameProfilePopup::OnProfile(const Profile& profile, const JsonReader& rep
     const QString clubName = reply.Text("clubnm");
     const QString note = reply.Text("t");
     if (!reply.IsUsable())
-        return;
+        return false;
     UpdateProfileInfo(profile);
     _userNick = profile.nickname;
     if (!_isClubTable)
@@ -80,7 +80,8 @@ void InGameProfilePopup::OnProfile(const Profile& profile, const JsonReader& rep
     _inputTagText.SetText(note);
     // Read back, so that a note which the field has shortened does not count as changed.
     _strTagText = _inputTagText.Text();
-    ShowButton(static_cast<Relation>(relation));
+    InGameShowButton(static_cast<Relation>(relation));
+    return true;
 }
 
 void InGameProfilePopup::DisplayTagText(const QString& name, int32_t tag) {

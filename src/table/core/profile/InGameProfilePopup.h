@@ -15,7 +15,7 @@ public:
 private:
     void Awake() override;
     void OnClickClose() override;
-    void OnProfile(const Profile& profile, const JsonReader& reply) override;
+    bool OnProfile(const Profile& profile, const JsonReader& reply) override;
     void DisplayClubName(const QString& name);
     // False when there is nothing to save.
     bool SaveNote(std::function<void(bool isAnswered)> onEnd);

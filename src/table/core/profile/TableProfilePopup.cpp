@@ -22,15 +22,16 @@ std::shared_ptr<TableInfo> TableProfilePopup::ShowSeatedPlayer() {
     _isClubTable = table->clubNumber != 0;
     if (const auto player = table->GetUserInfo(_userNo))
         ShowPlayer(player->avatarImageName, player->nickName);
-    SetGameTypeText(GameCode(*table));
     SetCallTime(_gcKey);
     return table;
 }
 
 void TableProfilePopup::RequestProfile(const TableInfo& table, int32_t playersClub) {
     _request.Stop();
-    _request = StartRoutine(DoGetProfile(
-        {{"uno", _userNo}, {"si_no", GameCode(table)}, {"club", table.myClubNumber}, {"club2", playersClub}}));
+    _gameCode = GameCode(table);
+    SetBiggestText(_gameCode);
+    _request = StartRoutine(
+        DoGetProfile({{"uno", _userNo}, {"si_no", _gameCode}, {"club", table.myClubNumber}, {"club2", playersClub}}));
 }
 
 Routine TableProfilePopup::DoGetProfile(WebApi::Fields fields) {
@@ -44,6 +45,6 @@ Routine TableProfilePopup::DoGetProfile(WebApi::Fields fields) {
                           .nickname = reply.Text("n"),
                           .winPlayed = reply.Text("h"),
                           .biggest = reply.Text("b")};
-    if (reply.IsUsable())
-        OnProfile(profile, reply);
+    if (reply.IsUsable() && OnProfile(profile, reply))
+        SetGameTypeText(_gameCode);
 }
