@@ -74,7 +74,10 @@ void ProfileChangeImagePopup::SetUserImage() {
     _goUploadImage.SetActive(true);
     _imageUploadImage.SetActive(false);
     WebLoadTextureManager::Instance().LoadTextrueByKey(this, imageName, GameConfig::userimage_url,
-                                                       [this](const QString& file) { ShowOwnPicture(file); });
+                                                       [this](const QString& file) {
+                                                           ShowOwnPicture(file);
+                                                           PopupManager::Instance().HideLoadingUI();
+                                                       });
 }
 
 void ProfileChangeImagePopup::SetCountry() {
