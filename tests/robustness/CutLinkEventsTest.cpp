@@ -35,6 +35,8 @@ class CutLinkAtEvent : public Robustness {
 protected:
     virtual Reading Screen() = 0;
     virtual Reading Books() = 0;
+    // The table is built anew.
+    virtual void Reconnected() {}
 
     sandbox::World& World() { return driver.Sandbox().GetWorld(); }
 
@@ -56,8 +58,10 @@ protected:
         driver.Wait(lasts);
         traffic.sent = nullptr;
         const bool cut = traffic.linkSilent;
-        if (cut)
+        if (cut) {
             Reconnect();
+            Reconnected();
+        }
         Agrees(cut ? QString("cut after message %1").arg(after) : QString("uncut, with %1 messages").arg(sent));
         return cut;
     }
@@ -145,6 +149,8 @@ protected:
                 driver.Wait(0.2);
             }
         };
+        // A rebuy offered before the hand shows its button when the hand begins.
+        _rebuyDue = Me().rebuyOffered;
         driver.Run(QString("sandbox table-deal %1 1").arg(tableNo));
         if (meanwhile) {
             playOn();
@@ -213,14 +219,20 @@ protected:
             reading.seconds = int(tour.SecondsLeft()); // to the next level or the break
         const bool rebuy = tour.IsEndRebuyOpen() && !Me().endRebuyDecided;
         const sandbox::Entrant& me = Me();
-        const bool playRebuy = me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
+        const bool playRebuy =
+            _rebuyDue && me.rebuyOffered && tour.IsRebuyOpen() && !tour.onBreak && me.chips <= tour.startingChips;
         reading.text =
             Join(QString::number(MyTableNo()), shown, onBreak, rebuy, playRebuy, tour.addOnOffered && !me.addOnTaken,
                  tour.finalTable, InHundredths(Dealer(MyTableNo(), "stacks")));
         return reading;
     }
 
+    // A table built anew shows the button of a rebuy offered before only when its next hand begins.
+    void Reconnected() override { _rebuyDue = false; }
+
 private:
+    bool _rebuyDue = false;
+
     // Tournament chips are whole, and the screen's stacks are read in hundredths.
     static QString InHundredths(const QString& stacks) {
         QStringList seats;
@@ -275,9 +287,10 @@ TEST_F(CutLinkInTournament, TheClockIsTheSandboxs) {
     }
 }
 
-// A hand, after which a stack no bigger than the starting one may rebuy, the rebuy, and a break called during the
-// next hand, which waits for its end.
+// A hand, after which a stack no bigger than the starting one may rebuy, the next, which shows the rebuy's button, the
+// rebuy, and a break called during the hand after, which waits for its end.
 TEST_F(CutLinkInTournament, TheRebuyAndTheBreakAfterAHandAreTheSandboxs) {
+    PlayHandCut(int(random.Between(0, 30)));
     PlayHandCut(int(random.Between(0, 30)));
     if (driver.Sees("_goRebuyButton"))
         CutDuring(

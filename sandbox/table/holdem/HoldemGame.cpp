@@ -140,10 +140,15 @@ void HoldemGame::StartHand(const std::vector<int>& ready) {
     table.Broadcast(P_Dealer_Seat_INFO{._byte_dealerSeatIdx = uint8_t(_button)});
     for (const auto& [seat, blind] : _round->blindsDue)
         table.Broadcast(P_Blind_Seat_INFO{._byte_blindType = CodesOf(blind).type, ._byte_seatIdx = uint8_t(seat)});
-    if (stake.ante > 0)
+    if (stake.ante > 0) {
         PostAntes();
-    else
-        BeginBlinds();
+        return;
+    }
+    // A tournament's hand opens with the ante state also at a level without antes: that is where its tables offer the
+    // rebuy of a short stack.
+    if (table.tourney.number != 0)
+        SetState(CO_STATE_ANTE);
+    BeginBlinds();
 }
 
 void HoldemGame::PostAntes() {

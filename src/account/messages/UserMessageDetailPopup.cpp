@@ -242,6 +242,7 @@ const ChatMessage* UserMessageDetailPopup::OldestReceived() const {
 
 int UserMessageDetailPopup::Merge(const std::vector<ChatMessage>& received, bool isOlder) {
     int added = 0;
+    // Every load skips a message already held: loads that overlap would otherwise show it twice.
     for (const ChatMessage& message : received) {
         if (std::ranges::any_of(_messageList, [&](const ChatMessage& held) { return held.seq == message.seq; }))
             continue;

@@ -62,6 +62,7 @@ std::optional<TourTable> Gate(const char* command, int64_t gcKey, Needs needs) {
     return found;
 }
 
+// A table outside clubs has no club balance to ask for.
 void RefreshClubChips(int32_t clubNumber) {
     if (clubNumber != 0)
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(clubNumber);
@@ -154,6 +155,7 @@ void Notice(const P_TGM_Notice_NOTI& info, int64_t gcKey, Command*) {
         break;
     }
     case Rebuy_end:
+        // The period is over: the kept offer goes too, or the next hand would bring its button back.
         table.useRebuy = false;
         if (table.rebuyCmd)
             table.rebuyCmd->isOn = false;
@@ -171,7 +173,6 @@ void Notice(const P_TGM_Notice_NOTI& info, int64_t gcKey, Command*) {
         if (!table.IsMyPlayerInTable() || table.tournamentMyPlayEnd)
             break;
         TournamentManager::Instance().AddInTheMoneyList(info._tournament_id);
-        at->view->UpdateTounamentRanking(table);
         if (info.param1 == 0)
             if (TounamentRankingButton* button = at->view->GetTounamentButton())
                 button->PlayMoneyInFX();
@@ -286,19 +287,18 @@ void RebuyOffer(const P_TGM_Rebuy_CMD& info, int64_t gcKey, Command*) {
             at->popups->ShowTournamentRebuyPopup(gcKey, info);
         return;
     }
+    // Kept for the table, which shows the button when play allows it.
     at->table->useRebuy = info.isOn;
     at->table->rebuyCmd = info;
-    if (info.isOn)
-        at->view->ShowRebuyButton(true); // only while the stack allows it
 }
 
 void RebuyAnswer(const P_TGM_Rebuy_RES& info, int64_t gcKey, Command*) {
     const auto at = Gate("Cmd_P_TGM_Rebuy_RES", gcKey, Needs::Popups);
     if (!at)
         return;
+    // The chips, when there are any, come with the table's rebuy message; only a stack over the limit is told here.
     if (info.errCd == _e_gcs_err_t::rebuy_overflow_chip)
-        return ShowRebuyRefusal(*at);
-    GlobalFunction::ShowError(info.errCd, "Cmd_P_TGM_Rebuy_RES");
+        ShowRebuyRefusal(*at);
 }
 
 // A refused rebuy changes nothing: no chips, no effect.
@@ -313,10 +313,8 @@ void RebuyAtSeat(const P_TGM_Rebuy_INFO& info, int64_t gcKey, Command*) {
     const auto seat = at->table->GetSeatInfoByRealSeatIndex(info.seatIdx);
     if (!seat)
         return;
-    if (seat->isMySeat) {
+    if (seat->isMySeat)
         TableCommonFuction::RefreshGoldBalances();
-        RefreshClubChips(at->table->myClubNumber);
-    }
     AddSeatChips(*at, info.seatIdx, info.user_chip, info.add_chip);
 }
 

@@ -76,7 +76,7 @@ bool TournamentAddOnPopup::ShowPopup() {
     const bool isClub = table->clubNumber != 0;
     const auto moneyType = isClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
     for (const Image& image : _imageChips)
-        image.SetSprite(isClub ? "club_chip" : "gold");
+        UIUtil::SetChipImage(moneyType, image);
     if (isClub) {
         const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
         _textCurrentChips.SetText(club ? GlobalFunction::DisplayChipText(club->GetMyChips(), moneyType) : QString());

@@ -90,7 +90,7 @@ bool TournamentRebuyPopup::ShowPopup() {
     const bool isClub = table->clubNumber != 0;
     _moneyType = isClub ? DataManager::MoneyType::Club_Chip : DataManager::MoneyType::Gold;
     for (const Image& image : _imageChips)
-        image.SetSprite(isClub ? "club_chip" : "gold");
+        UIUtil::SetChipImage(_moneyType, image);
     if (isClub) {
         const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
         _currency = club ? club->GetMyChips() : 0;
@@ -123,22 +123,24 @@ bool TournamentRebuyPopup::ShowPopup() {
 // The server keeps the deadline: the popup only goes a second after it, and sends nothing.
 Routine TournamentRebuyPopup::DoUpdateTime() {
     co_await Seconds(kFirstTick);
-    while (true) {
+    while (_textRemainTime) {
         const double elapsed = Clock::Time() - _startTime;
         if (elapsed > _remainTime + 1) {
             ClosePopup();
             co_return;
         }
-        const int64_t left = _remainTime - static_cast<int64_t>(elapsed);
-        _textRemainTime.SetText(left < 0 ? QString("0m") : GlobalFunction::GetTimeStringSecond(left, true));
+        // The seconds still to go, truncated: 30 s read 29 from the first tick, and "0m" in the second after the end.
+        const double left = _remainTime - elapsed;
+        _textRemainTime.SetText(left < 0 ? QString("0m")
+                                         : GlobalFunction::GetTimeStringSecond(static_cast<int64_t>(left), true));
         co_await Seconds(kTick);
     }
 }
 
 void TournamentRebuyPopup::OnValueChange(bool isDouble) {
     const int count = isDouble ? 2 : 1;
-    _textBuyIn.SetText(GlobalFunction::DisplayChipText(_buyIn * count, _moneyType));
-    _textAddChips.SetText(Format("{0:#,0}", _addChip * count));
+    _textBuyIn.SetText(GlobalFunction::DisplayChipText(SaturatingMul(_buyIn, count), _moneyType));
+    _textAddChips.SetText(Format("{0:#,0}", SaturatingMul(_addChip, count)));
 }
 
 void TournamentRebuyPopup::OnClickConfirmButton() {

@@ -66,7 +66,7 @@ bool TournamentStartNoticePopup::ShowPopup() {
 
 Routine TournamentStartNoticePopup::DoUpdateTime() {
     co_await Seconds(kFirstTick);
-    while (true) {
+    while (_textRemainTime) {
         const double elapsed = Clock::Time() - _startTime + _timeGap;
         if (elapsed <= 0 || elapsed > _remainTime) {
             // The popup goes once its closing clip has played.
