@@ -337,3 +337,19 @@ TEST(ProfileScreens, ARefusedNicknameSaysWhyOnTheMessageLine) {
                        .arg(code, shown));
     }
 }
+
+// The own page's account figures come with the profile's answer: a refused one leaves them as the page starts, while
+// the statistics still come.
+TEST(ProfileScreens, TheOwnPageKeepsItsStartingFiguresWhenTheProfileIsRefused) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox refuse profile/2011 -1 1");
+    PopupManager::Instance().ShowLobbyProfilePopup();
+    driver.Run("until popup_instantiate_fullscreen_LobbyProfile\n"
+               "expect _gameInfoNLHPLO/_textWinningRate *%\n"
+               "expect _textLevel \"Lv. 0\"\n"
+               "expect _textExp 0.00%\n"
+               "gone popup_instantiate_fullscreen_LobbyProfile/\"Demo\" 0\n"
+               // A balance that changes still reaches the page.
+               "sandbox balance jewels 345\n"
+               "expect _textJewel 345");
+}

@@ -99,3 +99,16 @@ TEST_F(TableProfile, TheLabelAtTheSeatIsTheProfilesMark) {
 }
 
 } // namespace
+
+// The call time counts down while the profile is open; once out it shows nothing, and shows again when the player's
+// call time starts again.
+TEST_F(TableProfile, TheCallTimeShowsAgainWhenItStartsAgain) {
+    OpenTable(401);
+    PlayerAt(3).SetRemainCallTime(2);
+    OpenProfile();
+    driver.Run("expect popup_instantiate_layer_InGameProfile/_textCallTime Call time 00:0*\n"
+               "gone popup_instantiate_layer_InGameProfile/_textCallTime");
+    PlayerAt(3).SetRemainCallTime(75);
+    driver.Run("until popup_instantiate_layer_InGameProfile/_textCallTime\n"
+               "expect popup_instantiate_layer_InGameProfile/_textCallTime Call time 01:1*");
+}

@@ -2,7 +2,6 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "boot/tables/Countries.h"
 #include "framework/GlobalFunction.h"
@@ -55,7 +54,6 @@ void ProfileChangeImagePopup::Awake() {
 bool ProfileChangeImagePopup::ShowPopup() {
     SetUserImage();
     SetCountry();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 
@@ -74,7 +72,10 @@ void ProfileChangeImagePopup::SetUserImage() {
     _goUploadImage.SetActive(true);
     _imageUploadImage.SetActive(false);
     WebLoadTextureManager::Instance().LoadTextrueByKey(this, imageName, GameConfig::userimage_url,
-                                                       [this](const QString& file) { ShowOwnPicture(file); });
+                                                       [this](const QString& file) {
+                                                           ShowOwnPicture(file);
+                                                           PopupManager::Instance().HideLoadingUI();
+                                                       });
 }
 
 void ProfileChangeImagePopup::SetCountry() {

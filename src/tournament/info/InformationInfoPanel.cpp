@@ -24,8 +24,15 @@ constexpr auto kColorRunning = "#01BAFF";
 constexpr auto kColorEnd = "#969696";
 constexpr double kTickSeconds = 0.2;
 
-int64_t Now() {
-    return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
+// Whole seconds from now to a moment of the wire, counted from the milliseconds of now: a count that cut now to its
+// second first would read one second high for most of each second.
+int64_t SecondsUntil(int64_t unixSeconds) {
+    return GlobalFunction::GetCurrentUTCTime().secsTo(QDateTime::fromSecsSinceEpoch(unixSeconds));
+}
+
+// Whole seconds since a moment of the wire.
+int64_t SecondsSince(int64_t unixSeconds) {
+    return QDateTime::fromSecsSinceEpoch(unixSeconds).secsTo(GlobalFunction::GetCurrentUTCTime());
 }
 
 QString TwoDigits(int value) {
@@ -79,6 +86,7 @@ void Information_InfoPanel::OnDisable() {
     _mttStructure->SetActive(false);
 }
 
+// Only this tournament's details: a table's tabs may stream another tournament's on the same signal.
 void Information_InfoPanel::slot_OnUpdateList(const JQVariant& bag) {
     if (const auto* answer = bag.GetObject<P_MTT_Detail_Info_RES>("info_res")) {
         if (answer->tour_no == _tournamentIndex)
@@ -192,11 +200,11 @@ void Information_InfoPanel::ShowSuffix() {
 
 // Late registration may end between two updates: the countdown sees it too.
 void Information_InfoPanel::ShowLateRegistration() {
-    const int64_t left = _lrTime - Now();
-    if (_isLr && left > 0) {
+    // Open until its very end: the last fraction of a second reads 00:00:00.
+    if (_isLr && GlobalFunction::GetCurrentUTCTime() < QDateTime::fromSecsSinceEpoch(_lrTime)) {
         // Total hours: a window of a day or more must not read as a few hours.
-        _textSuffixTime.SetText("(" + Terms::Get("mtt_info_time6") + " " + GlobalFunction::GetTimeStringHour(left) +
-                                ")");
+        _textSuffixTime.SetText("(" + Terms::Get("mtt_info_time6") + " " +
+                                GlobalFunction::GetTimeStringHour(SecondsUntil(_lrTime)) + ")");
         return;
     }
     _textSuffixTime.SetText("(" + Terms::Get("mtt_info_time5") + ")");
@@ -206,7 +214,7 @@ void Information_InfoPanel::ShowLateRegistration() {
 }
 
 int64_t Information_InfoPanel::SecondsToStart() const {
-    return _startTime - Now();
+    return SecondsUntil(_startTime);
 }
 
 void Information_InfoPanel::SetRemainTime() {
@@ -214,7 +222,7 @@ void Information_InfoPanel::SetRemainTime() {
     if (BeforeStart(_state)) {
         _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsToStart()));
     } else if (_state == _e_state::play) {
-        _textTime.SetText(GlobalFunction::GetTimeStringHour(Now() - _startTime));
+        _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsSince(_startTime)));
     } else if (_state == _e_state::end || _state == _e_state::pause) {
         _textTime.SetText(StartTimeText(_endTime));
         return;
@@ -234,7 +242,7 @@ Routine Information_InfoPanel::CountDown() {
             if (_editButtons.Exists())
                 _editButtons.SetDisable(left < 61);
         } else if (_state == _e_state::play) {
-            _textTime.SetText(GlobalFunction::GetTimeStringHour(Now() - _startTime));
+            _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsSince(_startTime)));
             ShowLateRegistration();
         }
         co_await Seconds(kTickSeconds);

@@ -198,7 +198,7 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
             textTargetTourName.SetText(push.target_tour_name);
             _targetTournyNum = push.target_tour_no;
             _textMultidayInfo.SetText(push.desc);
-            _goTargetTourny.SetActive(push.target_tour_no != 0);
+            _goTargetTourny.SetActive(true);
         } else {
             _objMultidayEventInfo.SetActive(false);
             objPrizePool.SetActive(false);

@@ -23,10 +23,11 @@ void ShowPrice(const Label& label, int32_t price, int32_t chips, DataManager::Mo
 } // namespace
 
 void Mtt_GameInfo::Awake() {
-    _goBubbleProtection.OnClick(this, [this] {
+    _goBubbleButton.OnDown(this, [this] {
         UIUtil::PlayClick();
-        _goBubbleTooltip.SetActive(!_goBubbleTooltip.IsActiveSelf());
+        _goBubbleTooltip.SetActive(true);
     });
+    _goBubbleButton.OnUp(this, [this] { _goBubbleTooltip.SetActive(false); });
 }
 
 void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clubNumber) {

@@ -33,6 +33,7 @@ private:
     UI_FIELD(Image, _imageAddOnCurrency);
     UI_FIELD(Label, _textAddOn);
     UI_FIELD(Label, _textAddOnCount);
-    UI_FIELD(Button, _goBubbleProtection);
+    UI_FIELD(Node, _goBubbleProtection);
+    UI_FIELD(TouchArea, _goBubbleButton);
     UI_FIELD(Node, _goBubbleTooltip);
 };

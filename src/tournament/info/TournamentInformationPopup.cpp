@@ -1,6 +1,5 @@
 #include "tournament/info/TournamentInformationPopup.h"
 
-#include "boot/device/SoundManager.h"
 #include "boot/views/SceneManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/services/Terms.h"
@@ -38,13 +37,6 @@ bool HasStarted(int64_t startSeconds) {
     return startSeconds <= GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
 }
 
-Routine PollAuthorizedBuyin(const bool* on, int32_t tourNumber, int32_t tableNumber) {
-    while (*on) {
-        NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(tourNumber, tableNumber);
-        co_await Seconds(kPollSeconds);
-    }
-}
-
 } // namespace
 
 Tournament_InformationPopup* Tournament_InformationPopup::Find() {
@@ -66,7 +58,6 @@ void Tournament_InformationPopup::Awake() {
 
 bool Tournament_InformationPopup::ShowPopup() {
     const bool shown = InstantiatePopup::ShowPopup();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     _editButtons.SetActive(false);
     // A refresh may bring another tournament: nothing of the one before may stay.
     SetAuthorizedBuyin(false);
@@ -240,6 +231,7 @@ void Tournament_InformationPopup::SetTicketCount(int32_t count) {
         _isAvailableTicket = true;
 }
 
+// Only the count of this tournament's tickets: a registration elsewhere asks for another tournament's.
 void Tournament_InformationPopup::slot_OnTicketCount(const JQVariant& bag) {
     if (bag.Get<int32_t>("tour_no", -1) == _tourNumber && (_item || _clubListitem))
         SetTicketCount(bag.Get<int32_t>("result", 0));
@@ -250,7 +242,15 @@ void Tournament_InformationPopup::SetAuthorizedBuyin(bool on) {
         return;
     _authorizedBuyin = on;
     if (on && !_polling.IsRunning())
-        _polling = StartRoutine(PollAuthorizedBuyin(&_authorizedBuyin, _tourNumber, _tableNumber));
+        _polling = StartRoutine(PollAuthorizedBuyin());
+}
+
+// Each step asks for the tournament shown now: a refresh for another tournament finds the poll still running.
+Routine Tournament_InformationPopup::PollAuthorizedBuyin() {
+    while (_authorizedBuyin) {
+        NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(_tourNumber, _tableNumber);
+        co_await Seconds(kPollSeconds);
+    }
 }
 
 void Tournament_InformationPopup::ShowAuthorizedNotiIcon(bool show) {

@@ -95,6 +95,7 @@ private:
     void OnClickAuthorizedBuyin();
     void OnClickEdit();
     bool IsHost() const;
+    Routine PollAuthorizedBuyin();
     void slot_OnTicketCount(const JQVariant& bag);
 
     UI_FIELD(Button, _buttonClose);

@@ -17,7 +17,7 @@ MiniProfile {
 
     behaviour: "LobbyMiniProfilePopup"
     showsGameCaption: false
-    winsTerm: "profile_tournament_win"
+    winsTerm: "profile_mini_winplayed"
 
     games: ToggleGroup {
         width: parent.width

@@ -56,16 +56,16 @@ VStack {
         Layout.fillWidth: true
         implicitHeight: bubble.visible ? 64 : 0
 
-        Tappable {
+        // The tip shows while the mark is held.
+        Pill {
             id: bubble
             objectName: "_goBubbleProtection"
             anchors.verticalCenter: parent.verticalCenter
-            width: pill.width
-            height: pill.height
             visible: false
-            radius: height / 2
+            icon: "verified_user"
+            term: "mtt_info_bubble"
 
-            Pill { id: pill; icon: "verified_user"; term: "mtt_info_bubble" }
+            TouchArea { objectName: "_goBubbleButton"; anchors.fill: parent }
         }
         Card {
             objectName: "_goBubbleTooltip"
