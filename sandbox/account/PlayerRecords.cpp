@@ -22,7 +22,7 @@ GameRecord MadeUp(int64_t userNo, int kind, bool club) {
     return {.kind = kind,
             .hands = 500 + seed % 9000,
             .biggest = 25000 + seed % 400 * 12345,
-            .winrate = IsTournament(kind) ? int(seed % 9) : int(20 + seed % 40),
+            .winrate = IsTournament(kind) ? int(seed % 9) : int(15 + seed % 20), // few hands are won
             .wint = IsTournament(kind) ? int(10 + seed % 30) : 0,
             .bestHand = 11001 + handClass,
             .bestCards = hands[handClass],

@@ -151,6 +151,7 @@ public:
                 return void(answer(!_started ? db_club_cant_game_start : common_invalid_parameter, request.param1));
             _expire += request.param1 * 60;
             ScheduleEnd();
+            ListEnd();
             answer(no_error, request.param1);
             Push(request.optTy, request.param1, _expire);
             break;
@@ -260,6 +261,7 @@ public:
     void MoveEnd(int64_t secondsFromNow) {
         _expire = _world.scheduler.UnixSeconds() + secondsFromNow;
         ScheduleEnd();
+        ListEnd();
         _table.Broadcast(P_Club_Game_Update_INFO{
             .expireTime = int32_t(_expire), .autoExtensionRemainCnt = _extensions, .autoCopyRemainCnt = _copies});
     }
@@ -365,16 +367,23 @@ private:
         _autoStart.Cancel();
         _expire = _world.scheduler.UnixSeconds() + int64_t(_option.running_time) * 60;
         ScheduleEnd();
+        ListEnd();
+        _table.Broadcast(P_Club_Game_Start_INFO{.expireTime = int32_t(_expire),
+                                                .isAutoStart = _option.auto_start != 0,
+                                                .isAutoExtension = _extensions > 0});
+        _table.Resume();
+    }
+
+    // The club's list shows a started game's end, wherever the end has moved to.
+    void ListEnd() {
+        if (!_started)
+            return;
         for (auto& rows : _clubs.ringGames.games)
             for (_s_club_list_info& row : rows.second)
                 if (row.table_no == _table.number) {
                     row.is_start = true;
                     row.time = int32_t(_expire);
                 }
-        _table.Broadcast(P_Club_Game_Start_INFO{.expireTime = int32_t(_expire),
-                                                .isAutoStart = _option.auto_start != 0,
-                                                .isAutoExtension = _extensions > 0});
-        _table.Resume();
     }
 
     void ScheduleEnd() {
@@ -388,6 +397,7 @@ private:
             --_extensions;
             _expire += int64_t(_option.running_time) * 60;
             ScheduleEnd();
+            ListEnd();
             _table.Broadcast(P_Club_Game_Update_INFO{
                 .expireTime = int32_t(_expire), .autoExtensionRemainCnt = _extensions, .autoCopyRemainCnt = _copies});
             return;

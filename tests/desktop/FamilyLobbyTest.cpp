@@ -52,6 +52,9 @@ struct Servers final : Transport {
             balances.push_back(*static_cast<const P_Get_Balance_REQ*>(message.body.value));
         if (message.header->message_id() == P_MTT_Registration_REQ::kId)
             registrationKey = static_cast<const P_MTT_Registration_REQ*>(message.body.value)->relay_gc_key;
+        QByteArray bytes;
+        EXPECT_TRUE(pk_encoder::write(message, bytes));
+        toLogin.push_back(bytes);
     }
     void SendToTable(int64_t gcKey, MessageView message) override {
         sent.push_back({gcKey, message.header->message_id()});
@@ -61,6 +64,7 @@ struct Servers final : Transport {
     }
     std::vector<Sent> sent;
     std::vector<QByteArray> toTables; // each message sent on a tunnel, as the server reads it
+    std::vector<QByteArray> toLogin;  // and on the login link
     std::vector<P_Get_Balance_REQ> balances;
     int64_t registrationKey = 0;
 };
@@ -391,6 +395,7 @@ TEST_F(FamilyLobby, AHandRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) {
         driver.Wait(0.1);
         servers.sent.clear();
         servers.toTables.clear();
+        servers.toLogin.clear();
         table->client.Send(id, *relay::Encode(*relay::Find(id), 2, made));
         UntilReal([&] { return !servers.sent.empty(); });
         using Server = std::remove_cvref_t<decltype(atServer)>;
@@ -443,6 +448,62 @@ TEST_F(FamilyLobby, AHandRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) {
     Settle();
     EXPECT_TRUE(servers.sent.empty());
     EXPECT_FALSE(popups.IsShowLoadingUI());
+}
+
+// A table's request at its table reaches the server on that table's tunnel as it was made, and a tournament's
+// information the login server; each covers the lobby's window too until its answer comes there, as the lobby's own
+// request would, but the host's poll for waiting buy-ins.
+TEST_F(FamilyLobby, ATablesRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) {
+    const auto table = Connect(2);
+    PopupManager& popups = PopupManager::Instance();
+    const auto expect = [&](int16_t id, const auto& made, bool onTunnel, bool waits) {
+        SCOPED_TRACE(id);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.1);
+        servers.sent.clear();
+        servers.toTables.clear();
+        servers.toLogin.clear();
+        table->client.Send(id, *relay::Encode(*relay::Find(id), 2, made));
+        UntilReal([&] { return !servers.sent.empty(); });
+        using Request = std::remove_cvref_t<decltype(made)>;
+        ASSERT_EQ(servers.sent,
+                  (std::vector<Servers::Sent>{{onTunnel ? std::optional<int64_t>(2) : std::nullopt, Request::kId}}));
+        QByteArray expected;
+        ASSERT_TRUE(pk_encoder::write(made, expected));
+        EXPECT_EQ((onTunnel ? servers.toTables : servers.toLogin).front().toHex(), expected.toHex());
+        EXPECT_EQ(popups.IsShowLoadingUI(), waits);
+    };
+    const auto atTable = [&](int16_t id, const auto& made, bool waits = true) { expect(id, made, true, waits); };
+    const auto atLogin = [&](int16_t id, const auto& made) { expect(id, made, false, true); };
+    const P_Gps_info gps{.gpsTy = _e_gps::gps, .latitude = 37.5, .longititude = 127.25};
+    atTable(6001, P_Seat_REQ{._byte_isAdd = 1, ._byte_seatIdx = 3, ._byte_actSeatState = SD_SITOUT, .gps = gps});
+    atTable(6001, P_Seat_REQ{._byte_isAdd = 0, ._byte_seatIdx = 3, ._byte_actSeatState = SD_SITOUT});
+    atTable(6002, P_Buyin_REQ{._byte_buyinTy = _e_buyin_t::cancel, ._long_curCurrency = 150});
+    atTable(6003, P_Chat_REQ{.chatMsg = "안녕 gg"});
+    atTable(6004, P_Emoji_REQ{.emojiTy = _e_emoji::chat_bubble, .emodiIdx = 7});
+    atTable(6005, P_Club_Game_Start_REQ{});
+    atTable(6006, P_Club_Option_Change_REQ{.optTy = P_Club_Option_Change_REQ::_e_opt_t::set_extend_table_duration,
+                                           .param1 = 30});
+    atTable(6007, P_Registration_REQ{.tournament_id = 800, .table_no = 55, ._cnt = 2, ._ticket = 1, .gps = gps});
+    atTable(6008, P_Call_Time_Start_REQ{});
+    atTable(6009, P_Club_Auth_Buyin_List_REQ{}, false);
+    atTable(6010, P_Club_Auth_Buyin_Process_REQ{.userNo = 1004, .tbSessionNo = 12, .isAuth = true});
+    atTable(6011, P_Hnd_Hst_List_REQ{});
+    atTable(6011, P_Hnd_Hst_List_REQ{.stage_no_list = {90001, 90002}});
+    atTable(6012, P_App_GS_BackGround_REQ{});
+    atTable(6013, P_App_GS_Front_REQ{});
+    atLogin(6203, P_MTT_InGame_Info_REQ{.tour_no = 500, .is_club = true, .entry_no = 2});
+    atLogin(6204, P_MTT_InGame_Info_End_REQ{.tour_no = 500});
+    atLogin(6207, P_MTT_InGame_Ranking_REQ{.tour_no = 500, .s_idx = 15, .e_idx = 75});
+    atLogin(6208, P_MTT_InGame_Ranking_End_REQ{.tour_no = 500});
+    atLogin(6210, P_MTT_Prize_Start_REQ{.tour_no = 500, .e_idx = 100});
+    atLogin(6211, P_MTT_Prize_End_REQ{.tour_no = 500});
+    atLogin(6213, P_MTT_InGame_Tables_REQ{.tour_no = 500, .e_idx = 40});
+    atLogin(6214, P_MTT_InGame_Tables_End_REQ{.tour_no = 500});
+    atLogin(6216, P_MTT_InGame_Tables_Detail_REQ{.tour_no = 500, .table_no = 55});
+    atLogin(6217, P_MTT_InGame_Tables_Detail_End_REQ{.tour_no = 500, .table_no = 55});
+    atLogin(6219, P_MTT_Blinds_Start_REQ{.tour_no = 500});
+    popups.HideLoadingUI(true);
 }
 
 // A table window's request that goes on from the lobby waits in the lobby window as the lobby's own request would,

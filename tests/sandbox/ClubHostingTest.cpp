@@ -124,6 +124,46 @@ TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
     EXPECT_EQ(me.chips.Amount(), chips);
 }
 
+// Wherever the end of a started game moves, by a host's extension, a shift of its end or an automatic extension, the
+// club's list counts down to the new end, as the table does.
+TEST_F(ClubHosting, TheClubsListFollowsEveryMoveOfTheEnd) {
+    ASSERT_TRUE(Switch("quiet"));
+    Player host = LogIn();
+    TestLink& link = *host.link;
+    const int32_t tableNo = CreateAndEnter(link, host, 0, 0);
+    link.Next<P_Login_INFO>(kSlot);
+    link.Next<P_Table_Enter_Start_INFO>(kSlot);
+    link.Next<P_Club_Data_INFO>(kSlot);
+    SkipEntry(link);
+    const auto listedEnd = [&] {
+        link.Send(P_Club_Game_List_Start_REQ{.club_no = kHosted, .s_idx = 0, .e_idx = 30});
+        link.Next<P_Club_Game_List_Start_RES>();
+        const auto listed = link.Next<P_Club_Game_List_Change_INFO>();
+        const auto row = std::ranges::find(listed.datas, tableNo, &_s_club_list_info::table_no);
+        return row == listed.datas.end() || !row->is_start ? -1 : row->time;
+    };
+
+    link.Send(P_Club_Game_Start_REQ{}, _key);
+    link.Next<P_Club_Game_Start_RES>(kSlot);
+    int32_t end = link.Next<P_Club_Game_Start_INFO>(kSlot).expireTime;
+    EXPECT_EQ(listedEnd(), end);
+
+    using Option = P_Club_Option_Change_REQ::_e_opt_t;
+    link.Send(P_Club_Option_Change_REQ{.optTy = Option::set_extend_table_duration, .param1 = 60}, _key);
+    link.Next<P_Club_Option_Change_RES>(kSlot);
+    end = int32_t(link.Next<P_Club_Option_Change_INFO>(kSlot).param2);
+    EXPECT_EQ(listedEnd(), end);
+
+    ASSERT_TRUE(Switch(QString("club-game-end %1 5").arg(tableNo)));
+    end = link.Next<P_Club_Game_Update_INFO>(kSlot).expireTime;
+    EXPECT_EQ(listedEnd(), end);
+
+    server.Advance(std::chrono::seconds(6));
+    const auto extended = link.Next<P_Club_Game_Update_INFO>(kSlot);
+    EXPECT_EQ(extended.expireTime, end + 3600);
+    EXPECT_EQ(listedEnd(), extended.expireTime);
+}
+
 // A seated player's call time runs for the table's minutes, and its end is told to everyone at the table.
 TEST_F(ClubHosting, ACallTimeRunsItsMinutesAndEnds) {
     Player host = LogIn();

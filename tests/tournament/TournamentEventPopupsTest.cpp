@@ -9,6 +9,7 @@
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 #include "tests/support/IdleDesktop.h"
+#include "tests/support/TournamentSeat.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,6 @@ bool IsPlaying(Sound sound) {
         if (voice->IsPlaying() && voice->Clip().samples == clip)
             return true;
     return false;
-}
-
-// The player at the sandbox's multi-table tournament, past its start countdown.
-NHPLOGameTable* SeatAtTournament(Driver& driver) {
-    driver.Run(R"(include sign_in
-                  sandbox tour-register 7015
-                  sandbox tour-start 7015 20
-                  tap _buttonEnter
-                  until Table_1
-                  until _imageRemainTimeSec
-                  gone _imageRemainTimeSec 40)");
-    return FindOpenTable<NHPLOGameTable>(kGcKey).view;
 }
 
 // The start prompt's table is entered through the club that the player has chosen, as every table is.

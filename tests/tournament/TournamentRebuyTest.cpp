@@ -9,6 +9,7 @@
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "tests/support/TournamentSeat.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int64_t kGcKey = 1;
 constexpr auto kPopup = "popup_instantiate_fullscreen_TournamentRebuy";
-
-// The player at the sandbox's multi-table tournament, past its start countdown.
-NHPLOGameTable* SeatAtTournament(Driver& driver) {
-    driver.Run(R"(include sign_in
-                  sandbox tour-register 7015
-                  sandbox tour-start 7015 20
-                  tap _buttonEnter
-                  until Table_1
-                  until _imageRemainTimeSec
-                  gone _imageRemainTimeSec 40)");
-    return FindOpenTable<NHPLOGameTable>(kGcKey).view;
-}
 
 // A message of the tournament's game server to the player's table, as the tunnel hands it on.
 template <class Message>

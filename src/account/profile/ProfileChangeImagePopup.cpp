@@ -2,7 +2,6 @@
 
 #include "boot/AccountManager.h"
 #include "boot/GameConfig.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "boot/tables/Countries.h"
 #include "framework/GlobalFunction.h"
@@ -55,7 +54,6 @@ void ProfileChangeImagePopup::Awake() {
 bool ProfileChangeImagePopup::ShowPopup() {
     SetUserImage();
     SetCountry();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

@@ -1,7 +1,6 @@
 // The club game filter: one filter for every club, kept in the registry for the run and written at every tap. The
 // list is asked for again when the popup closes, for the window of the club home that opened it.
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "framework/popups/InstantiatePopup.h"
@@ -39,7 +38,6 @@ public:
         _hideEmpty.SetOn(both || filter.hide.IsExist(_e_filter_hide::_e_empty_table_check));
         _isShowing = false;
         ShowPanel(filter.gameType);
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 

@@ -1,7 +1,6 @@
 // The host's popup for a new club game. Its tabs read the club, its union and the scope from it while it is open.
 #pragma once
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
@@ -37,7 +36,6 @@ public:
             _totalClubChips = club->GetClubChips();
         }
         _textTitle.SetTerm(_createType == ClubGameCreateType::ClubOnly ? "create_clubgame" : "create_unoingame");
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 

@@ -1,7 +1,6 @@
 // A club's notices, 40 a page, loaded on by scrolling to the bottom. A row opens its notice, which the server then
 // counts as read; the bar at the foot deletes every read notice.
 
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/notice/ClubNotices.h"
 #include "engine/Widgets.h"
@@ -105,7 +104,6 @@ public:
             return false;
         }
         _clubNumber = GetParam().GetInt("ClubNumber");
-        SoundManager::Instance().PlaySound(Sound::Popup);
         const bool shown = InstantiatePopup::ShowPopup();
         ReloadFromFirstPage();
         return shown;

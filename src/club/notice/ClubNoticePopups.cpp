@@ -1,7 +1,6 @@
 // One notice in full, and the host's form for writing one to chosen roles of the club.
 
 #include "boot/DataManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/notice/ClubNotices.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
@@ -36,7 +35,6 @@ public:
         _textTitle.SetText(bag.GetString("title"));
         _textMain.SetText(bag.GetString("main"));
         _buttonDelete.SetActive(bag.Get<bool>("isDeletable"));
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 
@@ -101,7 +99,6 @@ public:
         _textBodyLimit.SetTerm("club_noti_txt_limit", ClubNotices::kBodyLimit);
         _inputTitle.SetLimit(ClubNotices::kTitleLimit);
         _inputBody.SetLimit(ClubNotices::kBodyLimit);
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 

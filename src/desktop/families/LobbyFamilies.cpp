@@ -265,6 +265,97 @@ void AskForHands() {
     });
 }
 
+// A table's requests at its table, on its tunnel; the host's poll for waiting buy-ins waits for nothing.
+void AskForTableRequests() {
+    using Network = NetworkManager;
+    Ask<P_Seat_REQ>(6001, [](Network& network, int64_t gcKey, const P_Seat_REQ& request) {
+        network.game_P_Seat_REQ(gcKey, request._byte_isAdd, request._byte_seatIdx, request._byte_actSeatState,
+                                request.gps.gpsTy, request.gps.latitude, request.gps.longititude);
+    });
+    Ask<P_Buyin_REQ>(6002, [](Network& network, int64_t gcKey, const P_Buyin_REQ& request) {
+        network.game_P_Buyin_REQ(gcKey, request._byte_buyinTy, request._long_buyinCurrency, request._long_curCurrency);
+    });
+    Ask<P_Chat_REQ>(6003, [](Network& network, int64_t gcKey, const P_Chat_REQ& request) {
+        network.game_P_Chat_REQ(gcKey, request.chatMsg);
+    });
+    Ask<P_Emoji_REQ>(6004, [](Network& network, int64_t gcKey, const P_Emoji_REQ& request) {
+        network.game_P_Emoji_REQ(gcKey, request.emodiIdx, request.emojiTy);
+    });
+    Ask<P_Club_Game_Start_REQ>(6005, [](Network& network, int64_t gcKey, const P_Club_Game_Start_REQ&) {
+        network.game_club_P_Club_Game_Start_REQ(gcKey);
+    });
+    Ask<P_Club_Option_Change_REQ>(6006, [](Network& network, int64_t gcKey, const P_Club_Option_Change_REQ& request) {
+        network.game_club_P_Club_Option_Change_REQ(gcKey, request.optTy, request.param1);
+    });
+    Ask<P_Registration_REQ>(6007, [](Network& network, int64_t gcKey, const P_Registration_REQ& request) {
+        network.game_P_Registration_REQ(gcKey, request.tournament_id, request.table_no, request.my_club_no,
+                                        request._cnt, request._ticket, request.gps.gpsTy, request.gps.latitude,
+                                        request.gps.longititude);
+    });
+    Ask<P_Call_Time_Start_REQ>(6008, [](Network& network, int64_t gcKey, const P_Call_Time_Start_REQ&) {
+        network.game_P_Call_Time_Start_REQ(gcKey);
+    });
+    Ask<P_Club_Auth_Buyin_List_REQ>(6009, [](Network& network, int64_t gcKey, const P_Club_Auth_Buyin_List_REQ&) {
+        network.game_club_P_Club_Auth_Buyin_List_REQ(gcKey);
+    });
+    using Decide = P_Club_Auth_Buyin_Process_REQ;
+    Ask<Decide>(6010, [](Network& network, int64_t gcKey, const Decide& request) {
+        network.game_club_P_Club_Auth_Buyin_Process_REQ(gcKey, request.userNo, request.tbSessionNo, request.isAuth);
+    });
+    Ask<P_Hnd_Hst_List_REQ>(6011, [](Network& network, int64_t gcKey, const P_Hnd_Hst_List_REQ& request) {
+        network.game_P_Hnd_Hst_List_REQ(gcKey, request.stage_no_list);
+    });
+    Ask<P_App_GS_BackGround_REQ>(6012, [](Network& network, int64_t gcKey, const P_App_GS_BackGround_REQ&) {
+        network.game_P_App_GS_BackGround_REQ(gcKey);
+    });
+    Ask<P_App_GS_Front_REQ>(6013, [](Network& network, int64_t gcKey, const P_App_GS_Front_REQ&) {
+        network.game_P_App_GS_Front_REQ(gcKey);
+    });
+}
+
+// A tournament's information as a table window shows it: the player's requests at the login server, whichever
+// window asks. Each start and end waits in the lobby window for its answer there.
+void AskForTournamentInformation() {
+    using Network = NetworkManager;
+    Ask<P_MTT_InGame_Info_REQ>(6203, [](Network& network, int64_t, const P_MTT_InGame_Info_REQ& request) {
+        network.lcs_tgm_P_MTT_InGame_Info_REQ(request.tour_no, request.entry_no, request.is_club);
+    });
+    Ask<P_MTT_InGame_Info_End_REQ>(6204, [](Network& network, int64_t, const P_MTT_InGame_Info_End_REQ& request) {
+        network.lcs_tgm_P_MTT_InGame_Info_End_REQ(request.tour_no);
+    });
+    Ask<P_MTT_InGame_Ranking_REQ>(6207, [](Network& network, int64_t, const P_MTT_InGame_Ranking_REQ& request) {
+        network.lcs_tgm_P_MTT_InGame_Ranking_REQ(request.tour_no, request.s_idx, request.e_idx, request.is_club);
+    });
+    using RankingEnd = P_MTT_InGame_Ranking_End_REQ;
+    Ask<RankingEnd>(6208, [](Network& network, int64_t, const RankingEnd& request) {
+        network.lcs_tgm_P_MTT_InGame_Ranking_End_REQ(request.tour_no);
+    });
+    Ask<P_MTT_Prize_Start_REQ>(6210, [](Network& network, int64_t, const P_MTT_Prize_Start_REQ& request) {
+        network.lcs_tgm_P_MTT_Prize_Start_REQ(request.tour_no, request.s_idx, request.e_idx);
+    });
+    Ask<P_MTT_Prize_End_REQ>(6211, [](Network& network, int64_t, const P_MTT_Prize_End_REQ& request) {
+        network.lcs_tgm_P_MTT_Prize_End_REQ(request.tour_no);
+    });
+    Ask<P_MTT_InGame_Tables_REQ>(6213, [](Network& network, int64_t, const P_MTT_InGame_Tables_REQ& request) {
+        network.lcs_tgm_P_MTT_InGame_Tables_REQ(request.tour_no, request.s_idx, request.e_idx);
+    });
+    using TablesEnd = P_MTT_InGame_Tables_End_REQ;
+    Ask<TablesEnd>(6214, [](Network& network, int64_t, const TablesEnd& request) {
+        network.lcs_tgm_P_MTT_InGame_Tables_End_REQ(request.tour_no);
+    });
+    using Detail = P_MTT_InGame_Tables_Detail_REQ;
+    Ask<Detail>(6216, [](Network& network, int64_t, const Detail& request) {
+        network.lcs_tgm_P_MTT_InGame_Tables_Detail_REQ(request.tour_no, request.table_no);
+    });
+    using DetailEnd = P_MTT_InGame_Tables_Detail_End_REQ;
+    Ask<DetailEnd>(6217, [](Network& network, int64_t, const DetailEnd& request) {
+        network.lcs_tgm_P_MTT_InGame_Tables_Detail_End_REQ(request.tour_no, request.table_no);
+    });
+    Ask<P_MTT_Blinds_Start_REQ>(6219, [](Network& network, int64_t, const P_MTT_Blinds_Start_REQ& request) {
+        network.lcs_tgm_P_MTT_Blinds_Start_REQ(request.tour_no);
+    });
+}
+
 void OnRebuy(int64_t gcKey, QByteArrayView body) {
     if (const auto rebuy = relay::ReadBody<relay::P_TGM_Rebuy_REQ_PC>(body)) {
         JQDebug::Log("Recv_P_TGM_Rebuy_REQ_PC", "[{0}]", gcKey);
@@ -283,6 +374,8 @@ void Register() {
     relay::SetLobbyHandler(6300, OnRebuy);
     AskForTables();
     AskForHands();
+    AskForTableRequests();
+    AskForTournamentInformation();
     RegisterTable();
 }
 

@@ -86,6 +86,7 @@ void Information_InfoPanel::OnDisable() {
     _mttStructure->SetActive(false);
 }
 
+// Only this tournament's details: a table's tabs may stream another tournament's on the same signal.
 void Information_InfoPanel::slot_OnUpdateList(const JQVariant& bag) {
     if (const auto* answer = bag.GetObject<P_MTT_Detail_Info_RES>("info_res")) {
         if (answer->tour_no == _tournamentIndex)

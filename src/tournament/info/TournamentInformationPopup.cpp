@@ -231,6 +231,7 @@ void Tournament_InformationPopup::SetTicketCount(int32_t count) {
         _isAvailableTicket = true;
 }
 
+// Only the count of this tournament's tickets: a registration elsewhere asks for another tournament's.
 void Tournament_InformationPopup::slot_OnTicketCount(const JQVariant& bag) {
     if (bag.Get<int32_t>("tour_no", -1) == _tourNumber && (_item || _clubListitem))
         SetTicketCount(bag.Get<int32_t>("result", 0));
