@@ -40,22 +40,25 @@ TEST(RegistrationPrice, FreerollIsCoveredByTheFeeAlone) {
 
 TEST(RegistrationPrice, StartMessageByTimeLeft) {
     struct Case {
-        int64_t seconds;
+        int64_t ms;
         const char* term;
         int64_t first, second;
     };
     const Case cases[] = {
-        {-1, "mtt_register_playing", 0, 0},
-        {30 * 60, "mtt_register_success", 30, 0},
-        {59 * 60 + 59, "mtt_register_success", 59, 59},
-        {3600, "mtt_register_success_hour", 1, 0},
-        {26 * 3600 + 7 * 60 + 30, "mtt_register_success_hour", 26, 7},
+        {-1000, "mtt_register_playing", 0, 0},
+        {-500, "mtt_register_playing", 0, 0},
+        {500, "mtt_register_success", 0, 0},
+        {30 * 60 * 1000, "mtt_register_success", 30, 0},
+        {30 * 60 * 1000 - 500, "mtt_register_success", 29, 59},
+        {(59 * 60 + 59) * 1000, "mtt_register_success", 59, 59},
+        {3600 * 1000, "mtt_register_success_hour", 1, 0},
+        {(26 * 3600 + 7 * 60 + 30) * 1000, "mtt_register_success_hour", 26, 7},
     };
     for (const Case& one : cases) {
-        const auto message = Confirm_CompletePanel::MessageFor(one.seconds);
-        EXPECT_STREQ(message.term, one.term) << one.seconds;
-        EXPECT_EQ(message.first, one.first) << one.seconds;
-        EXPECT_EQ(message.second, one.second) << one.seconds;
+        const auto message = Confirm_CompletePanel::MessageFor(std::chrono::milliseconds(one.ms));
+        EXPECT_STREQ(message.term, one.term) << one.ms;
+        EXPECT_EQ(message.first, one.first) << one.ms;
+        EXPECT_EQ(message.second, one.second) << one.ms;
     }
 }
 

@@ -16,9 +16,10 @@ bool ClosesAtOnce(int32_t time) {
 
 } // namespace
 
-Confirm_CompletePanel::StartMessage Confirm_CompletePanel::MessageFor(int64_t secondsLeft) {
-    if (secondsLeft < 0)
+Confirm_CompletePanel::StartMessage Confirm_CompletePanel::MessageFor(std::chrono::milliseconds left) {
+    if (left.count() < 0)
         return {"mtt_register_playing"};
+    const int64_t secondsLeft = left.count() / 1000;
     if (secondsLeft < 3600)
         return {"mtt_register_success", secondsLeft / 60, secondsLeft % 60};
     return {"mtt_register_success_hour", secondsLeft / 3600, secondsLeft % 3600 / 60};
@@ -29,8 +30,8 @@ void Confirm_CompletePanel::UpdateInfo(int32_t /*tourNo*/, const QString& tourNa
     if (ClosesAtOnce(time))
         return;
     _textTourName.SetText(tourName);
-    const int64_t left = GlobalFunction::GetCurrentTime().secsTo(GlobalFunction::ToLocalTime(time));
-    const StartMessage message = MessageFor(left);
+    const StartMessage message = MessageFor(
+        std::chrono::milliseconds(GlobalFunction::GetCurrentTime().msecsTo(GlobalFunction::ToLocalTime(time))));
     _textMessage.SetTerm(message.term, message.first, message.second);
 }
 

@@ -6,17 +6,20 @@
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
 
+#include <chrono>
+
 class Confirm_CompletePanel final : public Behaviour {
 public:
     void UpdateInfo(int32_t tourNo, const QString& tourName, int32_t time);
     void UpdateAuthInfo(int32_t tourNo, const QString& tourName, int32_t time);
 
-    // Seconds left as the message says them: under an hour in minutes and seconds, else in hours and minutes.
+    // The time left as the message says it: under an hour in minutes and seconds, else in hours and minutes, each in
+    // whole units; a start passed by any fraction of a second reads as running.
     struct StartMessage {
         const char* term;
         int64_t first = 0, second = 0;
     };
-    static StartMessage MessageFor(int64_t secondsLeft);
+    static StartMessage MessageFor(std::chrono::milliseconds left);
 
 private:
     UI_FIELD(Label, _textTitle);

@@ -1,5 +1,4 @@
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -138,7 +137,6 @@ bool SitAndGoInfoInGamePopup::ShowPopup() {
     network.lcs_tgm_P_SNG_Prize_Start_REQ(tourNo, tableNo, kFirstRow, kLastRow);
     _goTap.front().SetOn(true);
     Select(Tab::Ranking);
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return TablePopup::ShowPopup();
 }
 

@@ -1,4 +1,3 @@
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
@@ -323,7 +322,6 @@ bool Tournament_SNG_InformationPopup::ShowPopup() {
         panel.SetActive(false);
     _toggleTab.front().SetOn(true);
     Select(E_PANEL_TYPE::Info);
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return true;
 }
 

@@ -22,11 +22,11 @@ std::optional<TicketKind> TicketTabOf(int32_t ticketBuyin) {
     return static_cast<TicketKind>(ticketBuyin);
 }
 
-std::optional<int64_t> TicketSecondsLeft(const QString& endDate, const QDateTime& nowUtc) {
+std::optional<std::chrono::milliseconds> TicketTimeLeft(const QString& endDate, const QDateTime& nowUtc) {
     const QDateTime end = GlobalFunction::ParseDateTime(endDate, Qt::UTC);
     if (!end.isValid())
         return std::nullopt;
-    return nowUtc.secsTo(end);
+    return std::chrono::milliseconds(nowUtc.msecsTo(end));
 }
 
 class TournamentTicketBoxPopup final : public InstantiatePopup {
@@ -265,14 +265,16 @@ void gridItem_TicketBox::StartCountdown() {
 
 // False once there is nothing more to count: expired, or no date.
 bool gridItem_TicketBox::SetRemainTime() {
-    const std::optional<int64_t> left = TicketSecondsLeft(_info._end_date, GlobalFunction::GetCurrentUTCTime());
+    const std::optional<std::chrono::milliseconds> left =
+        TicketTimeLeft(_info._end_date, GlobalFunction::GetCurrentUTCTime());
     if (!left)
         return false;
-    if (*left < 0) {
+    // Expired from its very moment: the last second does not read "0" for a second more.
+    if (left->count() < 0) {
         _textExpireTime.SetTerm("common_expired");
         return false;
     }
-    _textExpireTime.SetText(GlobalFunction::GetRemainTimeString(std::chrono::seconds(*left)));
+    _textExpireTime.SetText(GlobalFunction::GetRemainTimeString(*left));
     return true;
 }
 

@@ -15,8 +15,8 @@ enum class TicketKind : int32_t { Normal = 0, Satellite = 1, LiveEvent = 2 };
 
 // Which tab shows a ticket; none for a kind without one.
 std::optional<TicketKind> TicketTabOf(int32_t ticketBuyin);
-// Seconds left to the expiry, "yyyy-MM-dd HH:mm:ss" in UTC; none when the text is no date.
-std::optional<int64_t> TicketSecondsLeft(const QString& endDate, const QDateTime& nowUtc);
+// Time left to the expiry, "yyyy-MM-dd HH:mm:ss" in UTC, negative once it has passed; none when the text is no date.
+std::optional<std::chrono::milliseconds> TicketTimeLeft(const QString& endDate, const QDateTime& nowUtc);
 
 class TournamentTicketBoxDetailPanel final : public Behaviour {
 public:
