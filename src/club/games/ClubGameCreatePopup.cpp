@@ -301,10 +301,10 @@ void ClubRingGameTab::ShowDefaults() {
     _textRunningTime.SetTerm("commom_time_hour_shot", ring_game::RunningTimeHours(_sliderRunningTime.Step()));
 }
 
+// The buy-ins in chips: the big blind (or point value) times the multiple that the slider stands for.
 void ClubRingGameTab::RefreshBuyin() {
     const auto chips = [this](int64_t position) {
-        const int multiple = ring_game::BuyinAt(position);
-        return Format(_kind.openFace ? "{0:N0} (×{1})" : "{0:N0} ({1} BB)", int64_t(PointValue()) * multiple, multiple);
+        return Format("{0:N0}", int64_t(PointValue()) * ring_game::BuyinAt(position));
     };
     _textMinBuyIn.SetText(chips(_sliderMinBuyIn.Step()));
     _textMaxBuyIn.SetText(chips(_sliderMaxBuyIn.Step()));

@@ -282,6 +282,7 @@ Form ClubTournamentTab::Read() const {
     form.minEntrants = int(_sliderMinPlayer.Step() + 1) * 5;
     form.maxEntrants = int(_sliderMaxPlayer.Step() + 1) * 5;
     form.payoutPercent = _togglePrizePool.Selected() == 1 ? 15 : 10;
+    // A guarantee of one digit is what was typed, not none.
     form.guaranteed = std::max<qlonglong>(_inputGuaranteedSize.Text().toLongLong(), 0);
     form.breaks = _toggleBreak.IsOn();
     form.authorizedBuyin = _toggleAuthorizedToBuyIn.IsOn();
@@ -331,6 +332,7 @@ void ClubTournamentTab::Show(const Form& form) {
 // and a fee chosen anew alike. A form being shown keeps its own prices.
 void ClubTournamentTab::RefreshBuyin() {
     if (_inputBuyIn.Text().isEmpty()) {
+        // An emptied buy-in shows no total: the last one would stand for a price that is no longer there.
         _textBuyIn.SetText({});
         return;
     }

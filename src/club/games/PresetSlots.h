@@ -36,7 +36,8 @@ class PresetSlots {
 public:
     static constexpr int kSlots = 3;
 
-    // The list answer of one club and game kind. Another club's or kind's list is not this tab's: false.
+    // The list answer of one club and game kind. Another club's or kind's list is not this tab's: false. A late answer
+    // for the kind asked before would otherwise fill these slots, and a load would set another game's values.
     bool Update(int32_t clubNumber, _e_si_no kind, const std::vector<Record>& list) {
         if (clubNumber != _clubNumber || kind != _kind)
             return false;

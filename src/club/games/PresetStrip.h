@@ -22,7 +22,7 @@ public:
         _togglePreset.SetOn(false);
         _goPresetOn.SetActive(false);
     }
-    // A slot without a preset reads as such and cannot be loaded.
+    // A slot without a preset reads as such; loading it clicks and changes nothing.
     template <class Record>
     void Show(const PresetSlots<Record>& slots) const {
         for (int slot = 0; slot < PresetSlots<Record>::kSlots; ++slot) {
@@ -30,7 +30,6 @@ public:
             Names()[size_t(slot)].SetText(slots.Label(slot));
             Names()[size_t(slot)].SetColor(filled ? "text" : "secondary");
             Backgrounds()[size_t(slot)].SetHighlighted(filled);
-            Loads()[size_t(slot)].SetDisable(!filled);
         }
     }
 

@@ -33,6 +33,8 @@ QString BuyinLabel(int buyin, int rate) {
     return Format("{0:N0} ({1:N0} + {2:N0})", buyin + fee, buyin, fee);
 }
 
+// The offset of the chosen day, not today's: across a change to or from summer time, today's would move the start by
+// an hour.
 int64_t StartSeconds(const QDateTime& local) {
     return GlobalFunction::ConvertToUTCTime(local).toSecsSinceEpoch();
 }

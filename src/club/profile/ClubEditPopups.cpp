@@ -50,10 +50,9 @@ public:
         _inputNotice.SetText(_opened.notice);
         _toggleApplyToJoin.SetOn(_opened.applyJoinOnOff != 0);
         _national = _opened.national;
+        // Until a mark is chosen, a save carries the opened image by its name, with number and version 0.
         _strImageName = bag.GetString("Image1");
-        _mark = {.number = ClubProfile::MarkNumber(_strImageName)};
-        if (GlobalFunction::IsCustomMarkImage(_strImageName))
-            _mark.pictureName = _strImageName;
+        _mark = {.pictureName = _strImageName};
         _basicRakeback = bag.GetInt("BasicRakeback");
         _textRakeback.SetText(QString::number(_basicRakeback) + '%');
         if (bag.GetInt("NameChangeCount") < 1)
@@ -228,11 +227,9 @@ private:
         _goUploadImageSelect.SetActive(_selectIndex == 0 && _goUploadImage.IsActiveSelf());
     }
 
+    // The preview keeps the club's mark as it is; only the marker shows the choice.
     void OnClickImage(int number) {
         _selectIndex = number;
-        _imageMark.SetSprite(ClubProfile::MarkName(number));
-        _imageMark.SetActive(true);
-        _imageCustomMark.SetActive(false);
         ShowSelection();
     }
 
@@ -242,12 +239,8 @@ private:
         _imageVer = uploaded.version;
         _strImageName = uploaded.name;
         _goUploadImage.SetActive(true);
-        if (!uploaded.pictureFile.isEmpty()) {
+        if (!uploaded.pictureFile.isEmpty())
             ShowUploaded(uploaded.pictureFile);
-            _imageCustomMark.SetFile(uploaded.pictureFile);
-            _imageCustomMark.SetActive(true);
-            _imageMark.SetActive(false);
-        }
         ShowSelection();
     }
 

@@ -28,7 +28,7 @@ public:
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _textClubName.SetText(bag.GetString("Name"));
-        _textClubID.SetText(Terms::Get("club_main_id") + ": " + bag.GetString("ID"));
+        _textClubID.SetText(Terms::Get("club_main_id") + " : " + bag.GetString("ID"));
         _imageNationalFlag.SetSprite(FlagSprite(bag.GetString("National")));
         // A new club has a built-in mark.
         ClubManager::Instance().SetClubMark(bag.GetString("Image1"), 0, _imageClubMark, _imageClubCustomMark);
@@ -96,9 +96,10 @@ public:
         _textHands.SetText(GlobalFunction::GroupDigits(totals.hands));
     }
 
+    // A plain mark, without the count: lit while any notice is unread.
     void RefreshNotificationMark(int32_t clubNumber) override {
         if (const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber))
-            UIUtil::ShowCountBadge(_goUnreadNotificationIcon, club->unreadNotificationCount);
+            _goUnreadNotificationIcon.SetActive(club->unreadNotificationCount != 0);
     }
 
 private:
@@ -151,7 +152,7 @@ private:
     UI_FIELD(Label, _textHands);
     UI_FIELD(Label, _textDisbandOrLeaveClub);
     UI_FIELD(Node, _goSendNotification);
-    UI_FIELD(Label, _goUnreadNotificationIcon);
+    UI_FIELD(Node, _goUnreadNotificationIcon);
     UI_FIELD(Button, _buttonSendNotification);
     UI_FIELD(Button, _buttonShowNotification);
     UI_FIELD(Button, _buttonDisbandOrLeaveClub);
