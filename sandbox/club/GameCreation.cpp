@@ -211,6 +211,9 @@ void Clubs::InstallGameCreation() {
                                                  .tour_type = _e_tour_type::sng_game,
                                                  .tour_no = answer.option_no,
                                                  .name = QString(game.table_name).trimmed(),
+                                                 // A sit-and-go starts when it fills; until then its row tells when it
+                                                 // opened.
+                                                 .time = int32_t(_world.scheduler.UnixSeconds()),
                                                  .max = game.player,
                                                  .buyin = game.buy_in,
                                                  .fee = game.fee,

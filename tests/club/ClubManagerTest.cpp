@@ -35,6 +35,43 @@ TEST(ClubManager, AListDropsDepartedClubsAndKeepsTheChipsOfTheRest) {
     EXPECT_FALSE(clubs.IsShowTradeRecordDetail(1));
 }
 
+// The lists show the clubs in the order their records came, not by number.
+TEST(ClubManager, ClubsKeepTheOrderTheyCameIn) {
+    ClubManager& clubs = ClubManager::Instance();
+    const auto numbers = [&] {
+        std::vector<int32_t> order;
+        for (const ClubInfo* club : clubs.ClubsInOrder())
+            order.push_back(club->number);
+        return order;
+    };
+    const auto add = [&](int32_t number) {
+        ClubInfo club;
+        club.number = number;
+        clubs.AddClub(number, club);
+    };
+    const auto list = [&](std::initializer_list<int32_t> numbers) {
+        std::vector<_s_club_lobby_data> listed;
+        for (const int32_t number : numbers)
+            listed.push_back(Listed(number, "R"));
+        clubs.UpdateList(listed);
+    };
+    using Order = std::vector<int32_t>;
+    list({9, 4});
+    EXPECT_EQ(numbers(), (Order{9, 4}));
+    add(2);
+    add(9);
+    EXPECT_EQ(numbers(), (Order{9, 4, 2})) << "a club already there keeps its place";
+    list({7, 2, 9});
+    EXPECT_EQ(numbers(), (Order{9, 2, 7})) << "a list of the same length keeps the order and adds newcomers last";
+    list({2, 5, 9, 7});
+    EXPECT_EQ(numbers(), (Order{2, 5, 9, 7})) << "a list of another length is the order";
+    clubs.RemoveClub(5);
+    clubs.RemoveClub(5);
+    EXPECT_EQ(numbers(), (Order{2, 9, 7}));
+    clubs.Clear();
+    EXPECT_TRUE(clubs.ClubsInOrder().empty());
+}
+
 TEST(ClubManager, ABalanceTakesOnlyNewerAmountsAndIsNeverNegative) {
     ClubInfo club;
     club.SetMyChips(100, 3);

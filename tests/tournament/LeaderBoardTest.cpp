@@ -57,6 +57,28 @@ TEST(LeaderBoard, TheOwnRowColoursItsPrizeWithItsOtherTexts) {
     }
 }
 
+// A flag shows for a country's code in either case; a code that is no country's, or the placeholder nickname "-",
+// shows none.
+TEST(LeaderBoard, FlagOnlyForACountry) {
+    Driver driver({.bare = true});
+    driver.Start();
+    auto* row = Instantiate<gridItem_LeaderBoardListItem>("Popup/Tournament/LiveLeaderBoardRow");
+    ASSERT_TRUE(row);
+    row->Root().Set("width", 680);
+    const struct {
+        const char* nickName;
+        const char* code;
+        bool shown;
+    } cases[] = {
+        {"Rocco", "IT", true}, {"Rocco", "it", true}, {"Rocco", "ZZ", false}, {"Rocco", "", false}, {"-", "IT", false}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(std::string(one.nickName) + " " + one.code);
+        row->Set({._rank = 1, ._nickName = one.nickName, ._flag = one.code, ._point = "1", ._currency = 0}, false);
+        driver.Step();
+        EXPECT_EQ(driver.Sees("LiveLeaderBoardRow/_imageFlag"), one.shown);
+    }
+}
+
 TEST(LeaderBoard, PeriodBeforeDuringAndAfter) {
     const LeaderBoardPeriod period = ReadLeaderBoardPeriod("2026-03-10 00:00:00", "2026-03-20 00:00:00");
     const auto at = [](int day) { return QDateTime(QDate(2026, 3, day), QTime(12, 0), Qt::UTC); };

@@ -13,6 +13,7 @@
 #include "protocol/club/ClubMessages.h"
 
 #include <QFile>
+#include <ranges>
 
 namespace {
 
@@ -46,7 +47,32 @@ QString BuiltInMark(QString imageName) {
 // The game filter is not the account's: it lasts for the run of the app, across logins.
 void ClubManager::Clear() {
     _dicClubs.clear();
+    _order.clear();
     myClubNumber = 0;
+}
+
+void ClubManager::SetClubList(std::map<int32_t, ClubInfo> clubs) {
+    _dicClubs = std::move(clubs);
+    _order.clear();
+    for (const int32_t number : _dicClubs | std::views::keys)
+        _order.push_back(number);
+}
+
+std::vector<const ClubInfo*> ClubManager::ClubsInOrder() const {
+    std::vector<const ClubInfo*> clubs;
+    for (const int32_t number : _order)
+        clubs.push_back(&_dicClubs.at(number));
+    return clubs;
+}
+
+void ClubManager::AddClub(int32_t clubNumber, ClubInfo club) {
+    if (_dicClubs.try_emplace(clubNumber, std::move(club)).second)
+        _order.push_back(clubNumber);
+}
+
+void ClubManager::RemoveClub(int32_t clubNumber) {
+    if (_dicClubs.erase(clubNumber) != 0)
+        std::erase(_order, clubNumber);
 }
 
 ClubInfo* ClubManager::GetClub(int32_t clubNumber) {
@@ -54,11 +80,20 @@ ClubInfo* ClubManager::GetClub(int32_t clubNumber) {
     return found == _dicClubs.end() ? nullptr : &found->second;
 }
 
+// The list is merged rather than taken whole: emptying the registry first would lose every club's ID, notice and
+// balances until its home is opened again, and keeping unlisted records would show clubs the player has left.
 void ClubManager::UpdateList(const std::vector<_s_club_lobby_data>& list) {
-    std::erase_if(_dicClubs, [&](const auto& entry) {
-        return std::ranges::find(list, entry.first, &_s_club_lobby_data::club_no) == list.end();
-    });
+    const bool reordered = list.size() != _dicClubs.size();
+    const auto inList = [&](int32_t number) {
+        return std::ranges::find(list, number, &_s_club_lobby_data::club_no) != list.end();
+    };
+    std::erase_if(_dicClubs, [&](const auto& entry) { return !inList(entry.first); });
+    std::erase_if(_order, [&](int32_t number) { return !inList(number); });
+    if (reordered)
+        _order.clear();
     for (const _s_club_lobby_data& listed : list) {
+        if (std::ranges::find(_order, listed.club_no) == _order.end())
+            _order.push_back(listed.club_no);
         ClubInfo& club = _dicClubs[listed.club_no];
         club.number = listed.club_no;
         club.name = listed.club_name;

@@ -40,14 +40,18 @@ public:
     void Clear();
 
     const std::map<int32_t, ClubInfo>& GetClubList() const { return _dicClubs; }
-    void SetClubList(std::map<int32_t, ClubInfo> clubs) { _dicClubs = std::move(clubs); }
+    // A table window's copy of the lobby's clubs; it lists none, so their order is the numbers'.
+    void SetClubList(std::map<int32_t, ClubInfo> clubs);
     int GetClubCount() const { return static_cast<int>(_dicClubs.size()); }
+    // The clubs in the order their records were added, which is the order the club lists show.
+    std::vector<const ClubInfo*> ClubsInOrder() const;
     // Null when the player is not in that club. A record stays where it is until its club is removed.
     ClubInfo* GetClub(int32_t clubNumber);
     // Never replaces a record.
-    void AddClub(int32_t clubNumber, ClubInfo club) { _dicClubs.try_emplace(clubNumber, std::move(club)); }
-    void RemoveClub(int32_t clubNumber) { _dicClubs.erase(clubNumber); }
-    // Keeps exactly the listed clubs, each with whatever the list does not carry, such as its chips.
+    void AddClub(int32_t clubNumber, ClubInfo club);
+    void RemoveClub(int32_t clubNumber);
+    // Keeps exactly the listed clubs, each with whatever the list does not carry, such as its chips. A list of another
+    // length is the new order of the clubs; one of the same length keeps theirs and adds its new clubs last.
     void UpdateList(const std::vector<_s_club_lobby_data>& list);
 
     // The master or a manager.
@@ -80,4 +84,5 @@ public:
 
 private:
     std::map<int32_t, ClubInfo> _dicClubs;
+    std::vector<int32_t> _order; // the club numbers of _dicClubs, as they were added
 };

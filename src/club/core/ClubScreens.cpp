@@ -5,12 +5,10 @@
 #include "framework/popups/InstantiatePopup.h"
 
 ClubHomeScreen* FindClubHome(int32_t clubNumber) {
-    for (PopupType type : {PopupType::Club_Lobby_Master, PopupType::Club_Lobby_Agent, PopupType::Club_Lobby_Member}) {
-        auto* home = FindClubScreen<ClubHomeScreen>(type);
-        if (home && home->GetClubNumber() == clubNumber)
-            return home;
-    }
-    return nullptr;
+    const ClubInfo* club = ClubManager::Instance().GetClub(clubNumber);
+    if (!club || club->GetLobbyPopupType() == PopupType::Unknown)
+        return nullptr;
+    return FindClubScreen<ClubHomeScreen>(club->GetLobbyPopupType());
 }
 
 ClubHomeScreen* FindClubHostHome(int32_t clubNumber) {

@@ -134,7 +134,7 @@ Screen* FindClubScreen(PopupType type) {
     return dynamic_cast<Screen*>(PopupManager::Instance().GetInstantiatePopup(type));
 }
 
-// The open home of that club, whatever the player's role in it.
+// The open home of the type of the player's role in that club; null when the club is not the player's.
 ClubHomeScreen* FindClubHome(int32_t clubNumber);
 // The open hosts' home of that club.
 ClubHomeScreen* FindClubHostHome(int32_t clubNumber);

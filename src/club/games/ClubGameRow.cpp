@@ -1,6 +1,8 @@
 #include "club/games/ClubGameRow.h"
 
+#include "boot/device/GPSManager.h"
 #include "club/core/ClubManager.h"
+#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -13,7 +15,19 @@ REGISTER_BEHAVIOUR(gridItem_Club_Game_Table);
 namespace {
 
 constexpr double kTapGuardSeconds = 2;
-constexpr double kClockSeconds = 0.25;
+constexpr double kClockSeconds = 0.01;
+constexpr double kLocationPollSeconds = 0.1;
+
+// The seat count's icon, in the first slot of a ring game's icons.
+const char* SeatCountIcon(int32_t seats) {
+    switch (seats) {
+    case 2: return "filter_2";
+    case 3: return "filter_3";
+    case 6: return "filter_6";
+    case 9: return "filter_9";
+    default: return nullptr;
+    }
+}
 
 struct OptionIcon {
     uint32_t bit;
@@ -43,9 +57,10 @@ void gridItem_Club_Game_Table::Awake() {
     _buttonInformation.OnClick(this, &gridItem_Club_Game_Table::OnClickInformation);
 }
 
-// A recycled row keeps one clock, started again here for its new game.
+// A recycled row keeps one clock, started again here for its new game. A sit-and-go that waits for the device's
+// location is still entered.
 void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& game) {
-    StopAllRoutines();
+    _clock.Stop();
     _isTapped = false;
     _clubNumber = clubNumber;
     _game = game;
@@ -55,13 +70,15 @@ void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& 
     for (const Icon& slot : _options)
         slot.SetActive(false);
 
+    // Only a tournament's card answers a tap; a ring game is joined by its button.
+    _buttonInformation.SetInteractable(TableCommonFuction::IsTounamentGame(game.si_no));
     if (TableCommonFuction::IsTounamentGame(game.si_no))
         SetTournament();
     else
         SetRing();
     ShowClock();
-    if (TableCommonFuction::IsTounamentGame(game.si_no) || game.is_start)
-        StartRoutine(RunClock());
+    if (game.is_start)
+        _clock = StartRoutine(RunClock());
 }
 
 Routine gridItem_Club_Game_Table::RunClock() {
@@ -86,6 +103,7 @@ void gridItem_Club_Game_Table::SetRing() {
     _textEntry.SetText(QString("%1/%2").arg(game.min).arg(game.max));
     _textBuyIn.SetText(GlobalFunction::DisplayClubChipText(game.buyin));
     _goRegistered.SetActive(false);
+    _goWaiting.SetActive(false);
     _buttonEnter.Caption().SetTerm("club_game_sit");
     _instant = game.is_start ? GlobalFunction::ToLocalTime(game.time) : QDateTime();
 
@@ -96,6 +114,8 @@ void gridItem_Club_Game_Table::SetRing() {
             _options[slot++].SetActive(true);
         }
     };
+    if (const char* seats = SeatCountIcon(game.max))
+        use(seats);
     for (const OptionIcon& option : kRingOptions)
         if (static_cast<uint32_t>(game.icon) & option.bit)
             use(option.icon);
@@ -117,6 +137,7 @@ void gridItem_Club_Game_Table::SetTournament() {
         game.tour_type == _e_tour_type::sng_game ? game.is_sng_play : tournaments.IsPlayingTournament(game.tour_no);
     _buttonEnter.Caption().SetTerm(playing ? "common_playing" : "mtt_list_enter");
     _instant = GlobalFunction::ToLocalTime(game.time);
+    _goWaiting.SetActive(game.tour_type == _e_tour_type::sng_game && !game.is_start);
 
     size_t slot = 0;
     for (const OptionIcon& option : kTournamentOptions)
@@ -133,17 +154,14 @@ void gridItem_Club_Game_Table::ShowClock() {
         _textTime.SetText(_game.is_start ? ClockText(now.secsTo(_instant)) : ClockText(_game.time));
         return;
     }
-    if (_game.tour_type == _e_tour_type::sng_game) {
-        _textTime.SetText(_game.is_start ? ClockText(_instant.secsTo(now)) : QString("--:--:--"));
-        return;
-    }
-    const int64_t seconds = _game.is_start ? _instant.secsTo(now) : now.secsTo(_instant);
-    if (seconds > 0)
+    // A tournament not started shows when it starts; a started one, how long it has run.
+    if (!_game.is_start)
+        return _textTime.SetText(GlobalFunction::GetTimeStringMonthDayHourMin(_instant));
+    const int64_t seconds = _instant.secsTo(now);
+    if (_game.tour_type == _e_tour_type::sng_game || seconds > 0)
         _textTime.SetText(ClockText(seconds));
-    else if (_game.is_start)
-        _textTime.SetTerm("mtt_list_lr");
     else
-        _textTime.SetText(GlobalFunction::GetTimeStringMonthDayHourMin(_instant));
+        _textTime.SetTerm("mtt_list_lr");
 }
 
 bool gridItem_Club_Game_Table::TakeTap() {
@@ -154,28 +172,58 @@ bool gridItem_Club_Game_Table::TakeTap() {
     return true;
 }
 
+// A ring table is joined, closing the in-table list once the join is under way; a tournament's tap opens its
+// information or enters the sit-and-go, and closes that list.
 void gridItem_Club_Game_Table::OnClickEnter() {
     UIUtil::PlayClick();
     if (!TakeTap())
         return;
-    if (TableCommonFuction::IsTounamentGame(_game.si_no) && _game.tour_type != _e_tour_type::sng_game) {
-        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
-    } else {
+    if (!TableCommonFuction::IsTounamentGame(_game.si_no)) {
         const int32_t current = ClubManager::Instance().myClubNumber;
-        JoinTable::ByNumber({.connectGameType = _game.si_no,
-                             .tournamentNumber = TableCommonFuction::IsTounamentGame(_game.si_no) ? _game.tour_no : 0,
-                             .tableNumber = _game.table_no,
-                             .clubNumber = current != 0 ? current : _clubNumber,
-                             .gsNo = _game.gs_no,
-                             .isGPSRestriction = _game.restrict_gps});
+        return JoinTable::ByNumber({.connectGameType = _game.si_no,
+                                    .tableNumber = _game.table_no,
+                                    .clubNumber = current != 0 ? current : _clubNumber,
+                                    .gsNo = _game.gs_no,
+                                    .isGPSRestriction = _game.restrict_gps});
+    }
+    if (_game.tour_type != _e_tour_type::sng_game)
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+    else if (!_game.restrict_gps)
+        EnterSitAndGo(_game);
+    else {
+        // The wait for the location is this row's, so an in-table list that holds the row stays open until the
+        // table is joined, which closes it.
+        if (GPSManager::Instance().CheckEnableGPS()) {
+            GPSManager::Instance().LoadGPSInfo();
+            StartRoutine(EnterWithLocation(_game));
+        }
+        return;
     }
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
 }
 
+// A sit-and-go that admits players by their location is entered once the device knows it.
+Routine gridItem_Club_Game_Table::EnterWithLocation(_s_club_list_info game) {
+    const GPSManager& location = GPSManager::Instance();
+    while (!location.IsLoadComplete() && !location.IsTimeout())
+        co_await Seconds(kLocationPollSeconds);
+    if (location.IsLoadComplete())
+        EnterSitAndGo(game);
+    else
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
+}
+
+void gridItem_Club_Game_Table::EnterSitAndGo(const _s_club_list_info& game) {
+    JoinTable::ByNumber({.connectGameType = game.si_no,
+                         .tournamentNumber = game.tour_no,
+                         .tableNumber = game.table_no,
+                         .clubNumber = ClubManager::Instance().myClubNumber,
+                         .gsNo = game.gs_no,
+                         .isGPSRestriction = game.restrict_gps});
+}
+
 void gridItem_Club_Game_Table::OnClickInformation() {
     UIUtil::PlayClick();
-    if (!TableCommonFuction::IsTounamentGame(_game.si_no))
-        return OnClickEnter();
     if (_game.tour_type == _e_tour_type::sng_game)
         PopupManager::Instance().ShowSNGInformationPopup(_game);
     else

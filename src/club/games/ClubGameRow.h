@@ -18,6 +18,8 @@ private:
     void ShowClock();
     Routine RunClock();
     void OnClickEnter();
+    Routine EnterWithLocation(_s_club_list_info game);
+    static void EnterSitAndGo(const _s_club_list_info& game);
     void OnClickInformation();
     // False while the last tap is less than 2 s old.
     bool TakeTap();
@@ -32,6 +34,7 @@ private:
     UI_FIELD(Node, _goAuthorized);
     UI_FIELD(Node, _goUnion);
     UI_FIELD(Node, _goRegistered);
+    UI_FIELD(Node, _goWaiting); // a sit-and-go that has not started
     UI_FIELDS(Icon, _options);
     UI_FIELD(Button, _buttonEnter);
     UI_FIELD(Button, _buttonInformation);
@@ -40,4 +43,5 @@ private:
     _s_club_list_info _game;
     QDateTime _instant; // a started ring game's end, or a tournament's start
     bool _isTapped = false;
+    RoutineHandle _clock;
 };

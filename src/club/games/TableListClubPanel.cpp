@@ -58,7 +58,7 @@ class TableList_ClubPanel final : public Behaviour {
     }
 
     void Select(int32_t clubNumber) {
-        if (_selectClubNumber >= 0 && _selectClubNumber != clubNumber)
+        if (_selectClubNumber >= 0)
             NetworkManager::Instance().lcs_club_P_Club_Game_List_End_REQ(_selectClubNumber);
         _selectClubNumber = clubNumber;
         _goDropDown.SetActive(false);

@@ -25,7 +25,10 @@ public:
 
 private:
     void Awake() override {
-        _buttonClose.OnClick(this, &ClubJoinPopup::ClosePopup);
+        _buttonClose.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
         _inputClubNameOrID.OnChanged(this, [this] { GlobalFunction::RemoveEmoji(_inputClubNameOrID); });
         _inputClubNameOrID.OnEndEdit(this, [this] { GlobalFunction::RemoveEmoji(_inputClubNameOrID); });
         _inputClubNameOrID.OnSubmit(this, &ClubJoinPopup::OnClickJoin);
@@ -60,7 +63,10 @@ public:
 
 private:
     void Awake() override {
-        _buttonClose.OnClick(this, &ClubJoinApplyPopup::ClosePopup);
+        _buttonClose.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
         _inputText.OnChanged(this, [this] { GlobalFunction::RemoveEmoji(_inputText); });
         _inputText.OnEndEdit(this, [this] { GlobalFunction::RemoveEmoji(_inputText); });
         _button.OnClick(this, &ClubJoinApplyPopup::OnClickApply);

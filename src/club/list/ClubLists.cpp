@@ -7,18 +7,11 @@
 
 namespace {
 
-std::vector<const ClubInfo*> ClubsInOrder() {
-    std::vector<const ClubInfo*> clubs;
-    for (const auto& [number, club] : ClubManager::Instance().GetClubList())
-        clubs.push_back(&club);
-    return clubs;
-}
-
 // The home page's strip: no club, one, two side by side, or a row that scrolls.
 class LobbyClubListController final : public Behaviour {
 public:
     void Refresh() {
-        const std::vector<const ClubInfo*> clubs = ClubsInOrder();
+        const std::vector<const ClubInfo*> clubs = ClubManager::Instance().ClubsInOrder();
         const size_t count = clubs.size();
         _goNoClub.SetActive(count == 0);
         _goClubList1.SetActive(count == 1);
@@ -60,7 +53,7 @@ class ClubListController final : public Behaviour {
 public:
     void Refresh() {
         _clubs.clear();
-        for (const ClubInfo* club : ClubsInOrder())
+        for (const ClubInfo* club : ClubManager::Instance().ClubsInOrder())
             _clubs.push_back(club->number);
         _scroll.SetCount(int(_clubs.size()));
     }

@@ -3,6 +3,7 @@
 #include "boot/AccountManager.h"
 #include "boot/OverlaidWebCall.h"
 #include "boot/device/SoundManager.h"
+#include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
@@ -86,7 +87,7 @@ void gridItem_LeaderBoardListItem::Set(const LeaderBoardInfo& info, bool isMyRan
     _textRank.SetText(QString::number(info._rank));
     _textNick.SetText(info._nickName);
     // A code that is no country's shows no flag.
-    _imageFlag.SetActive(info._nickName != "-" && !info._flag.isEmpty());
+    _imageFlag.SetActive(info._nickName != "-" && Countries::IndexOf(info._flag) >= 0);
     _imageFlag.SetSprite("national_flag", info._flag.toLower());
     _textPoint.SetText(info._point);
     _goGold.SetActive(false);

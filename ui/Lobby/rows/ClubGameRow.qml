@@ -8,7 +8,8 @@ Node {
     behaviour: "gridItem_Club_Game_Table"
     height: Theme.rowHeight
 
-    CardButton { objectName: "_buttonInformation"; anchors.fill: parent }
+    // A ring game's card is not tapped, yet looks as every other card does.
+    CardButton { objectName: "_buttonInformation"; anchors.fill: parent; opacity: 1 }
     Column {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
@@ -44,6 +45,7 @@ Node {
         Icon { objectName: "_goUnion"; name: "hub"; size: 24; color: Theme.jewel; visible: false }
         Icon { objectName: "_goAuthorized"; name: "verified_user"; size: 24; color: Theme.gold; visible: false }
         Icon { objectName: "_goRegistered"; name: "how_to_reg"; size: 24; color: Theme.positive; visible: false }
+        Icon { objectName: "_goWaiting"; name: "hourglass_empty"; size: 24; color: Theme.secondary; visible: false }
         Repeater {
             model: 7
             Icon { objectName: "_options"; size: 24; color: Theme.secondary; visible: false }
@@ -61,7 +63,7 @@ Node {
     // The amount alone comes from the row; the word before it is the template's.
     Row {
         x: enter.x - width - Theme.gap
-        y: 58
+        y: 92
         spacing: 6
 
         Label { height: 30; role: Theme.Caption; term: "common_buy-in" }

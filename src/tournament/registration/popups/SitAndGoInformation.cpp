@@ -317,7 +317,8 @@ bool Tournament_SNG_InformationPopup::ShowPopup() {
         return false;
     const bool isPlaying = _info ? _info->is_sng_play : _clubInfo && _clubInfo->is_sng_play;
     _buttonRegist.Caption().SetTerm(isPlaying ? "common_playing" : "treg_sng_to_table");
-    _panelType = E_PANEL_TYPE::Unknown;
+    // The summary's tab is turned on as the one shown already, so that a refresh from another tab makes no click.
+    _panelType = E_PANEL_TYPE::Info;
     for (const Node& panel : _goPanel)
         panel.SetActive(false);
     _toggleTab.front().SetOn(true);
@@ -338,6 +339,8 @@ void Tournament_SNG_InformationPopup::OnClickRegist() {
         if (TableCommonFuction::CheckOpenedTable(_info->si_no, _info->table_no, 0) ||
             TableCommonFuction::GetEmptyTableIndex() < 0)
             return;
+        // A lobby sit-and-go belongs to no club, whichever club the player looked at last: its table must not
+        // count in club chips.
         JoinTable::ByNumber({.connectGameType = _info->si_no,
                              .tournamentNumber = _info->tournament_id,
                              .tableNumber = _info->table_no,
