@@ -20,6 +20,7 @@
 #include "protocol/tournament/TournamentEnums.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,8 @@ private:
     Form Read() const;
     void Show(const Form& form);
     void RefreshBuyin();
+    // A price in its field as plain digits and in its label grouped; none empties both.
+    void ShowPrice(const InputField& input, const Label& label, int whole) const;
     void RefreshDependents();
     void RefreshPresets();
     void AskPresets();
@@ -94,8 +97,10 @@ private:
     UI_FIELD(ToggleGroup, _toggleSpeed);
     UI_FIELD(Button, _buttonBlindStructure);
     UI_FIELD(Dropdown, _dropdownRebuy);
+    UI_FIELD(Label, _textRebuy);
     UI_FIELD(InputField, _inputRebuy);
     UI_FIELD(Dropdown, _dropdownAddOn);
+    UI_FIELD(Label, _textAddOn);
     UI_FIELD(InputField, _inputAddOn);
     UI_FIELD(Toggle, _toggleLateRegistration);
     UI_FIELD(Slider, _sliderLateRegistration);
@@ -166,10 +171,10 @@ void ClubTournamentTab::Awake() {
 
     _inputBuyIn.OnEndEdit(this, &ClubTournamentTab::RefreshBuyin);
     _dropdownEntryFee.OnChanged(this, &ClubTournamentTab::RefreshBuyin);
-    for (const InputField& price : {_inputRebuy, _inputAddOn}) {
-        price.OnEndEdit(this, [price] {
+    for (const auto& [price, label] : {std::pair{_inputRebuy, _textRebuy}, std::pair{_inputAddOn, _textAddOn}}) {
+        price.OnEndEdit(this, [this, price, label] {
             if (!price.Text().isEmpty())
-                price.SetText(Price(tournament_form::RoundPrice(price.Text())));
+                ShowPrice(price, label, tournament_form::RoundPrice(price.Text()));
         });
     }
     _sliderStartingChips.OnChanged(
@@ -303,8 +308,8 @@ void ClubTournamentTab::Show(const Form& form) {
         int(std::ranges::find(tournament_form::kFeeRates, form.feeRate) - std::begin(tournament_form::kFeeRates)));
     _inputBuyIn.SetText(Price(form.buyin));
     RefreshBuyin();
-    _inputRebuy.SetText(Price(form.rebuyPrice));
-    _inputAddOn.SetText(Price(form.addOnPrice));
+    ShowPrice(_inputRebuy, _textRebuy, form.rebuyPrice);
+    ShowPrice(_inputAddOn, _textAddOn, form.addOnPrice);
     _toggleDubleBuyin.SetOn(form.doubleBuyin);
     _sliderStartingChips.SetStep(form.startingChips / 1000 - 1);
     _sliderBlindsUp.SetStep(form.blindsUp - 1);
@@ -340,9 +345,14 @@ void ClubTournamentTab::RefreshBuyin() {
     _inputBuyIn.SetText(Price(buyin));
     _textBuyIn.SetText(tournament_form::BuyinLabel(buyin, FeeRate()));
     if (!_showing) {
-        _inputRebuy.SetText(Price(buyin));
-        _inputAddOn.SetText(Price(buyin));
+        ShowPrice(_inputRebuy, _textRebuy, buyin);
+        ShowPrice(_inputAddOn, _textAddOn, buyin);
     }
+}
+
+void ClubTournamentTab::ShowPrice(const InputField& input, const Label& label, int whole) const {
+    input.SetText(Price(whole));
+    label.SetText(whole > 0 ? Format("{0:N0}", whole) : QString());
 }
 
 void ClubTournamentTab::RefreshDependents() {

@@ -72,12 +72,14 @@ Node {
                 IconButton { objectName: "_buttonRebuyGuide"; icon: "help_outline" }
                 Dropdown { objectName: "_dropdownRebuy"; implicitWidth: 220; implicitHeight: Theme.touchSize }
             }
+            LabelledValue { term: "clubgame_rebuy_price"; valueName: "_textRebuy"; valueColor: Theme.gold }
             InputField { objectName: "_inputRebuy" }
             HStack {
                 Label { term: "clubgame_addon"; Layout.fillWidth: true }
                 IconButton { objectName: "_buttonAddOnGuide"; icon: "help_outline" }
                 Dropdown { objectName: "_dropdownAddOn"; implicitWidth: 220; implicitHeight: Theme.touchSize }
             }
+            LabelledValue { term: "clubgame_addon_price"; valueName: "_textAddOn"; valueColor: Theme.gold }
             InputField { objectName: "_inputAddOn" }
             Label { term: "clubgame_guaranteed"; Layout.fillWidth: true; Layout.topMargin: 6 }
             InputField { objectName: "_inputGuaranteedSize" }
