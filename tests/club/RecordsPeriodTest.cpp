@@ -68,11 +68,32 @@ TEST(RecordsPeriod, CalendarOrdersThePicksBeforeAddingTheLastDay) {
         const char* from;
         const char* to;
         int days;
+        const char* fromLabel;
+        const char* toLabel;
     };
+    // The range is ordered; its labels show the days as picked.
     const Case cases[] = {
-        {{2024, 5, 3}, {2024, 5, 5}, "2024-05-02 16:00:00", "2024-05-05 16:00:00", 3},
-        {{2024, 5, 5}, {2024, 5, 5}, "2024-05-04 16:00:00", "2024-05-05 16:00:00", 1},
-        {{2024, 5, 10}, {2024, 5, 5}, "2024-05-04 16:00:00", "2024-05-10 16:00:00", 6},
+        {{2024, 5, 3},
+         {2024, 5, 5},
+         "2024-05-02 16:00:00",
+         "2024-05-05 16:00:00",
+         3,
+         "2024-05-03 00:00:00",
+         "2024-05-05 00:00:00"},
+        {{2024, 5, 5},
+         {2024, 5, 5},
+         "2024-05-04 16:00:00",
+         "2024-05-05 16:00:00",
+         1,
+         "2024-05-05 00:00:00",
+         "2024-05-05 00:00:00"},
+        {{2024, 5, 10},
+         {2024, 5, 5},
+         "2024-05-04 16:00:00",
+         "2024-05-10 16:00:00",
+         6,
+         "2024-05-10 00:00:00",
+         "2024-05-05 00:00:00"},
     };
     for (const Case& one : cases) {
         const ChosenPeriod period = Periods::Calendar(one.first, one.second);
@@ -82,6 +103,8 @@ TEST(RecordsPeriod, CalendarOrdersThePicksBeforeAddingTheLastDay) {
         EXPECT_EQ(period.to, one.to) << one.first.toString().toStdString();
         EXPECT_EQ(period.Days(), one.days);
         EXPECT_LE(period.firstDay, period.lastDay);
+        EXPECT_EQ(period.FromLabel(), one.fromLabel);
+        EXPECT_EQ(period.ToLabel(), one.toLabel);
     }
 }
 

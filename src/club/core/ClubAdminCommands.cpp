@@ -408,13 +408,12 @@ struct Cmd_P_Club_RakeBack_Agent_List_RES {
 struct Cmd_P_Club_RakeBack_Agent_RES {
     static void Run(const P_Club_RakeBack_Agent_RES& info) {
         LogClub("Cmd_P_Club_RakeBack_Agent_RES", info.club_no);
-        // Refused or not, the settlement shows what is owed now.
-        const bool failed = Failed(info.errCd, "Cmd_P_Club_RakeBack_Agent_RES");
+        if (Failed(info.errCd, "Cmd_P_Club_RakeBack_Agent_RES"))
+            return;
         ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
         if (!club)
             return;
-        if (!failed)
-            club->SetClubChips(info.balance, info.balance_seq);
+        club->SetClubChips(info.balance, info.balance_seq);
         ReloadRakeback();
     }
 };

@@ -1,6 +1,6 @@
-// The blind levels that a club tournament would play, standard or turbo, for one game kind. Each choice asks again.
+// The blind levels that a club tournament would play, standard or turbo, for one game kind. Each choice asks again,
+// and the levels shown stay until the next answer replaces them.
 
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/JQDebug.h"
 #include "framework/SignalManager.h"
@@ -16,9 +16,10 @@ public:
         const JQVariant& bag = GetParam();
         _siNumber = bag.Get("SINumber", _e_si_no::HO_TOURNEY);
         _blindType = bag.Get("BlindType", _e_bliend_up_speed::normal);
-        SoundManager::Instance().PlaySound(Sound::Popup);
         if (!InstantiatePopup::ShowPopup())
             return false;
+        _levels.clear();
+        _scroll.SetCount(0);
         // Each toggle asks as it comes on, so the one that is on already asks here.
         const Toggle& chosen = _blindType == _e_bliend_up_speed::turbo ? _toggleTurbo : _toggleStandard;
         if (chosen.IsOn())
@@ -63,15 +64,11 @@ private:
         _blindType = type;
         Ask();
     }
-    void Ask() {
-        _levels.clear();
-        _scroll.SetCount(0);
-        NetworkManager::Instance().lcs_tgm_P_MTT_Blind_Structure_REQ(_blindType, _siNumber);
-    }
-    // Only the structure asked for: a late answer for the other speed or kind is dropped.
+    void Ask() { NetworkManager::Instance().lcs_tgm_P_MTT_Blind_Structure_REQ(_blindType, _siNumber); }
+    // Any tournament blind-structure answer is shown; the club's own blind answer is not one.
     void OnLevels(const JQVariant& bag) {
         const auto* answer = bag.GetObject<P_MTT_Blind_Structure_RES>("info_res");
-        if (!answer || answer->game_speed != _blindType || answer->si_no != _siNumber)
+        if (!answer)
             return;
         _levels = answer->listdata;
         JQDebug::Log("ClubBlindStructurePopup", "Levels [{0}]", int(_levels.size()));

@@ -83,7 +83,7 @@ struct Cmd_P_Club_Sng_PresetWrite_RES {
     }
 };
 
-// Passed on as it comes; the blind-structure viewer takes only the tournament answer of its own speed.
+// Passed on as it comes; the blind-structure viewer takes only the tournament answer.
 struct Cmd_P_Club_Blind_Struct_RES {
     static void Run(const P_Club_Blind_Struct_RES& info) {
         JQDebug::Log("Cmd_P_Club_Blind_Struct_RES", "");

@@ -1,7 +1,6 @@
 // The host's changes to a club tournament that has not started: a later start, or cancelling it. The popup closes as
 // soon as it has asked; the answers say how it went.
 
-#include "boot/device/SoundManager.h"
 #include "club/games/TournamentForm.h"
 #include "engine/Widgets.h"
 #include "engine/services/Format.h"
@@ -32,7 +31,6 @@ public:
         _textBlindUp.SetTerm("common_time_minute", _blindUp / 60);
         _textStartChips.SetText(GlobalFunction::GroupDigits(_startChips));
         _textLateReg.SetText(Format("{0} {1}", Terms::Get("mtt_blinds_level"), _lateReg));
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return shown;
     }
 

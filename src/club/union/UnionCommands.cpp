@@ -115,16 +115,14 @@ struct Cmd_P_Club_Join_Union_RES {
 struct Cmd_P_Club_Union_INFO {
     static void Run(const P_Club_Union_INFO& info) {
         LogClub("Cmd_P_Club_Union_INFO", info.club_no);
-        // The push names no union, so the texts name the club.
-        const ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
-        const QString clubName = club ? club->name : QString();
+        // The push names no union: the notices of a removal, a departure and a disbanding are given no name.
         QString message;
         switch (info.info_type) {
         case _e_union_info_type::new_union: message = Terms::Get("union_created_flash"); break;
         case _e_union_info_type::join_union: message = Terms::Get("union_join_flash"); break;
-        case _e_union_info_type::remove_union: message = Terms::Format("union_removed_flash", clubName); break;
-        case _e_union_info_type::leave_union: message = Terms::Format("union_left_flash", clubName); break;
-        case _e_union_info_type::disband_union: message = Terms::Format("union_disbanded_flash", clubName); break;
+        case _e_union_info_type::remove_union: message = Terms::Format("club_send_noti_3007", QString()); break;
+        case _e_union_info_type::leave_union: message = Terms::Format("club_send_noti_3003", QString()); break;
+        case _e_union_info_type::disband_union: message = Terms::Format("club_send_noti_3010", QString()); break;
         default: break;
         }
         NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::vt_chip, info.club_no, true);

@@ -29,11 +29,11 @@ QDateTime ChosenPeriod::LocalTo() const {
 }
 
 QString ChosenPeriod::FromLabel() const {
-    return DayLabel(firstDay);
+    return DayLabel(pickedFirst.isValid() ? pickedFirst : firstDay);
 }
 
 QString ChosenPeriod::ToLabel() const {
-    return DayLabel(lastDay);
+    return DayLabel(pickedSecond.isValid() ? pickedSecond : lastDay);
 }
 
 namespace Periods {
@@ -53,7 +53,7 @@ ChosenPeriod Preset(const PeriodPreset& preset, QDate today) {
 ChosenPeriod Calendar(QDate first, QDate second, int code) {
     const QDate earlier = std::min(first, second);
     const QDate later = std::max(first, second);
-    return {code, true, earlier, later, UtcMidnight(earlier), UtcMidnight(later.addDays(1))};
+    return {code, true, earlier, later, UtcMidnight(earlier), UtcMidnight(later.addDays(1)), first, second};
 }
 
 } // namespace Periods

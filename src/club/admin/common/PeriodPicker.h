@@ -30,6 +30,9 @@ struct ChosenPeriod {
     QDate lastDay;
     QString from;
     QString to;
+    // A calendar range's labels name its two days as they were picked, the later one first if it came first.
+    QDate pickedFirst;
+    QDate pickedSecond;
 
     bool IsChosen() const { return firstDay.isValid() && lastDay.isValid(); }
     int Days() const { return IsChosen() ? static_cast<int>(firstDay.daysTo(lastDay)) + 1 : 0; }
@@ -52,7 +55,8 @@ inline constexpr int kCalendarCode = 4;
 
 // A preset counted back from the local day `today`.
 ChosenPeriod Preset(const PeriodPreset& preset, QDate today);
-// Two picked days in either order: from the earlier one's midnight to the midnight after the later one.
+// Two picked days in either order: from the earlier one's midnight to the midnight after the later one. The labels
+// keep the order of the picks.
 ChosenPeriod Calendar(QDate first, QDate second, int code = kCalendarCode);
 // The UTC text of a local day's first instant.
 QString UtcMidnight(QDate day);

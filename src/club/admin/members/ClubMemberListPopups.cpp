@@ -4,6 +4,7 @@
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/core/ClubScreens.h"
 #include "engine/services/Terms.h"
+#include "framework/ErrorMessages.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
 #include "framework/lists/PagedList.h"
@@ -205,7 +206,8 @@ private:
         const auto* info = bag.GetObject<P_Club_Counter_Main_RES>("info_res");
         if (!info || info->club_no != _clubNumber)
             return;
-        const bool refused = info->errCd != _e_lcs_err_t::no_error;
+        // Codes 1 and 2 are answers too; only a code that was shown as an error is a refusal.
+        const bool refused = GlobalFunction::IsShownError(info->errCd);
         if (!refused)
             _total = info->counter_data.member_cnt;
         if (_awaited.Take(_members, info->member_data_list, std::optional<int64_t>(_total), refused))
@@ -326,7 +328,8 @@ private:
         if (!info || info->club_no != _clubNumber)
             return;
         // There is no total: only a page that brings nobody ends the list.
-        const bool refused = info->errCd != _e_lcs_err_t::no_error;
+        // Codes 1 and 2 are answers too; only a code that was shown as an error is a refusal.
+        const bool refused = GlobalFunction::IsShownError(info->errCd);
         if (_awaited.Take(_members, info->data, std::nullopt, refused))
             _scroll.ScrollToRow(0);
         // The rows loaded so far: the latest page alone would read 0 under the 45 members that an empty last page

@@ -1,7 +1,6 @@
 // The club's statistics for its hosts: a period's totals and its games, 40 a page, and for one game its detail with
 // its players, 40 a page, ordered by the filter. Everything comes from the club's web API and lives in the popups.
 
-#include "boot/device/SoundManager.h"
 #include "club/admin/common/ClubWebCall.h"
 #include "club/admin/common/PeriodPicker.h"
 #include "club/admin/stats/ClubStatistics.h"
@@ -112,7 +111,6 @@ public:
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _clubNumber = GetParam().GetInt("ClubNumber");
         _periodPicker->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
         // Yesterday, whatever the template shows as on.
@@ -264,7 +262,6 @@ public:
 
     bool ShowPopup() override {
         InstantiatePopup::ShowPopup();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _siNumber = bag.Get<_e_si_no>("SINumber", _e_si_no::none);
