@@ -3,6 +3,7 @@
 
 #include "club/core/ClubManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 namespace {
@@ -43,7 +44,10 @@ public:
 
 private:
     void Awake() override {
-        _buttonClose.OnClick(this, &ClubGameFilterPopup::ClosePopup);
+        _buttonClose.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
         _gameTypes.OnChanged(this, [this](int index) {
             if (index < 0)
                 return;

@@ -55,6 +55,8 @@ public:
         _clubs.clear();
         for (const ClubInfo* club : ClubManager::Instance().ClubsInOrder())
             _clubs.push_back(club->number);
+        // Every club is listed, with no pool of five rows to cap it: a player holds at most five, and one the
+        // server lists beyond that must still be reachable.
         _scroll.SetCount(int(_clubs.size()));
     }
 

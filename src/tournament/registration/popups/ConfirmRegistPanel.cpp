@@ -181,8 +181,9 @@ void Confirm_RegistPanel::ShowStartChips(int entries) {
 
 void Confirm_RegistPanel::ShowReEntryCount() {
     _goReEntryCount.SetActive(_isReEntry);
+    // A ticket-only tournament's row shows too, until the ticket check's answer settles it.
     if (!_isReEntry) {
-        _goTicket.SetActive(!IsTicketOnly());
+        _goTicket.SetActive(true);
         return;
     }
     const auto* registration = TournamentManager::Instance().GetRegistInfo(_tournament_id);
