@@ -86,8 +86,11 @@ Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
                             .user_label = row.Int("st")});
         }
     }
-    if (!answer.Succeeded() || !reader.IsUsable())
+    if (!answer.Succeeded() || !reader.IsUsable()) {
+        if (ask.page > 1)
+            _pagingStopped = true;
         co_return _userList.Fail(ask);
+    }
     if (_userList.Append(ask, std::move(page), most))
         _scroll.SetCount(_userList.Count());
     _goNoData.SetActive(_userList.Count() == 0);
@@ -106,7 +109,7 @@ Node TransferFollowerList::FillRow(int index) {
                     [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
     // The last entry in view asks for the next page, also after a short one, until the count reaches the most that
     // may be followed. A page that brings nobody ends the list, where asking on would never stop.
-    if (index + 1 == _userList.Count())
+    if (index + 1 == _userList.Count() && !_pagingStopped)
         _userList.Next();
     return row;
 }

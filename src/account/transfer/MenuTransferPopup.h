@@ -37,6 +37,7 @@ private:
     RoutineHandle _load;
     QString _search; // the search word of the list shown; every page carries it
     std::optional<TransferUserInfo> _selectInfo;
+    bool _pagingStopped = false; // a further page was refused: no other is asked while the menu is open
 };
 
 // Sending gold from the lobby's menu (Social/popup_instantiate_layer_Transfer_menu): a recipient by nickname, typed or

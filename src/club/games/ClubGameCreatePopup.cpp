@@ -339,7 +339,7 @@ void ClubRingGameTab::SavePreset(int slot) {
             const _e_si_no kind = ring_game::GameKindOf(_kind, Limit());
             if (!popup || kind == _e_si_no::none)
                 return;
-            const QString name = GlobalFunction::Utf16ToUtf8(_presets.NameToSend(slot, typed.trimmed()));
+            const QString name = GlobalFunction::Utf16ToUtf8(_presets.NameToSend(slot, typed));
             NetworkManager::Instance().lcs_club_P_Club_RG_PresetWrite_REQ(
                 popup->GetClubNumber(), kind,
                 ring_game::PresetRecord(_kind, Read(), uint8_t(slot), name, PresetTableName()));

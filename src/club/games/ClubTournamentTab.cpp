@@ -407,9 +407,8 @@ void ClubTournamentTab::SavePreset(int slot) {
             if (!popup)
                 return;
             const Form form = Read();
-            const QString name =
-                GlobalFunction::Utf16ToUtf8(_sitAndGo ? _sitAndGoPresets.NameToSend(slot, typed.trimmed())
-                                                      : _presets.NameToSend(slot, typed.trimmed()));
+            const QString name = GlobalFunction::Utf16ToUtf8(_sitAndGo ? _sitAndGoPresets.NameToSend(slot, typed)
+                                                                       : _presets.NameToSend(slot, typed));
             // A sit-and-go keeps the name as typed; a tournament's as others will see it.
             if (_sitAndGo)
                 return NetworkManager::Instance().lcs_club_P_Club_Sng_PresetWrite_REQ(

@@ -29,6 +29,8 @@ public:
             return false;
         _textClubName.SetText(club->name);
         _textClubID.SetText(Terms::Get("club_main_id") + ": " + club->id);
+        // A built-in mark's name can hold the club's number too ("club_mark_03" of club 3), so an uploaded mark is
+        // told by the name's prefix, as everywhere else, and not by the number.
         ClubManager::Instance().SetClubMark(club->image1, _clubNumber, _imageClubMark, _imageClubCustomMark);
         _textNotice.SetText(club->notice);
         _textNotice.SetActive(!club->notice.isEmpty());
