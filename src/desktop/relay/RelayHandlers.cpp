@@ -91,8 +91,10 @@ void OnTableGone(std::function<void(int64_t gcKey)> hook) {
 std::vector<TableRecord> Tables() {
     std::vector<TableRecord> records;
     if (desktop::LobbyRelay* lobby = desktop::LobbyRelay::Current()) {
-        for (const auto& [key, table] : lobby->Registry().All())
-            records.push_back(table);
+        for (const auto& [key, table] : lobby->Registry().All()) {
+            if (table.processID != 0)
+                records.push_back(table);
+        }
     }
     return records;
 }

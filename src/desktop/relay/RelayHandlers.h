@@ -74,7 +74,9 @@ struct TableRecord {
     int64_t windowHandle = 0; // from the handshake
     int64_t processID = 0;    // 0 until started
 };
-std::vector<TableRecord> Tables(); // in key order
+// The tables whose process has been started, in key order: those the quit and logout questions count and the
+// arrangements place. A held table that waits for its turn to reopen is not among them yet.
+std::vector<TableRecord> Tables();
 // Null for a key with no table.
 const TableRecord* FindTable(int64_t gcKey);
 // -1 when there is none.
