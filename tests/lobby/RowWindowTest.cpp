@@ -1,4 +1,5 @@
 #include "lobby/lists/RowWindow.h"
+#include "lobby/lists/SubListViewController.h"
 
 #include "engine/Application.h"
 
@@ -135,6 +136,81 @@ TEST(PushedRows, OverwriteTrimAndRefuseGaps) {
     ASSERT_TRUE(rows.Merge(60, 2, {}));
     EXPECT_EQ(rows.Count(), 2);
     EXPECT_EQ(rows.Find(2), nullptr);
+}
+
+// The game lists of the lobby.
+struct SteppingWindow {
+    Requests requests;
+    RowWindow window{[this](int first, int end) { requests.emplace_back(first, end); }, {.oneStepAtATime = true}};
+};
+
+TEST(RowWindow, AGameListMovesOneStepAtATime) {
+    const struct {
+        int first, total, shown;
+        Requests expected;
+    } cases[] = {
+        {0, 100, 29, {}},         {0, 100, 30, {{10, 50}}}, {0, 39, 38, {}},          {0, 39, 0, {}},
+        {0, 100, 5, {}},          {5, 100, 8, {{0, 40}}},   {10, 100, 15, {{0, 40}}}, {30, 100, 39, {{20, 60}}},
+        {60, 100, 3, {{50, 90}}}, {0, 100, 75, {{10, 50}}}, {20, 45, 44, {}},         {10, 45, 44, {{20, 60}}},
+    };
+    for (const auto& [first, total, shown, expected] : cases) {
+        SteppingWindow list;
+        list.window.OnPushed(first, first + 40, total);
+        list.window.OnRowShown(shown);
+        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+    }
+}
+
+TEST(RowWindow, AGameListForgetsARowShownWhileLockedAndEachPushUnlocksOnItsOwn) {
+    SteppingWindow list;
+    list.window.OnPushed(0, 40, 100);
+    Application::StepSeconds(0.6);
+    list.window.OnRowShown(30);
+    list.window.OnRowShown(31);
+    Application::StepSeconds(2);
+    list.window.OnRowShown(32);
+    EXPECT_EQ(list.requests, (Requests{{10, 50}})) << "locked until half a second after a push";
+
+    list.window.OnPushed(10, 50, 100);
+    list.window.OnRowShown(45);
+    Application::StepSeconds(0.4);
+    list.window.OnRowShown(45);
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(list.requests.size(), 1u) << "a row shown while locked asks for nothing later";
+    list.window.OnRowShown(45);
+    EXPECT_EQ(list.requests.back(), (std::pair{20, 60}));
+
+    // The push before the move opens the lock half a second after itself, not after the next one.
+    list.window.OnPushed(20, 60, 100);
+    Application::StepSeconds(0.6);
+    list.window.OnPushed(20, 60, 100);
+    Application::StepSeconds(0.2);
+    list.window.OnRowShown(59);
+    Application::StepSeconds(0.1);
+    list.window.OnPushed(30, 70, 100);
+    Application::StepSeconds(0.25);
+    list.window.OnRowShown(69);
+    EXPECT_EQ(list.requests, (Requests{{10, 50}, {20, 60}, {30, 70}, {40, 80}}));
+}
+
+// Otherwise it would keep asking for rows past the end, and show the rows before them as they were.
+TEST(RowWindow, AGameListThatShrankBelowAWindowGoesBackToItsFirstRow) {
+    SteppingWindow list;
+    list.window.OnPushed(60, 100, 25);
+    list.window.OnPushed(0, 40, 25);
+    list.window.OnPushed(0, 40, 0);
+    EXPECT_EQ(list.requests, (Requests{{0, 40}}));
+}
+
+TEST(SubListView, TheFocusedLineStandsBelowTheFirstUnlessNearAnEnd) {
+    const struct {
+        int line, lines, above, first;
+    } cases[] = {
+        {1, 10, 2, 0}, {2, 10, 2, 0}, {3, 10, 2, 1}, {5, 10, 2, 3}, {7, 10, 2, 5}, {8, 10, 2, 8}, {9, 10, 2, 8},
+        {2, 3, 2, 0},  {1, 5, 1, 0},  {2, 5, 1, 1},  {3, 5, 1, 2},  {4, 5, 1, 4},  {0, 0, 1, 0},
+    };
+    for (const auto& [line, lines, above, first] : cases)
+        EXPECT_EQ(FirstLineForFocus(line, lines, above), first) << "line " << line << " of " << lines;
 }
 
 } // namespace
