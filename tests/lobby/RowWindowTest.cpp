@@ -10,24 +10,39 @@ namespace {
 using Requests = std::vector<std::pair<int, int>>;
 
 struct RecordedWindow {
+    explicit RecordedWindow(RowWindow::Shape shape = {}) : window(Record(), shape) {}
+    RowWindow::Requester Record() {
+        return [this](int first, int end) { requests.emplace_back(first, end); };
+    }
     Requests requests;
-    RowWindow window{[this](int first, int end) { requests.emplace_back(first, end); }};
+    RowWindow window;
 };
 
+// The game lists of the lobby step; the others catch up with a row far outside the window at once.
 TEST(RowWindow, MovesWhenARowNearItsEdgeIsShown) {
     const struct {
+        bool stepping;
         int first, total, shown;
         Requests expected;
     } cases[] = {
-        {0, 100, 29, {}},         {0, 100, 30, {{10, 50}}},  {0, 39, 38, {}},  {0, 100, 5, {}},
-        {10, 100, 15, {{0, 40}}}, {30, 100, 39, {{20, 60}}}, {20, 45, 44, {}}, {60, 100, 3, {{0, 40}}},
-        {0, 100, 75, {{40, 80}}}, {60, 25, 24, {{10, 50}}},
+        {false, 0, 100, 29, {}},         {false, 0, 100, 30, {{10, 50}}},
+        {false, 0, 39, 38, {}},          {false, 0, 100, 5, {}},
+        {false, 10, 100, 15, {{0, 40}}}, {false, 30, 100, 39, {{20, 60}}},
+        {false, 20, 45, 44, {}},         {false, 60, 100, 3, {{0, 40}}},
+        {false, 0, 100, 75, {{40, 80}}}, {false, 60, 25, 24, {{10, 50}}},
+        {true, 0, 100, 29, {}},          {true, 0, 100, 30, {{10, 50}}},
+        {true, 0, 39, 38, {}},           {true, 0, 39, 0, {}},
+        {true, 0, 100, 5, {}},           {true, 5, 100, 8, {{0, 40}}},
+        {true, 10, 100, 15, {{0, 40}}},  {true, 30, 100, 39, {{20, 60}}},
+        {true, 60, 100, 3, {{50, 90}}},  {true, 0, 100, 75, {{10, 50}}},
+        {true, 20, 45, 44, {}},          {true, 10, 45, 44, {{20, 60}}},
     };
-    for (const auto& [first, total, shown, expected] : cases) {
-        RecordedWindow list;
+    for (const auto& [stepping, first, total, shown, expected] : cases) {
+        RecordedWindow list({.oneStepAtATime = stepping});
         list.window.OnPushed(first, first + 40, total);
         list.window.OnRowShown(shown);
-        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+        EXPECT_EQ(list.requests, expected)
+            << "row " << shown << " of " << total << ", window from " << first << (stepping ? ", stepping" : "");
     }
 }
 
@@ -138,31 +153,8 @@ TEST(PushedRows, OverwriteTrimAndRefuseGaps) {
     EXPECT_EQ(rows.Find(2), nullptr);
 }
 
-// The game lists of the lobby.
-struct SteppingWindow {
-    Requests requests;
-    RowWindow window{[this](int first, int end) { requests.emplace_back(first, end); }, {.oneStepAtATime = true}};
-};
-
-TEST(RowWindow, AGameListMovesOneStepAtATime) {
-    const struct {
-        int first, total, shown;
-        Requests expected;
-    } cases[] = {
-        {0, 100, 29, {}},         {0, 100, 30, {{10, 50}}}, {0, 39, 38, {}},          {0, 39, 0, {}},
-        {0, 100, 5, {}},          {5, 100, 8, {{0, 40}}},   {10, 100, 15, {{0, 40}}}, {30, 100, 39, {{20, 60}}},
-        {60, 100, 3, {{50, 90}}}, {0, 100, 75, {{10, 50}}}, {20, 45, 44, {}},         {10, 45, 44, {{20, 60}}},
-    };
-    for (const auto& [first, total, shown, expected] : cases) {
-        SteppingWindow list;
-        list.window.OnPushed(first, first + 40, total);
-        list.window.OnRowShown(shown);
-        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
-    }
-}
-
 TEST(RowWindow, AGameListForgetsARowShownWhileLockedAndEachPushUnlocksOnItsOwn) {
-    SteppingWindow list;
+    RecordedWindow list({.oneStepAtATime = true});
     list.window.OnPushed(0, 40, 100);
     Application::StepSeconds(0.6);
     list.window.OnRowShown(30);
@@ -195,7 +187,7 @@ TEST(RowWindow, AGameListForgetsARowShownWhileLockedAndEachPushUnlocksOnItsOwn) 
 
 // Otherwise it would keep asking for rows past the end, and show the rows before them as they were.
 TEST(RowWindow, AGameListThatShrankBelowAWindowGoesBackToItsFirstRow) {
-    SteppingWindow list;
+    RecordedWindow list({.oneStepAtATime = true});
     list.window.OnPushed(60, 100, 25);
     list.window.OnPushed(0, 40, 25);
     list.window.OnPushed(0, 40, 0);
