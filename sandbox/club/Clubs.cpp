@@ -328,6 +328,8 @@ void Clubs::InstallDirectory() {
 
     router.On<Link, P_Club_Game_List_Start_REQ>([this](Link& link, const P_Club_Game_List_Start_REQ& request) {
         link.Send(P_Club_Game_List_Start_RES{.club_no = request.club_no});
+        if (link.account)
+            _gameListWatchers[link.account->userNo] = request.club_no;
         const Club* club = state.Find(request.club_no);
         const auto listed = ringGames.ListedFor(request.club_no, club ? club->unionNumber : 0, _world.tables);
         link.Send(P_Club_Game_List_Change_INFO{.club_no = request.club_no,
@@ -336,7 +338,9 @@ void Clubs::InstallDirectory() {
                                                .total_cnt = int32_t(listed.size()),
                                                .datas = listed});
     });
-    router.On<Link, P_Club_Game_List_End_REQ>([](Link& link, const P_Club_Game_List_End_REQ& request) {
+    router.On<Link, P_Club_Game_List_End_REQ>([this](Link& link, const P_Club_Game_List_End_REQ& request) {
+        if (link.account && _gameListWatchers[link.account->userNo] == request.club_no)
+            _gameListWatchers.erase(link.account->userNo);
         link.Send(P_Club_Game_List_End_RES{.club_no = request.club_no});
     });
 }

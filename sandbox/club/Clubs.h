@@ -18,6 +18,8 @@ public:
 
     // Opens a ring game of the club without asking whether it is sound; answers its option number.
     int32_t OpenRingGame(Club& club, const _s_club_ringgame_option& game);
+    // Sends each player who follows a club's game list that list as it stands now.
+    void PushGameLists();
 
 private:
     void InstallDirectory();
@@ -39,6 +41,7 @@ private:
 
     World& _world;
     std::map<int32_t, std::vector<CreditRecord>> credit; // by club, oldest first
+    std::map<int64_t, int32_t> _gameListWatchers;        // by player: the club whose game list they follow
 };
 
 } // namespace sandbox

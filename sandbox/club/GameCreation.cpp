@@ -98,6 +98,15 @@ void Clubs::PushList(Link& link, const Club& club) {
                                            .datas = listed});
 }
 
+void Clubs::PushGameLists() {
+    for (const auto& [userNo, clubNo] : _gameListWatchers) {
+        const Account* account = _world.accounts.ByUserNo(userNo);
+        Link* link = account ? _world.LinkOf(*account) : nullptr;
+        if (const Club* club = link ? state.Find(clubNo) : nullptr)
+            PushList(*link, *club);
+    }
+}
+
 std::vector<_s_club_list_info> ClubRingGames::ListedFor(int32_t clubNo, int32_t unionNo, const Tables& tables) const {
     std::vector<_s_club_list_info> listed;
     for (const auto& [owner, rows] : games) {

@@ -384,6 +384,7 @@ private:
                     row.is_start = true;
                     row.time = int32_t(_expire);
                 }
+        _clubs.PushGameLists();
     }
 
     void ScheduleEnd() {
@@ -439,6 +440,7 @@ private:
             std::erase_if(rows.second, [&](const _s_club_list_info& row) { return row.table_no == _table.number; });
         if (Club* club = OwnClub())
             club->openGames = std::max(0, club->openGames - 1);
+        _clubs.PushGameLists();
     }
 
     World& _world;

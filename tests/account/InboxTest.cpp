@@ -105,3 +105,20 @@ TEST(InboxNotices, ClosingWhileADeletionIsAwaitedTakesTheOverlayAlong) {
 }
 
 } // namespace
+
+namespace {
+
+// The notices ask for their next page when the list reaches its bottom, not as soon as the last row shows.
+TEST(InboxNotices, TheNextPageWaitsForTheBottom) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox notices 41\n tap _buttonMenu\n tap btn_Inbox\n tap _tabMessage\n"
+               "until _messagePanel/item_Inbox_Notice[3]\n gone _loadingPopup\n sandbox forget");
+    const ListView list(driver.Until("_messagePanel/_scroll"));
+    list.ScrollToRow(32);
+    driver.Run("wait 1");
+    ASSERT_TRUE(list.ShownRow(39)) << "the last row shows";
+    driver.Run("sandbox received inbox/11 0");
+    driver.Run("drag _messagePanel/_scroll 0,-600\n wait 1\n gone _loadingPopup\n sandbox last inbox/11 page=2");
+}
+
+} // namespace

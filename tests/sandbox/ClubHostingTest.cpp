@@ -46,6 +46,16 @@ protected:
         return tableNo;
     }
 
+    // Creates a plain game, enters it and reads the whole entry; answers the table number.
+    int32_t CreateAndSeeEntry(TestLink& link, const Player& player) {
+        const int32_t tableNo = CreateAndEnter(link, player, 0, 0);
+        link.Next<P_Login_INFO>(kSlot);
+        link.Next<P_Table_Enter_Start_INFO>(kSlot);
+        link.Next<P_Club_Data_INFO>(kSlot);
+        SkipEntry(link);
+        return tableNo;
+    }
+
     // The entry, after the rules: everything up to its end.
     static void SkipEntry(TestLink& link) {
         link.Next<P_Option_INFO>(kSlot);
@@ -80,11 +90,7 @@ TEST_F(ClubHosting, TheTableTellsItsRulesInSecondsBeforeItsOptions) {
 TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
     Player host = LogIn();
     TestLink& link = *host.link;
-    const int32_t tableNo = CreateAndEnter(link, host, 0, 0);
-    link.Next<P_Login_INFO>(kSlot);
-    link.Next<P_Table_Enter_Start_INFO>(kSlot);
-    link.Next<P_Club_Data_INFO>(kSlot);
-    SkipEntry(link);
+    const int32_t tableNo = CreateAndSeeEntry(link, host);
     ASSERT_TRUE(Switch(QString("table-hold %1").arg(tableNo)));
 
     link.Send(P_Club_Game_Start_REQ{}, _key);
@@ -125,43 +131,53 @@ TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
 }
 
 // Wherever the end of a started game moves, by a host's extension, a shift of its end or an automatic extension, the
-// club's list counts down to the new end, as the table does.
+// club's list is pushed to whoever follows it with the new end before the table hears of it, and a list asked anew
+// has it too.
 TEST_F(ClubHosting, TheClubsListFollowsEveryMoveOfTheEnd) {
     ASSERT_TRUE(Switch("quiet"));
     Player host = LogIn();
     TestLink& link = *host.link;
-    const int32_t tableNo = CreateAndEnter(link, host, 0, 0);
-    link.Next<P_Login_INFO>(kSlot);
-    link.Next<P_Table_Enter_Start_INFO>(kSlot);
-    link.Next<P_Club_Data_INFO>(kSlot);
-    SkipEntry(link);
-    const auto listedEnd = [&] {
-        link.Send(P_Club_Game_List_Start_REQ{.club_no = kHosted, .s_idx = 0, .e_idx = 30});
-        link.Next<P_Club_Game_List_Start_RES>();
-        const auto listed = link.Next<P_Club_Game_List_Change_INFO>();
+    const int32_t tableNo = CreateAndSeeEntry(link, host);
+    const auto endOf = [&](const P_Club_Game_List_Change_INFO& listed) {
         const auto row = std::ranges::find(listed.datas, tableNo, &_s_club_list_info::table_no);
         return row == listed.datas.end() || !row->is_start ? -1 : row->time;
     };
+    const auto askedEnd = [&] {
+        link.Send(P_Club_Game_List_Start_REQ{.club_no = kHosted, .s_idx = 0, .e_idx = 30});
+        link.Next<P_Club_Game_List_Start_RES>();
+        return endOf(link.Next<P_Club_Game_List_Change_INFO>());
+    };
+    const auto pushedEnd = [&] { return endOf(link.Next<P_Club_Game_List_Change_INFO>()); };
 
     link.Send(P_Club_Game_Start_REQ{}, _key);
     link.Next<P_Club_Game_Start_RES>(kSlot);
     int32_t end = link.Next<P_Club_Game_Start_INFO>(kSlot).expireTime;
-    EXPECT_EQ(listedEnd(), end);
+    EXPECT_EQ(askedEnd(), end);
 
     using Option = P_Club_Option_Change_REQ::_e_opt_t;
     link.Send(P_Club_Option_Change_REQ{.optTy = Option::set_extend_table_duration, .param1 = 60}, _key);
+    const int32_t extended = pushedEnd();
     link.Next<P_Club_Option_Change_RES>(kSlot);
     end = int32_t(link.Next<P_Club_Option_Change_INFO>(kSlot).param2);
-    EXPECT_EQ(listedEnd(), end);
+    EXPECT_EQ(extended, end);
 
     ASSERT_TRUE(Switch(QString("club-game-end %1 5").arg(tableNo)));
+    const int32_t moved = pushedEnd();
     end = link.Next<P_Club_Game_Update_INFO>(kSlot).expireTime;
-    EXPECT_EQ(listedEnd(), end);
+    EXPECT_EQ(moved, end);
 
     server.Advance(std::chrono::seconds(6));
-    const auto extended = link.Next<P_Club_Game_Update_INFO>(kSlot);
-    EXPECT_EQ(extended.expireTime, end + 3600);
-    EXPECT_EQ(listedEnd(), extended.expireTime);
+    const int32_t automatic = pushedEnd();
+    const auto update = link.Next<P_Club_Game_Update_INFO>(kSlot);
+    EXPECT_EQ(update.expireTime, end + 3600);
+    EXPECT_EQ(automatic, update.expireTime);
+    EXPECT_EQ(askedEnd(), update.expireTime);
+
+    // Whoever has ended the list hears no more of it.
+    link.Send(P_Club_Game_List_End_REQ{.club_no = kHosted});
+    link.Next<P_Club_Game_List_End_RES>();
+    ASSERT_TRUE(Switch(QString("club-game-end %1 5").arg(tableNo)));
+    link.Next<P_Club_Game_Update_INFO>(kSlot);
 }
 
 // A seated player's call time runs for the table's minutes, and its end is told to everyone at the table.

@@ -20,6 +20,8 @@ void Tell(const char* term) {
 
 void InboxPanel_Gift::Awake() {
     _scroll.OnFillRow(this, &InboxPanel_Gift::OnFillRow);
+    // The next page is asked when the list reaches its bottom, not as its last row comes into view.
+    _scroll.OnBottomReached(this, [this] { _giftList.Next(); });
     _btnAllreceive.OnClick(this, [this] {
         UIUtil::PlayClick();
         _isAllReceive = true;
@@ -62,7 +64,6 @@ Node InboxPanel_Gift::OnFillRow(int index) {
     const _s_inbox_gitf_info* gift = _giftList.Find(index);
     if (!gift)
         return {};
-    _giftList.OnShown(index);
     const Node row = _scroll.NewRow(kRow);
     if (auto* view = row.GetBehaviour<gridItem_Inbox_GiftItem>())
         view->Set(*gift, [this](const _s_inbox_gitf_info& accepted) {

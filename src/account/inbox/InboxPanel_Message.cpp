@@ -21,6 +21,8 @@ constexpr double kDeleteLockSeconds = 2;
 
 void InboxPanel_Message::Awake() {
     _scroll.OnFillRow(this, &InboxPanel_Message::OnFillRow);
+    // The next page is asked when the list reaches its bottom, not as its last row comes into view.
+    _scroll.OnBottomReached(this, [this] { _listNotification.Next(); });
     _btnAllDelete.OnClick(this, [this] {
         UIUtil::PlayClick();
         if (std::exchange(_isClick, true))
@@ -43,7 +45,6 @@ Node InboxPanel_Message::OnFillRow(int index) {
     const InBoxMessage* notice = _listNotification.Find(index);
     if (!notice)
         return {};
-    _listNotification.OnShown(index);
     InBoxMessage shown = *notice;
     if (_opened.contains(shown.number))
         shown.isNew = 0;
