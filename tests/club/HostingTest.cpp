@@ -95,25 +95,7 @@ TEST(ClubHosting, AnUpdateThatKeepsTheEndRepeatsNoWarning) {
 // no asking of the list of its own.
 TEST(ClubHosting, ATablesApprovalSwitchMovesWhatTheTableShows) {
     Driver driver;
-    driver.Run(R"(include sign_in
-                  tap _tabClubs
-                  until ClubPage/_scroll/"Harbour Club"
-                  gone _loadingPopup
-                  tap ClubPage/_scroll/"Harbour Club"
-                  until popup_instantiate_fullscreen_ClubMaster
-                  tap _buttonCreateGame
-                  until popup_instantiate_fullscreen_Club_CreateGame
-                  gone _loadingPopup
-                  tap _tabSitAndGo
-                  until _sitAndGoTab/_tableName
-                  gone _loadingPopup
-                  type _sitAndGoTab/_tableName Quick Six
-                  type _sitAndGoTab/_inputBuyIn 100
-                  tap _sitAndGoTab/_buttonStart
-                  gone popup_instantiate_fullscreen_Club_CreateGame
-                  tap popup_instantiate_fullscreen_ClubMaster/ClubGameRow/_buttonEnter
-                  until Table_1
-                  until _goRegisterButton)");
+    driver.Run("include club_host_sitandgo");
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(1);
     ASSERT_TRUE(table && table->tournamentIndex != 0);
     ASSERT_FALSE(table->isAuthorizedBuyin);
