@@ -153,7 +153,8 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
         _moveCardController->Reset();
     _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
-    if (const OFCGameTable* table = GetTable(); table && table->IsShow())
+    // The first card flies at once and is silent; the others sound together as the deal arrives.
+    if (const OFCGameTable* table = GetTable(); table && table->IsShow() && dealCardList.size() > 1)
         SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
