@@ -44,6 +44,7 @@ void OFCPlayerSeat::Reset() {
 void OFCPlayerSeat::Forget() {
     _look = {.isMySeat = IsMySeat(), .order = _look.order};
     _isConfirmed = _isRebuy = false;
+    _placingOrder.clear();
     if (_moveCardController)
         _moveCardController->Reset();
     _cards->Reset();
@@ -59,6 +60,11 @@ void OFCPlayerSeat::Refresh(double) {
     if (std::exchange(_drawnSeat, seat).lock() != seat || !seat)
         Forget();
     _goEmptyUI.SetActive(!seat && !_goEmptyState.IsActiveSelf());
+    // This table shows the badges at club tables too.
+    if (const auto player = seat && !seat->IsEmpty() ? seat->userInfo : nullptr) {
+        _goAmbassador.SetActive(player->userLabel == _e_client_label::_e_client_labelAmbassador);
+        _goTeamPro.SetActive(player->userLabel == _e_client_label::_e_client_labelTeamPro);
+    }
     DrawCards();
     DrawMarkers();
 }
@@ -139,13 +145,16 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
     seat->ofcCardInfo._dealCardList = dealCardList;
     seat->isMyTurn = true;
     _isConfirmed = false;
+    _placingOrder.clear();
     _look.chosen.clear();
     _look.carried.clear();
+    _look.handSlot.clear();
     if (_moveCardController)
         _moveCardController->Reset();
     _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
-    if (const OFCGameTable* table = GetTable(); table && table->IsShow())
+    // The first card flies at once and is silent; the others sound together as the deal arrives.
+    if (const OFCGameTable* table = GetTable(); table && table->IsShow() && dealCardList.size() > 1)
         SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
@@ -226,6 +235,11 @@ void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
     seat->isNextFantasyLand = result.isFantlandNextHand;
     DrawCards();
     DrawMarkers();
+}
+
+void OFCPlayerSeat::OnClickEmptySeat() {
+    UIUtil::PlayClick();
+    PlayerSeat::OnClickEmptySeat();
 }
 
 void OFCPlayerSeat::OnClickImBack() {
