@@ -315,6 +315,17 @@ TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
     driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
 }
 
+// A foul that a result tells is final, also when the result comes before the hand's end.
+TEST_F(OpenFace, AResultShowsTheFinalFoul) {
+    OpenTable(3401);
+    const QString seat =
+        R"([{"_seatIdx":1,"_seatState":16,"_userData":{"userNo":901,"nickName":"Ann"},"isFoul":true}])";
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=35", "_seatDataList=" + seat});
+    driver.Run("until Board_1/_goAlreadyFoulUI\n gone Board_1/_goFoulUI 0");
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":1,"userChip":100,"isFoul":true}])"});
+    driver.Run("until Board_1/_goFoulUI\n gone Board_1/_goAlreadyFoulUI 0");
+}
+
 // Sat out at a Hold'em table and at an Open-face one, the player finds the way back in one look and one place.
 TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:200000:Ann");
