@@ -315,6 +315,17 @@ TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
     driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
 }
 
+// A foul that a result tells is final, also when the result comes before the hand's end.
+TEST_F(OpenFace, AResultShowsTheFinalFoul) {
+    OpenTable(3401);
+    const QString seat =
+        R"([{"_seatIdx":1,"_seatState":16,"_userData":{"userNo":901,"nickName":"Ann"},"isFoul":true}])";
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=35", "_seatDataList=" + seat});
+    driver.Run("until Board_1/_goAlreadyFoulUI\n gone Board_1/_goFoulUI 0");
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":1,"userChip":100,"isFoul":true}])"});
+    driver.Run("until Board_1/_goFoulUI\n gone Board_1/_goAlreadyFoulUI 0");
+}
+
 // Sat out at a Hold'em table and at an Open-face one, the player finds the way back in one look and one place.
 TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:200000:Ann");
@@ -339,3 +350,17 @@ TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
 }
 
 } // namespace
+
+// Each card counts once, whether it was open on entering, dealt or confirmed; bits and values beyond the deck count for
+// nothing.
+TEST_F(OpenFace, TheUnseenCardCounterCountsEachCardOnce) {
+    SitDown("1:5000000:Ann");
+    const QString seen = QString::number(1ull | 1ull << 13 | 1ull << 51 | 0x7FFull << 52); // Ac, Ad and Ks
+    for (const QString& message :
+         {"ofc:Table_Data_INFO _tableState=32 _enterOpenCardBitSet=" + seen,
+          QString(R"(ofc:Deal_Card_INFO _seatIdx=1 _dealCardList=[{"_cardVal":0},{"_cardVal":53},{"_cardVal":52}])"),
+          QString("Arrange_Card_Confirm_INFO seatIdx=1 pcard.CardAry=[13,52,53,51,1]")})
+        driver.Switch(("push " + message).split(' '));
+    driver.Run(R"(wait 0.5
+                  expect _goPreviewBtn "11 12 13 12")");
+}
