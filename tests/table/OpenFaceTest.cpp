@@ -1,4 +1,5 @@
 // What the Open-face journeys cannot say in a script: holding a card, and messages that no sound server sends.
+#include "engine/Clock.h"
 #include "engine/Probe.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfo.h"
@@ -124,11 +125,27 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
                   wait 3
                   shot shots/ofc_fantasy_17.png)");
 
+    // A class button steps through its hands, and starts again from the first once the hand is sorted again.
+    const auto isRaised = [&](const QString& card) { return Place("Card_" + card).y() < Place("Card_3c").y() - 5; };
+    driver.Run("tap _imageJokboBtn[0]\n tap _imageJokboBtn[0]\n wait 0.3");
+    EXPECT_TRUE(!isRaised("2c") && isRaised("2d") && isRaised("2h"));
+    driver.Run("tap _goSuitsBtn\n tap _imageJokboBtn[0]\n wait 0.3");
+    EXPECT_TRUE(isRaised("2c") && isRaised("2d") && !isRaised("2h"));
+    driver.Run("tap _goRankBtn\n wait 0.3");
+
     Hold(Edge("7h"), 0.5);
     DropAt(SlotPlace(8));
     driver.Run("sandbox received Arrange_Card_Change_REQ 0");
+    // A paused game picks nothing up, however long the card is held, until it runs again. A card fills its row from
+    // the left, wherever in the row it is dropped.
+    const auto isLifted = [&] { return driver.Until("Board_0/Card_7h").Get("z").toInt() >= 100; };
+    Clock::SetTimeScale(0);
     Hold(Edge("7h"), 1.2);
-    DropAt(SlotPlace(0));
+    EXPECT_FALSE(isLifted());
+    Clock::SetTimeScale(1);
+    driver.Step();
+    EXPECT_TRUE(isLifted());
+    DropAt(SlotPlace(2));
     EXPECT_TRUE(LiesOn("7h", 0));
 
     // Three do not fit beside it; two fill the row's free slots.
@@ -296,6 +313,17 @@ TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
     driver.Run("until Board_1/Card_Kc\n until Board_1/_imageSelectEffect 0");
     driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=91", "_seatDataList=" + seat});
     driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
+}
+
+// A foul that a result tells is final, also when the result comes before the hand's end.
+TEST_F(OpenFace, AResultShowsTheFinalFoul) {
+    OpenTable(3401);
+    const QString seat =
+        R"([{"_seatIdx":1,"_seatState":16,"_userData":{"userNo":901,"nickName":"Ann"},"isFoul":true}])";
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=35", "_seatDataList=" + seat});
+    driver.Run("until Board_1/_goAlreadyFoulUI\n gone Board_1/_goFoulUI 0");
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":1,"userChip":100,"isFoul":true}])"});
+    driver.Run("until Board_1/_goFoulUI\n gone Board_1/_goAlreadyFoulUI 0");
 }
 
 // Sat out at a Hold'em table and at an Open-face one, the player finds the way back in one look and one place.

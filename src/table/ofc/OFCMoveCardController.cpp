@@ -43,8 +43,9 @@ void OFCMoveCardController::OnCardPress() {
         PickUp({*_pressedCard});
 }
 
+// A paused game picks nothing up, however long the card is held; it does once the game runs again.
 void OFCMoveCardController::LateUpdate() {
-    if (_holdStart && Clock::RealSeconds() - *_holdStart > kHoldTime)
+    if (_holdStart && Clock::TimeScale() != 0 && Clock::RealSeconds() - *_holdStart > kHoldTime)
         OnHeld();
 }
 

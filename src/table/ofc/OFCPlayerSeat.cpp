@@ -43,7 +43,7 @@ void OFCPlayerSeat::Reset() {
 // Drops what the view knows beyond the record.
 void OFCPlayerSeat::Forget() {
     _look = {.isMySeat = IsMySeat(), .order = _look.order};
-    _isConfirmed = _isRebuy = false;
+    _isConfirmed = _isRebuy = _hasResult = false;
     _placingOrder.clear();
     if (_moveCardController)
         _moveCardController->Reset();
@@ -107,7 +107,8 @@ void OFCPlayerSeat::DrawMarkers() {
         return _SeatUIController->Show({});
 
     const State state = table->GetState();
-    const bool isDealing = state > State::intro && state != State::end;
+    // A result tells the final foul, also when it comes before the hand's end.
+    const bool isDealing = state > State::intro && state != State::end && !_hasResult;
     const OFCCardRecord& record = seat->ofcCardInfo;
     const OFCSeatUIController::Markers markers{.isDisconnect = seat->timeInfoType == _e_time::turnLockWaitTime,
                                                .isRebuy = _isRebuy,
@@ -153,8 +154,13 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
         _moveCardController->Reset();
     _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
+    // Every card after the first has a sound of its own, all of them as the deal arrives. Another player's fantasy
+    // land is laid as a board of 13.
+    const bool isCovered = seat->ofcCardInfo._isFantland && !seat->isMySeat;
+    const size_t cards = isCovered ? std::min<size_t>(dealCardList.size(), OFCRules::kSlotCount) : dealCardList.size();
     if (const OFCGameTable* table = GetTable(); table && table->IsShow())
-        SoundManager::Instance().PlaySound(Sound::Deal);
+        for (size_t i = 1; i < cards; ++i)
+            SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
 // The record has taken the timer's kind by now, which says whether the player is disconnected.
@@ -232,6 +238,7 @@ void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
     record._isFantland = false;
     record.isFoul = result.isFoul;
     seat->isNextFantasyLand = result.isFantlandNextHand;
+    _hasResult = true;
     DrawCards();
     DrawMarkers();
 }

@@ -83,4 +83,5 @@ private:
     std::vector<int> _placingOrder; // the deal's cards on the board, by deal index, as the server was told of them
     bool _isConfirmed = false;      // the server has accepted the deal, and its board has yet to come
     bool _isRebuy = false;
+    bool _hasResult = false;
 };

@@ -68,7 +68,10 @@ void OFCPlayerSeat::PlaceOnSlot(std::vector<int> cards, int slot) {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     if (!deal || cards.empty() || !deal->IsFree(slot))
         return;
-    const std::vector<int> slots = cards.size() == 1 ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
+    // Fantasy-land cards fill the row from its left end. Its free slots are filled, not only those from its first slot
+    // on, so that a drop that has room for every card leaves none in the hand.
+    const std::vector<int> slots =
+        cards.size() == 1 && !deal->isFantasyLand ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
     if (cards.size() > slots.size())
         return ShowNotice("ofc_game_cards_over_placed");
     if (deal->IsComplete() && deal->SlotOf(cards.front()) == OFCPlacement::kInHand)

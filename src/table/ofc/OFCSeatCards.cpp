@@ -13,7 +13,6 @@ REGISTER_BEHAVIOUR(OFCSeatCards);
 namespace {
 
 constexpr double kDealInterval = DataConstants::OFC_CARD_ANIMATION_TIME;
-constexpr double kDealingScale = 0.5;
 constexpr double kSnapDistance = 49;
 
 template <class Range, class Value>
@@ -103,7 +102,7 @@ void OFCSeatCards::Deal(const OFCCardRecord& record, const Look& look, QPointF o
     std::erase_if(cards, [](const OFCCard* card) { return !card->Root().IsActiveSelf(); });
     std::ranges::stable_sort(cards, {}, &OFCCard::GetDepthIndex);
     for (size_t i = 0; i < cards.size(); ++i)
-        cards[i]->FlyFrom(origin, kDealingScale, kDealInterval * i);
+        cards[i]->FlyFrom(origin, cards[i]->Root().Scale(), kDealInterval * i); // at its slot's size
 }
 
 void OFCSeatCards::Confirm(const OFCCardRecord& record, const Look& look) {
