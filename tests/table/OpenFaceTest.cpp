@@ -350,3 +350,17 @@ TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
 }
 
 } // namespace
+
+// Each card counts once, whether it was open on entering, dealt or confirmed; bits and values beyond the deck count for
+// nothing.
+TEST_F(OpenFace, TheUnseenCardCounterCountsEachCardOnce) {
+    SitDown("1:5000000:Ann");
+    const QString seen = QString::number(1ull | 1ull << 13 | 1ull << 51 | 0x7FFull << 52); // Ac, Ad and Ks
+    for (const QString& message :
+         {"ofc:Table_Data_INFO _tableState=32 _enterOpenCardBitSet=" + seen,
+          QString(R"(ofc:Deal_Card_INFO _seatIdx=1 _dealCardList=[{"_cardVal":0},{"_cardVal":53},{"_cardVal":52}])"),
+          QString("Arrange_Card_Confirm_INFO seatIdx=1 pcard.CardAry=[13,52,53,51,1]")})
+        driver.Switch(("push " + message).split(' '));
+    driver.Run(R"(wait 0.5
+                  expect _goPreviewBtn "11 12 13 12")");
+}
