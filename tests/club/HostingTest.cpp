@@ -1,3 +1,4 @@
+#include "engine/Widgets.h"
 #include "framework/Saturating.h"
 #include "framework/text/TimeText.h"
 #include "net/CommandManager.h"
@@ -88,3 +89,50 @@ TEST(ClubHosting, AnUpdateThatKeepsTheEndRepeatsNoWarning) {
 }
 
 } // namespace
+
+// A switch of approval for one club sit-and-go table moves the switches that its table shows, asked from there or not,
+// and the table's state with them; with neither shown the table keeps its state. The answer lights nothing and starts
+// no asking of the list of its own.
+TEST(ClubHosting, ATablesApprovalSwitchMovesWhatTheTableShows) {
+    Driver driver;
+    driver.Run("include club_host_sitandgo");
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(1);
+    ASSERT_TRUE(table && table->tournamentIndex != 0);
+    ASSERT_FALSE(table->isAuthorizedBuyin);
+    const auto answer = [&](int onOff) {
+        return QString("sandbox push Club_Autho_OnOff_RES table_no=%1 on_off=%2\n wait 0.5")
+            .arg(table->number)
+            .arg(onOff);
+    };
+    const struct {
+        bool settingsShown;
+        int onOff;
+        bool after;
+    } cases[] = {{true, 1, true}, {false, 0, true}, {true, 0, false}, {false, 1, false}};
+    for (const auto& [settingsShown, onOff, after] : cases) {
+        SCOPED_TRACE(QString("settings %1, on_off %2").arg(settingsShown).arg(onOff).toStdString());
+        if (settingsShown)
+            driver.Run("tap _transformMenuButton\n tap _buttonHostSetting\n until _toggleAuthorizedBuyin");
+        driver.Run("sandbox forget\n" + answer(onOff));
+        EXPECT_EQ(table->isAuthorizedBuyin, after);
+        if (settingsShown) {
+            EXPECT_EQ(Toggle(driver.Until("_toggleAuthorizedBuyin")).IsOn(), after);
+            driver.Run("tap _buttonClose\n gone _toggleAuthorizedBuyin");
+        }
+        driver.Run("wait 4\n sandbox received Club_Autho_RegiReq_REQ 0");
+        EXPECT_FALSE(driver.Sees("_goAuthorizedNotiIcon"));
+    }
+    // Asked from the table, the same.
+    driver.Run(QString(R"(tap _transformMenuButton
+                          tap _buttonHostSetting
+                          until _toggleAuthorizedBuyin
+                          sandbox forget
+                          tap _toggleAuthorizedBuyin
+                          gone _loadingPopup
+                          sandbox last Club_Autho_OnOff_REQ table_no=%1 on_off=1
+                          wait 4
+                          sandbox received Club_Autho_RegiReq_REQ 0)")
+                   .arg(table->number));
+    EXPECT_TRUE(table->isAuthorizedBuyin);
+    EXPECT_TRUE(Toggle(driver.Until("_toggleAuthorizedBuyin")).IsOn());
+}

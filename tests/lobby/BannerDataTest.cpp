@@ -33,3 +33,21 @@ TEST(BannerData, ALanguageWithoutItsOwnGetsTheEnglishPictureAndPromotion) {
     banner.link = "a,b";
     EXPECT_EQ(banner.PromotionId(Language::TC), "a");
 }
+
+TEST(BannerData, PicturesComeDownInEnglishSimplifiedTraditionalOrder) {
+    using Order = std::vector<QString>;
+    const std::pair<std::vector<Language>, Order> cases[] = {
+        {{Language::TC, Language::SC, Language::EN}, {"1", "3", "2"}},
+        {{Language::KO, Language::TC}, {"2", "4"}},
+        {{}, {}},
+    };
+    for (const auto& [languages, expected] : cases) {
+        BannerData banner;
+        for (const Language language : languages)
+            banner.images[language].name = QString::number(static_cast<int>(language));
+        Order order;
+        for (const BannerData::BannerImage* image : banner.DownloadOrder())
+            order.push_back(image->name);
+        EXPECT_EQ(order, expected) << expected.size();
+    }
+}

@@ -46,6 +46,16 @@ protected:
         return tableNo;
     }
 
+    // Creates a plain game, enters it and reads the whole entry; answers the table number.
+    int32_t CreateAndSeeEntry(TestLink& link, const Player& player) {
+        const int32_t tableNo = CreateAndEnter(link, player, 0, 0);
+        link.Next<P_Login_INFO>(kSlot);
+        link.Next<P_Table_Enter_Start_INFO>(kSlot);
+        link.Next<P_Club_Data_INFO>(kSlot);
+        SkipEntry(link);
+        return tableNo;
+    }
+
     // The entry, after the rules: everything up to its end.
     static void SkipEntry(TestLink& link) {
         link.Next<P_Option_INFO>(kSlot);
@@ -80,11 +90,7 @@ TEST_F(ClubHosting, TheTableTellsItsRulesInSecondsBeforeItsOptions) {
 TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
     Player host = LogIn();
     TestLink& link = *host.link;
-    const int32_t tableNo = CreateAndEnter(link, host, 0, 0);
-    link.Next<P_Login_INFO>(kSlot);
-    link.Next<P_Table_Enter_Start_INFO>(kSlot);
-    link.Next<P_Club_Data_INFO>(kSlot);
-    SkipEntry(link);
+    const int32_t tableNo = CreateAndSeeEntry(link, host);
     ASSERT_TRUE(Switch(QString("table-hold %1").arg(tableNo)));
 
     link.Send(P_Club_Game_Start_REQ{}, _key);
@@ -131,11 +137,7 @@ TEST_F(ClubHosting, TheClubsListFollowsEveryMoveOfTheEnd) {
     ASSERT_TRUE(Switch("quiet"));
     Player host = LogIn();
     TestLink& link = *host.link;
-    const int32_t tableNo = CreateAndEnter(link, host, 0, 0);
-    link.Next<P_Login_INFO>(kSlot);
-    link.Next<P_Table_Enter_Start_INFO>(kSlot);
-    link.Next<P_Club_Data_INFO>(kSlot);
-    SkipEntry(link);
+    const int32_t tableNo = CreateAndSeeEntry(link, host);
     const auto endOf = [&](const P_Club_Game_List_Change_INFO& listed) {
         const auto row = std::ranges::find(listed.datas, tableNo, &_s_club_list_info::table_no);
         return row == listed.datas.end() || !row->is_start ? -1 : row->time;

@@ -1,4 +1,5 @@
 // What the Open-face journeys cannot say in a script: holding a card, and messages that no sound server sends.
+#include "engine/Clock.h"
 #include "engine/Probe.h"
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfo.h"
@@ -39,7 +40,80 @@ protected:
     bool LiesOn(const QString& card, int slot) {
         return (Place("Card_" + card) - SlotPlace(slot)).manhattanLength() < 1;
     }
+    QPointF HandPlace(int slot) { return Place(QString("_dealCardDeckPos[%1]").arg(slot)); }
+    bool LiesInHand(const QString& card, int slot) {
+        return (Place("Card_" + card) - HandPlace(slot)).manhattanLength() < 1;
+    }
+    // Picks the card up that far from its middle and lets it go there.
+    void Drag(const QString& card, QPointF grip, QPointF to) {
+        Hold(Place("Card_" + card) + grip, 0.1);
+        DropAt(to);
+    }
+    // A street of the player's, at the table of four cards per street.
+    void DealStreets() {
+        SitDown("1:5000000:Ann");
+        driver.Run(R"(sandbox ofc-deck 3401 0:6s6d2c/Kh9h7h4h3h/TsTdTc8s8d/2s3s4s5s
+                      sandbox table-deal 3401 1
+                      until Board_0/Card_9h
+                      wait 1)");
+    }
 };
+
+// A slot counts only while the pointer itself is closer to its middle than the snap distance, and only when empty.
+TEST_F(OpenFace, AStreetsCardIsDroppedWhereThePointerIs) {
+    DealStreets();
+    const QPointF slot4 = SlotPlace(4), slot5 = SlotPlace(5);
+    const struct {
+        const char* card;
+        QPointF grip, to;
+        int slot; // -1: the card stays in the hand
+    } cases[] = {
+        {"6s", {}, slot4 + QPointF(0, 49), -1},
+        {"6s", {}, slot4 + QPointF(40, 60), -1},       // over the slot's corner
+        {"6s", {0, 40}, slot4 + QPointF(0, -48.9), 4}, // the card's middle lies far above
+        {"6d", {}, slot4, -1},                         // taken
+        {"6d", {0, -40}, slot5 + QPointF(0, 45), 5},
+    };
+    int moves = 0;
+    for (const auto& drop : cases) {
+        SCOPED_TRACE(drop.to.x());
+        Drag(drop.card, drop.grip, drop.to);
+        moves += drop.slot >= 0;
+        driver.Run(QString("sandbox received Arrange_Card_Change_REQ %1").arg(moves));
+        if (drop.slot >= 0)
+            EXPECT_TRUE(LiesOn(drop.card, drop.slot));
+        else
+            EXPECT_FALSE(LiesOn(drop.card, 4) || LiesOn(drop.card, 5));
+    }
+}
+
+// The confirm lists the cards in the order they went down; one that moves on keeps its place in the list. A card
+// dropped back into the hand takes the free hand slot under the pointer, and an occupied one refuses it.
+TEST_F(OpenFace, TheConfirmListsTheCardsAsTheyWerePlaced) {
+    DealStreets();
+    for (const auto& [card, slot] : {std::pair("9h", 8), {"Kh", 3}, {"2c", 12}, {"6d", 1}, {"6s", 0}})
+        Drag(card, {}, SlotPlace(slot));
+    Drag("2c", {}, SlotPlace(2));
+    driver.Run(R"(tap _goConfirmButton
+                  sandbox last Arrange_Card_Confirm_REQ _changeCardList=[{"_fromDealCardIdx":4,"_pcardPosNum":9},{"_fromDealCardIdx":3,"_pcardPosNum":4},{"_fromDealCardIdx":2,"_pcardPosNum":3},{"_fromDealCardIdx":1,"_pcardPosNum":2},{"_fromDealCardIdx":0,"_pcardPosNum":1}]
+                  until Board_0/Card_2s
+                  wait 1
+                  sandbox forget)");
+
+    Drag("7h", {}, SlotPlace(5));
+    Drag("4h", {}, HandPlace(0));
+    driver.Run(R"(sandbox last Arrange_Card_Change_REQ _changeCard={"_fromDealCardIdx":1,"_pcardPosNum":0})");
+    EXPECT_TRUE(LiesInHand("4h", 0));
+    Drag("7h", {}, HandPlace(2));
+    driver.Run("sandbox received Arrange_Card_Change_REQ 2");
+    EXPECT_TRUE(LiesOn("7h", 5));
+    Hold(Place("Card_7h"), 0.1);
+    Probe::MovePointer(HandPlace(1) + QPointF(30, 0));
+    driver.Run("wait 0.5\n shot shots/ofc_drag_to_hand.png");
+    DropAt(HandPlace(1) + QPointF(30, 0));
+    driver.Run(R"(sandbox last Arrange_Card_Change_REQ _changeCard={"_fromDealCardIdx":0,"_pcardPosNum":0})");
+    EXPECT_TRUE(LiesInHand("7h", 1));
+}
 
 TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
     SitDown("1:5000000:Ann 2:5000000:Bo");
@@ -51,11 +125,27 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
                   wait 3
                   shot shots/ofc_fantasy_17.png)");
 
+    // A class button steps through its hands, and starts again from the first once the hand is sorted again.
+    const auto isRaised = [&](const QString& card) { return Place("Card_" + card).y() < Place("Card_3c").y() - 5; };
+    driver.Run("tap _imageJokboBtn[0]\n tap _imageJokboBtn[0]\n wait 0.3");
+    EXPECT_TRUE(!isRaised("2c") && isRaised("2d") && isRaised("2h"));
+    driver.Run("tap _goSuitsBtn\n tap _imageJokboBtn[0]\n wait 0.3");
+    EXPECT_TRUE(isRaised("2c") && isRaised("2d") && !isRaised("2h"));
+    driver.Run("tap _goRankBtn\n wait 0.3");
+
     Hold(Edge("7h"), 0.5);
     DropAt(SlotPlace(8));
     driver.Run("sandbox received Arrange_Card_Change_REQ 0");
+    // A paused game picks nothing up, however long the card is held, until it runs again. A card fills its row from
+    // the left, wherever in the row it is dropped.
+    const auto isLifted = [&] { return driver.Until("Board_0/Card_7h").Get("z").toInt() >= 100; };
+    Clock::SetTimeScale(0);
     Hold(Edge("7h"), 1.2);
-    DropAt(SlotPlace(0));
+    EXPECT_FALSE(isLifted());
+    Clock::SetTimeScale(1);
+    driver.Step();
+    EXPECT_TRUE(isLifted());
+    DropAt(SlotPlace(2));
     EXPECT_TRUE(LiesOn("7h", 0));
 
     // Three do not fit beside it; two fill the row's free slots.
@@ -225,6 +315,17 @@ TEST_F(OpenFace, TheLastPlacedCardsAreMarkedOnlyDuringTheHand) {
     driver.Run("wait 0.5\n until Board_1/Card_Kc 0\n gone Board_1/_imageSelectEffect 0");
 }
 
+// A foul that a result tells is final, also when the result comes before the hand's end.
+TEST_F(OpenFace, AResultShowsTheFinalFoul) {
+    OpenTable(3401);
+    const QString seat =
+        R"([{"_seatIdx":1,"_seatState":16,"_userData":{"userNo":901,"nickName":"Ann"},"isFoul":true}])";
+    driver.Switch({"push", "ofc:Table_Data_INFO", "_tableState=35", "_seatDataList=" + seat});
+    driver.Run("until Board_1/_goAlreadyFoulUI\n gone Board_1/_goFoulUI 0");
+    driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":1,"userChip":100,"isFoul":true}])"});
+    driver.Run("until Board_1/_goFoulUI\n gone Board_1/_goAlreadyFoulUI 0");
+}
+
 // Sat out at a Hold'em table and at an Open-face one, the player finds the way back in one look and one place.
 TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:200000:Ann");
@@ -249,3 +350,17 @@ TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
 }
 
 } // namespace
+
+// Each card counts once, whether it was open on entering, dealt or confirmed; bits and values beyond the deck count for
+// nothing.
+TEST_F(OpenFace, TheUnseenCardCounterCountsEachCardOnce) {
+    SitDown("1:5000000:Ann");
+    const QString seen = QString::number(1ull | 1ull << 13 | 1ull << 51 | 0x7FFull << 52); // Ac, Ad and Ks
+    for (const QString& message :
+         {"ofc:Table_Data_INFO _tableState=32 _enterOpenCardBitSet=" + seen,
+          QString(R"(ofc:Deal_Card_INFO _seatIdx=1 _dealCardList=[{"_cardVal":0},{"_cardVal":53},{"_cardVal":52}])"),
+          QString("Arrange_Card_Confirm_INFO seatIdx=1 pcard.CardAry=[13,52,53,51,1]")})
+        driver.Switch(("push " + message).split(' '));
+    driver.Run(R"(wait 0.5
+                  expect _goPreviewBtn "11 12 13 12")");
+}

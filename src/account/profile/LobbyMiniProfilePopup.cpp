@@ -66,6 +66,7 @@ bool LobbyMiniProfilePopup::ShowPopup() {
     ShowButton(Relation::Unknown);
     const bool shown = MiniProfilePopup::ShowPopup();
     StartRoutine(DoGetUserInfo(_opening));
+    // The nickname of the player shown before goes too: it would name the new player's picture.
     ShowPlayer(_userImage, {});
     return shown;
 }

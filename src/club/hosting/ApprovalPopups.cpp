@@ -1,7 +1,6 @@
 // The two lists of buy-ins that wait for a host: one at a table (a ring table's, or a club tournament's from its
 // table) and one in the lobby for a club tournament. Both fill the same row, which accepts or rejects.
 
-#include "boot/device/SoundManager.h"
 #include "club/hosting/HostingCommands.h"
 #include "club/hosting/HostingPopups.h"
 #include "framework/GlobalFunction.h"
@@ -108,7 +107,6 @@ bool ClubAuthorizedBuyinListPopup::ShowPopup() {
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table || !TablePopup::ShowPopup())
         return false;
-    SoundManager::Instance().PlaySound(Sound::Popup);
     _listRingGameUser.clear();
     _listSNGUser.clear();
     SetAuthToggle(table->isAuthorizedBuyin);
@@ -196,7 +194,6 @@ bool ClubAuthorizedBuyinListLobbyPopup::ShowPopup() {
     const JQVariant& bag = GetParam();
     _tableNumber = bag.Get<int32_t>("table_number", -1);
     _tourNumber = bag.Get<int32_t>("tour_number", -1);
-    SoundManager::Instance().PlaySound(Sound::Popup);
     _listUser.clear();
     SetAuthorizedBuyin(bag.Get<bool>("authorized_buyin"));
     return InstantiatePopup::ShowPopup();

@@ -2,7 +2,6 @@
 // the call-time and ratholing countdowns of a viewer who does not sit down, and the result when it is over.
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "club/core/ClubManager.h"
 #include "club/hosting/HostingCommands.h"
 #include "engine/Widgets.h"
@@ -303,11 +302,9 @@ public:
         const JQVariant& bag = GetParam();
         if (!TablePopup::ShowPopup())
             return false;
-        NoUseOnAosBack();
         _gcKey = bag.Get<int64_t>("gcKey");
         _listResult = bag.Get<std::vector<P_Club_Game_Result_INFO::PlayerResult>>("Result");
         _allInInsuranceProfit = bag.Get<int64_t>("AllInInsuranceProfit");
-        SoundManager::Instance().PlaySound(Sound::Popup);
         _scroll.SetCount(std::ssize(_listResult) + (_allInInsuranceProfit != 0 ? 1 : 0));
         _goEmpty.SetActive(_listResult.empty() && _allInInsuranceProfit == 0);
         return true;

@@ -1,7 +1,6 @@
 // The host's tools at a club table: the settings (approval of buy-ins, automatic extension and tables, disbanding) and
 // the extension of the running time.
 
-#include "boot/device/SoundManager.h"
 #include "club/hosting/HostingCommands.h"
 #include "club/hosting/HostingPopups.h"
 #include "engine/services/Terms.h"
@@ -72,7 +71,6 @@ bool ClubHomeGameHostSettingPopup::ShowPopup() {
     const auto table = Table();
     if (!table || !TablePopup::ShowPopup())
         return false;
-    SoundManager::Instance().PlaySound(Sound::Popup);
     _toggleAuthorizedBuyin.SetOn(table->isAuthorizedBuyin);
     _toggleAutoExtension.SetOn(table->autoExtensionRemainCnt != 0);
     _toggleAutoTableGeneration.SetOn(table->autoCopyRemainCnt != 0);
@@ -171,6 +169,8 @@ struct ExtensionStep {
 constexpr std::array<ExtensionStep, 8> kExtensionSteps{
     {{0.5, 30}, {1, 60}, {2, 120}, {3, 180}, {5, 300}, {8, 480}, {12, 720}, {24, 1440}}};
 constexpr int64_t kMinutesWithoutStep = 60;
+// A scale with fewer labels than this keeps the ones it has.
+constexpr size_t kLeastStepLabels = 7;
 
 QString StepText(const ExtensionStep& step) {
     return Terms::Format("commom_time_hour_shot", step.hours == 0.5 ? QString("0.5") : QString::number(step.hours));
@@ -186,9 +186,9 @@ public:
         _clubNumber = bag.Get<int32_t>("ClubNumber");
         if (!TableOf(_gcKey) || !TablePopup::ShowPopup())
             return false;
-        SoundManager::Instance().PlaySound(Sound::Popup);
-        for (size_t i = 0; i < _textSteps.size() && i < kExtensionSteps.size(); ++i)
-            _textSteps[i].SetText(StepText(kExtensionSteps[i]));
+        if (_textSteps.size() >= kLeastStepLabels)
+            for (size_t i = 0; i < _textSteps.size() && i < kExtensionSteps.size(); ++i)
+                _textSteps[i].SetText(StepText(kExtensionSteps[i]));
         _slider.SetValue(0);
         ShowStep();
         return true;

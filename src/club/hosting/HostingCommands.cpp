@@ -262,7 +262,9 @@ NHPLOGameTable* OpenTableNumbered(int32_t tableNumber) {
     return table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
 }
 
-// Applies a switch to a table whose host settings or approval list show it, or that asked for it.
+// A switch moves the host settings' and the approval list's switches of a table that shows them, and the table's own
+// state with them; a table that shows neither keeps its state. The table that asked for a whole tournament's switch
+// takes the new state in any case: it names no table, and without it that table could never switch back.
 void ApplySwitch(NHPLOGameTable* view, bool on, bool asked) {
     TablePopupController* popups = PopupsOf(view);
     const auto table = view ? view->GetTableInfo() : nullptr;
@@ -278,9 +280,6 @@ void ApplySwitch(NHPLOGameTable* view, bool on, bool asked) {
         table->isAuthorizedBuyin = on;
         list->SetAuthToggle(on);
     }
-    if (!on)
-        view->ShowAuthorizedNotiIcon(false);
-    view->SetAuthorizedBuyin(table->isAuthorizedBuyin);
 }
 
 struct Cmd_P_Club_Autho_OnOff_RES {
@@ -295,8 +294,9 @@ struct Cmd_P_Club_Autho_OnOff_RES {
         DesktopLink* desktop = DesktopLink::Current();
         if (desktop && desktop->IsRefusalAtTable(info.result))
             return;
+        const bool lobbyOfWindows = desktop && !desktop->IsTableProcess();
         // A whole tournament's switch names no table: every table window hears it, and the one that asked applies it.
-        if (desktop) {
+        if (lobbyOfWindows) {
             if (info.table_no != 0)
                 desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
             else
@@ -304,17 +304,25 @@ struct Cmd_P_Club_Autho_OnOff_RES {
         }
         if (DesktopLink::ShowRefusal(info.result, "Cmd_P_Club_Autho_OnOff_RES"))
             return;
-        // The lobby of the desktop edition answers for its table windows, which keep their own askers.
-        if (!asking && !(desktop && !desktop->IsTableProcess())) {
+        const bool on = info.on_off == 1;
+        if (info.table_no != 0) {
+            // The window that shows the table applies it; the lobby's own screens are left as they are.
+            if (lobbyOfWindows)
+                return;
+            NHPLOGameTable* view = OpenTableNumbered(info.table_no);
+            if (!PopupsOf(view))
+                return;
+            ApplySwitch(view, on, false);
+        } else if (asking) {
+            ApplySwitch(FindOpenTable<NHPLOGameTable>(*asking).view, on, true);
+        } else if (!lobbyOfWindows) {
+            // The lobby of the desktop edition answers for its table windows, which keep their own askers.
             JQDebug::Log("Cmd_P_Club_Autho_OnOff_RES", "No request waits for it");
             return;
         }
-        const bool on = info.on_off == 1;
-        NHPLOGameTable* view = info.table_no != 0 ? OpenTableNumbered(info.table_no)
-                                                  : FindOpenTable<NHPLOGameTable>(asking.value_or(-1)).view;
-        if (info.table_no != 0 && !view)
+        // A table window shows no lobby.
+        if (desktop && desktop->IsTableProcess())
             return;
-        ApplySwitch(view, on, info.table_no == 0);
         PopupManager& lobby = PopupManager::Instance();
         if (auto* information =
                 lobby.GetInstantiatePopup<Tournament_InformationPopup>(PopupType::Tournament_MTT_Information))

@@ -149,9 +149,7 @@ private:
     void MarkRead(int32_t number) { _opened.insert(number); }
 
     void UpdateView() {
-        const bool isEmpty = _listNotification.Count() == 0;
-        _goNoData.SetActive(_isLoaded && isEmpty);
-        _goDeleteBar.SetActive(!isEmpty);
+        _goNoData.SetActive(_isLoaded && _listNotification.Count() == 0);
         _scroll.SetCount(_listNotification.Count());
     }
 
@@ -188,7 +186,6 @@ private:
 
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goNoData);
-    UI_FIELD(Node, _goDeleteBar);
     UI_FIELD(Button, _buttonDeleteRead);
     UI_FIELD(Button, _buttonClose);
 

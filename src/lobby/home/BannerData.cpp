@@ -38,6 +38,19 @@ QString BannerData::PictureFile(Language language) const {
     return {};
 }
 
+std::vector<BannerData::BannerImage*> BannerData::DownloadOrder() {
+    std::vector<BannerImage*> order;
+    for (const Language language : {Language::EN, Language::SC, Language::TC}) {
+        if (const auto image = images.find(language); image != images.end())
+            order.push_back(&image->second);
+    }
+    for (auto& [language, image] : images) {
+        if (language != Language::EN && language != Language::SC && language != Language::TC)
+            order.push_back(&image);
+    }
+    return order;
+}
+
 QString BannerData::PromotionId(Language language) const {
     const QStringList ids = link.split(',');
     if (ids.size() != 3)

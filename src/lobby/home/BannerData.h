@@ -23,6 +23,8 @@ struct BannerData {
     bool CheckBannerTime(const QDateTime& now) const;
     // The file of that language's picture, else of the English one, else empty.
     QString PictureFile(DataManager::Language language) const;
+    // English, Simplified and then Traditional Chinese, then any other language.
+    std::vector<BannerImage*> DownloadOrder();
     // A promotion link holds one id, or one each for English, Traditional and Simplified Chinese.
     QString PromotionId(DataManager::Language language) const;
 
@@ -32,4 +34,5 @@ struct BannerData {
     QDateTime startTime;
     QDateTime endTime;
     std::map<DataManager::Language, BannerImage> images;
+    bool isLoad = true; // false once one of its pictures failed to come down
 };

@@ -45,9 +45,8 @@ void OnClickBanner(const BannerData& banner) {
     case BannerData::LinkType::WebPage: WebPages::ShowLink(banner.link); break;
     case BannerData::LinkType::GamePage:
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI()) {
-            // The game first, so that only its list is started.
-            lobby->GetTableController()->SetSnapGameType(GetGameType(banner.link));
             lobby->GotoTableList();
+            lobby->GetTableController()->SetSnapGameType(GetGameType(banner.link));
         }
         break;
     case BannerData::LinkType::Tournament:
@@ -67,16 +66,18 @@ class LobbyBannerController final : public EndlessCarousel {
     // The loader is its own owner, so that opening a table does not stop it half way.
     void Start() override { _loader.StartRoutine(LoadBanners()); }
 
+    // Every banner's pictures come down first, one after another; the time is looked at once they are all in.
     Routine LoadBanners() {
-        for (BannerData& banner : BannerData::ReadTable(Preferences::GetString(GameConfig::KEY_BANNER_INFO))) {
-            if (!banner.CheckBannerTime(GlobalFunction::GetCurrentUTCTime()))
-                continue;
-            bool isLoaded = true;
-            for (auto& entry : banner.images) {
-                co_await Download(&entry.second);
-                isLoaded = isLoaded && !entry.second.file.isEmpty();
+        std::vector<BannerData> banners = BannerData::ReadTable(Preferences::GetString(GameConfig::KEY_BANNER_INFO));
+        for (BannerData& banner : banners) {
+            for (BannerData::BannerImage* image : banner.DownloadOrder()) {
+                co_await Download(image);
+                banner.isLoad = banner.isLoad && !image->file.isEmpty();
             }
-            if (isLoaded)
+        }
+        const QDateTime now = GlobalFunction::GetCurrentUTCTime();
+        for (const BannerData& banner : banners) {
+            if (banner.isLoad && banner.CheckBannerTime(now))
                 _activeBannerList.push_back(banner);
         }
         if (_activeBannerList.empty())

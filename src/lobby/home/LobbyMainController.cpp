@@ -1,6 +1,7 @@
 #include "lobby/home/LobbyMainController.h"
 
 #include "boot/AccountManager.h"
+#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
@@ -45,6 +46,8 @@ void LobbyMainController::Awake() {
 }
 
 void LobbyMainController::StartUpdateList() {
+    // The top bar draws the avatar and the player's labels afresh.
+    SignalManager::Emit(stringSignalUpdateUserImage);
     _window.Request();
     NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
 }
@@ -98,7 +101,9 @@ void LobbyMainController::CheckLiveEvent() {
     const bool shows = TournamentManager::Instance().IsExistLiveEvent();
     _liveEventScroller->SetActive(shows);
     if (shows)
-        _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner&) {
+        _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner& item) {
+            JQDebug::Log("LobbyTableController", "item Click : {0}", item.Root().Name());
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowTournamentLiveEventPopup();
         });
 }

@@ -9,7 +9,6 @@
 #include "framework/UIUtil.h"
 #include "framework/text/TimeText.h"
 #include "lobby/shell/WebPages.h"
-#include "net/NetworkManager.h"
 
 REGISTER_BEHAVIOUR(LobbyController);
 
@@ -18,7 +17,8 @@ namespace {
 constexpr int kUnreadMessagesOperation = 10;
 constexpr int32_t kTutorialClubPage = 12;
 
-// False when nothing opened, and so nothing will close and ask for the next entry.
+// False when nothing opened, and so nothing will close and ask for the next entry: the queue then goes on at once,
+// where it would wait for the next list, with the promotions behind it.
 bool ShowQueuedPopup(const _s_popuplist_info& entry) {
     PopupManager& popups = PopupManager::Instance();
     switch (entry.type) {
@@ -35,6 +35,8 @@ bool ShowQueuedPopup(const _s_popuplist_info& entry) {
 void ShowPromotionsOnceADay() {
     constexpr auto key = GameConfig::KEY_SHOW_PROMOTION_WEB;
     const QDateTime now = GlobalFunction::GetCurrentUTCTime();
+    // The whole date, not only its day of the month, which would skip the promotions a month later; and a stored
+    // text that cannot be read counts as none, where it would hold them back for good.
     if (GlobalFunction::ParseDateTime(Preferences::GetString(key)).toUTC().date() == now.date())
         return;
     Preferences::SetString(key, now.toString(Qt::ISODate));
@@ -67,13 +69,8 @@ void LobbyController::OnEnable() {
 }
 
 void LobbyController::Update() {
-    if (!Input::BackPressed())
-        return;
-    PopupManager& popups = PopupManager::Instance();
-    if (_lobbyMenu->IsOpen() && !popups.IsShowInstantiatePopup())
-        _lobbyMenu->CloseMenu();
-    else
-        popups.OnAOSBack();
+    if (Input::BackPressed())
+        PopupManager::Instance().OnAOSBack();
 }
 
 void LobbyController::OnPageChosen(int index) {
@@ -108,8 +105,6 @@ void LobbyController::SetPageView(E_PAGE_TYPE type) {
         _mainController->StartUpdateList();
     else
         _mainController->StopUpdateList();
-    if (type == E_PAGE_TYPE::Page_Club)
-        NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
 }
 
 void LobbyController::StopPageUpdates() {

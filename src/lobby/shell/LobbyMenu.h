@@ -8,7 +8,6 @@ class LobbyMenu final : public Behaviour {
 public:
     void OpenMenu();
     void CloseMenu();
-    bool IsOpen() const { return _isOpen; }
 
     void SetInboxAlarm(int count) const { ShowAlarm(_textInboxAlarm, count); }
     void SetMessageAlarm(int count) const { ShowAlarm(_textMessageCount, count); }

@@ -32,14 +32,17 @@ void FantasyLandController::Show(const std::optional<OFCPlacement>& deal, size_t
     }
     _goSuitsBtn.SetActive(order == E_SORT_TYPE::Sort_Suits);
     _goRankBtn.SetActive(order == E_SORT_TYPE::Sort_Number);
-    CaculatorFantasyLandHand(*deal);
+    CaculatorFantasyLandHand(*deal, order);
 }
 
-void FantasyLandController::CaculatorFantasyLandHand(const OFCPlacement& deal) {
+// The search runs again, and the class buttons start from their first hand, whenever the hand changes or is sorted
+// again; choosing cards keeps their places.
+void FantasyLandController::CaculatorFantasyLandHand(const OFCPlacement& deal, E_SORT_TYPE order) {
     std::vector<uint16_t> hand;
     for (const int card : deal.Hand(E_SORT_TYPE::Sort_Suits))
         hand.push_back(deal.ValueOf(card));
-    if (std::exchange(_searched, hand) != hand) {
+    const bool isResorted = std::exchange(_searchedOrder, order) != order;
+    if (std::exchange(_searched, hand) != hand || isResorted) {
         _hands = FindFantasyLandHands(hand);
         _nextOfClass = {};
     }

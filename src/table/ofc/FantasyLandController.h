@@ -19,7 +19,7 @@ public:
 
 private:
     void Awake() override;
-    void CaculatorFantasyLandHand(const OFCPlacement& deal);
+    void CaculatorFantasyLandHand(const OFCPlacement& deal, E_SORT_TYPE order);
     void OnClickHandClass(E_OFCHand kind);
 
     UI_FIELDS(Button, _imageConfirmBtn); // by row
@@ -30,6 +30,7 @@ private:
 
     OFCPlayerSeat* _ofcSeat = nullptr; // holds this controller
     std::vector<uint16_t> _searched;   // the hand that _hands were found in
+    E_SORT_TYPE _searchedOrder = E_SORT_TYPE::Sort_Suits;
     FantasyLandHands _hands;
     std::array<size_t, std::tuple_size_v<FantasyLandHands>> _nextOfClass{};
 };

@@ -114,6 +114,9 @@ struct Cmd_P_Table_State_OFC_INFO {
             return;
         JQDebug::Log("Cmd_P_Table_State_OFC_INFO", "State [{0}]", static_cast<int>(info._tableState));
         view->SetState(info._tableState);
+        // The boards on show stay until the next hand resets the table.
+        if (const auto table = view->GetTableInfo(); table && info._tableState == OFCGameTable::State::none)
+            table->ResetOFCSeatCardInfo();
     }
 };
 

@@ -82,7 +82,7 @@ void OFCGameTable::SetState(State state) {
         if (!IsBeingDestroyed())
             Reset();
     } else if (state == State::none) {
-        ClearBoards();
+        // With no hand to follow, a wish to leave after this one would wait for ever.
         ProcessReservedExit();
     } else if (state == State::end) {
         ClearTable();
@@ -98,18 +98,6 @@ void OFCGameTable::RefreshSitoutButton() const {
     const OFCPlayerSeat* seat = GetMySeat();
     _ofcUIController->ShowSitoutButton(seat && !seat->GetSeatInfo()->IsSitout() && !seat->GetOpenDeal() &&
                                        _tableState != State::none && _tableState != State::end);
-}
-
-// No hand follows for now. What is owed to the next one, such as a fantasy land, stays on show.
-void OFCGameTable::ClearBoards() {
-    const auto table = GetTableInfo();
-    if (!table)
-        return;
-    table->ResetOFCSeatCardInfo();
-    for (const auto& seat : table->GetSeatInfoList())
-        seat->ofcCardInfo.isFoul = seat->isTimeout = false;
-    _seatRing->Reset();
-    _ofcUIController->ForgetCards();
 }
 
 void OFCGameTable::ClearTable() const {

@@ -38,7 +38,6 @@ public:
 private:
     void ProcessReservedExit();
     void ClearTable() const;
-    void ClearBoards();
     std::vector<OFCPlayerSeat*> Seats() const;
 
     UI_FIELD(OFCUIController, _ofcUIController);

@@ -28,6 +28,7 @@ void OFCMoveCardController::Reset() {
     _cardlist.clear();
     _goMoveCardDeckSelect.SetActive(false);
     _goMoveHandSelect.SetActive(false);
+    _goMoveHandAreaSelect.SetActive(false);
 }
 
 void OFCMoveCardController::OnCardPress() {
@@ -42,8 +43,9 @@ void OFCMoveCardController::OnCardPress() {
         PickUp({*_pressedCard});
 }
 
+// A paused game picks nothing up, however long the card is held; it does once the game runs again.
 void OFCMoveCardController::LateUpdate() {
-    if (_holdStart && Clock::RealSeconds() - *_holdStart > kHoldTime)
+    if (_holdStart && Clock::TimeScale() != 0 && Clock::RealSeconds() - *_holdStart > kHoldTime)
         OnHeld();
 }
 
@@ -87,11 +89,20 @@ void OFCMoveCardController::Follow() {
         const double fromMiddle = i - (_cardlist.size() - 1) / 2.0;
         card.Root().SetPosition(middle + QPointF(fromMiddle * kFanStep * card.GetCardWidth(), 0));
     }
-    const std::optional<int> slot = views.BoardSlotAt(middle);
+    // The slots are judged where the pointer is, as the drop is.
+    const QPointF pointer = Input::PointerPosition();
+    const std::optional<int> slot = views.BoardSlotAt(pointer);
     _goMoveCardDeckSelect.SetActive(slot.has_value());
     if (slot)
         _goMoveCardDeckSelect.SetPosition(views.BoardSlot(*slot).Position());
-    _goMoveHandSelect.SetActive(!_isTap && _handArea.Contains(middle) && _playerSeat->CanReturnToHand());
+    const std::optional<OFCPlacement> deal = _playerSeat->GetOpenDeal();
+    const bool isFantasyLand = deal && deal->isFantasyLand;
+    const std::optional<int> handSlot =
+        slot || !deal || isFantasyLand ? std::nullopt : views.HandSlotAt(pointer, deal->DealCount());
+    _goMoveHandSelect.SetActive(handSlot.has_value());
+    if (handSlot)
+        _goMoveHandSelect.SetPosition(views.HandSlot(*handSlot).Position());
+    _goMoveHandAreaSelect.SetActive(!_isTap && isFantasyLand && _handArea.Contains(pointer));
 }
 
 void OFCMoveCardController::OnCardPointerUp() {
@@ -102,7 +113,7 @@ void OFCMoveCardController::OnCardPointerUp() {
     if (isTap)
         OnTap(pressed);
     else
-        Drop(carried, Input::PointerPosition() + _grip);
+        Drop(carried, Input::PointerPosition());
     _playerSeat->SetCarried({});
 }
 
@@ -114,8 +125,14 @@ void OFCMoveCardController::OnTap(std::optional<int> card) {
 }
 
 void OFCMoveCardController::Drop(const std::vector<int>& cards, QPointF point) {
-    if (const std::optional<int> slot = _playerSeat->GetCards().BoardSlotAt(point))
+    const std::optional<OFCPlacement> deal = _playerSeat->GetOpenDeal();
+    const std::optional<int> slot = _playerSeat->GetCards().BoardSlotAt(point);
+    if (!deal || cards.empty())
+        return;
+    if (slot && deal->IsFree(*slot))
         _playerSeat->PlaceOnSlot(cards, *slot);
-    else if (_handArea.Contains(point))
+    else if (deal->isFantasyLand && _handArea.Contains(point))
         _playerSeat->ReturnToHand(cards);
+    else if (!deal->isFantasyLand)
+        _playerSeat->ReturnToHandSlot(cards.front(), point);
 }

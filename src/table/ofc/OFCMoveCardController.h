@@ -36,6 +36,7 @@ private:
     UI_FIELD(Node, _handArea);
     UI_FIELD(Node, _goMoveCardDeckSelect);
     UI_FIELD(Node, _goMoveHandSelect);
+    UI_FIELD(Node, _goMoveHandAreaSelect); // a fantasy land's hand is one target
 
     OFCPlayerSeat* _playerSeat = nullptr; // holds this controller
     std::optional<int> _pressedCard;

@@ -55,11 +55,18 @@ std::vector<int> OFCPlacement::FreeSlots(int row) const {
     return slots;
 }
 
-std::vector<gcs_gmOF::P_Change_Card> OFCPlacement::Pending() const {
+std::vector<gcs_gmOF::P_Change_Card> OFCPlacement::Pending(const std::vector<int>& order) const {
     std::vector<gcs_gmOF::P_Change_Card> moves;
-    for (int index = 0; index < DealCount(); ++index)
-        if (SlotOf(index) != kInHand)
+    const auto add = [&](int index) {
+        const bool isNamed =
+            std::ranges::any_of(moves, [&](const auto& move) { return move._fromDealCardIdx == index; });
+        if (index >= 0 && index < DealCount() && SlotOf(index) != kInHand && !isNamed)
             moves.push_back({static_cast<uint8_t>(index), _deal[index]._toPCardPosNum});
+    };
+    for (const int index : order)
+        add(index);
+    for (int index = 0; index < DealCount(); ++index)
+        add(index);
     return moves;
 }
 

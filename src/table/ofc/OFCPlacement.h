@@ -31,8 +31,9 @@ public:
     bool IsFree(int slot) const { return CurrentBoard()[slot] == OFCRules::kEmpty; }
     std::vector<int> FreeSlots(int row) const;
 
-    // One move for each card of the deal that lies on the board.
-    std::vector<gcs_gmOF::P_Change_Card> Pending() const;
+    // One move for each card of the deal that lies on the board: first those of the order given, in that order, then
+    // the others in deal order.
+    std::vector<gcs_gmOF::P_Change_Card> Pending(const std::vector<int>& order = {}) const;
     // The deal has put as many cards on the board as it may.
     bool IsComplete() const;
 

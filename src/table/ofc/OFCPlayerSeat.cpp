@@ -43,7 +43,8 @@ void OFCPlayerSeat::Reset() {
 // Drops what the view knows beyond the record.
 void OFCPlayerSeat::Forget() {
     _look = {.isMySeat = IsMySeat(), .order = _look.order};
-    _isConfirmed = _isRebuy = false;
+    _isConfirmed = _isRebuy = _hasResult = false;
+    _placingOrder.clear();
     if (_moveCardController)
         _moveCardController->Reset();
     _cards->Reset();
@@ -59,6 +60,11 @@ void OFCPlayerSeat::Refresh(double) {
     if (std::exchange(_drawnSeat, seat).lock() != seat || !seat)
         Forget();
     _goEmptyUI.SetActive(!seat && !_goEmptyState.IsActiveSelf());
+    // This table shows the badges at club tables too.
+    if (const auto player = seat && !seat->IsEmpty() ? seat->userInfo : nullptr) {
+        _goAmbassador.SetActive(player->userLabel == _e_client_label::_e_client_labelAmbassador);
+        _goTeamPro.SetActive(player->userLabel == _e_client_label::_e_client_labelTeamPro);
+    }
     DrawCards();
     DrawMarkers();
 }
@@ -101,7 +107,8 @@ void OFCPlayerSeat::DrawMarkers() {
         return _SeatUIController->Show({});
 
     const State state = table->GetState();
-    const bool isDealing = state > State::intro && state != State::end;
+    // A result tells the final foul, also when it comes before the hand's end.
+    const bool isDealing = state > State::intro && state != State::end && !_hasResult;
     const OFCCardRecord& record = seat->ofcCardInfo;
     const OFCSeatUIController::Markers markers{.isDisconnect = seat->timeInfoType == _e_time::turnLockWaitTime,
                                                .isRebuy = _isRebuy,
@@ -139,14 +146,21 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
     seat->ofcCardInfo._dealCardList = dealCardList;
     seat->isMyTurn = true;
     _isConfirmed = false;
+    _placingOrder.clear();
     _look.chosen.clear();
     _look.carried.clear();
+    _look.handSlot.clear();
     if (_moveCardController)
         _moveCardController->Reset();
     _cards->Deal(seat->ofcCardInfo, LookNow(), _transformCardDealingOrigin.Position());
     DrawControls();
+    // Every card after the first has a sound of its own, all of them as the deal arrives. Another player's fantasy
+    // land is laid as a board of 13.
+    const bool isCovered = seat->ofcCardInfo._isFantland && !seat->isMySeat;
+    const size_t cards = isCovered ? std::min<size_t>(dealCardList.size(), OFCRules::kSlotCount) : dealCardList.size();
     if (const OFCGameTable* table = GetTable(); table && table->IsShow())
-        SoundManager::Instance().PlaySound(Sound::Deal);
+        for (size_t i = 1; i < cards; ++i)
+            SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
 // The record has taken the timer's kind by now, which says whether the player is disconnected.
@@ -224,8 +238,14 @@ void OFCPlayerSeat::SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result) {
     record._isFantland = false;
     record.isFoul = result.isFoul;
     seat->isNextFantasyLand = result.isFantlandNextHand;
+    _hasResult = true;
     DrawCards();
     DrawMarkers();
+}
+
+void OFCPlayerSeat::OnClickEmptySeat() {
+    UIUtil::PlayClick();
+    PlayerSeat::OnClickEmptySeat();
 }
 
 void OFCPlayerSeat::OnClickImBack() {

@@ -44,6 +44,8 @@ public:
     // Several cards fill the free slots of that slot's row. What cannot be done moves nothing.
     void PlaceOnSlot(std::vector<int> cards, int slot);
     void ReturnToHand(std::vector<int> cards);
+    // A street's card dropped at that point takes the first free hand slot near it; with none it stays.
+    void ReturnToHandSlot(int card, QPointF point);
     bool CanReturnToHand() const;
     void ConfirmRow(int row);
     void CancelRow(int row);
@@ -60,8 +62,10 @@ private:
     void DrawMarkers();
 
     void Move(int card, int slot);
+    std::vector<int> TakenHandSlots(const OFCPlacement& deal) const;
     void ShowNotice(const QString& term) const;
     void OnClickCardConfirm();
+    void OnClickEmptySeat() override;
     void OnClickImBack();
 
     UI_FIELD(OFCSeatCards, _cards);
@@ -76,6 +80,8 @@ private:
 
     std::weak_ptr<SeatInfo> _drawnSeat;
     OFCSeatCards::Look _look;
-    bool _isConfirmed = false; // the server has accepted the deal, and its board has yet to come
+    std::vector<int> _placingOrder; // the deal's cards on the board, by deal index, as the server was told of them
+    bool _isConfirmed = false;      // the server has accepted the deal, and its board has yet to come
     bool _isRebuy = false;
+    bool _hasResult = false;
 };

@@ -46,9 +46,21 @@ void OFCPlayerSeat::SetCarried(const std::vector<int>& cards) {
     DrawCards();
 }
 
+// A card that moves on keeps its place in the order; one that comes back leaves it.
 void OFCPlayerSeat::Move(int card, int slot) {
     const gcs_gmOF::P_Change_Card move{static_cast<uint8_t>(card), static_cast<uint8_t>(slot + 1)};
-    GetSeatInfo()->ofcCardInfo._dealCardList[card]._toPCardPosNum = move._pcardPosNum;
+    OFCCardRecord& record = GetSeatInfo()->ofcCardInfo;
+    std::vector<int> order;
+    for (const gcs_gmOF::P_Change_Card& pending : OFCPlacement(record).Pending(_placingOrder))
+        order.push_back(pending._fromDealCardIdx);
+    if (slot == OFCPlacement::kInHand)
+        std::erase(order, card);
+    else if (std::ranges::count(order, card) == 0)
+        order.push_back(card);
+    _placingOrder = std::move(order);
+    if (slot != OFCPlacement::kInHand)
+        _look.handSlot.erase(card);
+    record._dealCardList[card]._toPCardPosNum = move._pcardPosNum;
     NetworkManager::Instance().gameofc_Arrange_Card_Change_REQ(GetGCKey(), move);
 }
 
@@ -56,7 +68,10 @@ void OFCPlayerSeat::PlaceOnSlot(std::vector<int> cards, int slot) {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     if (!deal || cards.empty() || !deal->IsFree(slot))
         return;
-    const std::vector<int> slots = cards.size() == 1 ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
+    // Fantasy-land cards fill the row from its left end. Its free slots are filled, not only those from its first slot
+    // on, so that a drop that has room for every card leaves none in the hand.
+    const std::vector<int> slots =
+        cards.size() == 1 && !deal->isFantasyLand ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
     if (cards.size() > slots.size())
         return ShowNotice("ofc_game_cards_over_placed");
     if (deal->IsComplete() && deal->SlotOf(cards.front()) == OFCPlacement::kInHand)
@@ -80,6 +95,28 @@ void OFCPlayerSeat::ReturnToHand(std::vector<int> cards) {
         Move(card, OFCPlacement::kInHand);
     if (!cards.empty())
         ChangeChoiceCard({});
+}
+
+std::vector<int> OFCPlayerSeat::TakenHandSlots(const OFCPlacement& deal) const {
+    std::vector<int> taken;
+    for (const int card : deal.Hand(_look.order)) {
+        const auto dropped = _look.handSlot.find(card);
+        taken.push_back(dropped != _look.handSlot.end() ? dropped->second : card);
+    }
+    return taken;
+}
+
+// A card of the hand may change its slot too, which the server is told like any move.
+void OFCPlayerSeat::ReturnToHandSlot(int card, QPointF point) {
+    if (!CanReturnToHand())
+        return;
+    const OFCPlacement deal = *GetOpenDeal();
+    const std::optional<int> slot = _cards->FreeHandSlotAt(point, deal.DealCount(), TakenHandSlots(deal));
+    if (!slot)
+        return;
+    Move(card, OFCPlacement::kInHand);
+    _look.handSlot[card] = *slot;
+    ChangeChoiceCard({});
 }
 
 // Lays the row out again from its left end, with the chosen cards after its own.
@@ -115,5 +152,5 @@ void OFCPlayerSeat::OnClickCardConfirm() {
     if (!deal)
         return;
     UIUtil::PlayClick();
-    NetworkManager::Instance().gameofc_Arrange_Card_Confirm_REQ(GetGCKey(), deal->Pending());
+    NetworkManager::Instance().gameofc_Arrange_Card_Confirm_REQ(GetGCKey(), deal->Pending(_placingOrder));
 }

@@ -13,7 +13,6 @@ REGISTER_BEHAVIOUR(OFCSeatCards);
 namespace {
 
 constexpr double kDealInterval = DataConstants::OFC_CARD_ANIMATION_TIME;
-constexpr double kDealingScale = 0.5;
 constexpr double kSnapDistance = 49;
 
 template <class Range, class Value>
@@ -77,14 +76,15 @@ void OFCSeatCards::DrawDeal(const OFCPlacement& placement, const Look& look) {
             continue;
         const bool isChosen = Holds(look.chosen, index);
         const int slot = isCovered ? index : placement.SlotOf(index);
-        const int place = placement.isFantasyLand ? std::ranges::find(hand, index) - hand.begin() : index;
+        const auto dropped = look.handSlot.find(index);
+        const int place = placement.isFantasyLand          ? std::ranges::find(hand, index) - hand.begin()
+                          : dropped != look.handSlot.end() ? dropped->second
+                                                           : index;
         if (slot != OFCPlacement::kInHand)
             Lay(card, placement.ValueOf(index), isChosen ? _cardDeckPos[slot].Find("Raised") : _cardDeckPos[slot], 1);
         else
             Lay(card, placement.ValueOf(index), isChosen ? _choicePos[place] : _dealCardDeckPos[place], 1 + place);
-        // On the player's own board the frame tells the cards that can still move from the confirmed ones.
-        const bool isPending = look.isMySeat && !placement.isFantasyLand && slot != OFCPlacement::kInHand;
-        card.ShowSelectEffect(isChosen || isPending);
+        card.ShowSelectEffect(isChosen);
     }
 }
 
@@ -102,7 +102,7 @@ void OFCSeatCards::Deal(const OFCCardRecord& record, const Look& look, QPointF o
     std::erase_if(cards, [](const OFCCard* card) { return !card->Root().IsActiveSelf(); });
     std::ranges::stable_sort(cards, {}, &OFCCard::GetDepthIndex);
     for (size_t i = 0; i < cards.size(); ++i)
-        cards[i]->FlyFrom(origin, kDealingScale, kDealInterval * i);
+        cards[i]->FlyFrom(origin, cards[i]->Root().Scale(), kDealInterval * i); // at its slot's size
 }
 
 void OFCSeatCards::Confirm(const OFCCardRecord& record, const Look& look) {
@@ -132,11 +132,36 @@ std::optional<int> OFCSeatCards::DealtCardAt(QPointF point) const {
     return found;
 }
 
-// A slot's own outline counts too: its corners lie beyond the snap distance.
+namespace {
+
+double Distance(const Node& slot, QPointF point) {
+    return QLineF(slot.Position(), point).length();
+}
+
+// Among the first count slots.
+template <class Slots>
+std::optional<int> NearestSlot(const Slots& slots, QPointF point, int count) {
+    std::optional<int> nearest;
+    for (int slot = 0; slot < std::min<int>(count, std::ssize(slots)); ++slot)
+        if (Distance(slots[slot], point) < kSnapDistance &&
+            (!nearest || Distance(slots[slot], point) < Distance(slots[*nearest], point)))
+            nearest = slot;
+    return nearest;
+}
+
+} // namespace
+
 std::optional<int> OFCSeatCards::BoardSlotAt(QPointF point) const {
-    const auto distance = [&](const Node& slot) { return QLineF(slot.Position(), point).length(); };
-    const auto nearest = std::ranges::min_element(_cardDeckPos, {}, distance);
-    if (distance(*nearest) < kSnapDistance || nearest->Contains(point))
-        return nearest - _cardDeckPos.begin();
+    return NearestSlot(_cardDeckPos, point, kSlotCount);
+}
+
+std::optional<int> OFCSeatCards::HandSlotAt(QPointF point, int count) const {
+    return NearestSlot(_dealCardDeckPos, point, count);
+}
+
+std::optional<int> OFCSeatCards::FreeHandSlotAt(QPointF point, int count, const std::vector<int>& taken) const {
+    for (int slot = 0; slot < std::min<int>(count, std::ssize(_dealCardDeckPos)); ++slot)
+        if (Distance(_dealCardDeckPos[slot], point) < kSnapDistance && !Holds(taken, slot))
+            return slot;
     return std::nullopt;
 }

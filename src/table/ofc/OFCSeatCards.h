@@ -6,6 +6,7 @@
 #include "table/ofc/OFCPlacement.h"
 #include "table/ofc/OFCScore.h"
 
+#include <map>
 #include <optional>
 
 // Draws one seat's cards and row labels from its record (ui/Table/Ofc/SeatCards.qml). It keeps no state of the game:
@@ -15,9 +16,10 @@ public:
     struct Look {
         bool isMySeat = false;
         E_SORT_TYPE order{};
-        std::vector<int> chosen;  // by deal index
-        std::vector<int> carried; // left to the pointer
-        bool isHandOver = false;  // what the others placed last is no longer marked
+        std::vector<int> chosen;     // by deal index
+        std::vector<int> carried;    // left to the pointer
+        std::map<int, int> handSlot; // of a card dropped back into the hand; the others lie at their deal index
+        bool isHandOver = false;     // what the others placed last is no longer marked
     };
 
     void Reset();
@@ -31,8 +33,14 @@ public:
     OFCCard& DealtCard(int dealIndex) const { return *_ofcCard[dealIndex]; }
     // The deal index of the topmost card of the deal at that point.
     std::optional<int> DealtCardAt(QPointF point) const;
+    // The nearest slot closer to the point than the snap distance; of two as near, the first.
     std::optional<int> BoardSlotAt(QPointF point) const;
+    // Among the first count hand slots.
+    std::optional<int> HandSlotAt(QPointF point, int count) const;
+    // The first of the first count hand slots closer than the snap distance that is not taken.
+    std::optional<int> FreeHandSlotAt(QPointF point, int count, const std::vector<int>& taken) const;
     const Node& BoardSlot(int slot) const { return _cardDeckPos[slot]; }
+    const Node& HandSlot(int slot) const { return _dealCardDeckPos[slot]; }
 
 private:
     void DrawConfirmed(const OFCCardRecord& record, const OFCPlacement& placement, const Look& look);

@@ -1,18 +1,19 @@
 import QtQuick
 import Kit
 
-// Which of `count` pages is shown.
+// Which of `count` pages is shown. A single page has no dot, unless `showsAlone` is set.
 Row {
     id: dots
 
     property string behaviour
     property int count: 0
     property int index: 0
+    property bool showsAlone: false
 
     spacing: 8
 
     Repeater {
-        model: dots.count > 1 ? dots.count : 0
+        model: dots.count > 1 || (dots.showsAlone && dots.count === 1) ? dots.count : 0
 
         Rectangle {
             required property int index

@@ -8,7 +8,7 @@ Page {
 
     RecyclingList {
         objectName: "_scroll"
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.visible ? bar.top : parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
         padding: Theme.gap
         sidePadding: Theme.margin
         spacing: Theme.gap
@@ -17,11 +17,9 @@ Page {
     EmptyState { objectName: "_goNoData"; anchors.centerIn: parent; icon: "mark_email_read"; term: "club_noti_none"; visible: false }
     Panel {
         id: bar
-        objectName: "_goDeleteBar"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 120
         color: Theme.bar
-        visible: false
 
         Divider { width: parent.width }
         Button {

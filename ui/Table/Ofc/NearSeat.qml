@@ -20,7 +20,7 @@ BoardSeat {
         TouchArea { objectName: "_touchArea"; x: -360; y: -204; width: 720; height: 606 }
         Node { id: handArea; objectName: "_handArea"; x: -360; y: 232; width: 720; height: 170 }
         Rectangle {
-            objectName: "_goMoveHandSelect"
+            objectName: "_goMoveHandAreaSelect"
             anchors.fill: handArea
             anchors.margins: 6
             visible: false
@@ -28,6 +28,16 @@ BoardSeat {
             color: Qt.alpha(Theme.gold, 0.08)
             border.color: Theme.gold
             border.width: 2
+        }
+        Rectangle {
+            objectName: "_goMoveHandSelect"
+            width: seat.cardWidth + 12
+            height: Math.round(seat.cardWidth * 1.4) + 12
+            visible: false
+            radius: Theme.smallRadius
+            color: Qt.alpha(Theme.gold, 0.3)
+            border.color: Theme.gold
+            border.width: 3
         }
         Rectangle {
             objectName: "_goMoveCardDeckSelect"

@@ -63,7 +63,7 @@ protected:
     // A derived class that overrides it calls it first.
     void Awake() override;
     void OnClickPlayerSeat();
-    void OnClickEmptySeat();
+    virtual void OnClickEmptySeat();
     // Portrait, name, stack, flag, state and marks.
     void ShowPlayer();
 
