@@ -108,8 +108,43 @@ TEST_F(GameLists, TenThousandRowsNeedNoMoreItemsThanFitTheScreen) {
 
     for (int row = 0; row < 9'900; row += 99)
         List().ScrollToRow(row);
-    driver.Expect("TableRow_9802/_textTableName", "Recommend_me_not");
+    driver.Expect("TableRow_9802/_textTableName", "me");
     EXPECT_LT(List().ShownRows().front().Parent().Children().size(), 24u);
+}
+
+// A row marks only the seat counts of its own game, and a name that carries the recommended marker shows its second
+// piece.
+TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameWithoutTheMarker) {
+    struct Case {
+        int32_t tableNo;
+        _e_si_no game;
+        uint8_t seats;
+        QString name;
+        QString shownName;
+        QString shownMark; // the one seat-count mark shown, or none
+    };
+    const std::vector<Case> cases = {
+        {9101, _e_si_no::HO_NORMAL, 6, "Dragon", "Dragon", "_go6PlayerIcon"},
+        {9102, _e_si_no::OM_NORMAL, 9, "Recommend_Harbour_12", "Harbour", "_go9PlayerIcon"},
+        {9103, _e_si_no::HO_NORMAL, 8, "Recommend", "Recommend", {}},
+        {9104, _e_si_no::HO_NORMAL, 2, "Duel", "Duel", {}},
+        {9105, _e_si_no::OFC_NORMAL, 2, "Bamboo", "Bamboo", "_go2PlayerIcon"},
+        {9106, _e_si_no::OFC_NORMAL, 3, "Bamboo_3", "Bamboo_3", "_go3PlayerIcon"},
+        {9107, _e_si_no::OFC_NORMAL, 6, "Wide", "Wide", {}},
+    };
+    driver.Run("sandbox silent RingGame_Table_Info_Start_REQ");
+    P_RingGame_Table_Change_INFO push{.e_idx = int32_t(cases.size()), .total_cnt = int32_t(cases.size())};
+    for (const Case& c : cases)
+        push.add_list.push_back(
+            {.table_no = c.tableNo, .si_no = c.game, .table_name = c.name, .max_user_cnt = c.seats});
+    SignalManager::Emit(stringSignalUpdateTableListInfo, {{"list", push}});
+
+    for (const Case& c : cases) {
+        const QString row = "TableRow_" + QString::number(c.tableNo);
+        driver.Expect(row + "/_textTableName", c.shownName);
+        for (const char* mark : {"_go2PlayerIcon", "_go3PlayerIcon", "_go6PlayerIcon", "_go9PlayerIcon"})
+            EXPECT_EQ(driver.Sees(row + "/" + mark), c.shownMark == mark) << row.toStdString() << " " << mark;
+    }
 }
 
 TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
