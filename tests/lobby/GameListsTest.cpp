@@ -66,9 +66,13 @@ TEST_F(GameLists, ScrollingAHundredTablesShowsEachOnceAndNeverJumps) {
                   sandbox received RingGame_Table_Info_End_REQ 0)");
     EXPECT_EQ(ShownTables(), atTheEnd);
 
-    // Table 101 has changed far outside the window.
+    // Table 101 has changed far outside the window, which steps back towards it one step at a time.
+    driver.Run("sandbox forget");
     List().ScrollToRow(0);
-    driver.Expect("TableRow_101/_textUserCount", "1 / 6", 1);
+    driver.Run(R"(wait 1
+                  sandbox received RingGame_Table_Info_Start_REQ 1
+                  sandbox last RingGame_Table_Info_Start_REQ s_idx=60 e_idx=100
+                  sandbox received RingGame_Table_Info_End_REQ 0)");
 }
 
 // Another view is another list: the one that ran is ended, and the new one starts at its first row.

@@ -43,6 +43,8 @@ private:
     void MakeCurrent(int index);
     void MoveAtOnce(int index);
     void EndTabFade();
+    void OnBeginDrag(const SnapList& other);
+    void BlockAWhile();
 
     UI_FIELD(SnapList, navigationList);
     UI_FIELD(SnapList, _pageList);
@@ -51,4 +53,5 @@ private:
     Weak<itemMainPageView> _curPageView;
     bool _isBuilding = false;
     bool _isClickNavi = false; // the pages are fading out for a tapped tab
+    RoutineHandle _unblock;
 };

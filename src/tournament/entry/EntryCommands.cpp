@@ -118,8 +118,9 @@ struct Cmd_P_MTT_Registration_RES {
         // entry in the same view.
         if (info.relay_gc_key != 0)
             return NetworkManager::Instance().req_relay_disconnect(info.relay_gc_key);
-        if (info.quick_enter_gs_no != 0)
-            OpenTournamentTable(QuickEntry(info));
+        // Without a free slot the answer stays kept, as it was.
+        if (info.quick_enter_gs_no != 0 && !OpenTournamentTable(QuickEntry(info)))
+            return;
         tournaments.registTournamentInfo.reset();
     }
 };
