@@ -44,20 +44,20 @@ void RowWindow::OnRowShown(int index) {
 std::optional<int> RowWindow::FirstRowFor(int index) const {
     const int step = _shape.step;
     // A fling back over known rows, or a list that has shrunk, can leave the window several steps behind.
-    if (index < _first)
+    if (index < _first && !_shape.oneStep)
         return std::max(0, (index / step - 1) * step);
     if (_total < MinTotal())
         return {};
     if (index < _first + Edge())
         return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
     if (index >= _end - Edge())
-        return _first + step * (1 + std::max(0, index - _end) / step);
+        return _first + step * (1 + (_shape.oneStep ? 0 : std::max(0, index - _end) / step));
     return {};
 }
 
 void RowWindow::MoveTo(int first) {
     _isLocked = _hasMoved = true;
-    _request(first, first + _shape.size);
+    _request(first, first + (first == 0 && _shape.topSize > 0 ? _shape.topSize : _shape.size));
 }
 
 // The player may have stopped at the last known row meanwhile, where no further row would come into view.
