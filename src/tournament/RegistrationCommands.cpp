@@ -30,6 +30,7 @@ void RegisterRegistrationRows(Veltrane_PacketProcess& rows) {
 
     NetworkManager::Instance().hooks.tournaments = {
         .abandonReEntry = [] { TournamentManager::Instance().registTournamentInfo.reset(); },
+        // The next account must not inherit this one's entries and places in the money.
         .forgetAccount = [] { TournamentManager::Instance().Clear(); },
     };
 }

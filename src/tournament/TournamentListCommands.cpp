@@ -97,10 +97,11 @@ struct Cmd_P_Live_Event_RES {
         if (Failed(info))
             return;
         TournamentManager::Instance().SetLiveEventList(info.list);
-        if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI()) {
-            lobby->GetLobbyMainController()->CheckLiveEvent();
-            lobby->GetTableController()->ShowLeaderBoardButton();
-        }
+        LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+        if (LobbyMainController* home = lobby ? lobby->GetLobbyMainController() : nullptr)
+            home->CheckLiveEvent();
+        if (LobbyTableController* lists = lobby ? lobby->GetTableController() : nullptr)
+            lists->ShowLeaderBoardButton();
     }
 };
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 // In the desktop edition the table processes hold a copy of the registrations and the schedule, which each change in
-// the lobby process renews.
+// the lobby process renews: a changed record too, or a table window would go on showing the entry before a re-entry.
 void TournamentManager::Changed() {
     if (DesktopLink* desktop = DesktopLink::Current())
         desktop->MirrorTournaments();

@@ -66,9 +66,13 @@ TEST_F(GameLists, ScrollingAHundredTablesShowsEachOnceAndNeverJumps) {
                   sandbox received RingGame_Table_Info_End_REQ 0)");
     EXPECT_EQ(ShownTables(), atTheEnd);
 
-    // Table 101 has changed far outside the window.
+    // Table 101 has changed far outside the window, which steps back towards it one step at a time.
+    driver.Run("sandbox forget");
     List().ScrollToRow(0);
-    driver.Expect("TableRow_101/_textUserCount", "1 / 6", 1);
+    driver.Run(R"(wait 1
+                  sandbox received RingGame_Table_Info_Start_REQ 1
+                  sandbox last RingGame_Table_Info_Start_REQ s_idx=60 e_idx=100
+                  sandbox received RingGame_Table_Info_End_REQ 0)");
 }
 
 // Another view is another list: the one that ran is ended, and the new one starts at its first row.
@@ -108,8 +112,43 @@ TEST_F(GameLists, TenThousandRowsNeedNoMoreItemsThanFitTheScreen) {
 
     for (int row = 0; row < 9'900; row += 99)
         List().ScrollToRow(row);
-    driver.Expect("TableRow_9802/_textTableName", "Recommend_me_not");
+    driver.Expect("TableRow_9802/_textTableName", "me");
     EXPECT_LT(List().ShownRows().front().Parent().Children().size(), 24u);
+}
+
+// A row marks only the seat counts of its own game, and a name that carries the recommended marker shows its second
+// piece.
+TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameWithoutTheMarker) {
+    struct Case {
+        int32_t tableNo;
+        _e_si_no game;
+        uint8_t seats;
+        QString name;
+        QString shownName;
+        QString shownMark; // the one seat-count mark shown, or none
+    };
+    const std::vector<Case> cases = {
+        {9101, _e_si_no::HO_NORMAL, 6, "Dragon", "Dragon", "_go6PlayerIcon"},
+        {9102, _e_si_no::OM_NORMAL, 9, "Recommend_Harbour_12", "Harbour", "_go9PlayerIcon"},
+        {9103, _e_si_no::HO_NORMAL, 8, "Recommend", "Recommend", {}},
+        {9104, _e_si_no::HO_NORMAL, 2, "Duel", "Duel", {}},
+        {9105, _e_si_no::OFC_NORMAL, 2, "Bamboo", "Bamboo", "_go2PlayerIcon"},
+        {9106, _e_si_no::OFC_NORMAL, 3, "Bamboo_3", "Bamboo_3", "_go3PlayerIcon"},
+        {9107, _e_si_no::OFC_NORMAL, 6, "Wide", "Wide", {}},
+    };
+    driver.Run("sandbox silent RingGame_Table_Info_Start_REQ");
+    P_RingGame_Table_Change_INFO push{.e_idx = int32_t(cases.size()), .total_cnt = int32_t(cases.size())};
+    for (const Case& c : cases)
+        push.add_list.push_back(
+            {.table_no = c.tableNo, .si_no = c.game, .table_name = c.name, .max_user_cnt = c.seats});
+    SignalManager::Emit(stringSignalUpdateTableListInfo, {{"list", push}});
+
+    for (const Case& c : cases) {
+        const QString row = "TableRow_" + QString::number(c.tableNo);
+        driver.Expect(row + "/_textTableName", c.shownName);
+        for (const char* mark : {"_go2PlayerIcon", "_go3PlayerIcon", "_go6PlayerIcon", "_go9PlayerIcon"})
+            EXPECT_EQ(driver.Sees(row + "/" + mark), c.shownMark == mark) << row.toStdString() << " " << mark;
+    }
 }
 
 TEST_F(GameLists, FiltersAndTheViewOutliveTheSession) {
@@ -136,6 +175,32 @@ TEST_F(GameLists, AJoinFromTheInTableListClicksOnce) {
     driver.Run("tap TableRow_402/_textTableName");
     EXPECT_EQ(VoicesPlaying(), 1);
     driver.Run("gone _ingameController 0\n until Table_2");
+}
+
+// The in-table list's club tab is there only for a member of some club; it offers the clubs in the order they were
+// joined, and starts on the first of them.
+TEST_F(GameLists, TheInTableClubTabTakesTheClubsInTheOrderTheyWereJoined) {
+    ClubManager& clubs = ClubManager::Instance();
+    clubs.Clear();
+    driver.Run("tap TableRow_401/_textTableName\n until Table_1\n tap Slot_2\n until TableRow_402\n wait 1");
+    EXPECT_FALSE(driver.Sees("_goClubBtn"));
+    EXPECT_TRUE(driver.Sees("_goPublicBtn"));
+    driver.Shot("shots/in_table_list_without_clubs.png");
+    for (const auto& [number, name] : {std::pair{30, "Zeta Lounge"}, {10, "Alpha Room"}}) {
+        ClubInfo club;
+        club.number = number;
+        club.name = name;
+        clubs.AddClub(number, club);
+    }
+    driver.Run(R"(tap _buttonClose
+                  gone _ingameController 0
+                  tap Slot_2
+                  until TableRow_402
+                  tap _goClubBtn
+                  expect _goClub/_textClubName Zeta Lounge
+                  sandbox last Club_Game_List_Start_REQ club_no=30
+                  tap _buttonArrow
+                  expect _goDropDown/_clubSelect Zeta Lounge 0)");
 }
 
 TEST_F(GameLists, ATournamentRowExplainsItsIconAndTakesAnEntrantToTheTable) {

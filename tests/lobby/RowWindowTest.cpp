@@ -1,4 +1,5 @@
 #include "lobby/lists/RowWindow.h"
+#include "lobby/lists/SubListViewController.h"
 
 #include "engine/Application.h"
 
@@ -9,24 +10,39 @@ namespace {
 using Requests = std::vector<std::pair<int, int>>;
 
 struct RecordedWindow {
+    explicit RecordedWindow(RowWindow::Shape shape = {}) : window(Record(), shape) {}
+    RowWindow::Requester Record() {
+        return [this](int first, int end) { requests.emplace_back(first, end); };
+    }
     Requests requests;
-    RowWindow window{[this](int first, int end) { requests.emplace_back(first, end); }};
+    RowWindow window;
 };
 
+// The game lists of the lobby step; the others catch up with a row far outside the window at once.
 TEST(RowWindow, MovesWhenARowNearItsEdgeIsShown) {
     const struct {
+        bool stepping;
         int first, total, shown;
         Requests expected;
     } cases[] = {
-        {0, 100, 29, {}},         {0, 100, 30, {{10, 50}}},  {0, 39, 38, {}},  {0, 100, 5, {}},
-        {10, 100, 15, {{0, 40}}}, {30, 100, 39, {{20, 60}}}, {20, 45, 44, {}}, {60, 100, 3, {{0, 40}}},
-        {0, 100, 75, {{40, 80}}}, {60, 25, 24, {{10, 50}}},
+        {false, 0, 100, 29, {}},         {false, 0, 100, 30, {{10, 50}}},
+        {false, 0, 39, 38, {}},          {false, 0, 100, 5, {}},
+        {false, 10, 100, 15, {{0, 40}}}, {false, 30, 100, 39, {{20, 60}}},
+        {false, 20, 45, 44, {}},         {false, 60, 100, 3, {{0, 40}}},
+        {false, 0, 100, 75, {{40, 80}}}, {false, 60, 25, 24, {{10, 50}}},
+        {true, 0, 100, 29, {}},          {true, 0, 100, 30, {{10, 50}}},
+        {true, 0, 39, 38, {}},           {true, 0, 39, 0, {}},
+        {true, 0, 100, 5, {}},           {true, 5, 100, 8, {{0, 40}}},
+        {true, 10, 100, 15, {{0, 40}}},  {true, 30, 100, 39, {{20, 60}}},
+        {true, 60, 100, 3, {{50, 90}}},  {true, 0, 100, 75, {{10, 50}}},
+        {true, 20, 45, 44, {}},          {true, 10, 45, 44, {{20, 60}}},
     };
-    for (const auto& [first, total, shown, expected] : cases) {
-        RecordedWindow list;
+    for (const auto& [stepping, first, total, shown, expected] : cases) {
+        RecordedWindow list({.oneStepAtATime = stepping});
         list.window.OnPushed(first, first + 40, total);
         list.window.OnRowShown(shown);
-        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+        EXPECT_EQ(list.requests, expected)
+            << "row " << shown << " of " << total << ", window from " << first << (stepping ? ", stepping" : "");
     }
 }
 
@@ -154,6 +170,58 @@ TEST(PushedRows, OverwriteTrimAndRefuseGaps) {
     ASSERT_TRUE(rows.Merge(60, 2, {}));
     EXPECT_EQ(rows.Count(), 2);
     EXPECT_EQ(rows.Find(2), nullptr);
+}
+
+TEST(RowWindow, AGameListForgetsARowShownWhileLockedAndEachPushUnlocksOnItsOwn) {
+    RecordedWindow list({.oneStepAtATime = true});
+    list.window.OnPushed(0, 40, 100);
+    Application::StepSeconds(0.6);
+    list.window.OnRowShown(30);
+    list.window.OnRowShown(31);
+    Application::StepSeconds(2);
+    list.window.OnRowShown(32);
+    EXPECT_EQ(list.requests, (Requests{{10, 50}})) << "locked until half a second after a push";
+
+    list.window.OnPushed(10, 50, 100);
+    list.window.OnRowShown(45);
+    Application::StepSeconds(0.4);
+    list.window.OnRowShown(45);
+    Application::StepSeconds(0.2);
+    EXPECT_EQ(list.requests.size(), 1u) << "a row shown while locked asks for nothing later";
+    list.window.OnRowShown(45);
+    EXPECT_EQ(list.requests.back(), (std::pair{20, 60}));
+
+    // The push before the move opens the lock half a second after itself, not after the next one.
+    list.window.OnPushed(20, 60, 100);
+    Application::StepSeconds(0.6);
+    list.window.OnPushed(20, 60, 100);
+    Application::StepSeconds(0.2);
+    list.window.OnRowShown(59);
+    Application::StepSeconds(0.1);
+    list.window.OnPushed(30, 70, 100);
+    Application::StepSeconds(0.25);
+    list.window.OnRowShown(69);
+    EXPECT_EQ(list.requests, (Requests{{10, 50}, {20, 60}, {30, 70}, {40, 80}}));
+}
+
+// Otherwise it would keep asking for rows past the end, and show the rows before them as they were.
+TEST(RowWindow, AGameListThatShrankBelowAWindowGoesBackToItsFirstRow) {
+    RecordedWindow list({.oneStepAtATime = true});
+    list.window.OnPushed(60, 100, 25);
+    list.window.OnPushed(0, 40, 25);
+    list.window.OnPushed(0, 40, 0);
+    EXPECT_EQ(list.requests, (Requests{{0, 40}}));
+}
+
+TEST(SubListView, TheFocusedLineStandsBelowTheFirstUnlessNearAnEnd) {
+    const struct {
+        int line, lines, above, first;
+    } cases[] = {
+        {1, 10, 2, 0}, {2, 10, 2, 0}, {3, 10, 2, 1}, {5, 10, 2, 3}, {7, 10, 2, 5}, {8, 10, 2, 8}, {9, 10, 2, 8},
+        {2, 3, 2, 0},  {1, 5, 1, 0},  {2, 5, 1, 1},  {3, 5, 1, 2},  {4, 5, 1, 4},  {0, 0, 1, 0},
+    };
+    for (const auto& [line, lines, above, first] : cases)
+        EXPECT_EQ(FirstLineForFocus(line, lines, above), first) << "line " << line << " of " << lines;
 }
 
 } // namespace

@@ -229,7 +229,7 @@ protected:
         if (first)
             CreateClubGame();
         OpenClub();
-        driver.Run(QString(R"(tap popup_instantiate_fullscreen_ClubMaster/"%1")").arg(GetParam().club->name));
+        driver.Run("tap popup_instantiate_fullscreen_ClubMaster/ClubGameRow/_buttonEnter");
     }
 
     std::vector<uint32_t> DispatchedIds() const {

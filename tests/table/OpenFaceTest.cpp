@@ -282,16 +282,21 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
     driver.Run("expect Board_1/_rowScore \"A Three of a kind + 22\"");
 
     // The empty seat's entry and the pairing with no such seat cost nothing but themselves.
+    driver.Switch({"push", "ofc:Table_State_INFO", "_tableState=91"});
     driver.Switch({"push", "ofc:Result_INFO", R"(seatDataList=[{"seatIdx":2},{"seatIdx":1,"userChip":12300}])",
                    R"(pointResultList=[{"PointLineAry":[{"_seatIdx":1,"_resultPoint":7},{"_seatIdx":5}]},
                        {"PointLineAry":[{"_seatIdx":0},{"_seatIdx":1,"ResultPointOfLineAry":[-2],"_resultPoint":-2}]}])"});
     driver.Run(R"(expect Board_1/_textChips "123"
                   expect _scoreSeat[1] "Ann -2 Top Mid Bot vs * -2 0 0")");
 
-    // The points stay those of the player who made them.
+    // The points stay those of the player who made them while the hand's end is on show, and go with the next state.
     driver.Run(R"(sandbox table-opponents 3401 1:5000000:Cy
                   until Board_1/"Cy"
-                  expect _scoreSeat[1] "Ann -2 *")");
+                  expect _scoreSeat[1] "Ann -2 *"
+                  sandbox push ofc:Table_State_INFO _tableState=0
+                  sandbox table-opponents 3401 1:5000000:Ann
+                  until Board_1/"Ann"
+                  gone _scoreSeat 1)");
 }
 
 // A result's stack belongs to the record, also for a seat whose board the table lacks.

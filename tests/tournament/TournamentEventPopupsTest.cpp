@@ -63,9 +63,9 @@ TEST(TournamentEventPopups, TheHandForHandBannerFadesOut) {
     driver.Gone("popup_instantiate_fullscreen_TournamentHandForHand/_goBanner", 1);
 }
 
-// Through hand-for-hand play the banner stands between hands: each hand's start lets it play its way out, each hand's
-// end brings it back, and once hand-for-hand is over a hand's end brings nothing.
-TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
+// The banner stays through the hands once opened: neither a hand's start nor its end touches it, only the end
+// notice takes it down, and an end notice with no banner up does nothing.
+TEST(TournamentEventPopups, TheHandForHandBannerStaysUntilItsEndNotice) {
     Driver driver;
     driver.Run(R"(include sign_in
                   sandbox tour-register 8001
@@ -75,22 +75,18 @@ TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
                   until _textStartDate
                   sandbox push TGM_Notice_NOTI _code=2)");
     constexpr const char* kBanner = "popup_instantiate_fullscreen_TournamentHandForHand/_goBanner";
-    const auto fadesOut = [&](const char* push) {
-        SCOPED_TRACE(push);
-        const Node banner = driver.Until(kBanner);
-        driver.Wait(0.5);
-        driver.Run(QString("sandbox push ") + push);
-        driver.Until([&] { return banner.Alpha() < 0.9; }, "the banner fading");
-        EXPECT_TRUE(driver.Sees(kBanner));
-        driver.Gone(kBanner, 1);
-    };
-    fadesOut("Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=7");
-    driver.Run(QString("sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=7\n until %1\n wait 1\n"
-                       " shot shots/tour_event_hand_for_hand.png")
-                   .arg(kBanner));
-    fadesOut("TGM_Notice_NOTI _code=3");
-    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=8
-                  sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
+    const Node banner = driver.Until(kBanner);
+    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=7
+                  wait 1
+                  sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=7
+                  wait 1)");
+    EXPECT_TRUE(driver.Sees(kBanner));
+    EXPECT_GT(banner.Alpha(), 0.9);
+    driver.Run("shot shots/tour_event_hand_for_hand.png");
+    driver.Run("sandbox push TGM_Notice_NOTI _code=3");
+    driver.Gone(kBanner, 1);
+    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
+                  sandbox push TGM_Notice_NOTI _code=3
                   wait 1)");
     EXPECT_FALSE(driver.Sees(kBanner));
 }

@@ -25,15 +25,23 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
 #include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -90,21 +98,30 @@ QStringList LeakedSecrets() {
     return leaks;
 }
 
-// Whether bytes that one of this process's TCP connections wrote have not yet come in at its other end, where that end
-// is this process's too (the sandbox's servers and the client that talks to them). A loopback write is readable at once
-// only while the kernel delivers it on the writer's turn; on a loaded machine it may hand the delivery to a thread of
-// its own, and an event loop that looked quiet has then not heard what is on its way.
-bool LoopbackBytesUnderWay() {
-    struct End {
-        uint64_t written = 0;  // sent or still queued
-        uint64_t received = 0; // by the kernel, read or not
-        sockaddr_in local{};
-        sockaddr_in peer{};
-    };
+// One end of a TCP connection on the loopback interface, with the data that it has written (sent or still queued) and
+// that its kernel has taken in (read or not).
+struct End {
+    sockaddr_in local{};
+    sockaddr_in peer{};
+    uint64_t written = 0;
+    uint64_t received = 0;
+};
+
+bool Same(const sockaddr_in& a, const sockaddr_in& b) {
+    return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+}
+
+// What it has sent, less what it sent again, and what it has not sent yet: data alone, without the opening and the end.
+uint64_t Written(const tcp_info& info, uint64_t notSent) {
+    return info.tcpi_bytes_sent - info.tcpi_bytes_retrans + notSent;
+}
+
+// This process's ends, from its open sockets.
+std::vector<End> OwnEnds() {
     std::vector<End> ends;
     DIR* folder = opendir("/proc/self/fd");
     if (!folder)
-        return false;
+        return ends;
     while (const dirent* entry = readdir(folder)) {
         const int fd = std::atoi(entry->d_name);
         End end;
@@ -124,21 +141,89 @@ bool LoopbackBytesUnderWay() {
         int queued = 0;
         if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoSize) != 0 || ioctl(fd, SIOCOUTQNSD, &queued) != 0)
             continue;
-        // What it has sent, less what it sent again, and what it has not sent yet: data alone, without the opening
-        // and the end.
-        end.written = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + uint64_t(std::max(queued, 0));
+        end.written = Written(info, uint64_t(std::max(queued, 0)));
         end.received = info.tcpi_bytes_received;
         ends.push_back(end);
     }
     closedir(folder);
-    const auto same = [](const sockaddr_in& a, const sockaddr_in& b) {
-        return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+    return ends;
+}
+
+// The end of a connection on the loopback interface with that address and peer, whichever process holds it, as the
+// kernel's socket table shows it; none if it has gone or the table cannot be read. A lookup of one end, unlike a walk
+// of the table, costs next to nothing however many connections the machine has.
+std::optional<End> LoopbackEnd(int channel, const sockaddr_in& local, const sockaddr_in& peer) {
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = ~0u;
+    ask.request.idiag_ext = 1 << (INET_DIAG_INFO - 1);
+    ask.request.id.idiag_src[0] = local.sin_addr.s_addr;
+    ask.request.id.idiag_sport = local.sin_port;
+    ask.request.id.idiag_dst[0] = peer.sin_addr.s_addr;
+    ask.request.id.idiag_dport = peer.sin_port;
+    ask.request.id.idiag_cookie[0] = ask.request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (sendto(channel, &ask, sizeof ask, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0)
+        return std::nullopt;
+    alignas(nlmsghdr) char buffer[4096];
+    int size = int(recv(channel, buffer, sizeof buffer, 0));
+    const auto* message = reinterpret_cast<nlmsghdr*>(buffer);
+    if (size <= 0 || !NLMSG_OK(message, size) || message->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+        return std::nullopt;
+    const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+    int length = int(message->nlmsg_len - NLMSG_LENGTH(sizeof *found));
+    for (auto* attribute = reinterpret_cast<const rtattr*>(found + 1); RTA_OK(attribute, length);
+         attribute = RTA_NEXT(attribute, length)) {
+        if (attribute->rta_type != INET_DIAG_INFO)
+            continue;
+        tcp_info info{};
+        std::memcpy(&info, RTA_DATA(attribute), std::min<size_t>(sizeof info, RTA_PAYLOAD(attribute)));
+        return End{local, peer, Written(info, info.tcpi_notsent_bytes), info.tcpi_bytes_received};
+    }
+    return std::nullopt;
+}
+
+// Whether bytes are on their way, in either direction, on one of this process's TCP connections whose other end is on
+// the loopback interface: the sandbox's servers and the client that talks to them, and in the desktop edition the
+// table processes at the other end of the relay and of the driver's own connections. A loopback write is readable at
+// once only while the kernel delivers it on the writer's turn; on a loaded machine it may hand the delivery to a thread
+// of its own, and an event loop that looked quiet has then not heard what is on its way, nor has a table process that
+// is told to take its frame.
+bool LoopbackBytesUnderWay() {
+    const std::vector<End> own = OwnEnds();
+    const auto underWay = [](const End& here, const End& there) {
+        return there.received < here.written || here.received < there.written;
     };
-    for (const End& writer : ends)
-        for (const End& reader : ends)
-            if (same(writer.peer, reader.local) && same(writer.local, reader.peer) && reader.received < writer.written)
-                return true;
-    return false;
+    std::vector<const End*> elsewhere;
+    for (const End& mine : own) {
+        const auto there = std::find_if(own.begin(), own.end(), [&](const End& end) {
+            return Same(end.local, mine.peer) && Same(end.peer, mine.local);
+        });
+        if (there != own.end() && underWay(mine, *there))
+            return true;
+        if (there == own.end() && mine.peer.sin_addr.s_addr == htonl(INADDR_LOOPBACK))
+            elsewhere.push_back(&mine);
+    }
+    if (elsewhere.empty())
+        return false;
+    // Another process's end is known only to the kernel.
+    const int channel = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (channel < 0)
+        return false;
+    const bool any = std::any_of(elsewhere.begin(), elsewhere.end(), [&](const End* mine) {
+        const std::optional<End> there = LoopbackEnd(channel, mine->peer, mine->local);
+        return there && underWay(*mine, *there);
+    });
+    close(channel);
+    return any;
 }
 
 // Sleeps for what the frame's work has left of its period.

@@ -41,7 +41,7 @@ Popup {
         }
         Button {
             objectName: "_buttonClose"
-            x: tabs.visible ? tabs.x + tabs.width + Theme.gap : Theme.margin
+            x: tabs.x + tabs.width + Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - Theme.margin
             compact: true

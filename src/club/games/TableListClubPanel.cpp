@@ -31,14 +31,15 @@ class TableList_ClubPanel final : public Behaviour {
         _scroll.SetCount(0);
         _textClubName.SetText("Select Club");
         _textClubChip.SetText({});
-        const auto& clubs = ClubManager::Instance().GetClubList();
-        if (!clubs.contains(_selectClubNumber))
-            _selectClubNumber = clubs.empty() ? -1 : clubs.begin()->first;
+        // In the order the player joined them, as every club list shows them.
+        const std::vector<const ClubInfo*> clubs = ClubManager::Instance().ClubsInOrder();
+        if (!ClubManager::Instance().GetClub(_selectClubNumber))
+            _selectClubNumber = clubs.empty() ? -1 : clubs.front()->number;
         size_t row = 0;
-        for (const auto& [number, club] : clubs) {
+        for (const ClubInfo* club : clubs) {
             if (row >= _clubSelect.size())
                 break;
-            _clubSelect[row++]->UpdateInfo(club, [this](int32_t clubNumber, const QString&) { Select(clubNumber); });
+            _clubSelect[row++]->UpdateInfo(*club, [this](int32_t clubNumber, const QString&) { Select(clubNumber); });
         }
         for (; row < _clubSelect.size(); ++row)
             _clubSelect[row]->SetActive(false);

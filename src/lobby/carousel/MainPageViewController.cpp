@@ -10,6 +10,7 @@ namespace {
 constexpr int PAGE_COUNT = static_cast<int>(E_GAME_TYPE::MAX);
 constexpr double kFadeOutSeconds = 0.2;
 constexpr double kFadeInSeconds = 0.5;
+constexpr double kBlockSeconds = 0.5;
 
 struct PageName {
     const char* name;
@@ -26,12 +27,39 @@ constexpr PageName kPageNames[PAGE_COUNT] = {
 // Tabs and pages share their indexes: index k shows game type k modulo five in both lists.
 void MainPageViewController::Awake() {
     _pageList.OnChanged(this, &MainPageViewController::OnPageChanged);
-    _pageList.OnBeginDrag(this, &MainPageViewController::EndTabFade);
-    _pageList.OnEndDrag(this, [this] { navigationList.SnapTo(_pageList.Target()); });
+    _pageList.OnBeginDrag(this, [this] {
+        OnBeginDrag(navigationList);
+        _events.pagesDragged();
+    });
+    _pageList.OnEndDrag(this, [this] {
+        navigationList.SnapTo(_pageList.Target());
+        BlockAWhile();
+    });
 
     navigationList.OnChanged(this, &MainPageViewController::OnTabChanged);
-    navigationList.OnBeginDrag(this, &MainPageViewController::EndTabFade);
-    navigationList.OnEndDrag(this, [this] { _pageList.SnapTo(navigationList.Target()); });
+    navigationList.OnBeginDrag(this, [this] { OnBeginDrag(_pageList); });
+    navigationList.OnEndDrag(this, [this] {
+        _pageList.SnapTo(navigationList.Target());
+        BlockAWhile();
+    });
+}
+
+// The list being dragged keeps its input, or the drag would end at once.
+void MainPageViewController::OnBeginDrag(const SnapList& other) {
+    EndTabFade();
+    _unblock.Stop();
+    other.SetInteractable(false);
+}
+
+// Neither list takes input from a drag or a tab's tap until a moment after the carousel has come to rest.
+void MainPageViewController::BlockAWhile() {
+    _pageList.SetInteractable(false);
+    navigationList.SetInteractable(false);
+    _unblock.Stop();
+    _unblock = After(kBlockSeconds, [this] {
+        _pageList.SetInteractable(true);
+        navigationList.SetInteractable(true);
+    });
 }
 
 void MainPageViewController::init(E_GAME_TYPE gameType, Events events) {
@@ -105,16 +133,19 @@ void MainPageViewController::OnClickNavigationItem(int index) {
         return;
     navigationList.SnapTo(index);
     _isClickNavi = true;
+    _unblock.Stop();
     _pageList.SetInteractable(false);
+    navigationList.SetInteractable(false);
     Animate(_pageList)
         .FadeTo(0, kFadeOutSeconds, Ease::OutSine)
         .Then()
         .Call([this, index] {
             _isClickNavi = false;
-            _pageList.SetInteractable(true);
             _pageList.JumpTo(index);
         })
-        .FadeTo(1, kFadeInSeconds, Ease::OutSine);
+        .FadeTo(1, kFadeInSeconds, Ease::OutSine)
+        .Then()
+        .Call([this] { BlockAWhile(); });
 }
 
 void MainPageViewController::EndTabFade() {
@@ -123,4 +154,5 @@ void MainPageViewController::EndTabFade() {
     _pageList.StopTweens();
     _pageList.SetAlpha(1);
     _pageList.SetInteractable(true);
+    navigationList.SetInteractable(true);
 }

@@ -23,6 +23,8 @@ public:
         std::function<void()> pageLeft = [] {};
         // Any tab, the current one too.
         std::function<void()> tabTapped = [] {};
+        // The player has started to drag the pages.
+        std::function<void()> pagesDragged = [] {};
     };
 
     // Shows that game type's page afresh and makes it current. The events must stay valid as long as the carousel.
@@ -43,6 +45,8 @@ private:
     void MakeCurrent(int index);
     void MoveAtOnce(int index);
     void EndTabFade();
+    void OnBeginDrag(const SnapList& other);
+    void BlockAWhile();
 
     UI_FIELD(SnapList, navigationList);
     UI_FIELD(SnapList, _pageList);
@@ -51,4 +55,5 @@ private:
     Weak<itemMainPageView> _curPageView;
     bool _isBuilding = false;
     bool _isClickNavi = false; // the pages are fading out for a tapped tab
+    RoutineHandle _unblock;
 };

@@ -44,7 +44,7 @@ bool IngameTableList::ShowPopup() {
     _index = GetParam().GetInt("index");
     if (!InstantiatePopup::ShowPopup())
         return false;
-    _tabs.SetActive(ClubManager::Instance().GetClubCount() > 0);
+    _goClubBtn.SetActive(ClubManager::Instance().GetClubCount() > 0);
     _tabs.Select(kPublicTab);
     _ingameController->isInFront = false;
     _ingameController->Initialize(GetParam().Get("gameType", E_GAME_TYPE::NLH));
@@ -69,7 +69,12 @@ void IngameTableList::ClosePopup() {
 }
 
 void IngameTableList::OnClickClose() {
-    if (GameTableController* room = GameTableController::Current())
+    UIUtil::PlayClick();
+    if (_index != 0) {
+        GameTableController* room = GameTableController::Current();
+        if (!room)
+            return;
         room->OnClickCloseEmptyTable(_index);
+    }
     ClosePopup();
 }

@@ -36,6 +36,7 @@ private:
 
     UI_FIELD(IngameTableController, _ingameController);
     UI_FIELD(ToggleGroup, _tabs);
+    UI_FIELD(Node, _goClubBtn);
     UI_FIELD(Node, _goClub);
     UI_FIELD(Button, _buttonClose);
 

@@ -41,7 +41,8 @@ void LobbyTableController::Awake() {
     Terms::OnChanged(Guarded([this] { OnChangedLocalize(); }));
 }
 
-// So that the server may send the rows again in the new language.
+// So that the server may send the rows again in the new language. Only a running list restarts: one started for a page
+// out of view would run on with nobody to end it.
 void LobbyTableController::OnChangedLocalize() {
     if (!_subscription.IsRunning())
         return;
@@ -69,8 +70,13 @@ void LobbyTableController::Initialize(E_GAME_TYPE gameType) {
     _goListTypeToggle.Select(static_cast<int>(_viewType));
     _myMttToggle.Select(static_cast<int>(_mttTabType));
     UpdateGold();
-    _mainPageViewController->init(
-        gameType, {.pageLeft = [this] { StopUpdateList(); }, .tabTapped = [this] { _filterPanel->Hide(); }});
+    _mainPageViewController->init(gameType, {.pageLeft = [this] { StopUpdateList(); },
+                                             .tabTapped = [this] { _filterPanel->Hide(); },
+                                             .pagesDragged =
+                                                 [this] {
+                                                     if (SubListViewController* page = CurrentPage())
+                                                         page->HideEmptyText();
+                                                 }});
 }
 
 void LobbyTableController::SetSnapGameType(E_GAME_TYPE gameType) {
@@ -230,10 +236,7 @@ void LobbyTableController::OnTabChosen(int index) {
 
 void LobbyTableController::OnClickFilter() {
     UIUtil::PlayClick();
-    if (IsFilterOpen())
-        _filterPanel->Hide();
-    else
-        _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
+    _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
 }
 
 void LobbyTableController::OnClickLeaderBoardBtn() {

@@ -80,6 +80,6 @@ private:
     E_GAME_TYPE _curGameType = E_GAME_TYPE::Unknown;
     E_VIEW_TYPE _viewType = E_VIEW_TYPE::TABLE;
     E_MTT_TABTYPE _mttTabType = E_MTT_TABTYPE::MTTTAB_ALL;
-    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }};
+    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, {.oneStepAtATime = true}};
     Subscription _subscription;
 };

@@ -21,6 +21,8 @@ void RowWindow::OnPushed(int first, int end, int total) {
     _end = std::clamp(end, _first, kMostRows);
     _total = total;
     _waitingMove.reset();
+    if (_shape.oneStepAtATime)
+        return OnPushedStepping();
     if (_shape.unlockSeconds <= 0)
         _isLocked = false;
     else if ((_isLocked || !_shape.movesOnRowShown) && !_timers.IsInvoking(kUnlock))
@@ -30,9 +32,17 @@ void RowWindow::OnPushed(int first, int end, int total) {
         OnRowShown(0);
 }
 
+void RowWindow::OnPushedStepping() {
+    _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
+    // A list that has shrunk below one window would otherwise keep asking for rows past its end, and show the rows
+    // before them as they were, since only a long list moves its window.
+    if (_first > 0 && _total < MinTotal() && !_isLocked)
+        MoveTo(0);
+}
+
 void RowWindow::OnRowShown(int index) {
     _lastShown = index;
-    if (!_shape.movesOnRowShown)
+    if (!_shape.movesOnRowShown || (_shape.oneStepAtATime && _isLocked))
         return;
     const std::optional<int> first = FirstRowFor(index);
     if (first && _isLocked)
@@ -43,15 +53,22 @@ void RowWindow::OnRowShown(int index) {
 
 std::optional<int> RowWindow::FirstRowFor(int index) const {
     const int step = _shape.step;
+    if (_shape.oneStepAtATime || _shape.oneStep) {
+        if (_total < MinTotal())
+            return {};
+        if (index < _first + Edge())
+            return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
+        return index >= _end - Edge() ? std::optional(_first + step) : std::nullopt;
+    }
     // A fling back over known rows, or a list that has shrunk, can leave the window several steps behind.
-    if (index < _first && !_shape.oneStep)
+    if (index < _first)
         return std::max(0, (index / step - 1) * step);
     if (_total < MinTotal())
         return {};
     if (index < _first + Edge())
         return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
     if (index >= _end - Edge())
-        return _first + step * (1 + (_shape.oneStep ? 0 : std::max(0, index - _end) / step));
+        return _first + step * (1 + std::max(0, index - _end) / step);
     return {};
 }
 

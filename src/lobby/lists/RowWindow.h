@@ -23,7 +23,10 @@ public:
         bool movesOnRowShown = true; // false: a row only says where the player is, and the unlock moves the window
         bool recheckLastRow = false; // the unlock looks again at the last row shown, whether or not it asked to move
         int topSize = 0;             // the window that a move back to row 0 asks for, when it differs from `size`
-        bool oneStep = false;        // a move goes one step, however far beyond the window the row lies
+        // A row moves the window by one step at most, a row shown while the lock holds asks for nothing, and each push
+        // opens the lock `unlockSeconds` after itself.
+        bool oneStepAtATime = false;
+        bool oneStep = false; // a row moves the window by one step at most; the lock works as without it
     };
     // Sends the list's start request for the rows from `first` up to `end`. It replaces the running one.
     using Requester = std::function<void(int first, int end)>;
@@ -46,6 +49,7 @@ private:
     int FirstSize() const { return _shape.firstSize > 0 ? _shape.firstSize : _shape.size; }
     int Edge() const { return _shape.edge > 0 ? _shape.edge : _shape.step; }
     int MinTotal() const { return _shape.minTotal > 0 ? _shape.minTotal : _shape.size; }
+    void OnPushedStepping();
     std::optional<int> FirstRowFor(int index) const;
     void MoveTo(int first);
     void Unlock();

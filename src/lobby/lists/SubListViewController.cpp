@@ -3,6 +3,7 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "framework/PopupManager.h"
+#include "framework/UIUtil.h"
 #include "lobby/rows/RingRows.h"
 #include "lobby/rows/TournamentRows.h"
 #include "tournament/TournamentManager.h"
@@ -29,6 +30,13 @@ constexpr Layout LayoutOf(ListKind kind) {
 }
 
 } // namespace
+
+// The focused line stands that many lines below the first, unless it is among the first or the last lines.
+int FirstLineForFocus(int line, int lines, int above) {
+    if (line <= above)
+        return 0;
+    return std::max(0, line < lines - above ? line - above : lines - above);
+}
 
 void SubListViewController::Awake() {
     mListView.OnFillRow(this, &SubListViewController::OnGetItemByGameType);
@@ -57,6 +65,7 @@ void SubListViewController::ShowLiveEvents() {
     _liveEventScroller->SetActive(shows);
     if (shows)
         _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner&) {
+            UIUtil::PlayClick();
             PopupManager::Instance().ShowTournamentLiveEventPopup();
         });
 }
@@ -144,7 +153,8 @@ bool SubListViewController::IsRecommended(int64_t minBuyIn) const {
     return stake && stake->min_buyin == minBuyIn;
 }
 
-// Row 0 when none is.
+// Row 0 when none is. Counted from the list's first row, not from the push: a list asked again for a window further
+// down would otherwise scroll to the push's own position of the row, which is another row.
 template <class Row>
 int SubListViewController::FirstRecommended() {
     for (int index = 0; const Row* row = Rows<Row>().Find(index); ++index) {
@@ -161,7 +171,8 @@ void SubListViewController::FocusRecommended() {
     if (const Table* table = Rows<Table>().Find(index))
         _focusedTable = table->table_no;
     const Layout layout = LayoutOf(_kind);
-    mListView.ScrollToRow(std::max(0, index / layout.recordsInLine - layout.linesAboveFocus));
+    const int lines = (RecordCount() + layout.recordsInLine - 1) / layout.recordsInLine;
+    mListView.ScrollToRow(FirstLineForFocus(index / layout.recordsInLine, lines, layout.linesAboveFocus));
     mListView.Refresh();
     _controller->isRequestList = false;
 }

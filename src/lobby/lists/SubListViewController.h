@@ -9,6 +9,9 @@
 #include "protocol/lobby/LobbyRecords.h"
 #include "protocol/tournament/TournamentRecords.h"
 
+// The line to show first, so that the focused one of `lines` stands `above` lines below it.
+int FirstLineForFocus(int line, int lines, int above);
+
 class SubListViewController final : public itemMainPageView {
 public:
     void UpdatePageInfos(E_GAME_TYPE gameType) override;
@@ -21,6 +24,8 @@ public:
     // Shows the rows as they now are, in place.
     void UpdateList();
     void ClosePreview();
+    // Until the next push.
+    void HideEmptyText() const { mListView.Set("emptyTerm", QString()); }
     void ShowLiveEvents();
 
 private:

@@ -44,7 +44,7 @@ void RingRow::OnClickEnter() {
 }
 
 template <class Record>
-void RingRow::ShowStake(const Record& record) {
+void RingRow::ShowStake(const Record& record, int seats) {
     CancelInvoke(kTapGuard);
     _textSB_BB.SetText(StakeText(record.si_no, record.sb, record.bb));
     _textStakeCaption.SetTerm(record.si_no == _e_si_no::OFC_NORMAL ? "list_per_point" : "mtt_blinds_blinds");
@@ -52,6 +52,11 @@ void RingRow::ShowStake(const Record& record) {
     _textBuyIn.SetText(DisplayChipUnitText(record.min_buyin));
     for (size_t bit = 0; bit < _goIcon.size(); ++bit)
         _goIcon[bit].SetActive(record.icon >> bit & 1);
+    const bool isOpenFace = record.si_no == _e_si_no::OFC_NORMAL;
+    _go2PlayerIcon.SetActive(isOpenFace && seats == 2);
+    _go3PlayerIcon.SetActive(isOpenFace && seats == 3);
+    _go6PlayerIcon.SetActive(!isOpenFace && seats == 6);
+    _go9PlayerIcon.SetActive(!isOpenFace && seats == 9);
 }
 
 void RingRow::ShowRecommended(bool isRecommend, bool isOutlined, bool glows) {
@@ -68,6 +73,7 @@ void RingRow::ShowRecommended(bool isRecommend, bool isOutlined, bool glows) {
 void gridItem_TableList_TableItem::Awake() {
     RingRow::Awake();
     _buttonTableInfo.OnClick(this, [this] {
+        UIUtil::PlayClick();
         // A copy, because the call refills this row.
         if (const auto toggle = _onClickTableInfoItem)
             toggle(_listitem.table_no);
@@ -77,14 +83,22 @@ void gridItem_TableList_TableItem::Awake() {
 void gridItem_TableList_TableItem::UpdateInfo(const _s_table_view_data& table, Options options) {
     _listitem = table;
     _onClickTableInfoItem = std::move(options.onClickTableInfoItem);
-    ShowStake(table);
-    _textTableName.SetText(table.table_name);
+    ShowStake(table, table.max_user_cnt);
+    _textTableName.SetText(ShownName(table.table_name));
     _textGameType.SetActive(table.si_no == _e_si_no::OFC_NORMAL);
     // Those seated in green, then the seats.
     _textUserCount.SetMarkup("<color=#00ff9c>{0} </color>/ {1}", int{table.cur_user_cnt}, int{table.max_user_cnt});
     Root().Set("vacant", table.cur_user_cnt == 0);
     ShowRecommended(options.isRecommend, options.isFocused, options.isFocused && options.isRequestList);
     ShowPreview(options.isShowInfo);
+}
+
+QString gridItem_TableList_TableItem::ShownName(const QString& tableName) {
+    if (!tableName.contains("Recommend"))
+        return tableName;
+    const QStringList pieces = tableName.split('_');
+    // Without a second piece the name is shown as it came.
+    return pieces.size() > 1 ? pieces[1] : tableName;
 }
 
 void gridItem_TableList_TableItem::ShowPreview(bool isShown) {
@@ -115,8 +129,7 @@ void gridItem_TableList_Group::ShowTableCount() const {
 void gridItem_TableList_Group::UpdateInfo(const _s_p_group_view_data& stake, bool isRecommend, bool isRequestList) {
     _listitem = stake;
     Root().SetName("StakeTile_" + QString::number(stake.game_option_No));
-    ShowStake(stake);
-    _textMaxUser.SetTerm("filter_maxseat", stake.max_seat);
+    ShowStake(stake, stake.max_seat);
     _textUserCount.SetText(QString::number(stake.group_user_cnt));
     ShowTableCount();
     ShowRecommended(isRecommend, isRecommend, isRecommend && isRequestList);

@@ -18,8 +18,9 @@ protected:
     virtual void Join() const = 0;
 
     void Awake() override;
+    // `seats`: a seat count of its own kind of game marks the row; others go unmarked.
     template <class Record>
-    void ShowStake(const Record& record);
+    void ShowStake(const Record& record, int seats);
     // `glows` draws the eye to the row once.
     void ShowRecommended(bool isRecommend, bool isOutlined, bool glows);
 
@@ -34,6 +35,10 @@ private:
     UI_FIELD(Label, _textStakeCaption);
     UI_FIELD(Label, _textBuyIn);
     UI_FIELDS(Node, _goIcon); // rake cap, ante, turbo: the order of their bits
+    UI_FIELD(Node, _go2PlayerIcon);
+    UI_FIELD(Node, _go3PlayerIcon);
+    UI_FIELD(Node, _go6PlayerIcon);
+    UI_FIELD(Node, _go9PlayerIcon);
     UI_FIELD(Node, _goRecommend);
     UI_FIELD(Node, _goGlow);
 };
@@ -50,6 +55,9 @@ public:
     };
 
     void UpdateInfo(const _s_table_view_data& table, Options options);
+
+    // A name that carries the word "Recommend" shows only its second piece between underscores.
+    static QString ShownName(const QString& tableName);
 
 private:
     void Awake() override;
@@ -76,7 +84,6 @@ private:
     void ShowTableCount() const;
 
     UI_FIELD(Label, _textTableCount);
-    UI_FIELD(Label, _textMaxUser);
 
     _s_p_group_view_data _listitem;
 };

@@ -35,7 +35,7 @@ void TableInfo_UserPanel::Awake() {
 }
 
 void TableInfo_UserPanel::Show(const _s_table_view_data& table) {
-    _text_tableName.SetText(table.table_name);
+    _text_tableName.SetText(gridItem_TableList_TableItem::ShownName(table.table_name));
     _text_tableBlindInfo.SetText(RingRow::StakeText(table.si_no, table.sb, table.bb));
     if (_tableNumber != table.table_no) {
         _subscription.End();
@@ -65,6 +65,7 @@ void TableInfo_UserPanel::Subscribe() {
 
 void TableInfo_UserPanel::slot_OnUpdateList(const JQVariant& bag) {
     const auto* push = bag.GetObject<P_RingGame_Table_detail_Change_INFO>("change_Info");
+    // A late push of the table this panel showed before would put its players under another table's name.
     if (push && _tableNumber == push->table_no)
         DrawSeats(push->list);
 }

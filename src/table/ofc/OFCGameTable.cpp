@@ -55,9 +55,13 @@ void OFCGameTable::RefreshCardImage() {
         DisplayInfo(*table);
 }
 
+// The points follow the seats while the hand's end is on show; any other time they are cleared.
 void OFCGameTable::RefrshOFCResultScore() {
-    if (const auto table = GetTableInfo())
+    const auto table = GetTableInfo();
+    if (table && _tableState == State::end)
         _ofcUIController->RefreshResultScore(*table);
+    else
+        _ofcUIController->ResetScoreBoard();
 }
 
 std::vector<OFCPlayerSeat*> OFCGameTable::Seats() const {

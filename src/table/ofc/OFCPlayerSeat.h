@@ -81,7 +81,9 @@ private:
     std::weak_ptr<SeatInfo> _drawnSeat;
     OFCSeatCards::Look _look;
     std::vector<int> _placingOrder; // the deal's cards on the board, by deal index, as the server was told of them
-    bool _isConfirmed = false;      // the server has accepted the deal, and its board has yet to come
+    // The server has accepted the deal, and its board has yet to come. The cards stay still meanwhile: a move now
+    // would show a board that the server no longer takes.
+    bool _isConfirmed = false;
     bool _isRebuy = false;
     bool _hasResult = false;
 };

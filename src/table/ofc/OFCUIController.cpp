@@ -23,10 +23,14 @@ void OFCUIController::Reset() {
 void OFCUIController::ForgetCards() {
     if (_cardCountController)
         _cardCountController->Reset();
+    ResetScoreBoard();
+    _pointResultList.clear();
+}
+
+void OFCUIController::ResetScoreBoard() const {
     if (_ofcScoreBoard)
         _ofcScoreBoard->Reset();
-    _goTableInfo.SetActive(true);
-    _pointResultList.clear();
+    _goTableInfo.SetActive(true); // they share a place
 }
 
 void OFCUIController::DisplayTableInfo(const TableInfo& table) const {

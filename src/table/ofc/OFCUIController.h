@@ -27,6 +27,8 @@ public:
     // The points are kept until ForgetCards, so that they can follow the seats when the ring turns.
     void SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const TableInfo& table);
     void RefreshResultScore(const TableInfo& table) const;
+    // The points stay kept.
+    void ResetScoreBoard() const;
 
     // Whether the player sits out the next hand. This follows the server's answer, not the tap.
     bool IsCheckedSitout() const { return _toggleSitout.IsOn(); }

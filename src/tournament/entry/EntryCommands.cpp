@@ -58,10 +58,6 @@ bool IsTableOf(int64_t gcKey, int32_t tourNo) {
     return table && table->tournamentIndex == tourNo;
 }
 
-TournamentTable QuickEntry(const P_MTT_Registration_RES& answer) {
-    return {answer.quick_enter_gs_no, answer.si_no, answer.table_no, answer.tour_no, answer.club_no};
-}
-
 struct Cmd_P_MTT_Registration_RES {
     static void Run(const P_MTT_Registration_RES& info) {
         using enum _e_lcs_err_t;
@@ -118,11 +114,13 @@ struct Cmd_P_MTT_Registration_RES {
         if (info.entry_no <= 1)
             return popups.ShowTournamentConfirmPopup(kPanelRegistered, info.tour_no, info.tour_name,
                                                      info.relay_start_time);
-        // A re-entry at the busted table closes its tunnel, and the closing opens the new entry in the same view.
-        if (info.relay_gc_key != 0 && info.quick_enter_gs_no != 0)
+        // A re-entry at the busted table closes its tunnel; with a game server to enter, the closing opens the new
+        // entry in the same view.
+        if (info.relay_gc_key != 0)
             return NetworkManager::Instance().req_relay_disconnect(info.relay_gc_key);
-        if (info.quick_enter_gs_no != 0)
-            OpenTournamentTable(QuickEntry(info));
+        // Without a free slot the answer stays kept, as it was.
+        if (info.quick_enter_gs_no != 0 && !OpenTournamentTable(QuickEntry(info)))
+            return;
         tournaments.registTournamentInfo.reset();
     }
 };
@@ -333,6 +331,10 @@ bool ContinueReEntry(int64_t gcKey) {
 }
 
 } // namespace
+
+TournamentTable QuickEntry(const P_MTT_Registration_RES& answer) {
+    return {answer.quick_enter_gs_no, answer.si_no, answer.table_no, answer.tour_no, answer.club_no};
+}
 
 bool OpenTournamentTable(const TournamentTable& table) {
     const int slot = TableCommonFuction::GetEmptyTableIndex(true);

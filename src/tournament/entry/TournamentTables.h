@@ -4,6 +4,7 @@
 // server's address, whose answer opens the tunnel.
 
 #include "protocol/WireEnums.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
 
 struct TournamentTable {
     int32_t gsNo = 0;
@@ -15,3 +16,6 @@ struct TournamentTable {
 
 // False, after telling the player, when no slot is free.
 bool OpenTournamentTable(const TournamentTable& table);
+
+// The table that a registration answer lets the player enter at once.
+TournamentTable QuickEntry(const P_MTT_Registration_RES& answer);

@@ -129,16 +129,9 @@ void Notice(const P_TGM_Notice_NOTI& info, int64_t gcKey, Command*) {
         table.tounamentStartTime = GlobalFunction::GetCurrentTime();
         break;
     case HFH_start:
-    case pause_invoke_start:
-        // Hand-for-hand play brings the banner back at the end of each hand until it ends; a pause deals no hands.
-        if (info._code == HFH_start)
-            table.handForHand = true;
-        at->popups->ShowTournamentHandForHandPopup(gcKey);
-        break;
+    case pause_invoke_start: at->popups->ShowTournamentHandForHandPopup(gcKey); break;
     case HFH_end:
     case pause_invoke_end:
-        if (info._code == HFH_end)
-            table.handForHand = false;
         if (auto* banner = at->popups->GetPopup<TournamentHandForHandPopup>(PopupType::TournamentHandForHand))
             banner->HidePopup();
         break;

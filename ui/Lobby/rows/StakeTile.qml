@@ -61,19 +61,16 @@ Node {
             id: tables
             objectName: "_textTableCount"
             anchors.bottom: parent.bottom
-            width: Math.min(Math.ceil(implicitWidth), players.x - seats.implicitWidth - 2 * Theme.gap)
+            width: Math.min(Math.ceil(implicitWidth), players.x - seats.width - 2 * Theme.gap)
             height: 32
             role: Theme.Caption
             fit: true
         }
         // In the middle while there is room.
-        Label {
+        SeatTags {
             id: seats
-            objectName: "_textMaxUser"
             anchors.bottom: parent.bottom
             x: Math.max(tables.width + Theme.gap, Math.min(Math.round((parent.width - width) / 2) + 16, players.x - width - Theme.gap))
-            height: 32
-            role: Theme.Caption
         }
         PlayerCount { id: players; anchors { right: parent.right; bottom: parent.bottom } height: 32 }
     }

@@ -39,20 +39,32 @@ Node {
     }
     RecommendedTag { id: tag; x: name.x + name.width + Theme.gap; y: 27 }
     Row {
+        id: line
+
         x: name.x
         y: 66
         height: 32
         spacing: Theme.gap
 
-        Label { objectName: "_textGameType"; height: 32; role: Theme.Caption; color: Theme.text }
-        // The amount alone comes from the row; the word before it is the template's.
+        Label { id: gameType; objectName: "_textGameType"; height: 32; role: Theme.Caption; color: Theme.text }
+        // The amount alone comes from the row; the word before it is the template's. The amount shrinks rather than
+        // run into the stake's caption.
         Row {
             spacing: 6
 
-            Label { height: 32; role: Theme.Caption; term: "common_buy-in" }
-            Label { objectName: "_textBuyIn"; height: 32; role: Theme.Caption }
+            Label { id: buyInWord; height: 32; role: Theme.Caption; term: "common_buy-in" }
+            Label {
+                objectName: "_textBuyIn"
+                width: Math.min(Math.ceil(implicitWidth), caption.x - Theme.gap - line.x - buyInWord.width - 6
+                                - (gameType.visible ? gameType.width + line.spacing : 0)
+                                - seats.width - features.width - 2 * line.spacing)
+                height: 32
+                role: Theme.Caption
+                fit: true
+            }
         }
-        RingFeatures {}
+        SeatTags { id: seats }
+        RingFeatures { id: features }
     }
     Label {
         id: stake
@@ -63,7 +75,7 @@ Node {
         role: Theme.Heading
         color: Theme.gold
     }
-    Label { objectName: "_textStakeCaption"; x: toggle.x - width; y: 66; height: 32; role: Theme.Caption }
+    Label { id: caption; objectName: "_textStakeCaption"; x: toggle.x - width; y: 66; height: 32; role: Theme.Caption }
     IconButton {
         id: toggle
         objectName: "_buttonTableInfo"

@@ -262,7 +262,6 @@ int GameTableController::GetGameListIndex() const {
 }
 
 void GameTableController::OnClickCloseEmptyTable(int index) {
-    UIUtil::PlayClick();
     if (MultiTableButton* button = GetMultiTableButton(index); button && !IsTableOpened(index))
         button->Reset();
     SelectOrFirst(_showTableIndex);

@@ -3,8 +3,8 @@
 #include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 #include "net/NetworkManager.h"
-#include "table/core/records/TableCommonFuction.h"
 #include "tournament/TournamentManager.h"
+#include "tournament/entry/TournamentTables.h"
 #include "tournament/registration/popups/ConfirmCompletePanel.h"
 #include "tournament/registration/popups/ConfirmRegistPanel.h"
 
@@ -45,25 +45,6 @@ private:
 };
 
 REGISTER_BEHAVIOUR(TournamentConfirmPopup);
-
-namespace {
-
-// False, after telling the player, when no slot is free.
-bool OpenTable(const P_MTT_Registration_RES& answer) {
-    const int slot = TableCommonFuction::GetEmptyTableIndex(true);
-    if (slot < 0)
-        return false;
-    NetworkManager& network = NetworkManager::Instance();
-    network.SetTableDataInfo(slot, {.connectGameType = answer.si_no,
-                                    .tournamentNumber = answer.tour_no,
-                                    .tableNumber = answer.table_no,
-                                    .clubNumber = answer.club_no,
-                                    .gsNo = answer.quick_enter_gs_no});
-    network.lcs_P_GS_Info_REQ(answer.quick_enter_gs_no, slot);
-    return true;
-}
-
-} // namespace
 
 void TournamentConfirmPopup::Awake() {
     for (const Button& button : _buttonClose)
@@ -118,7 +99,7 @@ bool TournamentConfirmPopup::ShowPopup() {
 void TournamentConfirmPopup::OnClickClose() {
     UIUtil::PlayClick();
     auto& kept = TournamentManager::Instance().registTournamentInfo;
-    if (kept && kept->quick_enter_gs_no != 0 && !OpenTable(*kept))
+    if (kept && kept->quick_enter_gs_no != 0 && !OpenTournamentTable(QuickEntry(*kept)))
         return;
     kept.reset();
     ClosePopup();
