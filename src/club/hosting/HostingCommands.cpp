@@ -159,6 +159,7 @@ struct Cmd_P_Club_Option_Change_RES {
             popups->ShowMessageBox(
                 E_MESSAGEBOX_TYPE::OK, {},
                 Terms::Format("clubgame_extend_time_byhost", GlobalFunction::GetTimeStringMinute2(info.param1)), gcKey);
+            // An end not yet known stays unknown: moved from nothing it would read as long past, and warn at once.
             if (table->clubGameExpireTime.isValid())
                 SetExpiry(*table, *view, table->clubGameExpireTime.addSecs(SaturatingMul<int64_t>(info.param1, 60)));
             break;

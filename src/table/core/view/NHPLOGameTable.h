@@ -52,7 +52,6 @@ public:
     void UpdateTounamentRanking(const TableInfo& table);
     // Counts down a break that began at `startTime`, on the frame clock.
     void ShowBreakTimePopup(double startTime, int32_t seconds);
-    void HideBreakTimePopup();
 
     // Deals and pays each board in turn, holding the sequencer until the last one is paid.
     void ProcessRunItMulti(const P_RIT_Result_INFO& info);
