@@ -180,9 +180,6 @@ void Level(const P_TGM_Level_NOTI& info, int64_t gcKey, Command*) {
         return;
     TableInfo& table = *at->table;
     const auto& level = info._levelInfo;
-    // A level ends the break, also one whose clock on this table has not run out, as when the server ended it early.
-    if (table.breakTime)
-        at->view->HideBreakTimePopup();
     table.breakTime = false;
     table.currentLevel = level._curLevel;
     table.currentBlindsTime = level._curInterval;
