@@ -333,7 +333,7 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     )");
     ExpectSent(CO_BTN_BET, 42500);
 
-    // 3,775 are left: halfway from 100 is 1,937.5.
+    // 3,775 are left: halfway is 1,887.5, and the minimum of 100 on top.
     Act("BET");
     driver.Run(R"(
         # The back key closes the keypad, then the sizing panel, and only then opens the table's menu.
@@ -658,7 +658,7 @@ TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
         tap _transformMenuButton
         tap _buttonSettings
         tap _tabBetting
-        expect _goPreFlopTextField "2.5 ×"
-        expect _goPostFlopTextField 50%
+        expect _goPreFlopTextField 2.5
+        expect _goPostFlopTextField 50
     )");
 }

@@ -196,9 +196,11 @@ void NHPLOInputController::SetToggle(ChangeType_t option, bool on) {
         _toggleWaitForBB.SetOn(on);
 }
 
+// A seat that already sits out has nothing to ask for the next hand.
 void NHPLOInputController::RequestOption(ChangeType_t option, bool on) const {
     UIUtil::PlayClick();
-    if (MySeat(*View()))
+    const auto seat = MySeat(*View());
+    if (seat && !(option == ChangeType_t::SitoutNextHand && seat->IsSitout()))
         NetworkManager::Instance().game_Change_User_Option_REQ(View()->GetGCKey(), option, on);
 }
 
@@ -215,6 +217,8 @@ void NHPLOInputController::OnValueChangeSitout(bool on) {
 }
 
 void NHPLOInputController::OnClickComeback() {
+    if (!MySeat(*View()))
+        return;
     UIUtil::PlayClick();
     RequestSitout(false);
 }
