@@ -49,6 +49,8 @@ public:
     void ShowLoadingUI(bool lock = false);
     // After that long without a hide, gives way to a box that says so. Without the spinner it is unseen, but blocks.
     void ShowLoadingUIWaitingForResponse(double seconds, bool spinner = true);
+    // The same time-out and box, with nothing shown or blocked meanwhile; a hide ends it as it ends the overlay.
+    void WaitForResponse(double seconds);
     // Goes away by itself, with no message.
     void ShowLoadingUIWithTimeOut(double seconds);
     // Takes effect a frame later at the earliest, so it also ends a show made in this frame.

@@ -136,3 +136,28 @@ TEST(ClubHosting, ATablesApprovalSwitchMovesWhatTheTableShows) {
     EXPECT_TRUE(table->isAuthorizedBuyin);
     EXPECT_TRUE(Toggle(driver.Until("_toggleAuthorizedBuyin")).IsOn());
 }
+
+// A ring table's host asks for the waiting buy-ins every 3 s. Each ask waits for its answer, as any request does, but
+// covers nothing meanwhile: answered, nothing is seen; unanswered, the player is told after 20 s.
+TEST(ClubHosting, TheHostsPollWaitsForItsAnswerUncovered) {
+    Driver driver;
+    driver.Run(R"(include club_host_game
+                  sandbox table-hold last
+                  tap _buttonStart
+                  gone _buttonStart
+                  tap _transformMenuButton
+                  tap _buttonHostSetting
+                  tap _toggleAuthorizedBuyin
+                  sandbox club-game-state last authorized true
+                  tap _buttonClose
+                  gone _toggleAuthorizedBuyin
+                  wait 25
+                  gone "The server is not responding*" 0
+                  sandbox silent P_Club_Auth_Buyin_List_REQ
+                  wait 3.5
+                  gone _loadingPopup 0
+                  tap _transformMenuButton
+                  until _buttonHostSetting
+                  key Escape
+                  until "The server is not responding*" 20)");
+}

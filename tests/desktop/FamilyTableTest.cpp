@@ -235,8 +235,8 @@ TEST_F(FamilyTable, ARebuyCarriesTheClubOfItsTable) {
     EXPECT_EQ(rebuy->body.my_club_no, 9);
 }
 
-// A sit-and-go's requests go to the lobby process. Only its blinds wait, for the answer that the lobby hands on, refused
-// too; its streams' starts and ends are answered to the lobby process alone.
+// A sit-and-go's requests go to the lobby process. Only its blinds wait, for the answer that the lobby hands on,
+// refused too; its streams' starts and ends are answered to the lobby process alone.
 TEST_F(FamilyTable, ASitAndGosRequestsGoToTheLobbyAndOnlyItsBlindsWait) {
     NetworkManager& network = NetworkManager::Instance();
     ExpectHandedOn({

@@ -177,6 +177,32 @@ TEST_F(GameLists, AJoinFromTheInTableListClicksOnce) {
     driver.Run("gone _ingameController 0\n until Table_2");
 }
 
+// The in-table list's club tab is there only for a member of some club; it offers the clubs in the order they were
+// joined, and starts on the first of them.
+TEST_F(GameLists, TheInTableClubTabTakesTheClubsInTheOrderTheyWereJoined) {
+    ClubManager& clubs = ClubManager::Instance();
+    clubs.Clear();
+    driver.Run("tap TableRow_401/_textTableName\n until Table_1\n tap Slot_2\n until TableRow_402\n wait 1");
+    EXPECT_FALSE(driver.Sees("_goClubBtn"));
+    EXPECT_TRUE(driver.Sees("_goPublicBtn"));
+    driver.Shot("shots/in_table_list_without_clubs.png");
+    for (const auto& [number, name] : {std::pair{30, "Zeta Lounge"}, {10, "Alpha Room"}}) {
+        ClubInfo club;
+        club.number = number;
+        club.name = name;
+        clubs.AddClub(number, club);
+    }
+    driver.Run(R"(tap _buttonClose
+                  gone _ingameController 0
+                  tap Slot_2
+                  until TableRow_402
+                  tap _goClubBtn
+                  expect _goClub/_textClubName Zeta Lounge
+                  sandbox last Club_Game_List_Start_REQ club_no=30
+                  tap _buttonArrow
+                  expect _goDropDown/_clubSelect Zeta Lounge 0)");
+}
+
 TEST_F(GameLists, ATournamentRowExplainsItsIconAndTakesAnEntrantToTheTable) {
     TournamentManager::Instance().AddRegistList(7002, 0, 0, 1, 0);
     driver.Run("tap item_gametype_4\n until Tournament_7002\n wait 1\n wheel mListView -10");

@@ -187,7 +187,7 @@ protected:
         const bool onBreak = driver.Sees("_breakPopup");
         const bool rebuy = driver.Sees("popup_instantiate_fullscreen_TournamentRebuy");
         if (onBreak)
-            reading.seconds = SecondsIn(driver.TextOf("_breakPopup/_textRemainTime"));
+            reading.seconds = BreakSecondsOnScreen();
         else if (rebuy)
             reading.seconds = SecondsIn(driver.TextOf("popup_instantiate_fullscreen_TournamentRebuy/_textRemainTime"));
         else if (driver.Sees("Table_1/_textBlindsUpTimeInfo"))
@@ -232,6 +232,19 @@ protected:
 
 private:
     bool _rebuyDue = false;
+
+    // The break's clock is drawn in four digit pictures: minutes, then seconds.
+    static int BreakSecondsOnScreen() {
+        int digits[4] = {};
+        const char* names[] = {"_breakPopup/_imageRemainTimeMin", "_breakPopup/_imageRemainTimeSec"};
+        for (int i = 0; i < 4; ++i) {
+            const std::vector<Node> found = Probe::Find(names[i / 2]);
+            if (found.size() != 2)
+                return -1;
+            digits[i] = found[i % 2].Get("sprite").toString().section('_', -1).toInt();
+        }
+        return (digits[0] * 10 + digits[1]) * 60 + digits[2] * 10 + digits[3];
+    }
 
     // Tournament chips are whole, and the screen's stacks are read in hundredths.
     static QString InHundredths(const QString& stacks) {

@@ -63,9 +63,9 @@ TEST(TournamentEventPopups, TheHandForHandBannerFadesOut) {
     driver.Gone("popup_instantiate_fullscreen_TournamentHandForHand/_goBanner", 1);
 }
 
-// Through hand-for-hand play the banner stands between hands: each hand's start lets it play its way out, each hand's
-// end brings it back, and once hand-for-hand is over a hand's end brings nothing.
-TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
+// The banner stays through the hands once opened: neither a hand's start nor its end touches it, only the end
+// notice takes it down, and an end notice with no banner up does nothing.
+TEST(TournamentEventPopups, TheHandForHandBannerStaysUntilItsEndNotice) {
     Driver driver;
     driver.Run(R"(include sign_in
                   sandbox tour-register 8001
@@ -75,22 +75,18 @@ TEST(TournamentEventPopups, HandForHandShowsTheBannerBetweenHands) {
                   until _textStartDate
                   sandbox push TGM_Notice_NOTI _code=2)");
     constexpr const char* kBanner = "popup_instantiate_fullscreen_TournamentHandForHand/_goBanner";
-    const auto fadesOut = [&](const char* push) {
-        SCOPED_TRACE(push);
-        const Node banner = driver.Until(kBanner);
-        driver.Wait(0.5);
-        driver.Run(QString("sandbox push ") + push);
-        driver.Until([&] { return banner.Alpha() < 0.9; }, "the banner fading");
-        EXPECT_TRUE(driver.Sees(kBanner));
-        driver.Gone(kBanner, 1);
-    };
-    fadesOut("Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=7");
-    driver.Run(QString("sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=7\n until %1\n wait 1\n"
-                       " shot shots/tour_event_hand_for_hand.png")
-                   .arg(kBanner));
-    fadesOut("TGM_Notice_NOTI _code=3");
-    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=8
-                  sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
+    const Node banner = driver.Until(kBanner);
+    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=1 _long_stageNo=7
+                  wait 1
+                  sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=7
+                  wait 1)");
+    EXPECT_TRUE(driver.Sees(kBanner));
+    EXPECT_GT(banner.Alpha(), 0.9);
+    driver.Run("shot shots/tour_event_hand_for_hand.png");
+    driver.Run("sandbox push TGM_Notice_NOTI _code=3");
+    driver.Gone(kBanner, 1);
+    driver.Run(R"(sandbox push Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=8
+                  sandbox push TGM_Notice_NOTI _code=3
                   wait 1)");
     EXPECT_FALSE(driver.Sees(kBanner));
 }
@@ -101,10 +97,12 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     Driver driver;
     NHPLOGameTable* view = SeatAtTournament(driver);
     ASSERT_TRUE(view);
+    // The table's break clock draws digits of the same name.
+    constexpr const char* kDigits = "popup_instantiate_fullscreen_TournamentStartNotice/_imageRemainTimeSec";
     const auto digits = [&] {
         QStringList shown; // the digits drawn, left to right
-        for (QString target = "_imageRemainTimeSec[0]"; driver.Sees(target);
-             target = QString("_imageRemainTimeSec[%1]").arg(shown.size()))
+        for (QString target = QString(kDigits) + "[0]"; driver.Sees(target);
+             target = QString("%1[%2]").arg(kDigits).arg(shown.size()))
             shown << driver.Until(target, 0).As<Image>().Sprite().section('_', -1);
         return shown.join(' ');
     };
@@ -115,11 +113,11 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     EXPECT_EQ(digits(), "0 7");
     driver.Wait(7.5);
     EXPECT_EQ(digits(), "0 0");
-    driver.Gone("_imageRemainTimeSec", 2);
+    driver.Gone(kDigits, 2);
     view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 130);
     driver.Wait(0.05);
     EXPECT_EQ(digits(), "1 2 9");
-    driver.Gone("_imageRemainTimeSec", 140);
+    driver.Gone(kDigits, 140);
 
     // A table window that took 3.6 s to open leaves out the 3 whole seconds of them.
     struct LateWindow final : IdleDesktop {
@@ -182,26 +180,47 @@ TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
         double late;
         int32_t seconds;
         const char* reads;
-    } cases[] = {{0, 300, "05:00"}, {40, 300, "04:20"}, {0, 6000, "100:00"}};
+    } cases[] = {{0, 300, "0 5 0 0"}, {40, 300, "0 4 2 0"}, {0, 6000, "9 9 5 9"}};
+    const auto digits = [&] {
+        QStringList shown;
+        for (const char* target : {"_breakPopup/_imageRemainTimeMin[0]", "_breakPopup/_imageRemainTimeMin[1]",
+                                   "_breakPopup/_imageRemainTimeSec[0]", "_breakPopup/_imageRemainTimeSec[1]"})
+            shown << driver.Until(target, 0).As<Image>().Sprite().section('_', -1);
+        return shown.join(' ');
+    };
     for (const auto& [late, seconds, reads] : cases) {
         SCOPED_TRACE(reads);
         view->ShowBreakTimePopup(Clock::Time() - late, seconds);
-        driver.Expect("_breakPopup/_textRemainTime", reads, 0.5);
+        driver.Wait(0.05);
+        EXPECT_EQ(digits(), reads);
     }
     driver.Run("shot shots/tour_event_break.png");
+    // A table window that took 3.6 s to open, for a table entered late, leaves out the 3 whole seconds of them.
+    struct LateWindow final : IdleDesktop {
+        bool IsTableProcess() const override { return true; }
+        double GetTableOpenDelay() const override { return 3.6; }
+    } late;
+    DesktopLink::Install(&late);
+    TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->enterDelayCheck = true;
+    view->ShowBreakTimePopup(Clock::Time(), 300);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "0 4 5 7");
+    DesktopLink::Install(nullptr);
 }
 
-// A level that the server begins before the break's clock has run out ends the break on screen too.
-TEST(TournamentEventPopups, ALevelEndsTheBreak) {
+// A level clears the break on the table's record; the break's own clock stays up until it has run out.
+TEST(TournamentEventPopups, ALevelEndsTheBreakButNotItsClock) {
     Driver driver;
     NHPLOGameTable* view = SeatAtTournament(driver);
     ASSERT_TRUE(view);
     TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->breakTime = true;
-    view->ShowBreakTimePopup(Clock::Time(), 300);
-    driver.Until("_breakPopup/_textRemainTime");
+    view->ShowBreakTimePopup(Clock::Time(), 2);
+    driver.Until("_breakPopup/_imageRemainTimeMin");
     driver.Run(R"(sandbox push TGM_Level_NOTI _levelInfo._curLevel=2 _levelInfo._curInterval=120
-                  gone _breakPopup 1)");
+                  wait 1)");
     EXPECT_FALSE(TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->breakTime);
+    EXPECT_TRUE(driver.Sees("_breakPopup"));
+    driver.Gone("_breakPopup", 3);
 }
 
 // A 30 s offer counts to nought and goes a second later without buying; the club's chips are unknown here.

@@ -21,6 +21,7 @@ QtObject {
     readonly property color text: "#F2F5FA"
     readonly property color secondary: "#9AA7BA"
     readonly property color muted: "#66738A"
+    readonly property color tabIdle: "#8B90B4"
     readonly property color textOnGold: "#161B24"
     readonly property color positive: "#45D68C"
     readonly property color negative: "#FF6B70"

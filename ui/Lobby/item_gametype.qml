@@ -14,7 +14,9 @@ Tappable {
         id: label
         anchors.fill: parent
         role: Theme.Strong
-        color: tab.selected ? Theme.text : Theme.secondary
+        // The other games' names stand back, smaller.
+        scale: tab.selected ? 1 : 0.8
+        color: tab.selected ? Theme.text : Theme.tabIdle
         centered: true
         fit: true
     }

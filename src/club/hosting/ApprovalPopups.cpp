@@ -195,8 +195,18 @@ bool ClubAuthorizedBuyinListLobbyPopup::ShowPopup() {
     _tableNumber = bag.Get<int32_t>("table_number", -1);
     _tourNumber = bag.Get<int32_t>("tour_number", -1);
     _listUser.clear();
-    SetAuthorizedBuyin(bag.Get<bool>("authorized_buyin"));
+    const bool on = bag.Get<bool>("authorized_buyin");
+    _toggleAuthorizedBuyin.SetOn(on);
+    if (on)
+        AskList();
+    ShowList();
     return InstantiatePopup::ShowPopup();
+}
+
+void ClubAuthorizedBuyinListLobbyPopup::AskList() {
+    SignalManager::Connect(stringSignal_GetClubAuthListInGameInfoLobby, this,
+                           &ClubAuthorizedBuyinListLobbyPopup::OnList);
+    NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(_tourNumber, _tableNumber);
 }
 
 void ClubAuthorizedBuyinListLobbyPopup::OnDisable() {
@@ -207,9 +217,7 @@ void ClubAuthorizedBuyinListLobbyPopup::OnDisable() {
 void ClubAuthorizedBuyinListLobbyPopup::SetAuthorizedBuyin(bool on) {
     _toggleAuthorizedBuyin.SetOn(on);
     if (on) {
-        SignalManager::Connect(stringSignal_GetClubAuthListInGameInfoLobby, this,
-                               &ClubAuthorizedBuyinListLobbyPopup::OnList);
-        NetworkManager::Instance().lcs_club_P_Club_Auth_Buyin_List_REQ(_tourNumber, _tableNumber);
+        AskList();
     } else {
         _listUser.clear();
         if (auto* information = PopupManager::Instance().GetInstantiatePopup<Tournament_InformationPopup>(

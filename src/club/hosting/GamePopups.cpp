@@ -214,6 +214,8 @@ private:
     Routine DoCountDown() {
         co_await Seconds(kFirstTick);
         while (true) {
+            // A viewer who sits down in that minute has done what it asks: leaving then would take a seated player
+            // away from the game, so the count ends there.
             const auto table = TableOf(_gcKey);
             if (table && table->IsMyPlayerInTable()) {
                 ClosePopup();

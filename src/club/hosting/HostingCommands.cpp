@@ -159,6 +159,7 @@ struct Cmd_P_Club_Option_Change_RES {
             popups->ShowMessageBox(
                 E_MESSAGEBOX_TYPE::OK, {},
                 Terms::Format("clubgame_extend_time_byhost", GlobalFunction::GetTimeStringMinute2(info.param1)), gcKey);
+            // An end not yet known stays unknown: moved from nothing it would read as long past, and warn at once.
             if (table->clubGameExpireTime.isValid())
                 SetExpiry(*table, *view, table->clubGameExpireTime.addSecs(SaturatingMul<int64_t>(info.param1, 60)));
             break;
@@ -451,7 +452,7 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Game_Result_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Option_Change_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Option_Change_INFO::Run, OverlayRule::Keep);
-    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Autho_OnOff_RES::Run, OverlayRule::Hide);

@@ -87,6 +87,7 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
+    void AskList();
     void OnList(const JQVariant& bag);
     void OnClickToggle();
     void ShowList();

@@ -61,8 +61,7 @@ bool IsRequest(const relay::Entry& entry) {
 // The table process waits for the answer to any request of its game server but these, which the one window, too, sends
 // without waiting. The tunnel is then given up if it falls silent before the answer comes.
 bool AwaitsAnswer(uint32_t id) {
-    return id != gcs_connect::Close_REQ && id != gcs_play::Stage_End_Complete_REQ &&
-           id != gcs_play::Club_Auth_Buyin_List_REQ;
+    return id != gcs_connect::Close_REQ && id != gcs_play::Stage_End_Complete_REQ;
 }
 
 // A key whose address is asked for (its record is stored), or that is reserved or has a tunnel, though it may have no
@@ -198,7 +197,8 @@ void LobbyRelay::OnTableConnected(int64_t gcKey, bool accepted) {
 // is dropped (its server is gone, its tunnel failed) gives up its key, and so counts no more.
 bool LobbyRelay::IsOpeningATable() const {
     for (int key = 1; key <= kMostTables; ++key) {
-        if (IsKeyTakenOutside(key) && !_tables.Find(key) && std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
+        if (IsKeyTakenOutside(key) && !_tables.Find(key) &&
+            std::ranges::find(_heldAccepted, key) == _heldAccepted.end())
             return true;
     }
     return false;

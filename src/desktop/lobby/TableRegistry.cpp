@@ -33,7 +33,8 @@ void TableRegistry::Remove(int64_t gcKey) {
 }
 
 int TableRegistry::StartedCount() const {
-    return static_cast<int>(std::ranges::count_if(_tables, [](const auto& entry) { return entry.second.processID != 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(_tables, [](const auto& entry) { return entry.second.processID != 0; }));
 }
 
 int TableRegistry::SeatedCount() const {

@@ -27,7 +27,10 @@ constexpr PageName kPageNames[PAGE_COUNT] = {
 // Tabs and pages share their indexes: index k shows game type k modulo five in both lists.
 void MainPageViewController::Awake() {
     _pageList.OnChanged(this, &MainPageViewController::OnPageChanged);
-    _pageList.OnBeginDrag(this, [this] { OnBeginDrag(navigationList); });
+    _pageList.OnBeginDrag(this, [this] {
+        OnBeginDrag(navigationList);
+        _events.pagesDragged();
+    });
     _pageList.OnEndDrag(this, [this] {
         navigationList.SnapTo(_pageList.Target());
         BlockAWhile();

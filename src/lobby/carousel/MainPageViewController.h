@@ -23,6 +23,8 @@ public:
         std::function<void()> pageLeft = [] {};
         // Any tab, the current one too.
         std::function<void()> tabTapped = [] {};
+        // The player has started to drag the pages.
+        std::function<void()> pagesDragged = [] {};
     };
 
     // Shows that game type's page afresh and makes it current. The events must stay valid as long as the carousel.

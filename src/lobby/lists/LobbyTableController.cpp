@@ -70,8 +70,13 @@ void LobbyTableController::Initialize(E_GAME_TYPE gameType) {
     _goListTypeToggle.Select(static_cast<int>(_viewType));
     _myMttToggle.Select(static_cast<int>(_mttTabType));
     UpdateGold();
-    _mainPageViewController->init(
-        gameType, {.pageLeft = [this] { StopUpdateList(); }, .tabTapped = [this] { _filterPanel->Hide(); }});
+    _mainPageViewController->init(gameType, {.pageLeft = [this] { StopUpdateList(); },
+                                             .tabTapped = [this] { _filterPanel->Hide(); },
+                                             .pagesDragged =
+                                                 [this] {
+                                                     if (SubListViewController* page = CurrentPage())
+                                                         page->HideEmptyText();
+                                                 }});
 }
 
 void LobbyTableController::SetSnapGameType(E_GAME_TYPE gameType) {

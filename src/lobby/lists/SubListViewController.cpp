@@ -153,7 +153,8 @@ bool SubListViewController::IsRecommended(int64_t minBuyIn) const {
     return stake && stake->min_buyin == minBuyIn;
 }
 
-// Row 0 when none is.
+// Row 0 when none is. Counted from the list's first row, not from the push: a list asked again for a window further
+// down would otherwise scroll to the push's own position of the row, which is another row.
 template <class Row>
 int SubListViewController::FirstRecommended() {
     for (int index = 0; const Row* row = Rows<Row>().Find(index); ++index) {

@@ -24,6 +24,8 @@ public:
     // Shows the rows as they now are, in place.
     void UpdateList();
     void ClosePreview();
+    // Until the next push.
+    void HideEmptyText() const { mListView.Set("emptyTerm", QString()); }
     void ShowLiveEvents();
 
 private:

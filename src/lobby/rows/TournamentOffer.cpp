@@ -87,7 +87,7 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
         return {Date(tournament.time_start)};
     case _e_state::play:
         if (OffersLateRegistration(tournament) && LateRegistrationLeft(tournament, now) >= 0)
-            return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "positive"};
+            return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "negative"};
         return {Duration("mtt_info_time2", now - tournament.time_start)};
     case _e_state::end:
     case _e_state::pause:

@@ -30,7 +30,7 @@ struct TournamentOffer {
 
 struct TournamentTimeLine {
     QString text; // empty for a tournament that was called off
-    const char* color = "secondary";
+    const char* color = "text";
 
     static TournamentTimeLine For(const _s_list_info& tournament, int64_t now);
 };

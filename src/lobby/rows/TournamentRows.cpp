@@ -32,13 +32,16 @@ int64_t Now() {
     return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
 }
 
+// Taking part is green, a late one red; the player's own entry, to leave or to play, blue; an invitation grey; the
+// rest, which only lets the player look, purple.
 const char* ButtonColor(TournamentOffer::E_STATE_TYPE action) {
     switch (action) {
-    case Register: return "gold";
+    case Register: return "green";
     case Late_Reg: return "red";
-    case Cancel: return "omaha";
-    case Enter: return "green";
-    default: return "raised";
+    case Cancel:
+    case Enter: return "blue";
+    case Invitational: return "raised";
+    default: return "purple";
     }
 }
 

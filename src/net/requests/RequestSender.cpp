@@ -8,7 +8,11 @@ void RequestSender::ShowOverlay(Overlay overlay) {
     constexpr double kSecondsToAnswer = 20;
     // The reconnect popup does its own waiting. A table left behind it still sends when its turn runs out, and an
     // overlay would then cover Try Again and Quit.
-    if (overlay != Overlay::None && !ReconnectPopup::IsInCharge())
+    if (overlay == Overlay::None || ReconnectPopup::IsInCharge())
+        return;
+    if (overlay == Overlay::Unseen)
+        PopupManager::Instance().WaitForResponse(kSecondsToAnswer);
+    else
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
 }
 

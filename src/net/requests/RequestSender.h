@@ -14,6 +14,8 @@ public:
         None,
         Blocker, // swallows input but shows nothing
         Spinner,
+        Unseen, // neither shows nor blocks anything, but the answer is waited for as under the others
+
     };
 
     virtual ~RequestSender() = default;

@@ -129,16 +129,9 @@ void Notice(const P_TGM_Notice_NOTI& info, int64_t gcKey, Command*) {
         table.tounamentStartTime = GlobalFunction::GetCurrentTime();
         break;
     case HFH_start:
-    case pause_invoke_start:
-        // Hand-for-hand play brings the banner back at the end of each hand until it ends; a pause deals no hands.
-        if (info._code == HFH_start)
-            table.handForHand = true;
-        at->popups->ShowTournamentHandForHandPopup(gcKey);
-        break;
+    case pause_invoke_start: at->popups->ShowTournamentHandForHandPopup(gcKey); break;
     case HFH_end:
     case pause_invoke_end:
-        if (info._code == HFH_end)
-            table.handForHand = false;
         if (auto* banner = at->popups->GetPopup<TournamentHandForHandPopup>(PopupType::TournamentHandForHand))
             banner->HidePopup();
         break;
@@ -187,9 +180,6 @@ void Level(const P_TGM_Level_NOTI& info, int64_t gcKey, Command*) {
         return;
     TableInfo& table = *at->table;
     const auto& level = info._levelInfo;
-    // A level ends the break, also one whose clock on this table has not run out, as when the server ended it early.
-    if (table.breakTime)
-        at->view->HideBreakTimePopup();
     table.breakTime = false;
     table.currentLevel = level._curLevel;
     table.currentBlindsTime = level._curInterval;

@@ -19,7 +19,7 @@ Node {
     }
 
     SequentialAnimation {
-        objectName: "HandofHandStart"
+        objectName: "HandofHand"
 
         ParallelAnimation {
             NumberAnimation { target: banner; property: "opacity"; from: 0; to: 1; duration: 250 }

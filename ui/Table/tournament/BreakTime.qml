@@ -12,6 +12,7 @@ Panel {
 
     Column {
         anchors.centerIn: parent
+        spacing: Theme.gap
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -20,6 +21,18 @@ Panel {
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "local_cafe"; size: 32; color: Theme.secondary }
             Label { term: "clubgame_break"; role: Theme.Heading }
         }
-        Label { objectName: "_textRemainTime"; width: 280; role: Theme.Display; color: Theme.gold; centered: true }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Repeater {
+                model: 2
+                Picture { objectName: "_imageRemainTimeMin"; width: 40; height: 60; atlas: "result" }
+            }
+            Label { anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -10; text: ":"; role: Theme.Display; color: Theme.gold }
+            Repeater {
+                model: 2
+                Picture { objectName: "_imageRemainTimeSec"; width: 40; height: 60; atlas: "result" }
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "boot/device/TrackingManager.h"
 #include "framework/GlobalFunction.h"
+#include "framework/PopupManager.h"
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/panel/NHPLOInputController.h"
 #include "table/actions/popups/TablePopupController.h"
@@ -15,7 +16,6 @@
 #include "table/core/seats/TimeBank.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/ofc/OFCPlayerSeat.h"
-#include "tournament/table/popups/TournamentHandForHandPopup.h"
 
 namespace {
 
@@ -171,16 +171,12 @@ struct Cmd_P_Stage_Number_INFO {
         if (info._byte_stageNoTy == StageNo_HandEnd)
             EndHand(*table, *view);
         else if (info._byte_stageNoTy == StageNo_HandStart)
-            HideHandForHand(*view);
+            HideHandForHand();
         view->DisplayHandNumber(info._long_stageNo);
     }
 
-    // The banner stands between the hands of hand-for-hand play, and plays its way out as each hand begins.
-    static void HideHandForHand(NHPLOGameTable& view) {
-        TablePopupController* popups = view.GetTablePopupController();
-        if (auto* banner = popups->GetPopup<TournamentHandForHandPopup>(PopupType::TournamentHandForHand))
-            banner->HidePopup();
-    }
+    // Only an app-wide banner goes as a hand starts; the table's own stays up until hand-for-hand ends.
+    static void HideHandForHand() { PopupManager::Instance().ClosePopup(PopupType::TournamentHandForHand); }
 
     static void EndHand(const TableInfo& table, NHPLOGameTable& view) {
         if (table.handForHand) {

@@ -3,12 +3,14 @@
 #include "engine/Tween.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
+#include "tournament/table/popups/DigitImages.h"
 
 REGISTER_BEHAVIOUR(TournamentBreakTimePopup);
 
 namespace {
 
 constexpr double kFadeTime = 0.3;
+constexpr double kFirstTick = 0.01;
 constexpr double kTickInterval = 0.1;
 
 void EndBreak(int64_t gcKey) {
@@ -30,20 +32,33 @@ void TournamentBreakTimePopup::ShowPopup(int64_t gcKey, double startTime, int32_
     StartRoutine(DoCountDown(gcKey, startTime, seconds));
 }
 
-void TournamentBreakTimePopup::HidePopup() {
-    if (!IsActive())
-        return;
-    StopAllRoutines();
-    Animate(Root()).FadeTo(0, kFadeTime).OnComplete([this] { SetActive(false); });
+void TournamentBreakTimePopup::SetTimer(int64_t minutes, int64_t seconds) {
+    const auto draw = [](const Image& image, int64_t digit) {
+        image.SetSprite(DigitImages::kAtlas, DigitImages::kPrefix + QString::number(digit));
+    };
+    draw(_imageRemainTimeMin[0], minutes / 10);
+    draw(_imageRemainTimeMin[1], minutes % 10);
+    draw(_imageRemainTimeSec[0], seconds / 10);
+    draw(_imageRemainTimeSec[1], seconds % 10);
 }
 
+// The break holds for its seconds and a second more; the clock counts from the notice, not from the showing.
 Routine TournamentBreakTimePopup::DoCountDown(int64_t gcKey, double startTime, int32_t seconds) {
-    for (int64_t left; (left = seconds - static_cast<int64_t>(Clock::Time() - startTime)) >= 0;) {
-        _textRemainTime.SetText(QString("%1:%2").arg(left / 60, 2, 10, QChar('0')).arg(left % 60, 2, 10, QChar('0')));
+    co_await Seconds(kFirstTick);
+    while (_imageRemainTimeMin.size() == 2 && _imageRemainTimeSec.size() == 2) {
+        const double elapsed = Clock::Time() - startTime;
+        if (elapsed > double(seconds) + 1) {
+            EndBreak(gcKey);
+            Animate(Root()).FadeTo(0, kFadeTime).OnComplete([this] { SetActive(false); });
+            co_return;
+        }
+        // The very last tick can count one second past the break; the digits stay at 0 there. The pictures hold
+        // 99:59 at most: a longer break would ask for a tens-of-minutes picture that does not exist and show none.
+        constexpr int64_t kLongestShown = 99 * 60 + 59;
+        const int64_t left = std::clamp<int64_t>(seconds - static_cast<int64_t>(elapsed), 0, kLongestShown);
+        SetTimer(left / 60, left % 60);
         co_await Seconds(kTickInterval);
     }
-    EndBreak(gcKey);
-    Animate(Root()).FadeTo(0, kFadeTime).OnComplete([this] { SetActive(false); });
 }
 
 void TournamentBreakTimePopup::OnApplicationPause(bool paused) {

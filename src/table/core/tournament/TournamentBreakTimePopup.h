@@ -9,12 +9,13 @@ class TournamentBreakTimePopup final : public Behaviour {
 public:
     // `startTime` is when the break was announced, on the frame clock; it may be shown a hand later.
     void ShowPopup(int64_t gcKey, double startTime, int32_t seconds);
-    // A level has begun: the break is over, whatever this clock says.
-    void HidePopup();
+    // Minutes and seconds in four digit pictures.
+    void SetTimer(int64_t minutes, int64_t seconds);
 
 private:
     void OnApplicationPause(bool paused) override;
     Routine DoCountDown(int64_t gcKey, double startTime, int32_t seconds);
 
-    UI_FIELD(Label, _textRemainTime);
+    UI_FIELDS(Image, _imageRemainTimeMin);
+    UI_FIELDS(Image, _imageRemainTimeSec);
 };

@@ -70,10 +70,6 @@ void NHPLOGameTable::ShowBreakTimePopup(double startTime, int32_t seconds) {
     _breakPopup->ShowPopup(_gcKey, startTime, seconds);
 }
 
-void NHPLOGameTable::HideBreakTimePopup() {
-    _breakPopup->HidePopup();
-}
-
 void NHPLOGameTable::ShowRebuyButton(bool show) {
     const auto table = GetTableInfo();
     _goRebuyButton.SetActive(show && table && MayRebuy(*table));

@@ -44,10 +44,7 @@ REGISTER_BEHAVIOUR(TournamentAddOnPopup);
 
 void TournamentAddOnPopup::Awake() {
     _buttonConfirm.OnClick(this, &TournamentAddOnPopup::OnClickConfirm);
-    const auto cancel = [this] {
-        UIUtil::PlayClick();
-        ClosePopup();
-    };
+    const auto cancel = [this] { ClosePopup(); };
     _buttonCancel.OnClick(this, cancel);
     _buttonClose.OnClick(this, cancel);
 }
@@ -102,6 +99,7 @@ Routine TournamentAddOnPopup::DoUpdateTime() {
             ClosePopup();
             co_return;
         }
+        // At the very last tick the whole seconds can reach one past the offer; the text stays at 0 there.
         const int64_t left = std::max<int64_t>(0, _remainTime - static_cast<int64_t>(elapsed));
         _textRemainTime.SetText(GlobalFunction::GetTimeStringSecond(left, true));
         co_await Seconds(kTick);
@@ -109,7 +107,6 @@ Routine TournamentAddOnPopup::DoUpdateTime() {
 }
 
 void TournamentAddOnPopup::OnClickConfirm() {
-    UIUtil::PlayClick();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;

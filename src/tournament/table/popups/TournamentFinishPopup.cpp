@@ -87,7 +87,7 @@ bool TournamentFinishPopup::ShowPopup() {
         _textBuyInFee.SetText(Format("{0}+{1}", GlobalFunction::DisplayChipText(_reEntryMoney, moneyType),
                                      GlobalFunction::DisplayChipText(_reEntryFee, moneyType)));
         _textReEntryCount.SetText(Format("({0}/{1})", _reEntryCurCount, _reEntryMaxCount));
-        _imageCurrency.SetSprite(_clubNum != 0 ? "club_chip" : "gold");
+        UIUtil::SetChipImage(moneyType, _imageCurrency);
     }
     SoundManager::Instance().PlaySound(Sound::Popup);
     return true;

@@ -6,7 +6,7 @@
 REGISTER_BEHAVIOUR(TournamentHandForHandPopup);
 
 namespace {
-constexpr const char* kOpenClip = "HandofHandStart";
+constexpr const char* kOpenClip = "HandofHand";
 constexpr const char* kCloseClip = "HandofHandEnd";
 } // namespace
 
