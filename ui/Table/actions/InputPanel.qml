@@ -4,7 +4,7 @@ import Kit
 Node {
     id: panel
 
-    readonly property int rowTop: 1118
+    readonly property int rowTop: 1146
     readonly property int rowWidth: width - 2 * Theme.margin
 
     behaviour: "NHPLOInputController"
@@ -32,7 +32,7 @@ Node {
         objectName: "_reserveControls"
         behaviour: "ReserveControls"
         x: Theme.margin
-        y: 1124
+        y: 1128
         width: panel.rowWidth
         allowSwitchOff: true
         visible: false
@@ -44,15 +44,14 @@ Node {
         ReserveBox { objectName: "_toggleCheck"; place: 3; term: "action_check_u" }
         ReserveBox { objectName: "_toggleAllin"; place: 4; term: "action_allin_u" }
     }
-    // The sit-out option is always there; the wait for the big blind comes when the server offers it.
+    // The sit-out option is always there, at the right beside the player's seat; the wait for the big blind comes
+    // above it when the server offers it, to a player who has no cards.
     Item {
         x: Theme.margin
-        y: 1226
         width: panel.rowWidth
-        height: 52
 
-        OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand"; visible: true }
-        OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right }
+        OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right; y: 1072 - height - Theme.gap }
+        OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand"; anchors.right: parent.right; y: 1072; visible: true }
     }
     ActionButton {
         id: comeback
@@ -60,7 +59,6 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.rowTop
         width: 360
-        height: 100
         tone: "gold"
         label.term: "action_imback"
         visible: false
@@ -75,10 +73,10 @@ Node {
         width: showCards.visible ? showCards.width : panel.rowWidth
         visible: false
 
-        ActionButton { objectName: "_actionButton"; height: 100 }
-        ActionButton { objectName: "_actionButton"; height: 100 }
-        ActionButton { objectName: "_actionButton"; height: 100 }
-        ActionButton { objectName: "_actionButton"; height: 100 }
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
+        ActionButton { objectName: "_actionButton" }
     }
     ActionButton {
         id: showCards
@@ -86,7 +84,6 @@ Node {
         x: panel.width - Theme.margin - width
         y: panel.rowTop
         width: (panel.rowWidth - Theme.gap) / 2
-        height: 100
         tone: "green"
         label.text: "Show Cards"
         visible: false
