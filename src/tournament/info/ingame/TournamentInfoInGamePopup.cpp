@@ -179,7 +179,7 @@ void TournamentInfoInGamePopup::OnDisable() {
 
 void TournamentInfoInGamePopup::SendInfoReq() {
     if (_subscription.IsRunning())
-        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _clubNumber != 0, _entryNo);
+        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _entryNo, _clubNumber != 0);
 }
 
 void TournamentInfoInGamePopup::ShowPanel(Tab panel) {
