@@ -250,10 +250,13 @@ void ChipsController::PaySeat(const Node& pot, int realSeatIndex) {
     if (table && !table->HasSeat(realSeatIndex))
         return JQDebug::LogErr("Chips", "Table {0} has no seat {1}", table->number, realSeatIndex);
     const auto seat = table ? table->GetSeatInfoByRealSeatIndex(realSeatIndex) : nullptr;
-    if (!seat || seat->IsEmpty())
+    if (!seat)
         return;
+    // A winner who has just left still has the pot paid out with its sound; only the chip has nowhere to go.
     if (_seatRing->IsShow())
         SoundManager::Instance().PlaySound(Sound::ChipsToWinner);
+    if (seat->IsEmpty())
+        return;
     MoveChip(pot, At(_transformAcquiredChipSlotList, seat->displaySeatIndex), _chipType, kFlightTime);
 }
 
