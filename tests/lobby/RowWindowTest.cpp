@@ -130,6 +130,25 @@ TEST(RowWindow, TheUnlockLooksAgainAtTheLastRowShown) {
     EXPECT_EQ(requests, (Requests{{15, 75}, {30, 90}})) << "row 70 of 15 to 75 is near the end";
 }
 
+// A window of its own at the top, and a move of one step however far the row lies: the tournament's tables list.
+TEST(RowWindow, ASizeOfItsOwnAtTheTopAndOneStepAtATime) {
+    const struct {
+        int first, end, shown;
+        Requests expected;
+    } cases[] = {
+        {15, 95, 20, {{0, 60}}},  {30, 110, 35, {{15, 95}}}, {45, 125, 5, {{30, 110}}},
+        {0, 40, 100, {{15, 95}}}, {15, 95, 85, {{30, 110}}}, {0, 60, 10, {}},
+    };
+    for (const auto& [first, end, shown, expected] : cases) {
+        Requests requests;
+        RowWindow window([&](int from, int to) { requests.emplace_back(from, to); },
+                         {.size = 80, .step = 15, .unlockSeconds = 0, .minTotal = 60, .topSize = 60, .oneStep = true});
+        window.OnPushed(first, end, 200);
+        window.OnRowShown(shown);
+        EXPECT_EQ(requests, expected) << "row " << shown << ", window from " << first;
+    }
+}
+
 TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
     RecordedWindow list;
     list.window.OnPushed(60, 100, 0);

@@ -67,6 +67,11 @@ const Case kCases[] = {
     {"registering at a table puts the club after the ticket",
      [](Requests& r) { r.game_P_Registration_REQ(1, 5, 6, 7, 2, 1, _e_gps::none, 0, 0); }, 1, 12, 1306,
      Overlay::Blocker, "05000000 06000000 02000000 01000000 07000000 00 0000000000000000 0000000000000000"},
+    {"a buy-in with the balance it comes out of",
+     [](Requests& r) { r.game_P_Buyin_REQ(2, _e_buyin_t::buyin, 460000, 125000000); }, 2, 12, 1302, Overlay::Blocker,
+     "01 e004070000000000 4059730700000000"},
+    {"giving a buy-in up carries no amounts", [](Requests& r) { r.game_P_Buyin_REQ(2, _e_buyin_t::cancel, 0, 0); }, 2,
+     12, 1302, Overlay::Blocker, "5b 0000000000000000 0000000000000000"},
     {"leaving", [](Requests& r) { r.conn_P_Close_REQ(4); }, 4, 11, 1121, Overlay::None, "00"},
     {"placing cards",
      [](Requests& r) {

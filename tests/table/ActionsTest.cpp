@@ -198,12 +198,12 @@ TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
     )");
 }
 
-TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStake) {
+TEST_F(BuyingIn, AnOpenFaceTableStepsByItsBigBlindNotItsStake) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
     const auto table = Table(SitAt(401, 0, 500000));
     table->gameType = _e_game_limit::normal;
-    table->bigBlind = 0;
-    table->stake = 70000;
+    table->bigBlind = 70000;
+    table->stake = 30000;
     driver.Run(R"(
         sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
         tap _sliderBuyIn

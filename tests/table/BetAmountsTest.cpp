@@ -1,5 +1,7 @@
 #include "table/actions/betting/BetPresets.h"
+#include "table/actions/buyin/BuyInRange.h"
 #include "table/actions/presets/BettingSetInputControls.h"
+#include "table/core/records/TableInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,42 @@ TEST(AmountRange, RoundsDownToStepsWithinItsLimits) {
     };
     for (const auto& [range, position, amount] : cases)
         EXPECT_EQ(range.AmountAt(position), amount) << range.minimum << ".." << range.maximum << " at " << position;
+}
+
+TEST(BuyInRange, TheTablesLimitsLessTheChipsThereAndNoMoreThanTheBalance) {
+    using Type = BuyInPopupType;
+    const struct {
+        const char* name;
+        Type type;
+        bool openFace;
+        int64_t balance, userChips;
+        int64_t minimum, maximum;
+    } cases[] = {
+        {"a buy-in", Type::BuyIn, false, 50000, 0, 2000, 10000},
+        {"a buy-in the balance caps", Type::BuyIn, false, 3000, 0, 2000, 3000},
+        {"a balance below the minimum", Type::BuyIn, false, 1500, 0, 2000, 1500},
+        {"no balance", Type::BuyIn, false, 0, 0, 2000, 0},
+        {"a rebuy counts the chips still there", Type::Rebuy, false, 50000, 500, 1500, 9500},
+        {"adding chips starts at the big blind", Type::AddChips, false, 50000, 4000, 200, 6000},
+        {"and at an open-face table at the stake", Type::AddChips, true, 50000, 4000, 700, 6000},
+        {"chips above the maximum", Type::AddChips, false, 50000, 12000, 200, 0},
+        {"removing chips is never offered", Type::RemoveChips, false, 50000, 4000, 0, 0},
+    };
+    TableInfo table;
+    table.minimumBuyin = 2000;
+    table.maximumBuyin = 10000;
+    table.bigBlind = 200;
+    table.stake = 700;
+    for (const auto& c : cases) {
+        table.gameType = c.openFace ? _e_game_limit::normal : _e_game_limit::no_limit;
+        const AmountRange range = BuyInRange(c.type, table, c.balance, c.userChips);
+        EXPECT_EQ(range.minimum, c.minimum) << c.name;
+        EXPECT_EQ(range.maximum, c.maximum) << c.name;
+        EXPECT_EQ(range.step, 200) << c.name;
+        // Wherever the handle stands, the amount is never more than the maximum.
+        for (const int64_t position : {int64_t{0}, Percent(33), AmountRange::kLastPosition})
+            EXPECT_LE(range.AmountAt(position), c.maximum) << c.name << " at " << position;
+    }
 }
 
 TEST(AmountRange, TheHandleIsPlacedByTheInverse) {

@@ -341,6 +341,23 @@ TEST_F(Playback, ClearStopsTheResultThatIsPlaying) {
     EXPECT_NE(Table(slot)->state, CO_STATE_END);
 }
 
+// A snapshot keeps a final table's shuffle that waits behind the hand; leaving the table does not.
+TEST_F(Playback, LeavingTheTableDropsTheNoticesThatWaitBehindTheHand) {
+    Arrange(401, "0:600000:Ann 3:700000:Bob");
+    const int slot = OpenTable(401);
+    Request(slot, FXState::Rusult, P_Result_INFO{.resultList = {{.seatIdx = 3, .returnHiChip = 500, .userChip = 1}}});
+    Request(slot, FXState::FinalTableShuffleSeat, P_TGM_Notice_NOTI{._code = e_notice_type::final_table_shuffle});
+    driver.Wait(0.2);
+    driver.Run("sandbox push P_Table_Leave_Complete_INFO");
+    driver.Wait(0.1);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::Waiting);
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Wait(0.1);
+        ASSERT_FALSE(driver.Sees("\"Seats are being drawn*\""));
+    }
+    driver.Run("wait 3\n sandbox received P_Stage_End_Complete_REQ 0");
+}
+
 TEST_F(Playback, ARefusedBuyInOrAVacatedSeatSpoilsOnlyItsOwnEntry) {
     Arrange(401, "0:600000:Ann 3:700000:Bob");
     const int slot = OpenTable(401);

@@ -20,7 +20,9 @@ TEST(TournamentBlindsInfo, CountsTheBreakFromItsLatestStart) {
         {{15, 2}, 3 * 60, 53 * 60},  // in a :55 break of 10 minutes that began the hour before
         {{14, 57}, 8 * 60, 58 * 60}, // in the same break, before the hour
         {{14, 50}, 0, 5 * 60},       // between breaks
-        {{14, 56}, 9 * 60, 59 * 60}, {{14, 55}, 10 * 60, 60 * 60},
+        {{14, 56}, 9 * 60, 59 * 60},
+        {{14, 55}, 10 * 60, 0},
+        {{14, 57, 0, 300}, 7 * 60 + 59, 57 * 60 + 59}, // the whole seconds left, not one more
     };
     for (const auto& [now, left, toNext] : cases) {
         EXPECT_EQ(Panel::BreakSecondsLeft(now, 55, 10), left) << now.toString().toStdString();
@@ -159,26 +161,37 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
     // The journeys' clock starts on the hour, and the details name the break's minute and length.
     const QTime now = GlobalFunction::GetCurrentTime().time();
     ASSERT_LT(now.minute(), 2);
-    driver.Wait(now.msecsTo(QTime(now.hour(), 2)) / 1000.0 + 0.1);
+    // Half a second before 3:00 is left, the break still reads it: a clock that cut now to its second would read
+    // 03:01.
+    driver.Wait(now.msecsTo(QTime(now.hour(), 2)) / 1000.0 - 0.5);
     driver.Run(R"J(expect _textLeftTime 03:00
                   until TourRankingRow_0
                   expect _textMyPosition -
-                  shot shots/tour_info_ingame.png)J");
+                  shot shots/tour_info_ingame.png
+                  wait 1)J");
 
     table->breakTime = false;
-    table->nextSmallBlind = 50;
-    table->nextBigBlind = 100;
-    table->nextAnte = 10;
-    driver.Run(
-        R"(sandbox push MTT_InGame_Change_INFO tour_no=7002 InGame_Detail_update_Info.state=3 InGame_Detail_update_Info.remain_user_cnt=50 InGame_Detail_update_Info.join_user_cnt=96
-                  expect _textLeftTime 08:00
+    const QString change = "sandbox push MTT_InGame_Change_INFO tour_no=7002 InGame_Detail_update_Info.state=3 "
+                           "InGame_Detail_update_Info.remain_user_cnt=%1 InGame_Detail_update_Info.join_user_cnt=96\n";
+    driver.Run(change.arg(50) + R"(expect _textLeftTime 08:00
                   sandbox push MTT_InGame_Change_INFO tour_no=9999 InGame_Detail_update_Info.remain_user_cnt=1
                   wait 0.5
-                  expect _textEntries "50 / 96"
-                  tap "Tables"
-                  until TournamentTableRow_0
+                  expect _textEntries "50 / 96")");
+    // A level whose small blind stays for the next has no end to count to, and stays so.
+    for (const int64_t next : {50, 75}) {
+        table->nextSmallBlind = next;
+        driver.Run(change.arg(50) + "wait 0.2\n expect _textLeftTime --:--");
+    }
+    // The figures sit with the ranking: an update while the tables are shown is not applied.
+    driver.Run(R"(tap "Tables"
+                  until TournamentTableRow_0)");
+    driver.Run(change.arg(40) + R"(wait 0.2
                   tap TournamentTableRow_0
                   until TourInfoPlayerRow_0
+                  tap _buttonBack
+                  until TournamentTableRow_0
+                  tap "Ranking"
+                  expect _textEntries "50 / 96"
                   tap "Blinds"
                   until TourInfoBlindRow_0
                   shot shots/tour_info_ingame_blinds.png)");
@@ -203,6 +216,28 @@ TEST(TournamentInfoInGame, TheTablesWindowMovesOnlyWhenAnUpdateArrives) {
     driver.Run("until TournamentTableRow_30\n wait 3\n sandbox last MTT_InGame_Tables_REQ s_idx=0 e_idx=40\n" + update +
                "\n wait 0.8\n sandbox last MTT_InGame_Tables_REQ s_idx=0 e_idx=40\n wait 0.4\n"
                " sandbox last MTT_InGame_Tables_REQ s_idx=15 e_idx=95");
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
+// The information asks with the player's entry and whether the table is a club's, each in its own field.
+TEST(TournamentInfoInGame, AsksWithTheEntryAndTheClubFlag) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    const std::shared_ptr<TableInfo> table = TournamentTable();
+    const struct {
+        const char* before;
+        int32_t club;
+        QString asked;
+    } cases[] = {{"", 5, "is_club=true entry_no=0"}, {"sandbox tour-register 7002\n", 0, "is_club=false entry_no=1"}};
+    for (const auto& [before, club, asked] : cases) {
+        SCOPED_TRACE(asked.toStdString());
+        driver.Run(QString(before) + "wait 1");
+        table->clubNumber = club;
+        TournamentInfoInGamePopup* popup = OpenPopup(driver);
+        ASSERT_TRUE(popup);
+        driver.Run("wait 0.1\n sandbox last MTT_InGame_Info_REQ tour_no=7002 " + asked);
+        popup->Root().Destroy();
+    }
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
 }
 

@@ -64,7 +64,14 @@ Node {
         objectName: "_goTurn"
         anchors.fill: parent
 
-        BarGauge { objectName: "_timeBank"; x: 8; y: parent.height + 4; width: parent.width - 16; height: 6 }
-        Badge { objectName: "_textLeftTime"; x: parent.width - width + 8; y: -18; height: 28 }
+        Node {
+            objectName: "_timeBank"
+            anchors.fill: parent
+            behaviour: "TimeBank"
+            visible: false
+
+            BarGauge { objectName: "_imageRadialSlider"; x: 8; y: parent.height + 4; width: parent.width - 16; height: 6 }
+            Badge { objectName: "_textLeftTime"; x: parent.width - width + 8; y: -18; height: 28 }
+        }
     }
 }

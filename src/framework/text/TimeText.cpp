@@ -46,6 +46,14 @@ QDateTime GetCurrentUTCTime() {
     return Clock::UtcNow().addMSecs(std::llround(DataManager::serverTimeGap * 1000));
 }
 
+int64_t SecondsUntil(int64_t unixSeconds) {
+    return GetCurrentUTCTime().secsTo(QDateTime::fromSecsSinceEpoch(unixSeconds));
+}
+
+int64_t SecondsSince(int64_t unixSeconds) {
+    return QDateTime::fromSecsSinceEpoch(unixSeconds).secsTo(GetCurrentUTCTime());
+}
+
 QDateTime ToLocalTime(int64_t unixSeconds) {
     return QDateTime::fromSecsSinceEpoch(unixSeconds);
 }

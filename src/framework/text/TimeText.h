@@ -18,6 +18,10 @@ QDateTime GetCurrentUTCTime();
 // A moment from the wire, in seconds since 1970, in the device's zone.
 QDateTime ToLocalTime(int64_t unixSeconds);
 QDateTime ConvertToUTCTime(const QDateTime& local);
+// Whole seconds from now (UTC) to a moment of the wire, and since one, counted from the milliseconds of now: a count
+// that cut now to its second first would read one second high for most of each second.
+int64_t SecondsUntil(int64_t unixSeconds);
+int64_t SecondsSince(int64_t unixSeconds);
 // Reads "2024-03-05 17:08:42", with or without time, seconds or zone. Invalid when the text is no date.
 QDateTime ParseDateTime(const QString& text, Qt::TimeSpec whenNoZone = Qt::UTC);
 void TimeFromToCheckAndSwap(QDateTime& from, QDateTime& to);

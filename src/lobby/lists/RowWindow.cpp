@@ -53,7 +53,7 @@ void RowWindow::OnRowShown(int index) {
 
 std::optional<int> RowWindow::FirstRowFor(int index) const {
     const int step = _shape.step;
-    if (_shape.oneStepAtATime) {
+    if (_shape.oneStepAtATime || _shape.oneStep) {
         if (_total < MinTotal())
             return {};
         if (index < _first + Edge())
@@ -74,7 +74,7 @@ std::optional<int> RowWindow::FirstRowFor(int index) const {
 
 void RowWindow::MoveTo(int first) {
     _isLocked = _hasMoved = true;
-    _request(first, first + _shape.size);
+    _request(first, first + (first == 0 && _shape.topSize > 0 ? _shape.topSize : _shape.size));
 }
 
 // The player may have stopped at the last known row meanwhile, where no further row would come into view.

@@ -22,9 +22,11 @@ public:
         int minTotal = 0;            // the window moves only in a list of this many rows; 0 for `size`
         bool movesOnRowShown = true; // false: a row only says where the player is, and the unlock moves the window
         bool recheckLastRow = false; // the unlock looks again at the last row shown, whether or not it asked to move
+        int topSize = 0;             // the window that a move back to row 0 asks for, when it differs from `size`
         // A row moves the window by one step at most, a row shown while the lock holds asks for nothing, and each push
         // opens the lock `unlockSeconds` after itself.
         bool oneStepAtATime = false;
+        bool oneStep = false; // a row moves the window by one step at most; the lock works as without it
     };
     // Sends the list's start request for the rows from `first` up to `end`. It replaces the running one.
     using Requester = std::function<void(int first, int end)>;

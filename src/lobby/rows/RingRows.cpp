@@ -59,15 +59,12 @@ void RingRow::ShowStake(const Record& record, int seats) {
     _go9PlayerIcon.SetActive(!isOpenFace && seats == 9);
 }
 
-void RingRow::ShowRecommended(bool isRecommend, bool isOutlined, bool glows) {
+void RingRow::ShowRecommended(bool isRecommend, bool glows) {
     _goRecommend.SetActive(isRecommend);
-    _buttonEnter.As<Panel>().SetHighlighted(isOutlined);
-    if (glows) {
+    _goGlow.StopTweens();
+    _goGlow.SetAlpha(0);
+    if (glows)
         Animate(_goGlow).FadeTo(1, 0.3, Ease::InQuad).Then().FadeTo(0, 1, Ease::InQuad);
-    } else if (!isOutlined) {
-        _goGlow.StopTweens();
-        _goGlow.SetAlpha(0);
-    }
 }
 
 void gridItem_TableList_TableItem::Awake() {
@@ -89,7 +86,7 @@ void gridItem_TableList_TableItem::UpdateInfo(const _s_table_view_data& table, O
     // Those seated in green, then the seats.
     _textUserCount.SetMarkup("<color=#00ff9c>{0} </color>/ {1}", int{table.cur_user_cnt}, int{table.max_user_cnt});
     Root().Set("vacant", table.cur_user_cnt == 0);
-    ShowRecommended(options.isRecommend, options.isFocused, options.isFocused && options.isRequestList);
+    ShowRecommended(options.isRecommend, options.isFocused && options.isRequestList);
     ShowPreview(options.isShowInfo);
 }
 
@@ -132,7 +129,7 @@ void gridItem_TableList_Group::UpdateInfo(const _s_p_group_view_data& stake, boo
     ShowStake(stake, stake.max_seat);
     _textUserCount.SetText(QString::number(stake.group_user_cnt));
     ShowTableCount();
-    ShowRecommended(isRecommend, isRecommend, isRecommend && isRequestList);
+    ShowRecommended(isRecommend, isRecommend && isRequestList);
 }
 
 void gridItem_TableList_Group::Join() const {

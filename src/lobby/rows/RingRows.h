@@ -22,7 +22,7 @@ protected:
     template <class Record>
     void ShowStake(const Record& record, int seats);
     // `glows` draws the eye to the row once.
-    void ShowRecommended(bool isRecommend, bool isOutlined, bool glows);
+    void ShowRecommended(bool isRecommend, bool glows);
 
     UI_FIELD(Button, _buttonEnter);
     UI_FIELD(Label, _textGameType);

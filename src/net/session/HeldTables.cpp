@@ -43,10 +43,9 @@ bool HeldTables::Reopen(const std::vector<P_CONN_LockList>& tables) {
     NetworkManager& network = NetworkManager::Instance();
     std::vector<P_GS_Info_REQ::ReqData> requests;
     for (const P_CONN_LockList& table : tables) {
-        // On the desktop a slot is taken as soon as its table's address is asked for, so each gets its own.
-        const DesktopLink* desktop = DesktopLink::Current();
-        const int slot =
-            desktop ? desktop->GetEmptyTableIndex() : network.hooks.tables.findEmptySlot(table.tourNo != 0);
+        // On the desktop a slot is taken as soon as its table's address is asked for, so each gets its own. When none
+        // is left the player is told so, and the rest are given up.
+        const int slot = network.hooks.tables.findEmptySlot(table.tourNo != 0);
         if (slot < 0)
             break;
         network.hooks.tables.reserveSlot(slot);

@@ -24,17 +24,6 @@ constexpr auto kColorRunning = "#01BAFF";
 constexpr auto kColorEnd = "#969696";
 constexpr double kTickSeconds = 0.2;
 
-// Whole seconds from now to a moment of the wire, counted from the milliseconds of now: a count that cut now to its
-// second first would read one second high for most of each second.
-int64_t SecondsUntil(int64_t unixSeconds) {
-    return GlobalFunction::GetCurrentUTCTime().secsTo(QDateTime::fromSecsSinceEpoch(unixSeconds));
-}
-
-// Whole seconds since a moment of the wire.
-int64_t SecondsSince(int64_t unixSeconds) {
-    return QDateTime::fromSecsSinceEpoch(unixSeconds).secsTo(GlobalFunction::GetCurrentUTCTime());
-}
-
 QString TwoDigits(int value) {
     return QString::number(value).rightJustified(2, '0');
 }
@@ -204,7 +193,7 @@ void Information_InfoPanel::ShowLateRegistration() {
     if (_isLr && GlobalFunction::GetCurrentUTCTime() < QDateTime::fromSecsSinceEpoch(_lrTime)) {
         // Total hours: a window of a day or more must not read as a few hours.
         _textSuffixTime.SetText("(" + Terms::Get("mtt_info_time6") + " " +
-                                GlobalFunction::GetTimeStringHour(SecondsUntil(_lrTime)) + ")");
+                                GlobalFunction::GetTimeStringHour(GlobalFunction::SecondsUntil(_lrTime)) + ")");
         return;
     }
     _textSuffixTime.SetText("(" + Terms::Get("mtt_info_time5") + ")");
@@ -214,7 +203,7 @@ void Information_InfoPanel::ShowLateRegistration() {
 }
 
 int64_t Information_InfoPanel::SecondsToStart() const {
-    return SecondsUntil(_startTime);
+    return GlobalFunction::SecondsUntil(_startTime);
 }
 
 void Information_InfoPanel::SetRemainTime() {
@@ -222,7 +211,7 @@ void Information_InfoPanel::SetRemainTime() {
     if (BeforeStart(_state)) {
         _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsToStart()));
     } else if (_state == _e_state::play) {
-        _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsSince(_startTime)));
+        _textTime.SetText(GlobalFunction::GetTimeStringHour(GlobalFunction::SecondsSince(_startTime)));
     } else if (_state == _e_state::end || _state == _e_state::pause) {
         _textTime.SetText(StartTimeText(_endTime));
         return;
@@ -242,7 +231,7 @@ Routine Information_InfoPanel::CountDown() {
             if (_editButtons.Exists())
                 _editButtons.SetDisable(left < 61);
         } else if (_state == _e_state::play) {
-            _textTime.SetText(GlobalFunction::GetTimeStringHour(SecondsSince(_startTime)));
+            _textTime.SetText(GlobalFunction::GetTimeStringHour(GlobalFunction::SecondsSince(_startTime)));
             ShowLateRegistration();
         }
         co_await Seconds(kTickSeconds);

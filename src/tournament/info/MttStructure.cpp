@@ -92,6 +92,7 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
     else
         _textDay.SetTerm("multiday_label_day", kFirstDayDepth + 1 - flight.step_depth);
     _textTitle.SetText(flight.tour_name);
+    // The local clock's own time of the start, summer time included: no hour is left out in summer.
     const QDateTime start = GlobalFunction::ToLocalTime(flight.start_time);
     _textStartTime.SetText(Format("{0}, {1} {2}", GlobalFunction::GetMonthOfString(start.date().month()),
                                   start.date().day(), start.toString("HH:mm")));

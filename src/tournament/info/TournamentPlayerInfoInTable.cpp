@@ -3,7 +3,6 @@
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
-#include "framework/popups/BasePopupBehaviour.h"
 #include "framework/text/MoneyText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -20,10 +19,7 @@ void TournamentPlayerInfoInTable::Awake() {
     _list.OnFillRow(this, &TournamentPlayerInfoInTable::OnGetItemByIndex);
     _list.SetCount(0);
     _buttonOpenTable.OnClick(this, &TournamentPlayerInfoInTable::OnClickOpenTable);
-    _buttonBack.OnClick(this, [this] {
-        UIUtil::PlayClick();
-        SetActive(false);
-    });
+    _buttonBack.OnClick(this, [this] { Hide(); });
 }
 
 void TournamentPlayerInfoInTable::Set(int32_t tourNumber, int32_t tableNumber, int32_t minStack, int32_t maxStack,
@@ -107,26 +103,34 @@ void TournamentPlayerInfoInTable::OnClickOpenTable() {
         TableInfoManager& tables = TableInfoManager::Instance();
         const int64_t key = tables.GetGCKeyByTourNumber(_tournamentIndex);
         const std::shared_ptr<TableInfo> open = key != 0 ? tables.GetTableInfoByGCKey(key) : nullptr;
-        if (!open || TableCommonFuction::CheckOpenedTable(open->siNumber, _tableNumber, 0))
+        if (!open)
             return;
-        // A desktop table process has no tables of its own to give: the lobby opens it in a window of its own.
+        // A desktop table process has no tables of its own to give: the lobby checks what is open and opens it in a
+        // window of its own, and the detail stays.
         if (DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess()) {
             desktop->OpenLobbyTournamentTable(open->siNumber, _tableNumber, _tournamentIndex, open->clubNumber);
-        } else {
-            const int slot = TableCommonFuction::GetEmptyTableIndex(true, true);
-            if (slot < 0)
-                return;
-            NetworkManager::Instance().SetTableDataInfo(slot, {.connectGameType = open->siNumber,
-                                                               .tournamentNumber = _tournamentIndex,
-                                                               .tableNumber = _tableNumber,
-                                                               .clubNumber = open->clubNumber});
-            NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Enter_REQ(_tournamentIndex, slot);
+            return;
         }
+        if (TableCommonFuction::CheckOpenedTable(open->siNumber, _tableNumber, 0))
+            return;
+        const int slot = TableCommonFuction::GetEmptyTableIndex(true, true);
+        if (slot < 0)
+            return;
+        NetworkManager::Instance().SetTableDataInfo(slot, {.connectGameType = open->siNumber,
+                                                           .tournamentNumber = _tournamentIndex,
+                                                           .tableNumber = _tableNumber,
+                                                           .clubNumber = open->clubNumber});
+        NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Enter_REQ(_tournamentIndex, slot);
     }
-    // Both ways the detail goes, and so does the information that shows it: the lobby's or the table's.
-    SetActive(false);
-    if (auto* shownIn = Root().GetBehaviourInParents<BasePopupBehaviour>(); shownIn && !shownIn->IsClose())
-        shownIn->ClosePopup();
+    // Both ways the detail goes, and the lobby's information with it; a table's information stays open.
+    Hide();
     if (popup && !popup->IsClose())
         popup->ClosePopup();
+}
+
+void TournamentPlayerInfoInTable::Hide() {
+    if (_onHide)
+        _onHide();
+    else
+        SetActive(false);
 }

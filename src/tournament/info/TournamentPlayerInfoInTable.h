@@ -15,6 +15,8 @@ public:
     void Set(int32_t tourNumber, int32_t tableNumber, int32_t minStack, int32_t maxStack, int32_t players,
              int32_t clubNumber);
     void OnClickOpenTable();
+    // What hides the detail, when its list shows it in place of another view: that view comes back with it.
+    void SetOnHide(std::function<void()> onHide) { _onHide = std::move(onHide); }
 
 private:
     void Awake() override;
@@ -23,6 +25,7 @@ private:
     void slot_OnUpdate(const JQVariant& bag);
     Node OnGetItemByIndex(int index);
     void Subscribe();
+    void Hide();
 
     UI_FIELD(Label, _textTableNumber);
     UI_FIELD(Label, _textPlayerCount);
@@ -37,4 +40,5 @@ private:
     int32_t _clubNumber = 0;
     std::vector<P_Table_user_info> _listUserInfo;
     Subscription _subscription;
+    std::function<void()> _onHide;
 };

@@ -2,7 +2,6 @@
 
 #include "boot/AccountManager.h"
 #include "boot/OverlaidWebCall.h"
-#include "boot/device/SoundManager.h"
 #include "boot/tables/Countries.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -199,7 +198,6 @@ bool TournamentLeaderBoardPopup::ShowPopup() {
     _myLeaderBoardInfo->SetActive(false);
     _scroll.SetCount(0);
     StartRoutine(DoGetLeaderBoardList(_tlbNo));
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return true;
 }
 

@@ -6,7 +6,6 @@
 
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
-#include "boot/device/SoundManager.h"
 #include "boot/device/WebLoadTextureManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Desktop.h"
@@ -71,11 +70,9 @@ private:
         _eventlist = *groups;
         _scroll.SetCount(static_cast<int>(_eventlist.size()));
         _scroll.Refresh();
-        _goNoGroup.SetActive(_eventlist.empty());
     }
 
     UI_FIELD(ListView, _scroll);
-    UI_FIELD(Node, _goNoGroup);
     std::vector<_s_live_event_info> _eventlist;
 };
 
@@ -428,7 +425,6 @@ bool TournamentLiveEventPopup::ShowPopup() {
     _textLiveEventDesc.SetTerm("qyl_live_tooltip");
     _pageType = E_PAGE_TYPE::LiveEvent_Group;
     ShowPage();
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return true;
 }
 

@@ -25,7 +25,6 @@ Page {
             behaviour: "Panel_LiveEventGroup"
             anchors.fill: parent
             RecyclingList { objectName: "_scroll"; anchors.fill: parent; padding: Theme.gap; sidePadding: Theme.margin; spacing: Theme.gap; rowSize: 280 }
-            EmptyState { objectName: "_goNoGroup"; anchors.centerIn: parent; icon: "event"; term: "treg_live_no_groups"; visible: false }
         }
     }
     Node {

@@ -18,7 +18,7 @@ Tappable {
         Label {
             objectName: "_textTitle"
             width: parent.width
-            term: "common_ranking"
+            text: "-"
             role: Theme.Small
             color: button.highlighted ? Theme.textOnGold : Theme.secondary
             centered: true

@@ -5,10 +5,9 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
-#include "framework/Saturating.h"
 #include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
-#include "table/actions/betting/AmountRange.h"
+#include "table/actions/buyin/BuyInRange.h"
 #include "table/actions/popups/TablePopup.h"
 #include "table/actions/popups/TablePopupArguments.h"
 #include "table/core/records/TableInfo.h"
@@ -70,7 +69,7 @@ namespace {
 // A player who has just gone broke is asked while the last hand's result is still being shown.
 constexpr int kResultSeconds = 6;
 constexpr int kWarningSeconds = 6;
-constexpr double kTickSeconds = 0.25;
+constexpr double kTickSeconds = 0.5;
 
 const char* TitleOf(BuyInPopupType type) {
     switch (type) {
@@ -120,6 +119,7 @@ bool BuyInPopup::ShowPopup() {
     _tableInfo = bag.Get<std::weak_ptr<TableInfo>>("TableInfo");
     const auto table = _tableInfo.lock();
     const auto seat = table ? table->GetMySeatInfo() : nullptr;
+    // Without a seat the popup is not shown at all: shown unfilled, with the back key off, it could not be left.
     if (!seat || !TablePopup::ShowPopup())
         return false;
 
@@ -135,11 +135,7 @@ bool BuyInPopup::ShowPopup() {
 
 void BuyInPopup::Set(const TableInfo& table, int64_t balance, int64_t userChips) {
     _moneyType = table.moneyType;
-    const int64_t step = table.IsOpenFace() ? table.stake : table.bigBlind;
-    _range = {.minimum =
-                  _type == Type::AddChips ? step : std::max<int64_t>(0, SaturatingSub(table.minimumBuyin, userChips)),
-              .maximum = std::max<int64_t>(0, std::min(SaturatingSub(table.maximumBuyin, userChips), balance)),
-              .step = step};
+    _range = BuyInRange(_type, table, balance, userChips);
 
     const bool isClub = _moneyType == DataManager::MoneyType::Club_Chip;
     _textTitle.SetTerm(TitleOf(_type));
@@ -151,7 +147,7 @@ void BuyInPopup::Set(const TableInfo& table, int64_t balance, int64_t userChips)
     _textAvailableBalance.SetText(GlobalFunction::DisplayChipText(balance, _moneyType));
     _textMinBuyIn.SetTerm("buyin_min", GlobalFunction::DisplayChipText(_range.minimum, _moneyType));
     _textMaxBuyIn.SetTerm("buyin_max", GlobalFunction::DisplayChipText(_range.maximum, _moneyType));
-    _sliderBuyIn.SetInteractable(_range.HasChoice());
+    _sliderBuyIn.SetInteractable(_range.minimum != _range.maximum);
     _sliderBuyIn.SetStep(_type == Type::AddChips ? AmountRange::kLastPosition : 0);
     RefreshAmount();
 }
@@ -161,10 +157,10 @@ void BuyInPopup::RefreshAmount() {
     // buy-in; the range keeps it at the minimum instead.
     _sendAmount = _range.AmountAt(_sliderBuyIn.Step());
     _textAmountValue.SetText(GlobalFunction::DisplayChipText(_sendAmount, _moneyType));
-    _buttonOK.SetDisable(_sendAmount <= 0);
 }
 
-// Either time may be 0, for no limit. Both run on while the app is in the background.
+// Either time may be 0, for no limit. Both run on while the app is in the background. The rathole time counts down
+// also when the buy-in itself has no limit, so that what it shows is never a stale time.
 Routine BuyInPopup::DoCountDown(int buyInSeconds, int ratholingSeconds) {
     _textLeftTime.SetActive(buyInSeconds > 0);
     _goNotice.SetActive(ratholingSeconds > 0);
@@ -189,12 +185,13 @@ void BuyInPopup::DisplayLeftTime(int seconds) {
 }
 
 void BuyInPopup::DisplayNotice(int seconds) {
+    _goNotice.SetActive(seconds > 0);
     _textRatholingTime.SetText(TimeLeftText(seconds));
 }
 
 void BuyInPopup::OnClickLimit(int64_t position) {
     UIUtil::PlayClick();
-    if (_range.HasChoice())
+    if (_range.minimum != _range.maximum)
         _sliderBuyIn.SetStep(position);
 }
 

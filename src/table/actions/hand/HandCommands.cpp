@@ -180,7 +180,8 @@ struct Cmd_P_Stage_Number_INFO {
 
     static void EndHand(const TableInfo& table, NHPLOGameTable& view) {
         if (table.handForHand) {
-            view.GetTablePopupController()->ShowTournamentHandForHandPopup(table.gcKey);
+            if (TablePopupController* popups = view.GetTablePopupController())
+                popups->ShowTournamentHandForHandPopup(table.gcKey);
         } else if (table.breakTime) {
             view.DisplayInfo(table);
             view.ShowBreakTimePopup(table.breakStartTime, table.breakTimeSeconds);

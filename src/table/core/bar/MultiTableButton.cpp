@@ -3,13 +3,13 @@
 #include "framework/JQDebug.h"
 #include "table/core/bar/MultiBtnCard.h"
 #include "table/core/records/TableInfo.h"
+#include "table/core/seats/TimeBank.h"
 #include "table/core/view/GameTableController.h"
-
-#include <cmath>
 
 REGISTER_BEHAVIOUR(MultiTableButton);
 
 void MultiTableButton::Awake() {
+    _timer = _timeBank.GetBehaviour<TimeBank>();
     _button.OnClick(this, &MultiTableButton::OnClick);
     Reset();
 }
@@ -26,6 +26,8 @@ int MultiTableButton::GetTableIndex() const {
 
 void MultiTableButton::OnClick() {
     GameTableController* host = GameTableController::Current();
+    if (!host)
+        return;
     if (host->IsTableOpened(_ButtonIndex))
         host->OnClickTableButton(_ButtonIndex);
     else
@@ -79,13 +81,15 @@ void MultiTableButton::RefreshMultiButton() {
     _goOFC.SetActive(face == Face::OpenFace);
     _goOFCFantasyLand.SetActive(face == Face::FantasyLand);
     Root().Set("background", Background());
+    // The countdown stays through other changes at the table: a player sitting down does not end the player's turn.
     if (face == Face::Watching || face == Face::SitOut)
         ShowTimer(false);
 }
 
 void MultiTableButton::ShowTable(bool show) {
     _isShowTable = show;
-    _goLight.SetActive(show);
+    // An empty slot stays unlit, also while its list of games is open.
+    _goLight.SetActive(show && !_tableInfo.expired());
 }
 
 void MultiTableButton::SetTournyFinalTable(bool isFinal) {
@@ -94,8 +98,12 @@ void MultiTableButton::SetTournyFinalTable(bool isFinal) {
 }
 
 void MultiTableButton::SetCard(const std::vector<uint16_t>& cardValues) {
-    if (cardValues.size() != 2 && cardValues.size() != 4)
-        return JQDebug::Log("MultiTableButton", "No hand of [{0}] cards", cardValues.size());
+    if (cardValues.size() != 2 && cardValues.size() != 4) {
+        JQDebug::Log("MultiTableButton", "No hand of [{0}] cards", cardValues.size());
+        // The cards stay as they were, but the hand has been dealt.
+        _goIconWait.SetActive(false);
+        return;
+    }
     const std::vector<MultiBtnCard*> cards = _goHoleCards.GetBehavioursInChildren<MultiBtnCard>();
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i]->SetActive(i < cardValues.size());
@@ -119,27 +127,13 @@ void MultiTableButton::ShowOFCTurn(int markCount) {
 }
 
 void MultiTableButton::SetTime(uint16_t seconds, double elapsed) {
-    ShowTimer(false);
-    if (seconds > 0)
-        _countdown = StartRoutine(DoCountDown(seconds, Clock::Time() - elapsed));
+    _timer->Play(0, false, seconds, Clock::Time() - elapsed, _e_time::turnWaitTime);
+    _goTurn.SetActive(true);
 }
 
 void MultiTableButton::ShowTimer(bool show) {
     if (show)
         return;
-    _countdown.Stop();
-    _goTurn.SetActive(false);
-}
-
-// Only a display: the seat's own timer warns, and reports the time-out.
-Routine MultiTableButton::DoCountDown(double seconds, double startTime) {
-    _goTurn.SetActive(true);
-    for (double left; (left = seconds - (Clock::Time() - startTime)) > 0;) {
-        const double fill = left / seconds;
-        _timeBank.SetValue(fill);
-        _timeBank.SetColor(fill > 0.66 ? "positive" : fill > 0.33 ? "gold" : "negative");
-        _textLeftTime.SetText(QString::number(std::lround(left)));
-        co_await NextFrame();
-    }
+    _timer->Stop();
     _goTurn.SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TableInfo;
+class TimeBank;
 
 // One slot of the multi-table bar. It tells at a glance what goes on at its table: the kind of game by its colour,
 // the player's cards or state, and a countdown while it is the player's turn. An empty slot offers another table.
@@ -44,7 +45,6 @@ private:
     void OnClick();
     Face CurrentFace() const;
     const char* Background() const;
-    Routine DoCountDown(double seconds, double startTime);
 
     UI_FIELD(Button, _button);
     UI_FIELD(Node, _goLight);
@@ -57,13 +57,13 @@ private:
     UI_FIELD(Node, _goOFCFantasyLand);
     UI_FIELDS(Node, _imageOFCTurn);
     UI_FIELD(Node, _goTurn);
-    UI_FIELD(Gauge, _timeBank);
-    UI_FIELD(Label, _textLeftTime);
+    UI_FIELD(Node, _timeBank);
 
     std::weak_ptr<TableInfo> _tableInfo;
     int _ButtonIndex = -1;
     bool _isShowTable = false;
     bool _isShowCard = false;
     bool _isTournyFinalTable = false;
-    RoutineHandle _countdown;
+    // The seats' own timer, counting without a table: no warning and no time-out request.
+    TimeBank* _timer = nullptr;
 };

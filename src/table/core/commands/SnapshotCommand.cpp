@@ -120,7 +120,7 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     if (!view)
         return;
     // Whatever is still being played of a hand is older than the snapshot.
-    view->StopPlayback();
+    view->StopPlayback(true);
     table->Clear();
     view->Reset();
     table->state = info.tableState;

@@ -239,7 +239,7 @@ void Cmd_P_Table_Leave_Complete_INFO::Run(const P_Table_Leave_Complete_INFO&, in
     NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
     if (!view)
         return;
-    view->StopPlayback();
+    view->StopPlayback(false);
     JQDebug::Log("Cmd_P_Table_Leave_Complete_INFO", "GC Key [{0}]", gcKey);
 }
 

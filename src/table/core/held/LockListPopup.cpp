@@ -49,6 +49,8 @@ public:
         const bool hasStarted = table.tourNo != 0 && table.time_start != 0;
         _textMTT_Time.SetActive(hasStarted);
         if (hasStarted) {
+            // Counted between true instants. Read off the local clock instead, the time would be an hour off across a
+            // change to or from summer time, and in zones whose offset has changed since 1970.
             const int64_t elapsed =
                 GlobalFunction::ToLocalTime(table.time_start).secsTo(GlobalFunction::GetCurrentTime());
             _textMTT_Time.SetText(GlobalFunction::GetTimeStringHourMin_str(elapsed));

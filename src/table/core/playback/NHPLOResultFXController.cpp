@@ -18,10 +18,13 @@ void NHPLOResultFXController::SetFXState(FXState state, int64_t gcKey, bool play
 }
 
 void NHPLOResultFXController::DoReserveFXState() {
-    if (_currentFXState == FXState::RunItMultiTime)
+    if (_currentFXState == FXState::RunItMultiTime) {
         StartRoutine(PlayReserved());
-    else
-        std::erase(_queueReserveFXState, FXState::RunItMultiTime);
+        return;
+    }
+    // The runs were over before their hold came up. Releasing now would start a second effect beside the one that
+    // plays, and the hold, once reached, would keep every later effect of the table waiting for good.
+    std::erase(_queueReserveFXState, FXState::RunItMultiTime);
 }
 
 void NHPLOResultFXController::Clear() {

@@ -262,6 +262,7 @@ int GameTableController::GetGameListIndex() const {
 }
 
 void GameTableController::OnClickCloseEmptyTable(int index) {
+    UIUtil::PlayClick();
     if (MultiTableButton* button = GetMultiTableButton(index); button && !IsTableOpened(index))
         button->Reset();
     SelectOrFirst(_showTableIndex);

@@ -55,8 +55,9 @@ public:
 
     // Deals and pays each board in turn, holding the sequencer until the last one is paid.
     void ProcessRunItMulti(const P_RIT_Result_INFO& info);
-    // Drops the effects of a hand that are playing or waiting, the runs included.
-    void StopPlayback();
+    // Drops the effects of a hand that are playing or waiting, the runs included. A snapshot keeps the notices of a
+    // final table or a move, which outlast the hand; leaving the table drops those too.
+    void StopPlayback(bool keepTournamentNotices);
     void ShowWinProb(const P_RIT_Result_INFO::WinProb& entry, double delay);
     void HideWinProb();
     // Lights the cards that make a hand and greys the rest. `handPositions` count the hole cards, then the board;

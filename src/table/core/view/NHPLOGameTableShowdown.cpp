@@ -137,17 +137,22 @@ void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
     _resultFXController->DoReserveFXState();
 }
 
-void NHPLOGameTable::StopPlayback() {
+void NHPLOGameTable::StopPlayback(bool keepTournamentNotices) {
     _runItMulti.Stop();
+    bool noticeLeft = false;
+    if (keepTournamentNotices)
+        noticeLeft = _resultFXController->ClearHand();
+    else
+        _resultFXController->Clear();
     // The final table's notice hides the seats. With no shuffle left to bring them back, they would stay hidden.
-    if (!_resultFXController->ClearHand())
+    if (!noticeLeft)
         _seatRing->ShowPlayerSeat(true);
 }
 
 void NHPLOGameTable::OnApplicationPause(bool paused) {
     if (!paused || !_runItMulti.IsRunning())
         return;
-    StopPlayback();
+    StopPlayback(true);
     Reset();
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/JQVariant.h"
 #include "framework/SignalManager.h"
-#include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "lobby/rows/SelectorRows.h"
 #include "net/DesktopLink.h"
@@ -169,11 +168,14 @@ RowWindow::Shape TournamentPopupTableListTap::WindowShape() {
             .unlockSeconds = 1,
             .firstSize = 40,
             .minTotal = 60,
-            .movesOnRowShown = false};
+            .movesOnRowShown = false,
+            .topSize = 60,
+            .oneStep = true};
 }
 
 void TournamentPopupTableListTap::Awake() {
     _list.OnFillRow(this, &TournamentPopupTableListTap::OnGetItemByIndex);
+    _tournamentPlayerInfoInTable->SetOnHide(Guarded([this] { ToggleTableInfo(); }));
 }
 
 void TournamentPopupTableListTap::OnEnable() {
@@ -213,7 +215,6 @@ Node TournamentPopupTableListTap::OnGetItemByIndex(int index) {
         return {};
     return InformationLists::TableRow(
         _list, *table, index, Guarded([this](int32_t number, int32_t least, int32_t most, int32_t players) {
-            UIUtil::PlayClick();
             _tournamentPlayerInfoInTable->Set(_tournamentIndex, number, least, most, players, _clubNumber);
             ToggleTableInfo();
         }));

@@ -37,7 +37,7 @@ private:
     int32_t _clubNumber = 0;
     PushedRows<P_MTT_InGame_Rank_Change> _rankinglists;
     RowWindow _window{[this](int first, int end) { RequestRows(first, end); },
-                      {.size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true}};
+                      {.size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStep = true}};
     Subscription _subscription;
     RoutineHandle _start;
 };
@@ -66,8 +66,8 @@ private:
 class TournamentPopupTableListTap final : public Behaviour {
 public:
     void ToggleTableInfo();
-    // A first window of 40, then 80 (60 in a desktop table process); only an update moves it, a second after it
-    // arrives.
+    // A first window of 40, then 80 (60 in a desktop table process, and back at the top); only an update moves it, a
+    // second after it arrives.
     static RowWindow::Shape WindowShape();
 
 private:

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tournament/TournamentManager.h"
+#include "tournament/info/ingame/TournamentInGameTabs.h"
 
 REGISTER_BEHAVIOUR(TournamentBlindsInfoPanel);
 REGISTER_BEHAVIOUR(TournamentInfoInGamePopup);
@@ -18,15 +19,12 @@ namespace {
 
 using Tab = TournamentInfoInGamePopup::E_PANEL_TYPE;
 
-constexpr int64_t kHour = 3600;
+constexpr int64_t kHourMs = 3600 * 1000;
+constexpr int64_t kMinuteMs = 60 * 1000;
 
 std::shared_ptr<TableInfo> TableOf(int64_t gcKey) {
     TableInfoManager& tables = TableInfoManager::Instance();
     return tables.IsExistTableInfoByGCKey(gcKey) ? tables.GetTableInfoByGCKey(gcKey) : nullptr;
-}
-
-int64_t UtcNow() {
-    return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
 }
 
 QString MinutesAndSeconds(int64_t seconds) {
@@ -45,21 +43,23 @@ QString Blinds(int64_t small, int64_t big) {
 
 // --- The level and its clocks ---
 
+// Both clocks count the whole seconds left from the milliseconds of now, so that they read no second high.
 int64_t TournamentBlindsInfoPanel::BreakSecondsLeft(QTime now, int32_t breakMinute, int32_t breakMinutes) {
-    const int64_t second = now.msecsSinceStartOfDay() / 1000;
-    int64_t start = second / kHour * kHour + int64_t(breakMinute) * 60;
-    // The break that is running began at the latest :breakMinute that is not after now, maybe in the hour before.
-    if (start > second)
-        start -= kHour;
-    return std::max<int64_t>(0, start + int64_t(breakMinutes) * 60 - second);
+    const int64_t ms = now.msecsSinceStartOfDay();
+    int64_t start = ms / kHourMs * kHourMs + int64_t(breakMinute) * kMinuteMs;
+    // The break that is running began at the latest :breakMinute that is not after now, maybe in the hour before: a
+    // break that runs over the hour would otherwise read an hour more at its end.
+    if (start > ms)
+        start -= kHourMs;
+    return std::max<int64_t>(0, (start + int64_t(breakMinutes) * kMinuteMs - ms) / 1000);
 }
 
 int64_t TournamentBlindsInfoPanel::SecondsToNextBreak(QTime now, int32_t breakMinute) {
-    const int64_t second = now.msecsSinceStartOfDay() / 1000;
-    int64_t next = second / kHour * kHour + int64_t(breakMinute) * 60;
-    if (next <= second)
-        next += kHour;
-    return next - second;
+    const int64_t ms = now.msecsSinceStartOfDay();
+    int64_t next = ms / kHourMs * kHourMs + int64_t(breakMinute) * kMinuteMs;
+    if (next < ms)
+        next += kHourMs;
+    return (next - ms) / 1000;
 }
 
 void TournamentBlindsInfoPanel::Set(int64_t gcKey, int32_t level, int64_t remainTime, int64_t smallBlind,
@@ -82,8 +82,8 @@ void TournamentBlindsInfoPanel::Set(int64_t gcKey, int32_t level, int64_t remain
     _textCurrentAnte.SetText(Terms::Get("mtt_blinds_ante") + " : " + GlobalFunction::GetChipsUnit(ante));
     _textNextBlinds.SetText(Blinds(nextSmallBlind, nextBigBlind));
     _textNextAnte.SetText(Terms::Get("mtt_blinds_ante") + " : " + GlobalFunction::GetChipsUnit(nextAnte));
-    // The last level is one whose next level changes nothing: an ante alone still counts down.
-    _isLastBlind = smallBlind == nextSmallBlind && bigBlind == nextBigBlind && ante == nextAnte;
+    if (smallBlind == nextSmallBlind)
+        _isLastBlind = true;
     ShowTimes();
     if (!_refresh.IsRunning())
         _refresh = StartRoutine(Refresh());
@@ -108,8 +108,8 @@ void TournamentBlindsInfoPanel::ShowTimes() {
     }
     const QDateTime now = GlobalFunction::GetCurrentTime();
     const QDateTime counted = table->tournamentBlindCountingStartTime;
-    const int64_t elapsed = counted.isValid() ? counted.secsTo(now) : -1;
-    if (elapsed < 0 || _isLastBlind) {
+    const int64_t elapsedMs = counted.isValid() ? counted.msecsTo(now) : -1;
+    if (elapsedMs < 0 || _isLastBlind) {
         _textLeftTime.SetText("--:--");
         return;
     }
@@ -122,7 +122,7 @@ void TournamentBlindsInfoPanel::ShowTimes() {
         _textBreakTime.SetText({});
         return;
     }
-    const int64_t left = _remainTime - elapsed;
+    const int64_t left = _remainTime - elapsedMs / 1000;
     _textLeftTime.SetText(left < 1 ? QString("00:00") : MinutesAndSeconds(left));
     if (_breaktime < 0)
         _textBreakTime.SetText({});
@@ -134,10 +134,7 @@ void TournamentBlindsInfoPanel::ShowTimes() {
 // --- The popup ---
 
 void TournamentInfoInGamePopup::Awake() {
-    _buttonClose.OnClick(this, [this] {
-        UIUtil::PlayClick();
-        ClosePopup();
-    });
+    _buttonClose.OnClick(this, [this] { ClosePopup(); });
     _tabs.OnChanged(this, [this](int index) {
         if (index < 0 || index >= int(Tab::MAX) || Tab(index) == _panelType)
             return;
@@ -146,8 +143,9 @@ void TournamentInfoInGamePopup::Awake() {
     });
 }
 
+// It shows at once, without the page's slide.
 bool TournamentInfoInGamePopup::ShowPopup() {
-    SetActive(true);
+    ShowAtOnce();
     const JQVariant& bag = GetParam();
     if (bag.Count() == 0) {
         JQDebug::LogErr("TournamentInfoInGamePopup", "ShowPopup - _vParam is null");
@@ -169,7 +167,7 @@ bool TournamentInfoInGamePopup::ShowPopup() {
     After(0.01, [this] { SendInfoReq(); });
     _panelType = Tab::Unknown;
     ShowPanel(Tab::Ranking);
-    return TablePopup::ShowPopup();
+    return true;
 }
 
 void TournamentInfoInGamePopup::OnDisable() {
@@ -181,7 +179,7 @@ void TournamentInfoInGamePopup::OnDisable() {
 
 void TournamentInfoInGamePopup::SendInfoReq() {
     if (_subscription.IsRunning())
-        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _clubNumber != 0, _entryNo);
+        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _entryNo, _clubNumber != 0);
 }
 
 void TournamentInfoInGamePopup::ShowPanel(Tab panel) {
@@ -231,30 +229,31 @@ Routine TournamentInfoInGamePopup::Clock() {
 }
 
 void TournamentInfoInGamePopup::ShowClocks() {
-    const int64_t now = UtcNow();
     _textPlayTime.SetText("(" + Terms::Get("mtt_info_time2") + " " +
-                          GlobalFunction::GetTimeStringHour(now - _startTime) + ")");
+                          GlobalFunction::GetTimeStringHour(GlobalFunction::SecondsSince(_startTime)) + ")");
     if (_state != _e_state::play) {
         _textLRTime.SetText({});
         return;
     }
-    const int64_t left = _lrTime - now;
-    if (_isLr && left > 0) {
-        // Total hours, so that a long window does not read as a short one.
-        _textLRTime.SetText("(" + Terms::Get("mtt_info_time6") + " " + GlobalFunction::GetTimeStringHour(left) + ")");
+    // Open until its very end: the last fraction of a second reads 00:00:00.
+    if (_isLr && GlobalFunction::GetCurrentUTCTime() < QDateTime::fromSecsSinceEpoch(_lrTime)) {
+        // Total hours, so that a window of more than a day does not read as one of a few hours.
+        _textLRTime.SetText("(" + Terms::Get("mtt_info_time6") + " " +
+                            GlobalFunction::GetTimeStringHour(GlobalFunction::SecondsUntil(_lrTime)) + ")");
         return;
     }
     _isLr = false;
     _textLRTime.SetText("(" + Terms::Get("mtt_info_time5") + ")");
 }
 
-// Applied whichever tab is shown, so that going back to the ranking tab shows the latest figures at once rather than
-// those from before the player left it.
+// The figures sit with the ranking: while another tab is shown an update is not applied.
 void TournamentInfoInGamePopup::Refresh(const P_MTT_InGame_Detail_Update_Data& update) {
+    const std::vector<TournamentPopupRankingTap*> ranking = Root().GetBehavioursInChildren<TournamentPopupRankingTap>();
+    if (std::ranges::none_of(ranking, [](const TournamentPopupRankingTap* tab) { return tab->IsShow(); }))
+        return;
     const std::shared_ptr<TableInfo> table = TableOf(_gcKey);
     if (!table)
         return;
-    _state = update.state;
     RefreshRank(update.my_position);
     _blindsInfoPanel->Set(_gcKey, table->currentLevel, table->blindsTime, table->smallBlind, table->bigBlind,
                           table->ante, table->nextSmallBlind, table->nextBigBlind, table->nextAnte, _breakTime,

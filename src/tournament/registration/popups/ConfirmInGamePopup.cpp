@@ -145,15 +145,16 @@ bool TournamentConfirmInGamePopup::ShowPopup() {
     _textAvailabelChip.SetText(GlobalFunction::DisplayChipText(balance, MoneyType()));
     _textStartChip.SetText(GlobalFunction::GroupDigits(_startChips));
     const bool covers = _price.IsCoveredBy(balance);
-    // The caption under the double entry speaks only of a shortage: "Not available" beside a toggle that works would
-    // contradict it.
     _textDoubleBuyin.SetTerm(covers ? "game_buyin_popup_notaviailble" : "game_buyin_popup_insufficient");
+    // Shown only for a shortage: "Not available" under a double entry that can be taken would tell the player wrong.
     _textDoubleBuyin.SetActive(!covers);
     if (!covers)
         _goDoubleBuyin.SetActive(false);
     _goOKButton.SetActive(covers);
     ShowPrice(1);
-    if (!isClub) {
+    if (isClub) {
+        SoundManager::Instance().PlaySound(Sound::Popup);
+    } else {
         _toggleUseTicket.SetActive(false);
         _textNoTicket.SetActive(false);
         if (!_isListening)
@@ -167,7 +168,6 @@ bool TournamentConfirmInGamePopup::ShowPopup() {
     if (_isReEntry)
         _textReEntryBuyin.SetText(
             Format("({0}/{1})", bag.Get<int32_t>("curReEntryCount"), bag.Get<int32_t>("maxReEntryCount")));
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return true;
 }
 
@@ -203,10 +203,10 @@ void TournamentConfirmInGamePopup::OnValueChangeTicket(bool on) {
 }
 
 void TournamentConfirmInGamePopup::OnClickConfirm() {
+    UIUtil::PlayClick();
     // While the position is fetched the popup stays up: a second tap must not register a second time.
     if (_registering.IsRunning())
         return;
-    UIUtil::PlayClick();
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
     if (!table)
         return;
@@ -235,15 +235,16 @@ void TournamentConfirmInGamePopup::OnClickConfirm() {
     _registering = StartRoutine(RegisterWithPosition(entries));
 }
 
-// The position road sends what the plain one does, and the position.
+// The position road sends the player's club as the plain one does: without it a club table's entry would be taken
+// as a public one.
 Routine TournamentConfirmInGamePopup::RegisterWithPosition(int entries) {
     GPSManager& gps = GPSManager::Instance();
     while (!gps.IsLoadComplete() && !gps.IsTimeout())
         co_await Seconds(kPositionPollSeconds);
     if (gps.IsLoadComplete()) {
         NetworkManager::Instance().game_P_Registration_REQ(_gcKey, _tournament_id, static_cast<int32_t>(_table_number),
-                                                           _myClubNumber, entries, 0, _e_gps::gps, gps.GetLatitude(),
-                                                           gps.GetLongititude());
+                                                           _myClubNumber, entries, _toggleUseTicket.IsOn() ? 1 : 0,
+                                                           _e_gps::gps, gps.GetLatitude(), gps.GetLongititude());
     } else {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
     }

@@ -1,0 +1,27 @@
+#include "table/actions/buyin/BuyInRange.h"
+
+#include "framework/Saturating.h"
+#include "table/core/records/TableInfo.h"
+
+#include <algorithm>
+
+AmountRange BuyInRange(BuyInPopupType type, const TableInfo& table, int64_t balance, int64_t userChips) {
+    AmountRange range{.step = table.bigBlind}; // a table without a big blind rounds nothing
+    switch (type) {
+    case BuyInPopupType::BuyIn:
+    case BuyInPopupType::Rebuy:
+        range.minimum = SaturatingSub(table.minimumBuyin, userChips);
+        range.maximum = SaturatingSub(table.maximumBuyin, userChips);
+        break;
+    case BuyInPopupType::AddChips:
+        range.minimum = table.IsOpenFace() ? table.stake : table.bigBlind;
+        range.maximum = SaturatingSub(table.maximumBuyin, userChips);
+        break;
+    case BuyInPopupType::RemoveChips: break;
+    }
+    range.maximum = std::min(range.maximum, balance);
+    // Chips already above the table's limits, or a balance below nothing, offer nothing rather than a negative amount.
+    range.minimum = std::max<int64_t>(range.minimum, 0);
+    range.maximum = std::max<int64_t>(range.maximum, 0);
+    return range;
+}
