@@ -203,8 +203,12 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .lr_time = row.lr_time,
             .rebuyin_enable = rebuy,
             .addon_enable = addOn,
-            .rebuyin_cnt = extras ? extras->rebuys : rebuy ? 3 : 0,
-            .addon_cnt = extras ? extras->addOns : addOn ? 1 : 0,
+            .rebuyin_cnt = extras  ? extras->rebuys
+                           : rebuy ? 3
+                                   : 0,
+            .addon_cnt = extras  ? extras->addOns
+                         : addOn ? 1
+                                 : 0,
             .rebuy_chips = int32_t(stack),
             .rebuyin_gold = int32_t(extras ? extras->rebuyPrice : row.buyin),
             .addon_chips = int32_t(stack),
