@@ -155,9 +155,8 @@ TEST(RowWindow, TheHomeListStepsOnceFromWhereverTheRowIs) {
         int first, total, shown;
         Requests expected;
     } cases[] = {
-        {0, 35, 34, {}},         {40, 120, 49, {{30, 70}}}, {0, 120, 5, {}},
-        {10, 120, 15, {{0, 40}}}, {40, 120, 70, {{50, 90}}}, {60, 120, 3, {{50, 90}}},
-        {60, 0, 0, {{0, 40}}},
+        {0, 35, 34, {}},           {40, 120, 49, {{30, 70}}}, {0, 120, 5, {}},       {10, 120, 15, {{0, 40}}},
+        {40, 120, 70, {{50, 90}}}, {60, 120, 3, {{50, 90}}},  {60, 0, 0, {{0, 40}}},
     };
     for (const auto& [first, total, shown, expected] : cases) {
         RecordedWindow list({.unlockSeconds = 0, .oneStep = true});
