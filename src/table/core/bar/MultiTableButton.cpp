@@ -137,3 +137,7 @@ void MultiTableButton::ShowTimer(bool show) {
     _timer->Stop();
     _goTurn.SetActive(false);
 }
+
+void MultiTableButton::RedrawTimer() {
+    _timer->Redraw();
+}

@@ -190,7 +190,7 @@ void TournamentInfoInGamePopup::ShowPanel(Tab panel) {
 }
 
 void TournamentInfoInGamePopup::slot_OnUpdateList(const JQVariant& bag) {
-    // Another tournament's news has no place here.
+    // The signal is shared by every table's information: another tournament's news has no place here.
     if (bag.Holds<P_MTT_InGame_Info_RES>("info_res")) {
         const auto* answer = bag.GetObject<P_MTT_InGame_Info_RES>("info_res");
         if (answer->tour_no == _tournamentIndex)
