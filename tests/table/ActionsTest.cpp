@@ -500,11 +500,12 @@ TEST_F(Actions, ATickedBoxAnswersAsTheSituationAllows) {
         driver.Run("sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true");
         for (const QString& box : test.boxes)
             driver.Tap(box);
-        driver.Run(QString("sandbox forget\n sandbox push P_Select_CMD _rSelect._int_btnFlags=%1 _rSelect._long_betChip=%2 "
-                           "_rSelect._long_raiseChip=%3 _rSelect._long_maxRaiseChip=5000\n wait 0.5")
-                       .arg(test.flags)
-                       .arg(test.bet)
-                       .arg(test.raise));
+        driver.Run(
+            QString("sandbox forget\n sandbox push P_Select_CMD _rSelect._int_btnFlags=%1 _rSelect._long_betChip=%2 "
+                    "_rSelect._long_raiseChip=%3 _rSelect._long_maxRaiseChip=5000\n wait 0.5")
+                .arg(test.flags)
+                .arg(test.bet)
+                .arg(test.raise));
         if (test.action)
             driver.Run(QString("sandbox last P_Select_REQ _uint_btnFlags=%1 _long_betChip=%2 _byte_betActionTy=2")
                            .arg(test.action)
