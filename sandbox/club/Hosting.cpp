@@ -620,9 +620,21 @@ void ClubHosting::AddTournament(const Club& club, _s_club_list_info& row, const 
                          .lr_time = sitAndGo ? 0 : mtt->lr_value * common.blindup_sec,
                          .prize_pool = sitAndGo ? 0 : mtt->guaranteed,
                          .max_players = sitAndGo ? common.player : mtt->player_max};
+    if (!sitAndGo) {
+        // Late registration ends with the blind level the host chose; the icon says which extras it sells.
+        planned.late_reg_yn = mtt->lr_value > 0;
+        planned.lr_type = mtt->lr_value > 0 ? _e_lr_state::blind : _e_lr_state::none;
+        planned.lr_bi_value = uint8_t(std::clamp(mtt->lr_value, 0, 255));
+        planned.icon = (mtt->num_rebuyin != 0 ? 2 : 0) | (mtt->multiple_addon != 0 ? 1 : 0);
+    }
     Tournament& tournament =
         _play.Add(planned, sitAndGo,
                   QJsonObject{{"levelSeconds", common.blindup_sec}, {"tableSeats", 9}, {"players", sitAndGo ? 0 : 12}});
+    if (!sitAndGo)
+        tournament.extras = Tournament::Extras{.rebuys = mtt->num_rebuyin,
+                                               .addOns = mtt->multiple_addon,
+                                               .rebuyPrice = mtt->rebuyin_Amount,
+                                               .addOnPrice = mtt->addon_Amount};
     const int32_t clubNo = club.number;
     const auto member = [this, clubNo](const Account& account) {
         Club* found = _clubs.state.Find(clubNo);

@@ -183,6 +183,7 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
     const bool addOn = row.icon & 1;
     const Flight* flight = FlightOf(row.tournament_id);
     const Tournament* played = Played(row.tournament_id);
+    const std::optional<Tournament::Extras> extras = played ? played->extras : std::nullopt;
     // A rebuy and the add-on each buy one starting stack, as the play pays them.
     const int64_t stack = played ? played->startingChips : StartingChips(row);
     return {.tour_no = row.tournament_id,
@@ -195,16 +196,23 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
             .buyin_fee = row.fee,
             .min_player = 2,
             .max_player = row.max_players,
-            .lr_type = row.late_reg_yn ? _e_lr_state::time : _e_lr_state::none,
+            .lr_type = !row.late_reg_yn                    ? _e_lr_state::none
+                       : row.lr_type == _e_lr_state::blind ? _e_lr_state::blind
+                                                           : _e_lr_state::time,
+            .lr_bi_type = row.lr_type == _e_lr_state::blind ? row.lr_bi_value : uint8_t(0),
             .lr_time = row.lr_time,
             .rebuyin_enable = rebuy,
             .addon_enable = addOn,
-            .rebuyin_cnt = rebuy ? 3 : 0,
-            .addon_cnt = addOn ? 1 : 0,
+            .rebuyin_cnt = extras  ? extras->rebuys
+                           : rebuy ? 3
+                                   : 0,
+            .addon_cnt = extras  ? extras->addOns
+                         : addOn ? 1
+                                 : 0,
             .rebuy_chips = int32_t(stack),
-            .rebuyin_gold = int32_t(row.buyin),
+            .rebuyin_gold = int32_t(extras ? extras->rebuyPrice : row.buyin),
             .addon_chips = int32_t(stack),
-            .addon_gold = int32_t(row.buyin),
+            .addon_gold = int32_t(extras ? extras->addOnPrice : row.buyin),
             .break_time_start_minute = played ? BreakMinute(*played) : kBreakMinute,
             .break_time_interval_minute = played ? (played->breakSeconds + 59) / 60 : kBreakMinutes,
             .re_entry_cnt = played  ? played->reEntries

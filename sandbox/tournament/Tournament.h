@@ -169,6 +169,14 @@ public:
     };
     std::optional<Money> money;          // gold when unset
     std::optional<_s_list_info> listing; // a club's, which the lobby does not list
+    // What a club's host set for its rebuys and add-ons: counts as created, prices in hundredths of club chips.
+    struct Extras {
+        int32_t rebuys = 0; // -1 for no limit
+        int32_t addOns = 0;
+        int64_t rebuyPrice = 0;
+        int64_t addOnPrice = 0;
+    };
+    std::optional<Extras> extras;
     TableClub* club = nullptr;
 
 private:

@@ -204,6 +204,11 @@ void PopupManager::WaitForResponse(double seconds) {
     Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
 }
 
+void PopupManager::EndUnseenWait() {
+    if (!IsShowLoadingUI())
+        CancelInvoke(kResponseTimeout);
+}
+
 void PopupManager::ShowLoadingUIWithTimeOut(double seconds) {
     Controller().ShowLoadingUI(true);
     After(seconds, [this] { HideLoadingNow(); });

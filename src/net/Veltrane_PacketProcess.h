@@ -26,7 +26,9 @@
 #include <memory>
 
 // What the arrival of a message does to the loading overlay, even if the message then cannot be read.
-enum class OverlayRule { Keep, Hide, HideAfterHalfSecond };
+// EndsUnseenWait: the answer to a request sent with no overlay ends that request's wait, and leaves alone the overlay
+// of another request that is still waiting for its own answer.
+enum class OverlayRule { Keep, Hide, HideAfterHalfSecond, EndsUnseenWait };
 
 enum class Queueing {
     InOrder,

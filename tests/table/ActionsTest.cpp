@@ -232,6 +232,30 @@ TEST_F(Actions, CallCheckAndFold) {
     AwaitDealer("stacks", "0:490000 3:810000");
 }
 
+// Every offered bit takes the next slot in a fixed order. One without a label of its own keeps what its slot showed
+// last, and a tap on it sends nothing.
+TEST_F(Actions, EveryOfferedBitTakesASlot) {
+    struct Case {
+        uint32_t flags;
+        QString row;
+    };
+    const Case cases[] = {
+        {CO_BTN_RAISE | CO_BTN_CALL | CO_BTN_FOLD, "FOLD CALL 50 RAISE"},
+        {CO_BTN_CALL | CO_BTN_SMALL | CO_BTN_FOLD, "FOLD FOLD CALL 50"},
+        {CO_BTN_CHECK | CO_BTN_ALLIN | CO_BTN_WAITFORBB, "CHECK ALL-IN CALL 50"},
+        {CO_BTN_FOLD | CO_BTN_CHECK | CO_BTN_ANTE | CO_BTN_BIG | CO_BTN_BET, "CHECK ALL-IN FOLD CHECK"},
+    };
+    Sit();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.row.toStdString());
+        driver.Run(QString("sandbox push P_Select_CMD _rSelect._int_btnFlags=%1 _rSelect._long_betChip=5000 "
+                           "_rSelect._long_maxRaiseChip=500000")
+                       .arg(test.flags));
+        driver.Expect("_actionControls", test.row, 5);
+    }
+    driver.Run("sandbox forget\n tap _actionControls/\"ALL-IN\"\n wait 0.5\n sandbox received P_Select_REQ 0");
+}
+
 TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     Sit();
     Deal();
@@ -309,7 +333,7 @@ TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
     )");
     ExpectSent(CO_BTN_BET, 42500);
 
-    // 3,775 are left: halfway from 100 is 1,937.5.
+    // 3,775 are left: halfway is 1,887.5, and the minimum of 100 on top.
     Act("BET");
     driver.Run(R"(
         # The back key closes the keypad, then the sizing panel, and only then opens the table's menu.
@@ -372,7 +396,7 @@ TEST_F(Actions, TheWholeStackGoesIn) {
     Tell("opponents", "3:2000000:Ann");
     Deal("allin");
     Act("CALL");
-    driver.Expect("_actionControls", "FOLD ALL-IN 9,900", 20);
+    driver.Expect("_actionControls", "FOLD ALL-IN", 20);
     driver.Shot("shots/actions_all_in.png");
     Act("ALL-IN");
     ExpectSent(CO_BTN_ALLIN, 990000);
@@ -455,18 +479,18 @@ TEST_F(Actions, ATickedBoxStaysInSightWhenItsOfferEnds) {
 
 TEST_F(Actions, TheServersBoxReadsAsItIsOffered) {
     Sit();
-    // Offered as a plain fold, it takes the place of the player's own.
+    // Offered as a plain fold, it stands beside the player's own.
     driver.Run(R"(
         sandbox push P_Select_Reserve_INFO revBtnFlags=1 isShow=true
         expect _toggleFoldToAnyBet FOLD
-        gone _toggleFold 0
+        until _toggleFold 0
         sandbox push P_Select_Reserve_INFO revBtnFlags=3 isShow=true
         expect _toggleFoldToAnyBet FOLD TO ANY BET
         until _toggleFold 0
         sandbox push P_Select_Reserve_INFO revBtnFlags=0 isShow=true
         gone _toggleFoldToAnyBet 1
 
-        # Sitting out hides the player's own boxes, and an offer brings none back; coming back shows one Fold.
+        # Sitting out hides the player's own boxes, and an offer brings none back; coming back shows them all.
         tap _buttonSitout
         until _buttonComeback 2
         sandbox push P_Select_Reserve_INFO revBtnFlags=1 isShow=true
@@ -476,7 +500,7 @@ TEST_F(Actions, TheServersBoxReadsAsItIsOffered) {
         tap _buttonComeback
         gone _buttonComeback 2
         until _toggleCheck 0
-        gone _toggleFold 0
+        until _toggleFold 0
     )");
 }
 
@@ -519,7 +543,8 @@ TEST_F(Actions, SittingOutWaitsForTheEndOfTheHand) {
         sandbox forget
         tap _buttonSitout
         tap "Don't Show"
-        gone _buttonShowCard 0
+        gone _actionControls 0
+        until _buttonShowCard 0
         sandbox received P_Seat_REQ 0
         until _buttonComeback
         sandbox table-state 401 out 0
@@ -586,9 +611,12 @@ TEST_F(Actions, AnUncalledWinnerMayShowCardsAndHuntTheRabbit) {
     Table(1)->GetMySeatInfo()->holeCards.emplace_back(); // a back is not a card to show
     driver.Run(R"(
         tap _buttonShowCard
-        gone _actionControls 1
         sandbox received P_Show_PCard_Open_REQ 1
         sandbox last P_Show_PCard_Open_REQ _openCardValList=[0,12]
+        expect _actionControls "Don't Show"
+        tap _buttonShowCard
+        wait 0.5
+        sandbox received P_Show_PCard_Open_REQ 1
         tap _buttonRabbitHunting
     )");
 }
@@ -630,7 +658,7 @@ TEST_F(Actions, PresetsEditedInTheSettingsSizeTheNextBet) {
         tap _transformMenuButton
         tap _buttonSettings
         tap _tabBetting
-        expect _goPreFlopTextField "2.5 ×"
-        expect _goPostFlopTextField 50%
+        expect _goPreFlopTextField 2.5
+        expect _goPostFlopTextField 50
     )");
 }

@@ -75,6 +75,34 @@ TEST(AmountRange, TheHandleIsPlacedByTheInverse) {
     EXPECT_EQ(range.PositionOf(0), 0);
 }
 
+// The bet slider puts the minimum on top of its share of the maximum, and falls back to the share alone where that
+// would reach the maximum: for 200 to 1,000, 0.79 gives 990 before rounding and 0.8 gives 800.
+TEST(BetSlider, PutsTheMinimumOnTopOfItsShare) {
+    const struct {
+        AmountRange range;
+        int64_t position;
+        int64_t amount;
+    } cases[] = {
+        {{200, 1000, 100}, 0, 200},
+        {{200, 1000, 100}, Percent(55), 700},
+        {{200, 1000, 100}, Percent(79), 900},
+        {{200, 1000, 100}, Percent(80), 800},
+        {{200, 1000, 100}, Percent(100), 1000},
+        {{2050, 9999, 100}, 1, 2050}, // not rounded below the minimum
+        {{2000, 10000, 0}, Percent(33), 5300},
+        {{1500, 1500, 100}, Percent(50), 1500},
+        {{1, 9'000'000'000'000'000'001, 1}, Percent(50), 4'500'000'000'000'000'001},
+    };
+    for (const auto& [range, position, amount] : cases)
+        EXPECT_EQ(BetSliderAmountAt(range, position), amount)
+            << range.minimum << ".." << range.maximum << " at " << position;
+
+    const AmountRange range{200, 1000, 100};
+    EXPECT_EQ(BetSliderPositionOf(range, 250), Percent(25));
+    EXPECT_EQ(BetSliderPositionOf(range, 1000), Percent(100));
+    EXPECT_EQ(BetSliderPositionOf({0, 0, 100}, 0), 0);
+}
+
 TEST(BetPresets, StayInRangeAndAreOffWhenTheirSizeIsNot) {
     using Pre = PreFlopBetType;
     using Post = PostFlopBetType;
@@ -105,9 +133,8 @@ TEST(BetPresets, StayInRangeAndAreOffWhenTheirSizeIsNot) {
     }
 }
 
-// Multipliers go up to 100 with one decimal and percentages up to 1,000 without. A digit after the point is judged
-// by the value it makes, so 10.5 is taken: judging it as if it came before the point (10 x 10 + 5 > 100) would refuse
-// every fraction from 10 up.
+// Multipliers go up to 100 and percentages up to 1,000. A digit after the point is judged as if it came before it, so
+// 9.9 is taken and 10.5 is not (10 x 10 + 5 > 100).
 TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
     using enum BettingSetInputControls::Type;
     const struct {
@@ -117,8 +144,8 @@ TEST(BetPresets, TheirKeypadRefusesWhatIsOutOfBounds) {
         const char* result;
     } cases[] = {
         {BigBlind, "", 0, ""},           {BigBlind, "10", 0, "100"},    {BigBlind, "10", 1, "10"},
-        {BigBlind, "10.", 5, "10.5"},    {BigBlind, "99.", 9, "99.9"},  {BigBlind, "10.5", 1, "10.5"},
-        {BigBlind, "9.9", 1, "9.9"},     {BigBlind, "100.", 5, "100."}, {PercentOfPot, "100", 0, "1000"},
+        {BigBlind, "10.", 5, "10."},     {BigBlind, "9.", 9, "9.9"},    {BigBlind, "9.9", 1, "9.9"},
+        {BigBlind, "1.", 0, "1.0"},      {BigBlind, "100.", 5, "100."}, {PercentOfPot, "100", 0, "1000"},
         {PercentOfPot, "100", 1, "100"},
     };
     for (const auto& [type, text, digit, result] : cases)

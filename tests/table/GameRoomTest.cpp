@@ -3,6 +3,7 @@
 #include "boot/GameSettingManager.h"
 #include "boot/views/SceneManager.h"
 #include "club/core/ClubManager.h"
+#include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -170,9 +171,14 @@ TEST_F(GameRoom, ATournamentShowsThePlayersRankAndCountsABreakFromItsNotice) {
     table->breakStartTime = Clock::Time() - 40;
     table->breakTimeSeconds = 45;
     view.ShowAddOnButton(true);
-    driver.Run(R"(sandbox push P_Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=9
-                  expect _textRemainTime 00:04
-                  shot shots/table_break.png
+    driver.Run("sandbox push P_Stage_Number_INFO _byte_stageNoTy=2 _long_stageNo=9");
+    QStringList clock;
+    for (const char* digit : {"_breakPopup/_imageRemainTimeMin[0]", "_breakPopup/_imageRemainTimeMin[1]",
+                              "_breakPopup/_imageRemainTimeSec[0]", "_breakPopup/_imageRemainTimeSec[1]"})
+        clock << driver.Until(digit).As<Image>().Sprite().section('_', -1);
+    // 45 s of break from a notice 40 s old: the clock takes the whole seconds gone from the break.
+    EXPECT_EQ(clock.join(' '), "0 0 0 5");
+    driver.Run(R"(shot shots/table_break.png
                   until _goAddOnButton 0
                   gone _breakPopup 7
                   gone _goAddOnButton 0)");

@@ -41,11 +41,13 @@ TEST(HandHistoryParser, JoinsTheBoardAndNamesTheHand) {
     EXPECT_EQ(boardOf("", "4c"), Cards{3});
     EXPECT_EQ(boardOf("", ""), Cards{});
 
-    const std::pair<Sub, const char*> hands[] = {
-        {Sub::hand_two_pair, "Two pair (K, 7)"}, {Sub::hand_fold, "Fold"}, {Sub::seat_pos_bb, ""}};
-    for (const auto& [hand, text] : hands) {
+    const std::tuple<Sub, const char*, const char*> hands[] = {{Sub::hand_two_pair, "K, 7", "Two pair (K, 7)"},
+                                                               {Sub::hand_two_pair, "", "Two pair ()"},
+                                                               {Sub::hand_fold, "K, 7", "Fold"},
+                                                               {Sub::seat_pos_bb, "K, 7", ""}};
+    for (const auto& [hand, top, text] : hands) {
         const HandHistoryParser run(
-            Record{.logCode = hnd_hst_card_summary_rit_3, .subCode_2 = hand, .str_1 = "Bob y", .str_5 = "K, 7"});
+            Record{.logCode = hnd_hst_card_summary_rit_3, .subCode_2 = hand, .str_1 = "Bob y", .str_5 = top});
         EXPECT_EQ(run.GetHand(), text);
         EXPECT_EQ(run.GetRITCount(), "RIT - HAND 3");
         EXPECT_EQ(run.GetNickname(), "");
@@ -54,6 +56,40 @@ TEST(HandHistoryParser, JoinsTheBoardAndNamesTheHand) {
     ASSERT_TRUE(Terms::SetLanguage("KO"));
     EXPECT_EQ(HandHistoryParser(Record{.logCode = hnd_hst_card_summary_rit_2}).GetRITCount(), "RIT - HAND 2");
     Terms::SetLanguage("EN");
+}
+
+// Each kind of line puts its texts in its own places; the amounts are the server's text as it stands.
+TEST(HandHistoryParser, TakesEachAmountFromItsOwnPlace) {
+    using Getter = const QString& (HandHistoryParser::*)() const;
+    using P = HandHistoryParser;
+    const std::tuple<_e_game_log_code, Getter, const char*> cases[] = {
+        {hnd_hst_card_title, &P::GetDate, "s1"},
+        {hnd_hst_ofc_title, &P::GetBlind, "s2"},
+        {hnd_hst_card_title, &P::GetTableNum, "s3"},
+        {hnd_hst_card_title, &P::GetTournamentNum, "s4"},
+        {hnd_hst_card_table_state, &P::GetPotMoney, "s3"},
+        {hnd_hst_card_table_state, &P::GetNickname, "s4"},
+        {hnd_hst_card_detail, &P::GetNickname, "s1"},
+        {hnd_hst_card_detail, &P::GetBetMoney, "s2"},
+        {hnd_hst_card_detail, &P::GetBuyInMoney, "s3"},
+        {hnd_hst_card_detail_aii, &P::GetPremium, "s2"},
+        {hnd_hst_card_detail_aii, &P::GetOutsCount, "s3"},
+        {hnd_hst_card_detail_aii, &P::GetOdds, "s4"},
+        {hnd_hst_card_detail_aii, &P::GetMandatory, "s5"},
+        {hnd_hst_card_summary, &P::GetChangeMoney, "s4"},
+        {hnd_hst_card_summary_rit_1, &P::GetChangeMoney, "s4"},
+        {hnd_hst_card_summary_aii, &P::GetPremium, "s2"},
+        {hnd_hst_card_summary_aii, &P::GetPayOuts, "s3"},
+        {hnd_hst_card_summary_rit_2, &P::GetChangeMoney, "s4"},
+        {hnd_hst_card_summary_rit_2, &P::GetNickname, ""},
+        {hnd_hst_ofc_summary, &P::GetChangeMoney, "s2"},
+        {result_total_pot_rake_info, &P::GetChangeMoney, ""},
+        {result_total_pot_rake_info, &P::GetNickname, ""},
+    };
+    for (const auto& [code, get, text] : cases) {
+        const HandHistoryParser line(Record{code, {}, {}, "s1", "s2", "s3", "s4", "s5"});
+        EXPECT_EQ((line.*get)(), text) << int(code);
+    }
 }
 
 TEST(HandHistoryParser, ReadsFantasyMarksOfAnyLength) {

@@ -33,8 +33,10 @@ TEST_F(HandHistory, PagesThroughAFoldAHandRunTwiceAndSidePots) {
                   until _goNoDataUI
                   expect _textPageCount "0 / 0"
                   wait 0.6
-                  shot shots/history-empty.png
-                  key Escape
+                  shot shots/history-empty.png)");
+    for (const char* button : {"_buttonStart", "_buttonLeft", "_buttonRight", "_buttonEnd"})
+        EXPECT_FALSE(driver.Until(button).Get("interactable").toBool()) << button;
+    driver.Run(R"(key Escape
                   gone _goNoDataUI 1
                   sandbox table-script 901 2 fold fold
                   sandbox table-script 901 4 call accept)");
@@ -61,7 +63,10 @@ TEST_F(HandHistory, PagesThroughAFoldAHandRunTwiceAndSidePots) {
     EXPECT_EQ(ColorOf("_textChangeMoney[0]"), "#00ff9c");
     EXPECT_EQ(ColorOf("_textChangeMoney[1]"), "#ff1a65");
     EXPECT_EQ(ColorOf("item_Summary_UserInfo[2]/_textNick"), "#f6e622");
-    driver.Run(R"~(poke _buttonRight
+    // At either end the buttons stay usable and a press changes nothing.
+    driver.Run(R"~(tap _buttonRight
+                  tap _buttonEnd
+                  expect _textPageCount "3 / 3"
                   tap _buttonLeft
                   expect _textPageCount "2 / 3"
                   until "RIT - HAND 2"
@@ -72,6 +77,9 @@ TEST_F(HandHistory, PagesThroughAFoldAHandRunTwiceAndSidePots) {
                   shot shots/history-detail.png
                   wheel _list -30
                   wait 1
+                  tap _buttonStart
+                  expect _textPageCount "1 / 3"
+                  tap _buttonLeft
                   tap _buttonStart
                   expect _textPageCount "1 / 3"
                   until "Pre-flop" 0
@@ -112,6 +120,21 @@ TEST_F(HandHistory, PutsThePreflopHeadingFirstAndSurvivesOddLines) {
     EXPECT_FALSE(driver.Sees("item_Detail_TurnInfo[1]"));
     EXPECT_FALSE(driver.Sees("item_Summary_UserInfo/_handCard[4]")); // Bob's recycled row shows no cards
     EXPECT_EQ(ColorOf("\"n/a\""), "#00ff9c");
+}
+
+// The pages are the table's store as it is when a page is shown, as many as there were at the opening.
+TEST_F(HandHistory, PagesReadTheStoreAsItStandsNow) {
+    Arrange(401, "3:500000:Ann");
+    const std::shared_ptr<TableInfo> table = Table(SitAt(401, 0, 500000));
+    table->AddHandHistoryList({.stage_no = 20, .data_list = {{hnd_hst_card_title}}});
+    table->AddHandHistoryList({.stage_no = 30, .data_list = {{hnd_hst_card_title}}});
+    driver.Run("tap _goHandHistoryButton\n expect _textStageNum 30\n expect _textPageCount \"2 / 2\"");
+    table->AddHandHistoryList({.stage_no = 10, .data_list = {{hnd_hst_card_title}}});
+    driver.Run(R"(tap _buttonLeft
+                  expect _textStageNum 10
+                  tap _buttonEnd
+                  expect _textStageNum 20
+                  expect _textPageCount "2 / 2")");
 }
 
 TEST_F(HandHistory, OpenFaceScoresTakeTheirOpponentsColours) {

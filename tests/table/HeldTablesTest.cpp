@@ -1,4 +1,6 @@
 #include "net/session/HeldTables.h"
+#include "boot/DataManager.h"
+#include "engine/Clock.h"
 #include "framework/PopupManager.h"
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
@@ -6,6 +8,8 @@
 #include "sandbox/core/World.h"
 #include "table/core/records/TableInfoManager.h"
 #include "tests/table/TableFixture.h"
+
+#include <ctime>
 
 namespace {
 
@@ -81,6 +85,23 @@ TEST_F(HeldTableChoice, ATickStaysWithItsTableWhenRowsAreRecycled) {
                   tap _buttonConfirm
                   gone _textRecoveryCount
                   sandbox received GS_Info_REQ 0)");
+}
+
+// London's clocks went forward at 01:00 UTC on 29 March 2026: from 00:30 to 02:00 UTC is an hour and a half, though
+// the clock on the wall moved two and a half.
+TEST_F(HeldTableChoice, ATournamentsTimeIsTheTimeThatPassedAcrossAChangeOfTheClocks) {
+    qputenv("TZ", "Europe/London");
+    tzset();
+    const QDateTime start(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
+    const QDateTime now = start.addSecs(90 * 60);
+    ASSERT_NE(start.toLocalTime().offsetFromUtc(), now.toLocalTime().offsetFromUtc());
+    DataManager::serverTimeGap = static_cast<double>(Clock::UtcNow().msecsTo(now)) / 1000;
+    PopupManager::Instance().ShowLockListPopup(
+        {{.si_no = _e_si_no::HO_TOURNEY, .tourNo = 1, .stake = "11,000", .time_start = start.toSecsSinceEpoch()},
+         {.si_no = _e_si_no::HO_TOURNEY, .tourNo = 2, .stake = "5,500"}});
+    driver.Run(R"(until "1h 30m"
+                  gone "2h 30m" 0)");
+    DataManager::serverTimeGap = 0;
 }
 
 TEST_F(HeldTableChoice, ReadsInKorean) {

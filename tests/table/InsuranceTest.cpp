@@ -15,11 +15,18 @@ TEST(InsuranceOdds, FollowTheGameAndTheOutsAndPayExactly) {
     for (const auto& [game, outs, text] : cases)
         EXPECT_EQ(GetOddsInfo(game, outs).Text(), text) << outs;
 
-    const InsuranceOdds eightOuts = GetOddsInfo(HO_NORMAL, 8);
-    EXPECT_EQ(eightOuts.MaxPremium(10000, 5000), 2857);
-    EXPECT_EQ(eightOuts.MaxPremium(10000, 2000), 2000);
-    EXPECT_EQ(eightOuts.Payout(1428), 4998);
-    EXPECT_EQ(GetOddsInfo(HO_NORMAL, 11).Payout(100), 230); // 2.3 * 100 falls short in floating point
+    // game, outs, pot, the server's limit, the largest premium; a premium and its payout, both cut off.
+    const std::tuple<_e_si_no, int, int64_t, int64_t, int64_t, int64_t, int64_t> amounts[] = {
+        {HO_NORMAL, 8, 10000, 5000, 2857, 1428, 4998}, {HO_NORMAL, 8, 10000, 2000, 2000, 2000, 7000},
+        {HO_NORMAL, 11, 1000, 1000, 434, 100, 230}, // 2.3 * 100 falls short in floating point
+        {OM_NORMAL, 5, 1000, 1000, 222, 222, 999},     {OM_NORMAL, 17, 1000, 5000, 1250, 1250, 1000},
+        {OM_NORMAL, 0, 1000, 5000, 2000, 3, 1},        {HO_NORMAL, 1, 0, 5000, 0, 0, 0},
+    };
+    for (const auto& [game, outs, pot, limit, most, premium, payout] : amounts) {
+        const InsuranceOdds odds = GetOddsInfo(game, outs);
+        EXPECT_EQ(odds.MaxPremium(pot, limit), most) << outs << " outs, pot " << pot;
+        EXPECT_EQ(odds.Payout(premium), payout) << outs << " outs, premium " << premium;
+    }
     EXPECT_GT(GetOddsInfo(HO_NORMAL, 1).Payout(INT64_MAX), 0);
 }
 

@@ -219,6 +219,28 @@ TEST(TournamentInfoInGame, TheTablesWindowMovesOnlyWhenAnUpdateArrives) {
     TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
 }
 
+// The information asks with the player's entry and whether the table is a club's, each in its own field.
+TEST(TournamentInfoInGame, AsksWithTheEntryAndTheClubFlag) {
+    Driver driver;
+    driver.Run("include sign_in\n wait 1");
+    const std::shared_ptr<TableInfo> table = TournamentTable();
+    const struct {
+        const char* before;
+        int32_t club;
+        QString asked;
+    } cases[] = {{"", 5, "is_club=true entry_no=0"}, {"sandbox tour-register 7002\n", 0, "is_club=false entry_no=1"}};
+    for (const auto& [before, club, asked] : cases) {
+        SCOPED_TRACE(asked.toStdString());
+        driver.Run(QString(before) + "wait 1");
+        table->clubNumber = club;
+        TournamentInfoInGamePopup* popup = OpenPopup(driver);
+        ASSERT_TRUE(popup);
+        driver.Run("wait 0.1\n sandbox last MTT_InGame_Info_REQ tour_no=7002 " + asked);
+        popup->Root().Destroy();
+    }
+    TableInfoManager::Instance().RemoveTableInfoByGCKey(3);
+}
+
 TEST(TournamentInfoInGame, InKorean) {
     Driver driver;
     driver.Run("prefer IntroLanguage 4\n include sign_in\n wait 1");

@@ -18,7 +18,8 @@ void GameSettingPopupBase::Awake() {
 
 bool GameSettingPopupBase::ShowPopup() {
     CompareModifiedSetting();
-    SoundManager::Instance().PlaySound(Sound::Popup);
+    if (PlaysOpenSound())
+        SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

@@ -11,6 +11,10 @@ public:
     // At once, so that the next opening is a new popup, whose tabs show the saved settings.
     void ClosePopup() override { immediatelyClosePopup(); }
 
+protected:
+    // The lobby's settings sound as they open; the table's open quietly.
+    virtual bool PlaysOpenSound() const { return true; }
+
 private:
     void Awake() override;
     void OnUpdateGameSetting(const JQVariant&) { CompareModifiedSetting(); }

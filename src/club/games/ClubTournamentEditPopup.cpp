@@ -40,8 +40,8 @@ private:
             UIUtil::PlayClick();
             ClosePopup();
         });
+        // Only cancelling clicks: the picker opens without a sound of its own.
         _buttonResetStartTime.OnClick(this, [this] {
-            UIUtil::PlayClick();
             PopupManager::Instance().ShowTimeSelectPopup(
                 Guarded([this](const QDateTime& picked) { OnConfirmTimeSelectButton(picked); }), _startTime,
                 TimeSelectPopupType::EditTournamentStartTime);

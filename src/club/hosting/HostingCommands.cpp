@@ -452,7 +452,7 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Game_Result_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Option_Change_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Option_Change_INFO::Run, OverlayRule::Keep);
-    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::Hide);
+    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::EndsUnseenWait);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Autho_OnOff_RES::Run, OverlayRule::Hide);

@@ -115,7 +115,8 @@ struct Cmd_P_Club_Join_Union_RES {
 struct Cmd_P_Club_Union_INFO {
     static void Run(const P_Club_Union_INFO& info) {
         LogClub("Cmd_P_Club_Union_INFO", info.club_no);
-        // The push names no union: the notices of a removal, a departure and a disbanding are given no name.
+        // The push names no union: the notices of a removal, a departure and a disbanding are given no name, and as
+        // their texts put the name last, each ends at its full stop.
         QString message;
         switch (info.info_type) {
         case _e_union_info_type::new_union: message = Terms::Get("union_created_flash"); break;
@@ -125,6 +126,7 @@ struct Cmd_P_Club_Union_INFO {
         case _e_union_info_type::disband_union: message = Terms::Format("club_send_noti_3010", QString()); break;
         default: break;
         }
+        message = message.trimmed();
         NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::vt_chip, info.club_no, true);
         PopupManager::Instance().CloseClubLobbyPopup(info.club_no);
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())

@@ -44,14 +44,14 @@ Node {
         ReserveBox { objectName: "_toggleCheck"; place: 3; term: "action_check_u" }
         ReserveBox { objectName: "_toggleAllin"; place: 4; term: "action_allin_u" }
     }
+    // The sit-out option is always there, at the right beside the player's seat; the wait for the big blind comes
+    // above it when the server offers it, to a player who has no cards.
     Item {
         x: Theme.margin
-        y: 1224
         width: panel.rowWidth
-        visible: !row.visible && !comeback.visible
 
-        OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand" }
-        OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right }
+        OptionBox { objectName: "_buttonWaitForBB"; toggleName: "_toggleWaitForBB"; term: "action_wait_for_bb"; anchors.right: parent.right; y: 1072 - height - Theme.gap }
+        OptionBox { objectName: "_buttonSitout"; toggleName: "_toggleSitout"; term: "action_sitout_next_hand"; anchors.right: parent.right; y: 1072; visible: true }
     }
     ActionButton {
         id: comeback

@@ -2,6 +2,7 @@
 
 #include "engine/services/Terms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,6 +66,26 @@ BetPreset PostFlopPreset(PostFlopBetType type, float percent, const BetSituation
     case PostFlopBetType::Max: return Maximum(situation);
     default: return Minimum(situation);
     }
+}
+
+// In long double, which holds every amount exactly where a float would lose chips.
+int64_t BetSliderAmountAt(const AmountRange& range, int64_t position) {
+    if (position >= AmountRange::kLastPosition)
+        return range.maximum;
+    const long double share =
+        static_cast<long double>(std::max<int64_t>(position, 0)) / AmountRange::kLastPosition * range.maximum;
+    const long double onTop = share + range.minimum;
+    int64_t amount = static_cast<int64_t>(onTop < range.maximum ? onTop : share);
+    if (range.step > 0)
+        amount -= amount % range.step;
+    return range.Clamp(amount);
+}
+
+int64_t BetSliderPositionOf(const AmountRange& range, int64_t amount) {
+    if (range.maximum <= 0)
+        return 0;
+    const long double share = static_cast<long double>(std::clamp<int64_t>(amount, 0, range.maximum)) / range.maximum;
+    return std::llroundl(share * AmountRange::kLastPosition);
 }
 
 QString MultiplierText(float bigBlinds) {

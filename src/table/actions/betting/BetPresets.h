@@ -23,5 +23,11 @@ struct BetPreset {
 BetPreset PreFlopPreset(PreFlopBetType type, float bigBlinds, const BetSituation& situation);
 BetPreset PostFlopPreset(PostFlopBetType type, float percent, const BetSituation& situation);
 
+// The bet slider. The minimum comes on top of the slider's share of the maximum; where that would pass the maximum, the
+// share alone counts. Rounded down to a whole number of steps, never below the minimum; the last position is the
+// maximum. The handle stands at the amount's share of the maximum.
+int64_t BetSliderAmountAt(const AmountRange& range, int64_t position);
+int64_t BetSliderPositionOf(const AmountRange& range, int64_t amount);
+
 // 3 or 2.5.
 QString MultiplierText(float bigBlinds);

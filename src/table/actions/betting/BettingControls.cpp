@@ -45,7 +45,7 @@ void BettingControls::UpdateBetSliderWhell(bool isTyping) {
 
 // Return and the keypad's Enter confirm as they come up.
 void BettingControls::CheckNumpadInput() {
-    if (Input::KeyUp(Qt::Key_Return))
+    if (Input::KeyUp(Qt::Key_Return) || Input::KeyUp(Qt::Key_Enter))
         OnClickRaiseConfirm();
 }
 
@@ -61,7 +61,8 @@ void BettingControls::Set(const TableInfo& table, const P_Select_CMD& prompt, _e
     _buttonState = buttonState;
     _userChip = prompt._long_userChip;
     _raise = offer._long_raiseChip;
-    // A stack that is short of a full raise can still go in.
+    // A stack that is short of a full raise can still go in. Its minimum is the stack: above it, the panel would show
+    // more than the player has, and more than it sends.
     _range = {.minimum = std::min(std::max(offer._long_raiseChip, offer._long_betChip), offer._long_maxRaiseChip),
               .maximum = offer._long_maxRaiseChip,
               .step = stepsByBigBlind ? table.bigBlind : table.smallBlind};
@@ -69,7 +70,6 @@ void BettingControls::Set(const TableInfo& table, const P_Select_CMD& prompt, _e
     _buttonConfirm.SetSize(opener.Size());
     _buttonConfirm.SetPosition(opener.Position());
     _goSizing.SetActive(true);
-    _sliderBetting.SetInteractable(_range.HasChoice());
     SetHotKey(table, prompt);
     SetBetSliderByAmount(_range.minimum);
 }
@@ -101,13 +101,13 @@ void BettingControls::SetSliderByDelta(int steps) {
 
 void BettingControls::SetBetSliderByAmount(int64_t amount) {
     const QScopedValueRollback placing(_isPlacingHandle, true);
-    _sliderBetting.SetStep(_range.PositionOf(amount));
+    _sliderBetting.SetStep(BetSliderPositionOf(_range, amount));
     ShowAmount(amount);
 }
 
 void BettingControls::OnValueChangedBetSlider() {
     if (!_isPlacingHandle)
-        ShowAmount(_range.AmountAt(_sliderBetting.Step()));
+        ShowAmount(BetSliderAmountAt(_range, _sliderBetting.Step()));
 }
 
 void BettingControls::ShowAmount(int64_t amount) {
@@ -122,8 +122,6 @@ void BettingControls::ShowAmount(int64_t amount) {
     // All in looks the same here as in the row of actions.
     _buttonConfirm.Set("tone", isAllIn ? "purple" : "gold");
     _buttonConfirm.SetDisable(amount < _range.minimum);
-    _buttonMinus.SetDisable(amount <= _range.minimum);
-    _buttonPlus.SetDisable(amount >= _range.maximum);
 }
 
 void BettingControls::OnClickBetSliderPlusButton() {
@@ -141,6 +139,8 @@ void BettingControls::OnClickStep(int steps) {
 
 void BettingControls::OnClickNumericButton() {
     UIUtil::PlayClick();
+    if (_numericInputController->IsShow())
+        return _numericInputController->Show(false);
     _numericInputController->SetMinMax(_moneyType, _range.minimum, _range.maximum, _userChip,
                                        Guarded([this](int64_t amount) { SetBetSliderByAmount(amount); }),
                                        Guarded([this](bool disable) { _buttonConfirm.SetDisable(disable); }));

@@ -89,6 +89,7 @@ struct Cmd_P_NOTICE_INFO {
                                popups.IsShowPopup(PopupType::Tournament_ConfirmInGame);
         if (reason == _e_kick_out::mtt_delete_table && isLeaving)
             return;
+        // A table keeps one message box, and an open one would keep this box, and the way out, from showing.
         popups.ClosePopup(PopupType::TableMessageBox);
         const char* term = reason == _e_kick_out::mtt_crash ? "mtt_stop_notice" : "common_block_table";
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, LeaveTable, Terms::Get(term), gcKey);

@@ -63,7 +63,7 @@ QString GameTypeText(Subcode code) {
 
 QString GetHandString(Subcode code, const QString& topCards) {
     const QString hand = TextOf(kHandTerms, code);
-    return hand.isEmpty() || code == hand_fold || topCards.isEmpty() ? hand : hand + " (" + topCards + ')';
+    return hand.isEmpty() || code == hand_fold ? hand : hand + " (" + topCards + ')';
 }
 
 // Two blanks in a row make an empty token; an empty text has none.

@@ -13,7 +13,7 @@ private:
     enum class E_HISTORY_TYPE { Unknown = -1, SUMMARY, DETAIL };
 
     void Awake() override;
-    void TurnTo(int page);
+    void TurnTo(int page, bool isIgnored);
     void SetHistoryType(E_HISTORY_TYPE type);
     void ShowPage();
     void ShowHand(const P_Hnd_Hst_Data& hand);
@@ -36,10 +36,10 @@ private:
     UI_FIELD(Button, _buttonClose);
 
     int _curPageCount = 0; // from 1
-    int _maxPageCount = 0;
-    // A copy: a full store drops its oldest hand for each new one, which would move the pages under the reader.
-    std::vector<P_Hnd_Hst_Data> _historyList;
-    std::vector<const HandHistoryParser::Record*> _ShowHistoryList; // the lines that are rows
+    int _maxPageCount = 0; // as at the opening
+    // The table's own store: hands that come in while the popup is open show when a page is turned.
+    std::weak_ptr<TableInfo> _table;
+    std::vector<HandHistoryParser::Record> _ShowHistoryList; // the lines that are rows, kept apart from the store
     E_HISTORY_TYPE _historyType = E_HISTORY_TYPE::Unknown;
 };
 
@@ -80,13 +80,15 @@ bool IsPreflopHeading(const Record& record) {
 }
 
 // The pre-flop heading stands above the blinds, wherever the log has it.
-std::vector<const Record*> RowsOf(const std::vector<Record>& log, bool inDetail) {
-    std::vector<const Record*> rows;
+std::vector<Record> RowsOf(const std::vector<Record>& log, bool inDetail) {
+    std::vector<Record> rows;
     if (const auto heading = std::ranges::find_if(log, IsPreflopHeading); inDetail && heading != log.end())
-        rows.push_back(&*heading);
-    for (const Record& record : log)
-        if (const RowKind* kind = KindOf(record); kind && (inDetail || !kind->isDetail) && !IsPreflopHeading(record))
-            rows.push_back(&record);
+        rows.push_back(*heading);
+    for (const Record& record : log) {
+        const RowKind* kind = KindOf(record);
+        if (kind && (!kind->isDetail || (inDetail && record.subCode_1 != _e_game_log_subcode::table_state_bet_first)))
+            rows.push_back(record);
+    }
     return rows;
 }
 
@@ -94,10 +96,10 @@ std::vector<const Record*> RowsOf(const std::vector<Record>& log, bool inDetail)
 
 void HandHistoryPopup::Awake() {
     _buttonClose.OnClick(this, &HandHistoryPopup::ClosePopup);
-    _buttonStart.OnClick(this, [this] { TurnTo(1); });
-    _buttonLeft.OnClick(this, [this] { TurnTo(_curPageCount - 1); });
-    _buttonRight.OnClick(this, [this] { TurnTo(_curPageCount + 1); });
-    _buttonEnd.OnClick(this, [this] { TurnTo(_maxPageCount); });
+    _buttonStart.OnClick(this, [this] { TurnTo(1, _curPageCount == 1); });
+    _buttonLeft.OnClick(this, [this] { TurnTo(_curPageCount - 1, _curPageCount == 1); });
+    _buttonRight.OnClick(this, [this] { TurnTo(_curPageCount + 1, _curPageCount == _maxPageCount); });
+    _buttonEnd.OnClick(this, [this] { TurnTo(_maxPageCount, _curPageCount == _maxPageCount); });
     _buttonSummary.OnClick(this, [this] { SetHistoryType(E_HISTORY_TYPE::SUMMARY); });
     _buttonDetail.OnClick(this, [this] { SetHistoryType(E_HISTORY_TYPE::DETAIL); });
     _list.OnFillRow(this, &HandHistoryPopup::OnGetItemByIndexForHandHistory);
@@ -107,20 +109,27 @@ bool HandHistoryPopup::ShowPopup() {
     const auto table = FindOpenTable(GetParam().GetLong("gcKey")).table;
     if (!table)
         return false;
-    _historyList = table->GetHandHistoryList();
-    _curPageCount = _maxPageCount = static_cast<int>(_historyList.size());
-    _historyType = _historyList.empty() ? E_HISTORY_TYPE::Unknown : E_HISTORY_TYPE::SUMMARY;
-    _goNoDataUI.SetActive(_historyList.empty());
-    _goHandHistory.SetActive(!_historyList.empty());
+    _table = table;
+    _curPageCount = _maxPageCount = static_cast<int>(table->GetHandHistoryList().size());
+    const bool isEmpty = _maxPageCount == 0;
+    _historyType = isEmpty ? E_HISTORY_TYPE::Unknown : E_HISTORY_TYPE::SUMMARY;
+    _goNoDataUI.SetActive(isEmpty);
+    _goHandHistory.SetActive(!isEmpty);
     // The summary and detail switch is for Hold'em and Omaha; otherwise it stays as the template has it.
-    if (!_historyList.empty() &&
-        (table->gameType == _e_game_limit::no_limit || table->gameType == _e_game_limit::pot_limit))
+    if (!isEmpty && (table->gameType == _e_game_limit::no_limit || table->gameType == _e_game_limit::pot_limit))
         _goTopUI.SetActive(true);
+    // The paging buttons stay usable with hands to page through; at either end a press is ignored.
+    for (const Button& button : {_buttonStart, _buttonLeft, _buttonRight, _buttonEnd})
+        button.SetInteractable(!isEmpty);
+    if (isEmpty)
+        _textStageNum.SetText({});
     ShowPage();
     return TablePopup::ShowPopup();
 }
 
-void HandHistoryPopup::TurnTo(int page) {
+void HandHistoryPopup::TurnTo(int page, bool isIgnored) {
+    if (isIgnored)
+        return;
     UIUtil::PlayClick();
     _curPageCount = page;
     ShowPage();
@@ -136,12 +145,12 @@ void HandHistoryPopup::SetHistoryType(E_HISTORY_TYPE type) {
 
 void HandHistoryPopup::ShowPage() {
     _textPageCount.SetText(QString("%1 / %2").arg(_curPageCount).arg(_maxPageCount));
-    for (const Button& back : {_buttonStart, _buttonLeft})
-        back.SetInteractable(_curPageCount > 1);
-    for (const Button& on : {_buttonRight, _buttonEnd})
-        on.SetInteractable(_curPageCount < _maxPageCount);
-    if (_curPageCount >= 1 && _curPageCount <= _maxPageCount)
-        ShowHand(_historyList[_curPageCount - 1]);
+    const auto table = _table.lock();
+    if (!table || _curPageCount < 1)
+        return;
+    // The store may have dropped hands since the opening; a page beyond it shows nothing.
+    if (const std::vector<P_Hnd_Hst_Data>& hands = table->GetHandHistoryList(); _curPageCount <= std::ssize(hands))
+        ShowHand(hands[_curPageCount - 1]);
 }
 
 void HandHistoryPopup::ShowHand(const P_Hnd_Hst_Data& hand) {
@@ -161,7 +170,7 @@ void HandHistoryPopup::ShowHand(const P_Hnd_Hst_Data& hand) {
 Node HandHistoryPopup::OnGetItemByIndexForHandHistory(int position) {
     if (position < 0 || position >= std::ssize(_ShowHistoryList))
         return {};
-    const Record& record = *_ShowHistoryList[position];
+    const Record& record = _ShowHistoryList[position];
     const HandHistoryParser line(record);
     const Node row =
         _list.NewRow(QString("Table/history/") + (line.IsShowdwon() ? "item_ShowDown" : KindOf(record)->path));

@@ -36,22 +36,23 @@ void ShowPremium(const NHPLOGameTable& view, int potIdx, int64_t totalPremium) {
 struct Cmd_P_AII_Propose_CMD {
     static void Run(const P_AII_Propose_CMD& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-        if (!view)
+        if (!table)
             return;
         table->aiiProposeInfo = info;
-        Announce(*view, gcKey);
+        if (view)
+            Announce(*view, gcKey);
     }
 };
 
 struct Cmd_P_AII_Propose_CMD_INFO {
     static void Run(const P_AII_Propose_CMD_INFO& info, int64_t gcKey, Command*) {
         const auto [table, view] = FindOpenTable<NHPLOGameTable>(gcKey);
-        if (!view)
+        if (!table)
             return;
         table->aiiSeatList = info.selectingSeatList;
         // Whoever chooses gets the notice with their offer.
         const auto mySeat = table->GetMySeatInfo();
-        if (!mySeat || std::ranges::count(table->aiiSeatList, mySeat->realSeatIndex) == 0)
+        if (view && (!mySeat || std::ranges::count(table->aiiSeatList, mySeat->realSeatIndex) == 0))
             Announce(*view, gcKey);
     }
 };

@@ -10,24 +10,43 @@ namespace {
 
 struct ActionButton {
     _e_select_flag action;
-    const char* term; // null for a label that reads the same in every language
-    const char* color;
-    int64_t P_Select::*amount = nullptr; // shown under the label, and sent
+    const char* term = nullptr; // none for a label that reads the same in every language
+    const char* color = nullptr;
     const char* text = nullptr;
 };
 
-// In the order of the row. Blinds and antes are posted without asking, and showing cards has a button of its own.
+// In the order of the row, whatever the values of the bits. A bit without a label (a blind, an ante, sitting out,
+// waiting for the big blind) still takes its slot, which keeps what it showed last and does nothing. Showing cards has
+// a button of its own.
 constexpr ActionButton kButtons[] = {
+    {CO_BTN_ANTE},
+    {CO_BTN_SMALL},
+    {CO_BTN_BIG},
+    {CO_BTN_POST},
+    {CO_BTN_DEAD},
+    {CO_BTN_BRINGIN},
     {CO_BTN_FOLD, "action_fold_u", "red"},
     {CO_BTN_CHECK, "action_check_u", "green"},
-    {CO_BTN_CALL, "action_call_u", "green", &P_Select::_long_betChip},
+    {CO_BTN_CALL, "action_call_u", "green"},
     {CO_BTN_BET, "action_bet_u", "gold"},
     {CO_BTN_RAISE, "action_raise_u", "gold"},
-    {CO_BTN_ALLIN, "action_allin_u", "purple", &P_Select::_long_maxRaiseChip},
-    {CO_BTN_ALLIN_RAISE, "action_allin_u", "purple", &P_Select::_long_maxRaiseChip},
-    {CO_BTN_YOULOSTMUCK, nullptr, "raised", nullptr, "Muck"},
-    {CO_BTN_YOUWONDONTSHOW, nullptr, "raised", nullptr, "Don't Show"},
+    {CO_BTN_ALLIN, "action_allin_u", "purple"},
+    {CO_BTN_ALLIN_RAISE, "action_allin_u", "purple"},
+    {CO_BTN_YOULOSTMUCK, nullptr, "raised", "Muck"},
+    {CO_BTN_YOUWONDONTSHOW, nullptr, "raised", "Don't Show"},
+    {CO_BTN_SITOUT},
+    {CO_BTN_WAITFORBB},
 };
+
+// What a tap sends: all-ins go in with the prompt's largest amount, not the stack.
+int64_t AmountOf(_e_select_flag action, const P_Select& offer) {
+    switch (action) {
+    case CO_BTN_CALL: return offer._long_betChip;
+    case CO_BTN_ALLIN:
+    case CO_BTN_ALLIN_RAISE: return offer._long_maxRaiseChip;
+    default: return 0;
+    }
+}
 
 } // namespace
 
@@ -35,31 +54,45 @@ void ActionControls::SetInputController(NHPLOInputController* owner) {
     _inputController = owner;
 }
 
+void ActionControls::ShowButtons(bool show) {
+    for (const Button& slot : _actionButton)
+        slot.SetActive(show);
+}
+
 void ActionControls::Set(const P_Select& offer, DataManager::MoneyType moneyType) {
+    ShowButtons(false);
     auto slot = _actionButton.begin();
     for (const ActionButton& button : kButtons) {
         if (!(offer._int_btnFlags & button.action) || slot == _actionButton.end())
             continue;
-        const int64_t amount = button.amount ? offer.*button.amount : 0;
+        const int64_t amount = AmountOf(button.action, offer);
         if (button.term)
             slot->Caption().SetTerm(button.term);
-        else
+        else if (button.text)
             slot->Caption().SetText(button.text);
-        slot->Set("tone", button.color);
-        slot->Set("amount", amount > 0 ? GlobalFunction::DisplayChipText(amount, moneyType) : QString());
+        if (button.color) {
+            slot->Set("tone", button.color);
+            // Only the call shows its amount, on a line of its own.
+            slot->Set("amount",
+                      button.action == CO_BTN_CALL ? GlobalFunction::DisplayChipText(amount, moneyType) : QString());
+        }
         slot->OnClick(this, [this, action = button.action, amount, node = *slot] { OnClick(action, amount, node); });
         slot++->SetActive(true);
     }
-    for (; slot != _actionButton.end(); ++slot)
-        slot->SetActive(false);
 }
 
 void ActionControls::OnClick(_e_select_flag action, int64_t betChip, const Node& slot) {
     UIUtil::PlayClick();
-    if (action == CO_BTN_BET || action == CO_BTN_RAISE)
-        _inputController->ShowBettingControll(action, slot);
-    else if (action == CO_BTN_YOULOSTMUCK || action == CO_BTN_YOUWONDONTSHOW)
-        _inputController->Muck();
-    else
-        _inputController->SendActionSelect(_e_bet_action::Normal, action, betChip);
+    switch (action) {
+    case CO_BTN_CHECK:
+    case CO_BTN_CALL:
+    case CO_BTN_FOLD:
+    case CO_BTN_ALLIN:
+    case CO_BTN_ALLIN_RAISE: return _inputController->SendActionSelect(_e_bet_action::Normal, action, betChip);
+    case CO_BTN_BET:
+    case CO_BTN_RAISE: return _inputController->ShowBettingControll(action, slot);
+    case CO_BTN_YOULOSTMUCK:
+    case CO_BTN_YOUWONDONTSHOW: return _inputController->Muck();
+    default: return;
+    }
 }

@@ -12,6 +12,7 @@ class ActionControls final : public Behaviour {
 public:
     void SetInputController(NHPLOInputController* owner);
     void Set(const P_Select& offer, DataManager::MoneyType moneyType);
+    void ShowButtons(bool show);
 
 private:
     void OnClick(_e_select_flag action, int64_t betChip, const Node& slot);

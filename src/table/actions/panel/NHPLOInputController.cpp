@@ -41,16 +41,6 @@ void NHPLOInputController::Awake() {
     _buttonRakeRace.OnClick(this, [this] { View()->OnClickRakeRace(); });
 }
 
-// Many messages change the player's seat, and none of them has to remember these buttons.
-void NHPLOInputController::Update() {
-    const auto seat = MySeat(*View());
-    _buttonSitout.SetActive(seat && !seat->IsSitout() && !seat->IsReserve());
-    if (!seat) {
-        _buttonComeback.SetActive(false);
-        _buttonWaitForBB.SetActive(false);
-    }
-}
-
 void NHPLOInputController::OnApplicationPause(bool paused) {
     if (paused)
         _buttonWaitForBB.SetActive(false);
@@ -86,6 +76,7 @@ void NHPLOInputController::SetControls(InputController type) {
 
 // The prompt stays: when playback lags, a hand's reset is played after its first prompt has arrived.
 void NHPLOInputController::Reset() {
+    _actionControls->ShowButtons(false);
     _reserveControls->Reset();
     SetControls(InputController::None);
     ShowRabbitHuntingButton(false);
@@ -137,10 +128,13 @@ void NHPLOInputController::OfferShowCards() {
 
 // The offer to show one's cards comes also to a seat that is sitting out the next hands.
 void NHPLOInputController::ShowActions(const P_Select_CMD& prompt) {
-    if (!View()->GetTableInfo())
-        return;
-    ShowShowCardButton(prompt._rSelect._int_btnFlags & CO_BTN_SHOWCARDS);
-    _actionControls->Set(prompt._rSelect, View()->GetTableInfo()->moneyType);
+    const auto table = View()->GetTableInfo();
+    if (const auto seat = table ? table->GetMySeatInfo() : nullptr) {
+        seat->selectFlag = prompt._rSelect._int_btnFlags;
+        _actionControls->Set(prompt._rSelect, table->moneyType);
+        if (prompt._rSelect._int_btnFlags & CO_BTN_SHOWCARDS)
+            ShowShowCardButton(true);
+    }
     SetControls(InputController::Action);
 }
 
@@ -159,7 +153,6 @@ void NHPLOInputController::ShowBettingControll(_e_select_flag action, const Node
 }
 
 void NHPLOInputController::Muck() {
-    ShowShowCardButton(false);
     SetControls(InputController::None);
 }
 
@@ -169,15 +162,14 @@ bool NHPLOInputController::TakesKeys() const {
            !popups.IsShowInstantiatePopup() && !popups.IsShowLoadingUI();
 }
 
+// Coming back shows the player's own boxes again, which sitting out hid.
 void NHPLOInputController::SetSitout(bool sitout) {
     ShowComebackButton(sitout);
     _reserveControls->ShowButtons(!sitout);
     if (!sitout)
         return;
-    _reserveControls->Reset();
-    _toggleSitout.SetOn(false);
+    _actionControls->ShowButtons(false);
     _buttonWaitForBB.SetActive(false);
-    ShowShowCardButton(false);
     EndTurn();
 }
 
@@ -204,9 +196,11 @@ void NHPLOInputController::SetToggle(ChangeType_t option, bool on) {
         _toggleWaitForBB.SetOn(on);
 }
 
+// A seat that already sits out has nothing to ask for the next hand.
 void NHPLOInputController::RequestOption(ChangeType_t option, bool on) const {
     UIUtil::PlayClick();
-    if (MySeat(*View()))
+    const auto seat = MySeat(*View());
+    if (seat && !(option == ChangeType_t::SitoutNextHand && seat->IsSitout()))
         NetworkManager::Instance().game_Change_User_Option_REQ(View()->GetGCKey(), option, on);
 }
 
@@ -223,6 +217,8 @@ void NHPLOInputController::OnValueChangeSitout(bool on) {
 }
 
 void NHPLOInputController::OnClickComeback() {
+    if (!MySeat(*View()))
+        return;
     UIUtil::PlayClick();
     RequestSitout(false);
 }
@@ -237,7 +233,6 @@ void NHPLOInputController::OnClickShowCard() {
         return;
     NetworkManager::Instance().game_P_Show_PCard_Open_REQ(View()->GetGCKey(), cards);
     _isPlayShowCard = true;
-    Muck();
 }
 
 void NHPLOInputController::OnClickRabbitHunting() {

@@ -75,7 +75,6 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     // The table that holds the panel, found once: the panel asks on every frame.

@@ -11,7 +11,8 @@ using Answer = ReserveControls::Answer;
 constexpr Answer kCheck{CO_BTN_CHECK};
 constexpr Answer kFold{CO_BTN_FOLD};
 
-// A bet that cannot be raised, such as an all-in, comes without a minimum raise.
+// A bet that cannot be raised, such as an all-in, comes without a minimum raise. Taken for no bet, it would have the
+// boxes answer with a check that the prompt does not offer, which the server refuses with an error.
 bool IsFacingBet(const P_Select& offer) {
     return offer._long_betChip != 0 && (offer._long_raiseChip != 0 || !(offer._int_btnFlags & CO_BTN_CHECK));
 }
@@ -38,20 +39,15 @@ void ReserveControls::Awake() {
 
 void ReserveControls::SetReserve(uint32_t revBtnFlags, bool show) {
     const bool isAnyBet = revBtnFlags & RevBtn_FoldToAnyBet;
-    const bool isFold = !isAnyBet && revBtnFlags & RevBtn_FOLD;
-    if (isAnyBet || isFold)
-        _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
-    // A tick answers whether or not its box is on offer, so it stays in sight. One box that reads "Fold" is enough.
-    _toggleFoldToAnyBet.SetActive((show && (isAnyBet || isFold)) || _toggleFoldToAnyBet.IsOn());
-    _isFoldOffered = show && isFold;
-    // While a sit-out hides the player's own boxes, an offer does not bring one back.
-    _toggleFold.SetActive(_toggleCheck.IsActiveSelf() && (!_isFoldOffered || _toggleFold.IsOn()));
+    const bool isOffered = isAnyBet || revBtnFlags & RevBtn_FOLD;
+    _toggleFoldToAnyBet.Caption().SetTerm(isAnyBet ? "action_foldtoanybet" : "action_fold_u");
+    // A tick answers whether or not its box is on offer, so it stays in sight: a hidden one would fold unseen.
+    _toggleFoldToAnyBet.SetActive((show && isOffered) || _toggleFoldToAnyBet.IsOn());
 }
 
 void ReserveControls::ShowButtons(bool show) {
-    for (const Toggle& box : {_toggleCheck, _toggleCheckFold, _toggleAllin})
+    for (const Toggle& box : {_toggleCheck, _toggleFold, _toggleCheckFold, _toggleAllin})
         box.SetActive(show);
-    _toggleFold.SetActive(show && (!_isFoldOffered || _toggleFold.IsOn()));
 }
 
 std::optional<Answer> ReserveControls::DoReserveAction(const P_Select& offer) {

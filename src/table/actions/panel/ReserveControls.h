@@ -35,6 +35,4 @@ private:
     UI_FIELD(Toggle, _toggleFold);
     UI_FIELD(Toggle, _toggleCheckFold);
     UI_FIELD(Toggle, _toggleAllin);
-
-    bool _isFoldOffered = false; // the server's box reads "Fold", and takes the place of the player's own
 };

@@ -6,15 +6,18 @@ REGISTER_BEHAVIOUR(BettingSetInputControls);
 
 namespace {
 
-constexpr double kMostBigBlinds = 100;
-constexpr double kMostPercent = 1000;
+constexpr int64_t kMostBigBlinds = 100;
+constexpr int64_t kMostPercent = 1000;
 
 } // namespace
 
 void BettingSetInputControls::Awake() {
     for (const Button& key : _numpadDigit)
         key.OnClick(this, [this, digit = key.Caption().Text().toInt()] { OnKey(WithDigit(_text, digit, _type)); });
-    _buttonDelete.OnClick(this, [this] { OnKey(_text.left(_text.size() - 1)); });
+    _buttonDelete.OnClick(this, [this] {
+        if (!_text.isEmpty())
+            OnKey(_text.left(_text.size() - 1));
+    });
     _goClearButton.OnClick(this, [this] { OnKey({}); });
     _goDotButton.OnClick(this, &BettingSetInputControls::OnClickDotButton);
     _buttonConfirm.OnClick(this, &BettingSetInputControls::OnClickConfirm);
@@ -30,11 +33,16 @@ void BettingSetInputControls::Show(Type type, OnConfirmInput onConfirmInput) {
     SetActive(true);
 }
 
+// A digit is judged by the whole number typed so far times ten, plus the digit, also after the point: so a multiplier
+// has a decimal only below 10.
 QString BettingSetInputControls::WithDigit(const QString& text, int digit, Type type) {
-    const QString typed = text + QString::number(digit);
-    const bool hasItsDecimal = text.contains('.') && !text.endsWith('.');
-    const bool isTooLarge = typed.toDouble() > (type == Type::BigBlind ? kMostBigBlinds : kMostPercent);
-    return typed == "0" || hasItsDecimal || isTooLarge ? text : typed;
+    const bool hasPoint = text.contains('.');
+    if ((text.isEmpty() && digit == 0) || (hasPoint && !text.endsWith('.')))
+        return text;
+    const int64_t whole = static_cast<int64_t>(text.toDouble());
+    if (whole * 10 + digit > (type == Type::BigBlind ? kMostBigBlinds : kMostPercent))
+        return text;
+    return (whole == 0 ? QString() : QString::number(whole)) + (hasPoint ? "." : "") + QString::number(digit);
 }
 
 void BettingSetInputControls::OnKey(const QString& text) {

@@ -83,14 +83,17 @@ void GameSettingPopupBettingTab::OnClickNumber(const Row& row) {
 
 void GameSettingPopupBettingTab::Display(const Row& row, float amount) {
     row.number.SetActive(row.TakesNumber());
-    row.number.Caption().SetText(row.isPreFlop ? MultiplierText(amount) + " ×" : Format("{0:F0}%", amount));
+    row.number.Caption().SetText(row.isPreFlop ? MultiplierText(amount) : Format("{0:F0}", amount));
 }
 
 void GameSettingPopupBettingTab::Change(const Row& row, float amount) {
     using Settings = GameSettingManager;
     Display(row, amount);
     const int kind = row.kind.Selected();
-    if (row.isPreFlop)
+    // The multiplier is written as it reads, "BigBlind:3" or "BigBlind:2.5".
+    if (row.isPreFlop && static_cast<PreFlopBetType>(kind) == PreFlopBetType::BigBlind)
+        Store(Settings::PreFlopKey(row.index), "BigBlind:" + MultiplierText(amount));
+    else if (row.isPreFlop)
         Store(Settings::PreFlopKey(row.index), Settings::GetPreFlopBetData(static_cast<PreFlopBetType>(kind), amount));
     else
         Store(Settings::PostFlopKey(row.index),

@@ -9,6 +9,7 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/actions/runit/RunItMultiTimePopup.h"
+#include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct Cmd_P_RIT_PROPOSE_RES {
 
 struct Cmd_P_RIT_PROPOSE_INFO {
     static void Run(const P_RIT_PROPOSE_INFO&, int64_t gcKey, Command*) {
-        const GameTable* view = FindOpenTable(gcKey).view;
+        const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
         if (TablePopupController* popups = view ? view->GetTablePopupController() : nullptr)
             popups->ClosePopup(PopupType::NoticeMessage);
     }

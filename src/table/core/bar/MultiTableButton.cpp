@@ -81,6 +81,7 @@ void MultiTableButton::RefreshMultiButton() {
     _goOFC.SetActive(face == Face::OpenFace);
     _goOFCFantasyLand.SetActive(face == Face::FantasyLand);
     Root().Set("background", Background());
+    // The countdown stays through other changes at the table: a player sitting down does not end the player's turn.
     if (face == Face::Watching || face == Face::SitOut)
         ShowTimer(false);
 }
@@ -135,4 +136,8 @@ void MultiTableButton::ShowTimer(bool show) {
         return;
     _timer->Stop();
     _goTurn.SetActive(false);
+}
+
+void MultiTableButton::RedrawTimer() {
+    _timer->Redraw();
 }

@@ -31,6 +31,8 @@ public:
     // The player's turn, of which `elapsed` seconds have passed. It ends with ShowTimer(false) or its time.
     void SetTime(uint16_t seconds, double elapsed = 0);
     void ShowTimer(bool show);
+    // Draws the countdown again after the bar has been out of sight, where it is left alone.
+    void RedrawTimer();
 
     void SetButtonIndex(int slot);
     int GetButtonIndex() const { return _ButtonIndex; }

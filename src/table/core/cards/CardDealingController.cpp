@@ -129,7 +129,6 @@ void CardDealingController::ShowRabbitCommunityCard(const std::vector<uint16_t>&
         return;
     for (const Node& cover : std::exchange(_aniRabbitHunting, {}))
         cover.Destroy();
-    _isPlayRabbit = false;
     int index = CardDefine::_CommunityCardCount - static_cast<int>(cards.size());
     for (const uint16_t value : cards) {
         const Button cover = AddMarker("Table/felt/RabbitCover", index);

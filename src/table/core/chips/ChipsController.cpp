@@ -221,7 +221,8 @@ Routine ChipsController::DoPayPots(std::vector<P_Result_INFO::POT_RETURN> pots) 
         const Node pot = At(_potList, index);
         for (const auto& share : pots[index].returnChipList)
             PaySeat(pot, share.seat);
-        pot.SetActive(false);
+        if (!pots[index].returnChipList.empty())
+            pot.SetActive(false);
         co_await Seconds(kFlightTime);
     }
 }
@@ -237,24 +238,33 @@ void ChipsController::PlayResultChipRitDistributionAnimation(
 
 Routine ChipsController::DoPayBoard(std::vector<int> realSeats, int potIndex) {
     const Node pot = At(_runitmultiPotList, potIndex);
+    // Each winner's chips are heard at once and leave a little later than the last's: 0, 1.0, 2.2 s...
     for (size_t paid = 0; paid < realSeats.size(); ++paid) {
-        if (paid > 0)
-            co_await Seconds(kFlightTime + kSharedBoardStagger * paid);
-        PaySeat(pot, realSeats[paid]);
+        const double delay = kSharedBoardStagger * static_cast<double>(paid);
+        PlayChipsSound();
+        co_await Seconds(delay);
+        PaySeat(pot, realSeats[paid], false);
         pot.SetActive(false);
+        co_await Seconds(kFlightTime);
     }
 }
 
-void ChipsController::PaySeat(const Node& pot, int realSeatIndex) {
+void ChipsController::PlayChipsSound() const {
+    if (_seatRing && _seatRing->IsShow())
+        SoundManager::Instance().PlaySound(Sound::ChipsToWinner);
+}
+
+void ChipsController::PaySeat(const Node& pot, int realSeatIndex, bool withSound) {
     const auto table = Table();
     if (table && !table->HasSeat(realSeatIndex))
         return JQDebug::LogErr("Chips", "Table {0} has no seat {1}", table->number, realSeatIndex);
     const auto seat = table ? table->GetSeatInfoByRealSeatIndex(realSeatIndex) : nullptr;
-    if (!seat || seat->IsEmpty())
+    if (!seat)
         return;
-    if (_seatRing->IsShow())
-        SoundManager::Instance().PlaySound(Sound::ChipsToWinner);
-    MoveChip(pot, At(_transformAcquiredChipSlotList, seat->displaySeatIndex), _chipType, kFlightTime);
+    if (withSound)
+        PlayChipsSound();
+    if (!seat->IsEmpty())
+        MoveChip(pot, At(_transformAcquiredChipSlotList, seat->displaySeatIndex), _chipType, kFlightTime);
 }
 
 double ChipsController::MoveChip(const Node& from, const Node& to, MoneyType moneyType, double time) {

@@ -52,7 +52,9 @@ private:
     std::shared_ptr<TableInfo> Table() const;
     void ShowPot(const Node& place, int64_t amount, MoneyType moneyType);
     void RefreshPots();
-    void PaySeat(const Node& pot, int realSeatIndex);
+    // The chips are heard for a seat that has its record, and fly only to one with a player.
+    void PaySeat(const Node& pot, int realSeatIndex, bool withSound = true);
+    void PlayChipsSound() const;
 
     Routine DoCollectAntes(double delay);
     Routine DoFinishSweep();

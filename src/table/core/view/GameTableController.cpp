@@ -271,10 +271,14 @@ void GameTableController::OnClickCloseEmptyTable(int index) {
 void GameTableController::Show(bool show) {
     _isShow = show;
     Root().SetDrawn(show);
-    if (show)
-        for (GameTable* view : _gameTableList)
-            if (SeatRing* ring = view->GetSeatRing())
-                ring->RedrawTimers();
+    if (!show)
+        return;
+    for (GameTable* view : _gameTableList)
+        if (SeatRing* ring = view->GetSeatRing())
+            ring->RedrawTimers();
+    for (MultiTableButton* button : _multiTableButton)
+        if (button)
+            button->RedrawTimer();
 }
 
 void GameTableController::RefreshCardImage() {

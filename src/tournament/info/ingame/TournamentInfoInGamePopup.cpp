@@ -179,7 +179,7 @@ void TournamentInfoInGamePopup::OnDisable() {
 
 void TournamentInfoInGamePopup::SendInfoReq() {
     if (_subscription.IsRunning())
-        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _clubNumber != 0, _entryNo);
+        NetworkManager::Instance().lcs_tgm_P_MTT_InGame_Info_REQ(_tournamentIndex, _entryNo, _clubNumber != 0);
 }
 
 void TournamentInfoInGamePopup::ShowPanel(Tab panel) {
@@ -190,7 +190,7 @@ void TournamentInfoInGamePopup::ShowPanel(Tab panel) {
 }
 
 void TournamentInfoInGamePopup::slot_OnUpdateList(const JQVariant& bag) {
-    // Another tournament's news has no place here.
+    // The signal is shared by every table's information: another tournament's news has no place here.
     if (bag.Holds<P_MTT_InGame_Info_RES>("info_res")) {
         const auto* answer = bag.GetObject<P_MTT_InGame_Info_RES>("info_res");
         if (answer->tour_no == _tournamentIndex)
