@@ -42,10 +42,13 @@ constexpr size_t kBoardCards = 13;
 // Each player has a colour, by row, and a column of scores has its opponent's.
 constexpr const char* kPlayerColors[] = {"result_back_green", "result_back_blue", "result_back_yellow"};
 
+// A score that is no whole number keeps its colour.
 void ShowScore(const Label& label, const QString& score) {
     label.SetText(score);
-    label.SetColor(
-        ColorText(score.toLongLong() < 0 ? DataManager::HANDHISTORY_MINUSMONEY : DataManager::HANDHISTORY_OTHERDATA));
+    bool isNumber = false;
+    const qint64 value = score.toLongLong(&isNumber);
+    if (isNumber)
+        label.SetColor(ColorText(value < 0 ? DataManager::HANDHISTORY_MINUSMONEY : DataManager::HANDHISTORY_OTHERDATA));
 }
 
 QString FantasyText(const HandHistoryParser& line) {
@@ -65,7 +68,7 @@ void gridItem_HandHistory_OFCUserInfo::UpdateInfo(const HandHistoryParser& line,
     ShowBoard(line.GetCardDeck());
     _goFoul.SetActive(line.IsFoul());
     _textFantasy.SetText(FantasyText(line));
-    _goDealerButton.SetActive(line.GetSeatType() == Terms::Get("hh_btn"));
+    _goDealerButton.SetActive(line.GetSeatType().contains("BTN"));
     ShowScores(line.GetScore());
     ShowColors(position);
 }

@@ -206,6 +206,7 @@ void AllinInsurancePopup::slot_OnCheckCard() {
 void AllinInsurancePopup::ChangeOutsCount() {
     _textOutsCount.SetText(QString("%1 / %2").arg(_outsCount).arg(ShownOuts().size()));
     _btnBuyPremium.SetInteractable(_outsCount > 0);
+    // With no out insured there is nothing to price: moving the premium would show a payout beside odds of 0.
     _sliderInvestment.SetInteractable(_outsCount > 0);
     if (const int64_t maxPremium = MaxPremium(); _outsCount > 0 && maxPremium > 0) {
         _premium = std::min(_premium, maxPremium);
