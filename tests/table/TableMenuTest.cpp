@@ -179,7 +179,28 @@ TEST_F(TableMenu, AClubHoldsAWinnerUntilTheCallTimeHasRun) {
     driver.Run(
         "expect _textCallTimeLeft 02:03 left\n expect _textRemainTime 01:02:00\n shot shots/table_menu_club.png");
 
+    // Stopped while the menu is open, it stays greyed out until the menu is laid out anew.
     me.callTimeExcuted = false;
+    me.SetRemainCallTime(0);
+    driver.Run("wait 0.3");
+    const auto callTime = [] {
+        return ViewOf(1)
+            ->GetTablePopupController()
+            ->GetLastInstantiatePopup()
+            ->Root()
+            .Find("_buttonCallTime")
+            .As<Button>();
+    };
+    EXPECT_TRUE(callTime().IsDisable());
+    EXPECT_EQ(Entries(), "AddChips Settings Sitout HostSetting Counter CallTime");
+
+    // Sitting out, the player may not start one: the menu stays and asks nothing.
+    table.GetMySeatInfo()->AddState(SD_SITOUT);
+    driver.Run("tap _buttonCallTime\n wait 0.3");
+    EXPECT_TRUE(callTime().IsActive());
+    EXPECT_EQ(PopupManager::Instance().GetInstantiatePopup(PopupType::MessageBox), nullptr);
+    table.GetMySeatInfo()->RemoveState(SD_SITOUT);
+
     me.callTimeComplete = true;
     EXPECT_EQ(Entries(), "AddChips Settings Sitout HostSetting Counter Exit");
 }

@@ -57,7 +57,7 @@ void Cmd_P_Buyin_RES::Run(const P_Buyin_RES& info, int64_t gcKey, Command*) {
         return;
     if (!IsSuccess(info._enum_errCd))
         return ReportRefusal(*view, info._enum_errCd);
-    // Giving up the seat is answered here too.
+    // Giving up the seat is answered here too: no chips came, so nothing tells of a buy-in.
     if (info._enum_buyinTy == _e_buyin_t::cancel)
         return;
 

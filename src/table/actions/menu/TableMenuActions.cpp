@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/PopupManager.h"
 #include "framework/Saturating.h"
+#include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
 #include "protocol/EnumName.h"
@@ -61,9 +62,12 @@ void SendSitout(GameTable& view) {
     const OpenFaceState state = OpenFaceStateOf(&view);
     const bool isInHand =
         table->IsOpenFace() ? state != OpenFaceState::none && state != OpenFaceState::end : seat->inPlay;
-    if (isInHand)
+    if (isInHand) {
+        // As the panel's own sit-out button does, which clicks again at a Hold'em or Omaha table.
+        if (!table->IsOpenFace())
+            UIUtil::PlayClick();
         ToggleSitoutNextHand(view);
-    else
+    } else
         RequestSitout(*seat, view.GetGCKey(), true);
 }
 
@@ -149,12 +153,13 @@ void OpenCounter(TableInfo& table, GameTable&) {
     PopupManager::Instance().ShowClubCounterPopup(table.clubNumber);
 }
 
-void StartCallTime(TableInfo& table, GameTable& view) {
+bool StartCallTime(TableInfo& table, GameTable& view) {
     const auto me = MyPlayer(table);
-    if (!me || table.GetMySeatInfo()->IsSitout() || me->GetCurrentCallTime() > 0)
-        return;
+    if (!me || table.GetMySeatInfo()->IsSitout() || me->GetCurrentCallTime() >= 1)
+        return false;
     Ask(Terms::Format("game_menu_calltime_noti", table.callTime / 60), view,
         [](GameTable& asked) { NetworkManager::Instance().game_P_Call_Time_Start_REQ(asked.GetGCKey()); });
+    return true;
 }
 
 bool CanTellExitCost(const TableInfo& table, const GameTable* view) {

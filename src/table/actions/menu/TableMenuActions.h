@@ -31,7 +31,8 @@ void OpenSettings(TableInfo& table, GameTable& view);
 void ToggleExitNextRound(TableInfo& table, GameTable& view);
 void OpenHostSetting(TableInfo& table, GameTable& view);
 void OpenCounter(TableInfo& table, GameTable& view);
-void StartCallTime(TableInfo& table, GameTable& view);
+// False where the player may not start one now: nothing is asked.
+bool StartCallTime(TableInfo& table, GameTable& view);
 
 // Leaving the table. The term of the question to ask first, or null when leaving costs the player nothing: a hand in
 // play at a Hold'em or Omaha ring table, a seat at a tournament under way, cards being set at an Open-face ring table.

@@ -28,7 +28,7 @@ void TableMenuPopupBase::Awake() {
     Bind(_buttonExitNextRound, ToggleExitNextRound);
     Bind(_buttonHostSetting, OpenHostSetting);
     Bind(_buttonCounter, OpenCounter);
-    Bind(_buttonCallTime, StartCallTime);
+    _buttonCallTime.OnClick(this, &TableMenuPopupBase::OnClickCallTime);
     Bind(_buttonExit, Exit);
 }
 
@@ -47,6 +47,13 @@ void TableMenuPopupBase::OnClickSitout() {
         return;
     UIUtil::PlayClick();
     if (SitOutOrReturn(*table, *view) == Outcome::Sent)
+        ClosePopup();
+}
+
+// The menu stays while the player may not start a call time.
+void TableMenuPopupBase::OnClickCallTime() {
+    UIUtil::PlayClick();
+    if (const auto [table, view] = FindOpenTable(_gcKey); view && StartCallTime(*table, *view))
         ClosePopup();
 }
 
@@ -86,21 +93,34 @@ void TableMenuPopupBase::RefreshButtons() {
 
     _callTimeCountdown.Stop();
     if (mustCallTime)
-        _callTimeCountdown = StartRoutine(DoUpdateCallTime());
+        RefreshCallTimeButton(*table);
+}
+
+// A call time that runs greys the entry out and counts down beside it until it stops; only laying the menu out anew
+// gives the entry back.
+void TableMenuPopupBase::RefreshCallTimeButton(const TableInfo& table) {
+    const auto me = MyPlayer(table);
+    const bool isRunning = me && me->GetCurrentCallTime() >= 1;
+    _buttonCallTime.SetDisable(isRunning);
+    _textCallTimeLeft.SetActive(isRunning);
+    if (!isRunning)
+        return;
+    ShowCallTimeLeft(*me);
+    _callTimeCountdown = StartRoutine(DoUpdateCallTime());
 }
 
 Routine TableMenuPopupBase::DoUpdateCallTime() {
-    while (auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey)) {
-        ShowCallTime(*table);
-        table.reset();
+    for (;;) {
+        const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
+        const auto me = table ? MyPlayer(*table) : nullptr;
+        if (!me || !me->callTimeExcuted)
+            co_return;
+        ShowCallTimeLeft(*me);
         co_await Seconds(0.1);
     }
 }
 
-void TableMenuPopupBase::ShowCallTime(const TableInfo& table) {
-    const auto me = MyPlayer(table);
-    const int64_t secondsLeft = me ? me->GetCurrentCallTime() : 0;
-    _buttonCallTime.SetDisable(secondsLeft > 0);
-    _textCallTimeLeft.SetActive(secondsLeft > 0);
-    _textCallTimeLeft.SetTerm("game_menu_btn_timeleft", GlobalFunction::GetTimeStringSecond(secondsLeft, false));
+void TableMenuPopupBase::ShowCallTimeLeft(const UserInfo& me) {
+    _textCallTimeLeft.SetTerm("game_menu_btn_timeleft",
+                              GlobalFunction::GetTimeStringSecond(me.GetCurrentCallTime(), false));
 }

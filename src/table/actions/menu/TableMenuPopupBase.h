@@ -5,6 +5,7 @@
 
 class GameTable;
 class TableInfo;
+class UserInfo;
 
 // The menu that drops from a table's menu button. The template has every entry, in order; which of them show depends
 // on the game, the player's seat and the player's rights in the table's club.
@@ -24,8 +25,10 @@ private:
     // A tap on the entry closes the menu and then runs the action, if the table is still there.
     void Bind(const Button& entry, void (*action)(TableInfo&, GameTable&));
     void OnClickSitout();
+    void OnClickCallTime();
 
-    void ShowCallTime(const TableInfo& table);
+    void RefreshCallTimeButton(const TableInfo& table);
+    void ShowCallTimeLeft(const UserInfo& me);
     Routine DoUpdateCallTime();
 
     UI_FIELD(Button, _buttonAddChips);

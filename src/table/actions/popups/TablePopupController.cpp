@@ -45,6 +45,7 @@ bool TablePopupController::CreatePopup(PopupType type, JQVariant bag) {
         _listPopupInstance.emplace_back(popup);
         if (popup->ShowPopup())
             return true;
+        // Kept, a popup that could not show itself would block its kind, and perhaps the back key, for good.
         ClosePopup(popup);
     }
     JQDebug::LogErr(kLog, "CreatePopup - {0} could not be shown", path);

@@ -26,6 +26,7 @@ void AskForFocus(const TableInfo& table) {
         TableInfoManager::Instance().ProcessAutoFocusTable();
 }
 
+// A table whose turn is over leaves the focus queue however it ended, or the automatic switch would bring it back.
 void EndTurn(const TableInfo& table, NHPLOGameTable& view) {
     view.GetNHPLOInputController()->EndTurn();
     TableInfoManager::Instance().RemoveAutoFocusTable(table.index);
@@ -84,6 +85,7 @@ void Cmd_P_Select_INFO::Run(const P_Select_INFO& info, int64_t gcKey, Command*) 
 
     if (info.rSelect._int_btnFlags == CO_BTN_FOLD)
         seat->inPlay = false;
+    // Shown in its turn among the effects: drawn now, the stack, bet and pot would be undone by an older one still due.
     NHPLOResultFXController& sequencer = *view->GetNHPLOResultFXController();
     sequencer.Push(info);
     sequencer.SetFXState(FXState::SeatAction, gcKey, !sequencer.WouldUndoAnAction());
