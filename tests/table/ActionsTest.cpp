@@ -254,6 +254,31 @@ TEST_F(Actions, EveryOfferedBitTakesASlot) {
         driver.Expect("_actionControls", test.row, 5);
     }
     driver.Run("sandbox forget\n tap _actionControls/\"ALL-IN\"\n wait 0.5\n sandbox received P_Select_REQ 0");
+
+    // What a tap sends: the call's amount, and for the all-ins the prompt's largest amount.
+    const struct {
+        uint32_t flags;
+        const char* label;
+        _e_select_flag action;
+        int64_t chips;
+    } taps[] = {
+        {CO_BTN_CHECK | CO_BTN_BET, "CHECK", CO_BTN_CHECK, 0},
+        {CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_RAISE, "CALL", CO_BTN_CALL, 5000},
+        {CO_BTN_FOLD | CO_BTN_CALL, "FOLD", CO_BTN_FOLD, 0},
+        {CO_BTN_FOLD | CO_BTN_ALLIN, "ALL-IN", CO_BTN_ALLIN, 480000},
+        {CO_BTN_FOLD | CO_BTN_ALLIN_RAISE, "ALL-IN", CO_BTN_ALLIN_RAISE, 480000},
+    };
+    for (const auto& [flags, label, action, chips] : taps) {
+        SCOPED_TRACE(label);
+        driver.Run(QString("sandbox push P_Select_CMD _long_userChip=500000 _rSelect._int_btnFlags=%1 "
+                           "_rSelect._long_betChip=5000 _rSelect._long_maxRaiseChip=480000")
+                       .arg(flags));
+        driver.Run(QString("wait 0.5\n sandbox forget\n tap _actionControls/\"%1\"\n wait 0.5\n"
+                           " sandbox last P_Select_REQ _uint_btnFlags=%2 _long_betChip=%3 _byte_betActionTy=1")
+                       .arg(label)
+                       .arg(action)
+                       .arg(chips));
+    }
 }
 
 TEST_F(Actions, EveryWayOfSizingSendsItsAmount) {
@@ -440,6 +465,60 @@ TEST_F(Actions, TickedBoxesAnswerByThemselves) {
     Act("CALL");
     answersAhead("_toggleFoldToAnyBet", CO_BTN_CHECK, 0);
     answersAhead("_toggleAllin", CO_BTN_BET, 460000);
+}
+
+// The first ticked box in the order fold to any bet, check, check/fold, fold, all-in decides. A check that meets a bet
+// unticks every box; a fold with nothing to fold to keeps its tick. Either way the player decides.
+TEST_F(Actions, ATickedBoxAnswersAsTheSituationAllows) {
+    const struct {
+        QStringList boxes;
+        uint32_t flags;
+        int64_t bet, raise;
+        uint32_t action; // none when the row is shown instead
+        int64_t chips;
+        bool isStillTicked = false;
+    } cases[] = {
+        {{"_toggleFoldToAnyBet", "_toggleAllin"}, CO_BTN_CHECK | CO_BTN_BET, 0, 0, CO_BTN_CHECK, 0},
+        {{"_toggleFoldToAnyBet"}, CO_BTN_FOLD | CO_BTN_CALL, 100, 0, CO_BTN_FOLD, 0},
+        {{"_toggleCheck"}, CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_RAISE, 100, 200, 0, 0},
+        {{"_toggleCheck"}, CO_BTN_CHECK | CO_BTN_BET, 0, 100, CO_BTN_CHECK, 0},
+        // An all-in that cannot be raised is a bet all the same.
+        {{"_toggleCheck"}, CO_BTN_FOLD | CO_BTN_CALL, 100, 0, 0, 0},
+        {{"_toggleCheckFold"}, CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_RAISE, 100, 200, CO_BTN_FOLD, 0},
+        {{"_toggleCheckFold"}, CO_BTN_CHECK | CO_BTN_BET, 0, 0, CO_BTN_CHECK, 0},
+        {{"_toggleFold"}, CO_BTN_CHECK | CO_BTN_BET, 0, 100, CO_BTN_FOLD, 0},
+        {{"_toggleFold"}, CO_BTN_CHECK | CO_BTN_BET, 0, 0, 0, 0, true},
+        {{"_toggleAllin"}, CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_ALLIN, 100, 0, CO_BTN_ALLIN, 0},
+        {{"_toggleAllin"}, CO_BTN_FOLD | CO_BTN_ALLIN_RAISE, 100, 0, CO_BTN_ALLIN_RAISE, 0},
+        {{"_toggleAllin"}, CO_BTN_FOLD | CO_BTN_CALL | CO_BTN_RAISE, 100, 200, CO_BTN_RAISE, 5000},
+        {{"_toggleAllin"}, CO_BTN_CHECK | CO_BTN_BET, 0, 0, CO_BTN_BET, 5000},
+        {{"_toggleAllin"}, CO_BTN_FOLD | CO_BTN_CALL, 100, 0, CO_BTN_BET, 5000},
+    };
+    Sit();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(QString("%1 at %2").arg(test.boxes.join(' ')).arg(test.flags).toStdString());
+        driver.Run("sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true");
+        for (const QString& box : test.boxes)
+            driver.Tap(box);
+        driver.Run(
+            QString("sandbox forget\n sandbox push P_Select_CMD _rSelect._int_btnFlags=%1 _rSelect._long_betChip=%2 "
+                    "_rSelect._long_raiseChip=%3 _rSelect._long_maxRaiseChip=5000\n wait 0.5")
+                .arg(test.flags)
+                .arg(test.bet)
+                .arg(test.raise));
+        if (test.action)
+            driver.Run(QString("sandbox last P_Select_REQ _uint_btnFlags=%1 _long_betChip=%2 _byte_betActionTy=2")
+                           .arg(test.action)
+                           .arg(test.chips));
+        else
+            driver.Run("sandbox received P_Select_REQ 0\n until _actionControls 0");
+        driver.Run("sandbox push P_Select_Reserve_INFO revBtnFlags=2 isShow=true");
+        for (const QString& box : test.boxes)
+            EXPECT_EQ(driver.Until(box).Get("checked").toBool(), test.isStillTicked) << box.toStdString();
+        if (test.isStillTicked)
+            for (const QString& box : test.boxes)
+                driver.Tap(box);
+    }
 }
 
 TEST_F(Actions, ARefusedAnswerFromABoxGivesTheTurnBack) {

@@ -3,8 +3,8 @@
 #include "table/actions/popups/TablePopup.h"
 #include "table/core/view/TableLookup.h"
 
-// Pages through the table's stored hands, oldest first, and opens on the newest. The pages stay as they were at the
-// opening, while the table plays on underneath.
+// Pages through the table's stored hands, oldest first, and opens on the newest. There are as many pages as there were
+// hands at the opening; each page reads the store as it stands when it is shown, while the table plays on underneath.
 class HandHistoryPopup final : public TablePopup {
 public:
     bool ShowPopup() override;
@@ -148,7 +148,7 @@ void HandHistoryPopup::ShowPage() {
     const auto table = _table.lock();
     if (!table || _curPageCount < 1)
         return;
-    // The store may have dropped hands since the opening; a page beyond it shows nothing.
+    // A store that holds fewer hands than at the opening leaves the pages beyond it as they were.
     if (const std::vector<P_Hnd_Hst_Data>& hands = table->GetHandHistoryList(); _curPageCount <= std::ssize(hands))
         ShowHand(hands[_curPageCount - 1]);
 }
