@@ -14,26 +14,27 @@ namespace {
 
 using enum QLocale::Language;
 
-// Servers store these codes, so Arabic keeps AR and Catalan CA, though those name other countries.
+// Servers store these codes, which follow the language's own: Arabic keeps AR, Catalan CA, Estonian ET, Indonesian IN,
+// Slovenian SL and Swedish SV, though those name other countries.
 constexpr std::pair<QLocale::Language, const char*> kCountryOfLanguage[] = {
     {Afrikaans, "ZA"},       {Arabic, "AR"},
     {Belarusian, "BY"},      {Bulgarian, "BG"},
     {Catalan, "CA"},         {Chinese, "CN"},
     {Croatian, "HR"},        {Czech, "CZ"},
     {Danish, "DK"},          {Dutch, "NL"},
-    {Estonian, "EE"},        {Finnish, "FI"},
+    {Estonian, "ET"},        {Finnish, "FI"},
     {French, "FR"},          {German, "DE"},
     {Greek, "GR"},           {Hebrew, "IL"},
     {Hungarian, "HU"},       {Icelandic, "IS"},
-    {Indonesian, "ID"},      {Italian, "IT"},
+    {Indonesian, "IN"},      {Italian, "IT"},
     {Japanese, "JP"},        {Korean, "KR"},
     {Latvian, "LV"},         {Lithuanian, "LT"},
     {NorwegianBokmal, "NO"}, {NorwegianNynorsk, "NO"},
     {Polish, "PL"},          {Portuguese, "PT"},
     {Romanian, "RO"},        {Russian, "RU"},
     {Serbian, "HR"},         {Slovak, "SK"},
-    {Slovenian, "SI"},       {Spanish, "ES"},
-    {Swedish, "SE"},         {Thai, "TH"},
+    {Slovenian, "SL"},       {Spanish, "ES"},
+    {Swedish, "SV"},         {Thai, "TH"},
     {Turkish, "TR"},         {Ukrainian, "UA"},
     {Vietnamese, "VN"},
 };

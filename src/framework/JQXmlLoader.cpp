@@ -16,6 +16,7 @@ bool JQXmlLoader::LoadXml(const QString& text) {
     if (!parsed)
         JQDebug::LogErr("JQXmlLoader", "line {0}: {1}", line, error);
     xmlDoc = parsed ? document : QDomDocument();
+    // A damaged file or download is told to the caller, rather than read as a document that holds nothing.
     return parsed;
 }
 
@@ -46,6 +47,7 @@ bool JQXmlLoader::GetBool(const QDomNode& node, const QString& name, bool fallba
     const QString text = element.text().trimmed().toLower();
     if (text == "true" || text == "false")
         return text == "true";
+    // One bad value in a data file must not stop the whole table from loading: it reads as its default.
     JQDebug::LogErr("JQXmlLoader", "{0} is not a boolean: [{1}]", name, element.text());
     return fallback;
 }
