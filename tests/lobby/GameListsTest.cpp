@@ -177,6 +177,23 @@ TEST_F(GameLists, AJoinFromTheInTableListClicksOnce) {
     driver.Run("gone _ingameController 0\n until Table_2");
 }
 
+// Opening the in-table list asks for the first window once for its first page, once more for the lobby's table-list
+// page behind the game room, and once as it shows; opening it for another slot ends the running list first.
+TEST_F(GameLists, TheInTableListAsksForItsFirstWindowAsItOpens) {
+    driver.Run(R"(tap TableRow_401/_textTableName
+                  until Table_1
+                  sandbox forget
+                  tap Slot_2
+                  until TableRow_402
+                  sandbox received RingGame_Table_Info_Start_REQ 3
+                  sandbox last RingGame_Table_Info_Start_REQ s_idx=0 e_idx=40 si_no=101
+                  sandbox received RingGame_Table_Info_End_REQ 0
+                  tap Slot_3
+                  until TableRow_402
+                  sandbox received RingGame_Table_Info_End_REQ 1
+                  sandbox received RingGame_Table_Info_Start_REQ 6)");
+}
+
 // The in-table list's club tab is there only for a member of some club; it offers the clubs in the order they were
 // joined, and starts on the first of them.
 TEST_F(GameLists, TheInTableClubTabTakesTheClubsInTheOrderTheyWereJoined) {

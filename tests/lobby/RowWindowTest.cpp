@@ -149,6 +149,23 @@ TEST(RowWindow, ASizeOfItsOwnAtTheTopAndOneStepAtATime) {
     }
 }
 
+// The home page's recommended tournaments: one step per move, unlocked by each push.
+TEST(RowWindow, TheHomeListStepsOnceFromWhereverTheRowIs) {
+    const struct {
+        int first, total, shown;
+        Requests expected;
+    } cases[] = {
+        {0, 35, 34, {}},           {40, 120, 49, {{30, 70}}}, {0, 120, 5, {}},       {10, 120, 15, {{0, 40}}},
+        {40, 120, 70, {{50, 90}}}, {60, 120, 3, {{50, 90}}},  {60, 0, 0, {{0, 40}}},
+    };
+    for (const auto& [first, total, shown, expected] : cases) {
+        RecordedWindow list({.unlockSeconds = 0, .oneStep = true});
+        list.window.OnPushed(first, first + 40, total);
+        list.window.OnRowShown(shown);
+        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+    }
+}
+
 TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
     RecordedWindow list;
     list.window.OnPushed(60, 100, 0);

@@ -36,6 +36,6 @@ private:
     UI_FIELD(LiveEventScroller, _liveEventScroller);
 
     PushedRows<_s_list_info> _tournylists;
-    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, {.unlockSeconds = 0}};
+    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, {.unlockSeconds = 0, .oneStep = true}};
     Subscription _subscription;
 };

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
+#include "lobby/shell/LobbyController.h"
 #include "table/core/view/GameTableController.h"
 
 REGISTER_BEHAVIOUR(IngameTableController);
@@ -18,6 +19,13 @@ constexpr int kPublicTab = 0;
 std::array<SignalName, 4> IngameTableController::ListSignals() const {
     return {stringSignalUpdateTableInfo, stringSignalUpdateGroupInfo, stringSignalUpdateSNGData,
             stringSignalUpdateMTTData};
+}
+
+// A new game's list is also asked for on behalf of the lobby's table-list page, when that page waits behind the game
+// room; the server takes the repeated start as the same subscription.
+int IngameTableController::RepeatedStarts() const {
+    const LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+    return isInFront && lobby && lobby->GetPageView() == E_PAGE_TYPE::Page_TableList ? 1 : 0;
 }
 
 IngameTableList* IngameTableList::Current() {
@@ -46,7 +54,8 @@ bool IngameTableList::ShowPopup() {
         return false;
     _goClubBtn.SetActive(ClubManager::Instance().GetClubCount() > 0);
     _tabs.Select(kPublicTab);
-    _ingameController->isInFront = false;
+    // The list is open on its public tab already as its first page starts the list, and then it starts it once more.
+    _ingameController->isInFront = true;
     _ingameController->Initialize(GetParam().Get("gameType", E_GAME_TYPE::NLH));
     ShowTab(true);
     return true;

@@ -11,6 +11,7 @@ public:
 
 private:
     bool IsInFront() const override { return isInFront; }
+    int RepeatedStarts() const override;
     std::array<SignalName, 4> ListSignals() const override;
 };
 

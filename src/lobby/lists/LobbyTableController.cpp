@@ -87,6 +87,8 @@ void LobbyTableController::SetGameType(E_GAME_TYPE gameType) {
     _curGameType = gameType;
     isRequestList = true;
     StartFromTop();
+    for (int start = RepeatedStarts(); start > 0; --start)
+        StartUpdateList();
 }
 
 ListKind LobbyTableController::KindOf(E_GAME_TYPE gameType) const {

@@ -48,6 +48,8 @@ public:
 protected:
     virtual bool IsInFront() const;
     virtual std::array<SignalName, 4> ListSignals() const;
+    // How many more times a new game's list is asked for, beyond the one start of a list in front.
+    virtual int RepeatedStarts() const { return 0; }
 
 private:
     void Awake() override;

@@ -54,8 +54,9 @@ void RowWindow::OnRowShown(int index) {
 std::optional<int> RowWindow::FirstRowFor(int index) const {
     const int step = _shape.step;
     if (_shape.oneStepAtATime || _shape.oneStep) {
+        // An emptied list still goes back to its first row, where new rows will appear.
         if (_total < MinTotal())
-            return {};
+            return _total == 0 && _first > 0 ? std::optional(0) : std::nullopt;
         if (index < _first + Edge())
             return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
         return index >= _end - Edge() ? std::optional(_first + step) : std::nullopt;

@@ -56,8 +56,6 @@ struct Cmd_P_Table_Data_OFC_INFO {
             return;
         if (const OFCUIController* ui = view->GetUIController())
             ui->SetSeenCards(info._enterOpenCardBitSet);
-        if (table->handNumber != 0 && view->GetState() != OFCGameTable::State::none)
-            view->DisplayHandNumber(table->handNumber);
 
         for (const OFCCardRecord& data : info._seatDataList) {
             if (data._userData.userNo == 0)
@@ -136,7 +134,6 @@ struct Cmd_P_Start_INFO {
         if (!view)
             return;
         view->ShowStartUI();
-        view->DisplayHandNumber(table->handNumber);
         for (const int realSeat : info._fantlandSeatIdxList)
             if (OFCPlayerSeat* seat = view->GetSeat(realSeat))
                 seat->ShowFantasyLandUI(true);

@@ -46,6 +46,8 @@ void RegisterBuyInRows(Veltrane_PacketProcess& rows) {
 
 void Cmd_P_Buyin_CMD::Run(const P_Buyin_CMD& info, int64_t gcKey, Command*) {
     if (const auto table = FindOpenTable(gcKey).table) {
+        // Kept on the table rather than lost: a prompt that cannot be answered yet (the club's chips not known, no
+        // popup host) is answered when the next hand starts.
         table->buyinInfo = info;
         table->ShowBuyInPopup();
     }
@@ -62,6 +64,7 @@ void Cmd_P_Buyin_RES::Run(const P_Buyin_RES& info, int64_t gcKey, Command*) {
         return;
 
     SoundManager::Instance().PlaySound(Sound::BuyIn);
+    // The stack is set below also while the club is not known yet, or the seat would show the chips it had before.
     if (table->clubNumber != 0)
         RefreshClubChips(*table, *view, info.isClubAuthorizedBuyin);
     else
