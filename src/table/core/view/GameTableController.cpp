@@ -138,6 +138,8 @@ void GameTableController::RemoveTable(int index) {
 
     if (_gameTableList.empty())
         ReturnToLobby();
+    else if (_showTableIndex == _preTableIndex)
+        SelectTable(_gameTableList.front()->GetIndex());
     else
         SelectOrFirst(_preTableIndex);
 }
@@ -225,7 +227,7 @@ void GameTableController::Highlight(int index) {
 }
 
 void GameTableController::OnClickTableButton(int index) {
-    if (const MultiTableButton* button = GetMultiTableButton(index); button && button->IsShowTable())
+    if (index == _showTableIndex)
         return;
     UIUtil::PlayClick();
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
