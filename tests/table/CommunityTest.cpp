@@ -31,6 +31,7 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
                   shot shots/community_phrases.png
                   tap "Nice hand!"
                   gone _chatBubblePages
+                  sandbox last Emoji_REQ emojiTy=2 emodiIdx=3
                   expect _text_Chat Nice hand!
                   gone _text_Chat 4)");
     for (int sent = 2; sent < 6; ++sent)

@@ -132,6 +132,7 @@ void GameTableController::RemoveTable(int index) {
     if (GameTable* view = FindTable(index))
         DestroyView(*view);
     TableInfoManager::Instance().RemoveTableInfo(index);
+    // Else a table opened later in this slot would be brought to the front for a turn that was not its own.
     TableInfoManager::Instance().RemoveAutoFocusTable(index);
     if (MultiTableButton* button = GetMultiTableButton(index))
         button->Reset();
