@@ -114,7 +114,9 @@ void ReconnectPopup::ResendReqByCurrentPage() const {
 
     if (view == View::Lobby || view == View::GameRoom) {
         RemoveStaleTables(network.hooks.tables);
-        // The lobby is on screen now, and stays there if the held tables turn out to be gone.
+        // The server ended the lobby's lists with the old link. The lobby is on screen now, and stays there if the held
+        // tables turn out to be gone; the desktop edition's lobby window stays beside the reopened table windows.
+        // Either way its list would otherwise never move again.
         if (HeldTables::ReopenLockList())
             network.hooks.lobby.restartPage();
         else
