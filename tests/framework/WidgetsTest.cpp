@@ -148,6 +148,7 @@ TEST_F(Widgets, InputPopupsAnswerOnlyWithAcceptableText) {
         "Coupon", "Enter the code on your coupon.", "", "Code", "", record, InputContentType::Standard,
         InputEnableCondition::Length | InputEnableCondition::SpecialCharacter, 4);
     driver.Run(R"(
+        expect _buttonConfirm Confirm
         type _input abc
         poke _buttonConfirm
         type _input ab-cd
