@@ -4,6 +4,7 @@
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
@@ -155,7 +156,39 @@ QJsonObject GameSettingManager::GetBettingSettingData() const {
 }
 
 QString GameSettingManager::ToText(const QJsonObject& settings) {
-    return QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+    // The keys go out in the order that the server has always been sent, and any other key after them.
+    QStringList order{"language",
+                      "notification",
+                      "bgm",
+                      "sound_effect",
+                      "vibration",
+                      "auto_rebuy",
+                      "run_it_multi_time",
+                      "all_in_insurance",
+                      "rabbit_hunting",
+                      "emoji",
+                      "card_setting",
+                      "auto_switch_table",
+                      "bet_slide_unit"};
+    for (int i = 0; i < presetCount; ++i)
+        order.append(PreFlopKey(i));
+    for (int i = 0; i < presetCount; ++i)
+        order.append(PostFlopKey(i));
+    for (const QString& key : settings.keys()) {
+        if (!order.contains(key))
+            order.append(key);
+    }
+
+    const auto json = [](const QJsonValue& value) {
+        const QByteArray inList = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(inList.mid(1, inList.size() - 2));
+    };
+    QStringList members;
+    for (const QString& key : order) {
+        if (settings.contains(key))
+            members.append(json(key) + ':' + json(settings[key]));
+    }
+    return '{' + members.join(',') + '}';
 }
 
 void GameSettingManager::SetTempSettingData(const QString& key, const QJsonValue& value) {

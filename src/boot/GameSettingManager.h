@@ -49,7 +49,7 @@ public:
 
     QJsonObject GetSettingData() const;
     QJsonObject GetBettingSettingData() const;
-    // The text that the login server is sent.
+    // The text that the login server is sent: the keys in the order above, then any others.
     static QString ToText(const QJsonObject& settings);
 
     void ResetTempSettingData() { _tempSettingJsonData = GetSettingData(); }

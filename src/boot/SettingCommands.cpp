@@ -41,6 +41,10 @@ struct Cmd_P_Setting_Data_INFO {
             return;
         QJsonObject changed = settings.GetSettingData();
         changed["language"] = static_cast<int>(chosen);
+        // The server keeps the text it is sent as the whole of the settings, so the bet presets go along: without
+        // them a language change would reset the player's quick-bet buttons.
+        if (!QJsonDocument::fromJson(info.settingData.toUtf8()).object().contains("auto_switch_table"))
+            changed.remove("auto_switch_table");
         NetworkManager::Instance().lcs_P_Setting_Change_REQ(GameSettingManager::ToText(changed));
     }
 };

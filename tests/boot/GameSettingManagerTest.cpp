@@ -12,9 +12,23 @@ TEST(GameSettingManager, OlderSettingsTakeTheDefaultPresets) {
     EXPECT_EQ(Terms::Language(), "KO");
     EXPECT_TRUE(settings.IsAutoSwitchTable());
     EXPECT_EQ(GameSettingManager::ToText(settings.GetBettingSettingData()).toStdString(),
-              R"({"bet_post_flop_1st":"Max","bet_post_flop_2nd":"Pot","bet_post_flop_3rd":"PotTwoThird",)"
-              R"("bet_post_flop_4th":"PotOneSecond","bet_pre_flop_1st":"Max","bet_pre_flop_2nd":"Pot",)"
-              R"("bet_pre_flop_3rd":"BigBlind:3.0","bet_pre_flop_4th":"Min","bet_slide_unit":0})");
+              R"({"bet_slide_unit":0,"bet_pre_flop_1st":"Max","bet_pre_flop_2nd":"Pot",)"
+              R"("bet_pre_flop_3rd":"BigBlind:3.0","bet_pre_flop_4th":"Min","bet_post_flop_1st":"Max",)"
+              R"("bet_post_flop_2nd":"Pot","bet_post_flop_3rd":"PotTwoThird","bet_post_flop_4th":"PotOneSecond"})");
+}
+
+TEST(GameSettingManager, TheSettingsTextKeepsItsKeyOrder) {
+    GameSettingManager& settings = GameSettingManager::Instance();
+    ASSERT_TRUE(settings.Load(R"({"language": 3, "vibration": 0, "card_setting": 2, "auto_switch_table": 0})"));
+    QJsonObject sent = settings.GetSettingData();
+    sent["zone"] = "extra";
+    EXPECT_EQ(GameSettingManager::ToText(sent).toStdString(),
+              R"({"language":3,"notification":1,"bgm":1,"sound_effect":1,"vibration":0,"auto_rebuy":1,)"
+              R"("run_it_multi_time":1,"all_in_insurance":1,"rabbit_hunting":1,"emoji":1,"card_setting":2,)"
+              R"("auto_switch_table":0,"bet_slide_unit":0,"bet_pre_flop_1st":"Max","bet_pre_flop_2nd":"Pot",)"
+              R"("bet_pre_flop_3rd":"BigBlind:3.0","bet_pre_flop_4th":"Min","bet_post_flop_1st":"Max",)"
+              R"("bet_post_flop_2nd":"Pot","bet_post_flop_3rd":"PotTwoThird","bet_post_flop_4th":"PotOneSecond",)"
+              R"("zone":"extra"})");
 }
 
 TEST(GameSettingManager, UnusableValuesKeepTheCurrentOnes) {

@@ -10,6 +10,8 @@
 #include "net/Veltrane_PacketProcess.h"
 #include "protocol/lobby/LoginMessages.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +51,10 @@ TEST_F(SettingCommands, TheIntroLanguageWinsWithoutCostingTheBetPresets) {
     Receive(account);
     EXPECT_EQ(Terms::Language(), "KO");
     ASSERT_EQ(sent.size(), 1u);
+
+    const QJsonObject request = QJsonDocument::fromJson(sent[0].settingData.toUtf8()).object();
+    EXPECT_EQ(request["language"].toInt(), 4);
+    EXPECT_FALSE(request.contains("auto_switch_table")) << "the account's settings had none";
 
     Receive(P_Setting_Change_RES{.settingData = sent[0].settingData});
     EXPECT_EQ(GameSettingManager::Instance().GetLanguage(), DataManager::Language::KO);

@@ -1,5 +1,9 @@
 #include "boot/GameSettingManager.h"
 #include "engine/Stage.h"
+#include "table/actions/community/CommunityController.h"
+#include "table/core/records/TableInfo.h"
+#include "table/core/seats/PlayerSeat.h"
+#include "table/core/seats/SeatRing.h"
 #include "tests/table/TableFixture.h"
 
 #include <QLineF>
@@ -27,6 +31,7 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
                   shot shots/community_phrases.png
                   tap "Nice hand!"
                   gone _chatBubblePages
+                  sandbox last Emoji_REQ emojiTy=2 emodiIdx=3
                   expect _text_Chat Nice hand!
                   gone _text_Chat 4)");
     for (int sent = 2; sent < 6; ++sent)
@@ -84,6 +89,31 @@ TEST_P(SeatsOfARing, ShowEachTheirOwnAndKeepThemOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeatsOfARing, testing::Values(402, 502));
+
+// The anchor follows the seats of the ring, whatever number of players the table takes.
+TEST_F(Community, EachSeatOfARingHasItsAnchor) {
+    driver.Run("sandbox table-hold 502\n sandbox table-opponents 502 3:500000:Ann");
+    OpenTable(502);
+    CommunityController* community = ViewOf(1)->GetSeatRing()->GetPlayerSeat(3)->GetCommunityController();
+    ASSERT_TRUE(community);
+    using Ring = DataManager::SeatRingType;
+    const struct {
+        Ring ring;
+        int maxPlayer;
+        int seat;
+        int anchor;
+    } cases[] = {{Ring::FullRing, 8, 8, 1}, {Ring::FullRing, 9, 2, 3}, {Ring::FullRing, 7, 6, 2},
+                 {Ring::FullRing, 9, 4, 0}, {Ring::SixMax, 5, 1, 3},   {Ring::SixMax, 6, 5, 2},
+                 {Ring::SixMax, 6, 3, 0},   {Ring::HeadsUp, 2, 1, 0},  {Ring::FourMax, 4, 3, 0}};
+    for (const auto& [ring, maxPlayer, seat, anchor] : cases) {
+        Table(1)->ringType = ring;
+        Table(1)->maxPlayer = maxPlayer;
+        community->Enable_Community(1, seat);
+        EXPECT_EQ(community->Root().Get("anchorIndex").toInt(), anchor) << int(ring) << " " << maxPlayer << " " << seat;
+    }
+    community->Enable_Community(99, 8);
+    EXPECT_EQ(community->Root().Get("anchorIndex").toInt(), 0);
+}
 
 TEST_F(Community, UnknownOnesAndAllWithTheSettingOffShowNothing) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:500000:Ann");

@@ -50,6 +50,37 @@ TEST_F(GameRoom, TheBarAndSwipesSwitchBetweenTables) {
     EXPECT_EQ(OpenTable(404), 2);
 }
 
+// Leaving a table shows the one that was in front before the last switch, or the first opened when that is the one in
+// front now.
+TEST_F(GameRoom, LeavingATableShowsTheOneShownBefore) {
+    const int tableNos[] = {104, 1004, 2304};
+    for (const int tableNo : tableNos)
+        OpenTable(tableNo);
+    GameTableController* host = GameTableController::Current();
+    const struct {
+        const char* name;
+        std::vector<int> taps;
+        bool enteredAnew;
+        int left;
+        int shown;
+    } cases[] = {
+        {"shown after slot 1", {1, 2}, false, 3, 1},
+        {"entered anew in front", {1, 2}, true, 3, 1},
+        {"shown after slot 3", {3, 2}, false, 1, 3},
+    };
+    for (const auto& [name, taps, enteredAnew, left, shown] : cases) {
+        SCOPED_TRACE(name);
+        for (const int slot : taps)
+            host->OnClickTableButton(slot);
+        if (enteredAnew)
+            host->RefreshTable(Table(2));
+        ViewOf(left)->CloseTable();
+        EXPECT_EQ(Shown(), shown);
+        driver.Until([=] { return TableInfoManager::Instance().GetEmptyTableIndex() == left; }, "the slot given back");
+        EXPECT_EQ(OpenTable(tableNos[left - 1]), left);
+    }
+}
+
 TEST_F(GameRoom, ASlotStaysTakenUntilItsTunnelHasClosed) {
     OpenTable(104);
     OpenTable(404);
@@ -143,6 +174,19 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
                   shot shots/table_tournament.png
                   wait 60
                   expect _textBlindsUpTimeInfo "Blinds go up next hand")");
+    // The time left is cut to whole seconds; the last one reads 0 until the level is a second over.
+    const struct {
+        int64_t elapsedMsecs;
+        const char* countdown;
+    } moments[] = {{100'500, "Blinds up : 01m:04s"},
+                   {164'500, "Blinds up : 00:00s"},
+                   {165'500, "Blinds up : 00:00s"},
+                   {166'500, "Blinds go up next hand"}};
+    for (const auto& [elapsedMsecs, countdown] : moments) {
+        table->tournamentBlindCountingStartTime = GlobalFunction::GetCurrentTime().addMSecs(-elapsedMsecs);
+        ViewOf(slot)->DisplayInfo(*table);
+        EXPECT_EQ(driver.Until("_textBlindsUpTimeInfo").Get("text").toString(), countdown) << elapsedMsecs;
+    }
     ViewOf(slot)->ProcessTournamentEnd(*table);
     driver.Run(R"(expect _textInfo "The tournament has ended"
                   gone "Blinds go up*" 0)");

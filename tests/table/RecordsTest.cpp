@@ -43,8 +43,11 @@ TEST(TableRecords, HistoryKeepsTheLatestDistinctHands) {
     EXPECT_EQ(add({12, 0, 10, 12}), (Hands{10, 12}));
     EXPECT_EQ(add({11, 5}), (Hands{10, 11, 12}));
     EXPECT_EQ(add({5'000'000'000}), (Hands{11, 12, 5'000'000'000}));
+    // A lowered capacity is reached one hand at a time.
     GameConfig::handHistoryMaxCount = 1;
-    EXPECT_EQ(add({13}), (Hands{5'000'000'000}));
+    EXPECT_EQ(add({13}), (Hands{12, 13, 5'000'000'000}));
+    EXPECT_EQ(add({4}), (Hands{12, 13, 5'000'000'000}));
+    EXPECT_EQ(add({14}), (Hands{13, 14, 5'000'000'000}));
 }
 
 TEST(TableRecords, CardsAreDistinctBySuitTooAndBounded) {

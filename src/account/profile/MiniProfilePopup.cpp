@@ -66,8 +66,12 @@ void MiniProfilePopup::Awake() {
 }
 
 bool MiniProfilePopup::ShowPopup() {
-    ++_opening;
     SoundManager::Instance().PlaySound(Sound::Popup);
+    return Open();
+}
+
+bool MiniProfilePopup::Open() {
+    ++_opening;
     return InstantiatePopup::ShowPopup();
 }
 

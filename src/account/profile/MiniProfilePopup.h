@@ -26,6 +26,8 @@ protected:
     void Awake() override;
     void OnDisable() override;
     virtual void OnClickClose();
+    // Counts the opening and shows the popup, without the sound that the lobby's form opens with.
+    bool Open();
 
     // What is known before the profile has come.
     void ShowPlayer(const QString& image, const QString& nickname);

@@ -52,6 +52,7 @@ void EvictOtherVersion(const QString& key) {
     Preferences::SetInt(versionGroup + name, version);
 }
 
+// Keys come from the server and name a file in a cache folder: one that could reach outside it is refused.
 bool IsAcceptable(const QString& key) {
     if (Paths::IsPlainFileName(key))
         return true;

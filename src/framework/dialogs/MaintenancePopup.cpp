@@ -20,6 +20,8 @@ QString WindowText(const QString& startText, const QString& endText) {
 class MaintenancePopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
+        // A window that does not read is left out, not the notice: start-up stops here either way, and without it
+        // the player would face a screen that never moves on and never says why.
         const QString window = WindowText(GetParam().GetString("start"), GetParam().GetString("end"));
         _textMaintenanceTime.SetText(window);
         _goMaintenanceTime.SetActive(!window.isEmpty());

@@ -52,6 +52,17 @@ void SnapTextBox::EndAction() {
     });
 }
 
+void SnapTextBox::Show_FadeIn() {
+    SetActive(true);
+    Root().SetInteractable(true);
+    Animate(Root()).FadeTo(1, kShort, Ease::OutSine);
+}
+
+void SnapTextBox::Hide_FadeOut() {
+    Root().SetInteractable(false);
+    Animate(Root()).FadeTo(0, kShort, Ease::OutSine).OnComplete([this] { SetActive(false); });
+}
+
 void TutorialActionController::SetOpen(TutorialPageTemplate* page, double delay, bool noButtons) {
     _sequence.Stop();
     _sequence = StartRoutine(DoOpen(page, delay, noButtons));
@@ -62,9 +73,14 @@ void TutorialActionController::ActionHide(std::function<void()> onHidden) {
     _sequence = StartRoutine(DoHide(std::move(onHidden)));
 }
 
-void TutorialActionController::Appear() {
+void TutorialActionController::Dim() {
+    FadeSpotlight(0, kShort);
+    snapTextBox->Hide_FadeOut();
+}
+
+void TutorialActionController::Undim() {
     FadeSpotlight(1, kLong);
-    snapTextBox->StartAction();
+    snapTextBox->Show_FadeIn();
 }
 
 void TutorialActionController::Hide() {

@@ -20,6 +20,9 @@ public:
     void SetInfos(const TutorialPageTemplate& page, bool noButtons) const;
     void StartAction();
     void EndAction();
+    // Only the fade, for a box that steps aside and comes back as it was.
+    void Show_FadeIn();
+    void Hide_FadeOut();
 
     UI_FIELD(Button, btn_Skip);
     UI_FIELD(Button, btn_Left);
@@ -39,8 +42,9 @@ public:
     // The delay lets the screen below come to rest before the spotlight is placed.
     void SetOpen(TutorialPageTemplate* page, double delay, bool noButtons);
     void ActionHide(std::function<void()> onHidden);
-    // Brings back the step that was last opened.
-    void Appear();
+    // Fades the spotlight and the box out of the way of a question, and back. A sequence on its way goes on.
+    void Dim();
+    void Undim();
     void Hide();
     // Dark, and with no box.
     void Reset();

@@ -179,7 +179,7 @@ class TutorialPopup final : public InstantiatePopup {
     }
 
     void OnClick_Skip() {
-        tutorialActionController->Hide();
+        tutorialActionController->Dim();
         FadeIn(popup_Skip);
     }
 
@@ -190,7 +190,7 @@ class TutorialPopup final : public InstantiatePopup {
 
     void OnClick_SkipCancel() {
         FadeOut(popup_Skip);
-        tutorialActionController->Appear();
+        tutorialActionController->Undim();
     }
 
     void FadeIn(const Node& card, double seconds = kFadeTime) {

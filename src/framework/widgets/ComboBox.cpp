@@ -56,7 +56,8 @@ void ComboBox::OnSelectItem(int index) {
     if (index == _selectIndex)
         ChangeSortOrder();
     SetSelect(index);
-    // The row picked brings its own direction.
+    // The row picked brings its own direction, which its arrow shows: a list asked for in the direction of the row
+    // left behind would be sorted against the arrow.
     if (index >= 0 && index < std::ssize(_rowOrders))
         _sortOrder = _rowOrders[index];
     if (const auto handler = _OnChangeValue)

@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/Tween.h"
 #include "framework/widgets/Deferred.h"
+#include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTable.h"
 
@@ -47,7 +48,8 @@ QString CommunityController::PhraseText(int32_t key) {
 
 void CommunityController::Enable_Community(int64_t gcKey, int displaySeatIndex) {
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(gcKey);
-    Root().Set("anchorIndex", AnchorOf(table ? table->maxPlayer : 0, displaySeatIndex));
+    const int seatCount = table ? TableCommonFuction::GetSeatCount(table->ringType) : 0;
+    Root().Set("anchorIndex", AnchorOf(seatCount, displaySeatIndex));
     _hasAnchor = true;
 }
 

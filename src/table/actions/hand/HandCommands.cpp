@@ -44,8 +44,13 @@ using Cmd_P_Win_Prob_INFO = Queued<P_Win_Prob_INFO, FXState::WinProb>;
 
 struct Cmd_P_Ante_INFO {
     static void Run(const P_Ante_INFO& info, int64_t gcKey, Command*) {
-        if (const NHPLOGameTable* view = Queue(info, FXState::AnteChipsMoveToPot, gcKey))
-            StoreAntes(*view, info);
+        const NHPLOGameTable* view = FindOpenTable<NHPLOGameTable>(gcKey).view;
+        if (!view)
+            return;
+        // The stacks are the seats' before the effect plays them. A seat that has gone since does not cost the
+        // others their antes, nor the pot its effect.
+        StoreAntes(*view, info);
+        Queue(info, FXState::AnteChipsMoveToPot, gcKey);
     }
 };
 
@@ -136,8 +141,11 @@ struct Cmd_P_Show_INFO {
         if (!view)
             return;
         for (const auto& shown : info.showDataList) {
+            if (!(shown._uint_btnFlag & CO_BTN_SHOWCARDS))
+                continue;
+            // A seat that has gone since keeps no one else's cards hidden.
             const OccupiedSeat seat = FindOccupiedSeat(*view, shown._byte_seatIdx);
-            if (!seat || !seat.view->GetHoleCards() || !(shown._uint_btnFlag & CO_BTN_SHOWCARDS))
+            if (!seat || !seat.view->GetHoleCards())
                 continue;
             std::vector<uint16_t> cards = shown._rPCard._list_cardVal;
             std::erase(cards, _e_card::CARD_BLANK);

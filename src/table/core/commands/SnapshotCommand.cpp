@@ -107,6 +107,8 @@ void ShowOpeningPopups(const TableInfo& table, NHPLOGameTable& view) {
         popups.ShowClubHomeGameStartPopup(clubs.IsHost(table.clubNumber) ? Host : Player, table.gcKey);
         view.ResetTableInfo();
     }
+    // Seats that the snapshot lists without a player are not counted: the stand-by closes itself once the table is
+    // full.
     if (table.tourType == _e_tour_type::sng_game && !table.tournamentStart)
         popups.ShowTournamentStandByPopup(table.gcKey, table.GetPlayerCount(), table.maxPlayer);
     if (table.callTime != 0 && !table.IsMyPlayerInTable())

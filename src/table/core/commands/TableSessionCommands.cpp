@@ -39,7 +39,8 @@ void OpenTunnels(const std::vector<GameServer>& servers) {
     }
 }
 
-// Some of the held tables are gone. The others move up into the free slots, so that the bar has no gaps.
+// Some of the held tables are gone. The others move up into the free slots, so that the bar has no gaps; a slot that
+// an open table still holds is passed over, not taken from it.
 void OpenRemainingTunnels(const std::vector<GameServer>& servers) {
     NetworkManager& network = NetworkManager::Instance();
     std::vector<std::pair<GameServer, TableDataInfo>> remaining;

@@ -8,6 +8,8 @@ class TableInfo;
 // What the two profiles at a table share: the player in the bag's "userNo", with the figures for that table's game.
 class TableProfilePopup : public MiniProfilePopup {
 public:
+    // Over a table a profile opens silently.
+    bool ShowPopup() override { return Open(); }
     int64_t GetGCKey() const { return _gcKey; }
 
 protected:

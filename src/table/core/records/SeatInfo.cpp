@@ -4,6 +4,7 @@
 
 namespace {
 
+// Face-down cards are all alike, and a hand of them still needs every one.
 void AddDistinct(std::vector<Card>& cards, const Card& card, int maxCount) {
     const auto isSame = [&](const Card& held) { return held.Value() == card.Value(); };
     if (std::ssize(cards) < maxCount && (card.IsBack() || std::ranges::none_of(cards, isSame)))

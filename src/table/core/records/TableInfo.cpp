@@ -46,6 +46,8 @@ void TableInfo::AddSeatInfo(std::shared_ptr<SeatInfo> seatInfo) {
                      seatInfo->realSeatIndex);
         return;
     }
+    // A seat holds one player: a newer record of the seat takes the place of the one before, where a second entry
+    // would leave two players at one seat.
     std::erase(_seatInfoList, GetSeatInfoByRealSeatIndex(seatInfo->realSeatIndex));
     _seatInfoList.push_back(std::move(seatInfo));
 }
@@ -115,9 +117,9 @@ void TableInfo::AddHandHistoryList(const P_Hnd_Hst_Data& record) {
         return;
     _handHstList.insert(place, record);
 
-    const auto excess = std::ssize(_handHstList) - std::max(GameConfig::handHistoryMaxCount, 0);
-    if (excess > 0)
-        _handHstList.erase(_handHstList.begin(), _handHstList.begin() + excess);
+    // One hand goes for each hand that comes, so a lowered capacity is reached a hand at a time.
+    if (std::ssize(_handHstList) > GameConfig::handHistoryMaxCount)
+        _handHstList.erase(_handHstList.begin());
 }
 
 bool TableInfo::IsHandPlaying() const {

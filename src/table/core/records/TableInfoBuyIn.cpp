@@ -23,7 +23,8 @@ void TableInfo::ShowBuyInPopup() {
     minimumBuyin = prompt.ratholingChip > 0 ? prompt.ratholingChip : prompt.min;
     maximumBuyin = std::max(prompt.max, prompt.ratholingChip);
 
-    // Until the club's chips are known there is no balance to judge by.
+    // Until the club's chips are known there is no balance to judge by. At a union's table they are those of the
+    // player's own club, which need not be the host.
     if (clubNumber != 0 && !ClubManager::Instance().GetClub(myClubNumber))
         return;
     const int64_t balance = TableCommonFuction::GetAvailableBalance(myClubNumber);

@@ -120,6 +120,7 @@ int TableInfoManager::GetEmptyTableIndex() const {
     if (IsTableFull())
         return -1;
     const GameTableController* host = GameTableController::Current();
+    // The slot that the list was opened for may have been taken since, and two tables never share a slot.
     if (const int chosen = host ? host->GetGameListIndex() : -1; chosen != -1 && IsFreeTableIndex(chosen))
         return chosen;
     int index = 1;

@@ -24,13 +24,14 @@ struct Felt {
     const char* sprite;
     const char* textColor;
     const char* shadowColor;
+    const char* farShadowColor;
 };
 
 // In the order of FeltColor.
 constexpr Felt kFelts[] = {
-    {"table_green", "#44CBB5", "#001A16"},  {"table_red", "#FFA9AD", "#000000"},
-    {"table_purple", "#EEA5FF", "#000000"}, {"table_blue", "#AFD9FF", "#000000"},
-    {"table_black", "#C2C2DE", "#000000"},
+    {"table_green", "#44CBB5", "#006A59", "#001A16"},  {"table_red", "#FFA9AD", "#F48083", "#000000"},
+    {"table_purple", "#EEA5FF", "#DC72ED", "#000000"}, {"table_blue", "#AFD9FF", "#33972F", "#000000"},
+    {"table_black", "#C2C2DE", "#707AC0", "#000000"},
 };
 
 const Felt& FeltOf(GameTable::FeltColor color) {
@@ -158,6 +159,7 @@ void GameTable::SetFelt(FeltColor color) {
 void GameTable::SetTextInfoColor(FeltColor color, const Label& text) {
     text.SetColor(FeltOf(color).textColor);
     text.Set("styleColor", FeltOf(color).shadowColor);
+    text.Set("farShadowColor", FeltOf(color).farShadowColor);
 }
 
 void GameTable::SendGameEndReq(int64_t stageNumber, double delay) {

@@ -82,14 +82,13 @@ Routine GameTable::DoCheckClubHomeGameTime() {
         co_await Seconds(kTimeCheckInterval);
 }
 
-// One warning a check at most: the nearest mark that the time has passed, and any before it with it.
+// One warning a check at most: the next that the time has reached. A table joined late shows the ones it missed on
+// the checks that follow, each in place of the one before.
 void GameTable::ShowClubTimeWarning(int64_t remainSeconds) {
-    size_t passed = _clubTimeWarningsShown;
-    while (passed < std::size(kTimeWarnings) && remainSeconds < kTimeWarnings[passed].belowSeconds)
-        ++passed;
-    if (passed == _clubTimeWarningsShown)
+    if (_clubTimeWarningsShown >= std::size(kTimeWarnings) ||
+        remainSeconds >= kTimeWarnings[_clubTimeWarningsShown].belowSeconds)
         return;
-    _clubTimeWarningsShown = passed;
+    const TimeWarning& warning = kTimeWarnings[_clubTimeWarningsShown++];
     _tablePopupController->ClosePopup(PopupType::ClubHomeGameTime);
-    _tablePopupController->ShowClubHomeGameTimePopup(_gcKey, kTimeWarnings[passed - 1].displayTime);
+    _tablePopupController->ShowClubHomeGameTimePopup(_gcKey, warning.displayTime);
 }

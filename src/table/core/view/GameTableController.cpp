@@ -132,12 +132,15 @@ void GameTableController::RemoveTable(int index) {
     if (GameTable* view = FindTable(index))
         DestroyView(*view);
     TableInfoManager::Instance().RemoveTableInfo(index);
+    // Else a table opened later in this slot would be brought to the front for a turn that was not its own.
     TableInfoManager::Instance().RemoveAutoFocusTable(index);
     if (MultiTableButton* button = GetMultiTableButton(index))
         button->Reset();
 
     if (_gameTableList.empty())
         ReturnToLobby();
+    else if (_showTableIndex == _preTableIndex)
+        SelectTable(_gameTableList.front()->GetIndex());
     else
         SelectOrFirst(_preTableIndex);
 }
@@ -225,7 +228,7 @@ void GameTableController::Highlight(int index) {
 }
 
 void GameTableController::OnClickTableButton(int index) {
-    if (const MultiTableButton* button = GetMultiTableButton(index); button && button->IsShowTable())
+    if (index == _showTableIndex)
         return;
     UIUtil::PlayClick();
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);

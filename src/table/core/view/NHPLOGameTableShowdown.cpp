@@ -150,6 +150,8 @@ void NHPLOGameTable::StopPlayback(bool keepTournamentNotices) {
 }
 
 void NHPLOGameTable::OnApplicationPause(bool paused) {
+    // Only a playback still under way is cut short: once it has ended the table is on its next hand, which a reset
+    // would wipe.
     if (!paused || !_runItMulti.IsRunning())
         return;
     StopPlayback(true);

@@ -3,7 +3,6 @@
 #include "framework/UIUtil.h"
 #include "table/core/view/NHPLOGameTable.h"
 
-#include "framework/Saturating.h"
 #include "framework/text/TimeText.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -16,9 +15,16 @@
 #include "table/core/view/TableTexts.h"
 #include "tournament/TournamentManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kCountdownInterval = 0.1;
+
+int64_t WholeSeconds(double seconds) {
+    return static_cast<int64_t>(std::clamp(std::trunc(seconds), 0.0, 1e15));
+}
 
 bool MayRebuy(const TableInfo& table) {
     const auto mine = table.GetMySeatInfo();
@@ -45,10 +51,11 @@ bool NHPLOGameTable::ShowBlindsUpTime(int64_t levelSeconds, double elapsed) {
         _textBlindsUpTimeInfo.SetText({});
         return false;
     }
-    // The level's length is the server's number, whatever it is.
-    const int64_t secondsLeft = SaturatingSub(levelSeconds, static_cast<int64_t>(elapsed));
-    const bool isRunning = secondsLeft >= 0;
-    _textBlindsUpTimeInfo.SetText(isRunning ? TableTexts::BlindsUpIn(*table, secondsLeft)
+    // The time left is cut to whole seconds, and the last second reads 0 until the level's time is a second over.
+    // Counted in doubles, as the level's length is the server's number, whatever it is.
+    const double left = static_cast<double>(levelSeconds) - elapsed;
+    const bool isRunning = left >= -1;
+    _textBlindsUpTimeInfo.SetText(isRunning ? TableTexts::BlindsUpIn(*table, WholeSeconds(left))
                                             : TableTexts::BlindsUpNow(*table));
     return isRunning;
 }
