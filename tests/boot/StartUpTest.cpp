@@ -182,6 +182,63 @@ TEST(SignIn, ThePasswordIsKeptOnlyToSignInAgainByItself) {
     EXPECT_FALSE(store.secrets.contains("Password")) << "a logout turns staying signed in off";
 }
 
+// Each road to the lobby, with the requests that the login server sees and what they carry. One run takes them in
+// turn, from a logout back to the panel; a kept guest is taken up only at the start, so it comes first.
+TEST(SignIn, EachRoadSendsItsRequestsWithTheirFields) {
+    struct Road {
+        const char* name;
+        const char* script;
+    };
+    const Road roads[] = {
+        {"a new guest registers with no e-mail and no agent code",
+         R"(prefer KeepLogin 1
+            prefer LoginType Guest
+            until Veltrane_Lobby
+            sandbox received CONN_Register_Before_REQ 1
+            sandbox last CONN_Register_Before_REQ agent_code=
+            sandbox received CONN_Register_REQ 1
+            sandbox last CONN_Register_REQ login_type=T string_email= agent_code=
+            sandbox received CONN_Login_REQ 1
+            sandbox last CONN_Login_REQ is_relogin=0)"},
+        {"a known user id logs in at once",
+         R"(include sign_in
+            sandbox received CONN_Register_Before_REQ 0
+            sandbox received CONN_Register_REQ 0
+            sandbox received CONN_Login_REQ 1
+            sandbox last CONN_Login_REQ is_relogin=0)"},
+        {"an account that the login server does not know is registered there, asked for again, and sent unchanged",
+         R"(sandbox refuse CONN_Login_REQ -5001 1
+            sandbox refuse CONN_Register_REQ -103 1
+            type _goAuth/_inputUserID demo
+            type _goAuth/_inputPassword demo-1234
+            tap _buttonLogin
+            expect _textMsg This ID is already registered.
+            tap _buttonConfirm
+            sandbox received CONN_Register_Before_REQ 0
+            sandbox received CONN_Register_REQ 2
+            sandbox last CONN_Register_REQ login_type=U string_email= agent_code=
+            sandbox received CONN_Login_REQ 1)"},
+        {"a link lost in the lobby logs in again without the panel",
+         R"(include sign_in
+            sandbox forget
+            sandbox drop
+            until _goSuccess
+            sandbox received CONN_Login_REQ 1
+            sandbox last CONN_Login_REQ is_relogin=1
+            gone _buttonLogin)"},
+    };
+    Driver driver;
+    for (const Road& road : roads) {
+        try {
+            driver.Run(road.script);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << road.name << ": " << error.what();
+        }
+        NetworkManager::Instance().Logout();
+        driver.Run("until _buttonLogin\n sandbox forget\n sandbox resume");
+    }
+}
+
 TEST(SignIn, NewGuestIsRegisteredBeforeItsLogin) {
     Driver driver;
     driver.Run(R"(prefer KeepLogin 1

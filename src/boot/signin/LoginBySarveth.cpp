@@ -52,7 +52,8 @@ void ShowFailure(const WayIn& way, const sarveth::Result& result) {
     if (way.provider && result.Code == sarveth::ErrorCode::LoginUserCancelled)
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("login_cancel_message"));
     else if (way.provider)
-        popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Format("login_provider_failed", QString(way.provider)));
+        popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
+                              Format("{0}\n{1}\n{2}\n", result.CodeName(), result.DetailCode, result.Message));
     else
         GlobalFunction::ShowErrorSarveth(result.CodeName(), result.DetailCode, result.Message);
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+// A server that answers every registration with "again" would otherwise be sent registrations without end.
 constexpr int kMaxRepeats = 3;
 constexpr int kCountryWaits = 20;
 constexpr double kCountryWaitTime = 0.5;
@@ -72,6 +73,7 @@ void SignInSession::SendRegisterAccount(const QString& agentCode) {
     SendRegistration();
 }
 
+// The repeat carries the agent code of the first request: a sign-up's tracking code is not lost on the way.
 bool SignInSession::RepeatRegistration() {
     if (_repeats == kMaxRepeats)
         return false;

@@ -143,5 +143,8 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     ShowOwnSeat(table->GetMySeatInfo().get(), *view);
 
     view->GetUserTagInfo();
+    // The bar shows the table as the snapshot has left it, also to a player who only watches.
+    if (MultiTableButton* button = view->GetMultiTableButton())
+        button->RefreshMultiButton();
     ShowOpeningPopups(*table, *view);
 }
