@@ -38,14 +38,16 @@ TEST_F(Widgets, KeypadHoldsItsLimits) {
         int64_t amount;
         const char* shown;
     };
-    // Only the suggested minimum gives way to a digit, not the same amount typed; the maximum enables the confirm.
+    // A digit other than 0 over an amount equal to the minimum, suggested or typed, starts a new number. The maximum
+    // shown in place of too long a number enables the confirm.
     const Case cases[] = {
         {2000, 50000, "5", 500, "5"},          {2000, 50000, "50", 5000, "50"},
         {2000, 50000, "5001", 50000, "500"},   {2000, 50000, "0", 20000, "200"},
         {2000, 50000, "7<<", 0, "0"},          {2000, 50000, "7c", 2000, "20"},
         {2025, 50075, "<", 2020, "20.2"},      {2025, 50075, "<<", 2000, "20"},
         {2025, 50075, "999", 50075, "500.75"}, {100, INT64_MAX, "99999999999999999999", INT64_MAX, nullptr},
-        {2000, 50000, "205", 20500, "205"},    {2000, 2500, "39", 2500, "25"},
+        {2000, 50000, "205", 500, "5"},        {2000, 50000, "200", 20000, "200"},
+        {2000, 2500, "39", 2500, "25"},
     };
     auto& keypad = Part<NumericInputController>("keypad");
     keypad.Show(true);
@@ -67,7 +69,7 @@ TEST_F(Widgets, KeypadHoldsItsLimits) {
     }
 
     keypad.SetMinMax(DataManager::MoneyType::Tournament, 20, 1000, 1000, {}, [](bool) {});
-    driver.Run("tap _numpadDigit/\"3\"");
+    driver.Run("tap _numpadDigit/\"3\"\n tap _numpadDelete\n expect _inputText 3");
     driver.TapAt({600, 400});
     EXPECT_TRUE(keypad.IsShow());
     driver.Run("tap _numpadDigit/\"0\"\n shot shots/keypad.png");
@@ -146,6 +148,7 @@ TEST_F(Widgets, InputPopupsAnswerOnlyWithAcceptableText) {
         "Coupon", "Enter the code on your coupon.", "", "Code", "", record, InputContentType::Standard,
         InputEnableCondition::Length | InputEnableCondition::SpecialCharacter, 4);
     driver.Run(R"(
+        expect _buttonConfirm Confirm
         type _input abc
         poke _buttonConfirm
         type _input ab-cd

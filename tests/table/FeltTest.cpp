@@ -363,6 +363,37 @@ TEST_F(Felt, OnlyTheOwnTimerWarnsAndActingEndsItForGood) {
     EXPECT_FALSE(driver.Sees("_textLeftTime"));
 }
 
+TEST(TimerRing, IsGreenYellowOrRedByTheShareOfTimeLeft) {
+    struct Case {
+        double fill;
+        _e_time type;
+        const char* color;
+    };
+    constexpr Case cases[] = {{1, _e_time::turnWaitTime, "#00FF00"},    {0.67, _e_time::turnWaitTime, "#00FF00"},
+                              {0.66, _e_time::turnWaitTime, "#FF0000"}, {0.65, _e_time::turnWaitTime, "#FFEB04"},
+                              {0.34, _e_time::turnWaitTime, "#FFEB04"}, {0.33, _e_time::turnWaitTime, "#FF0000"},
+                              {0, _e_time::turnWaitTime, "#FF0000"},    {1, _e_time::turnLockWaitTime, "#FF0000"}};
+    for (const auto& [fill, type, color] : cases)
+        EXPECT_STREQ(TimeBank::GaugeColor(fill, type), color) << fill;
+}
+
+// The blinds' label goes when its time is up, and takes with it an action shown over it meanwhile.
+TEST_F(Felt, AnEarlierLabelsEndHidesTheOneShownSince) {
+    Open(6, _e_game_limit::no_limit);
+    Seat(1, 100'000);
+    view->ArrangeByDisplaySeat();
+    PlayerStatusPanel& panel = *View(1).GetPlayerStatusPanel();
+    panel.DisplayActionText(CO_BTN_SMALL, 2.2, 0);
+    driver.Expect("Seat_1/_textAction", "SB", 0.2);
+    driver.Wait(1);
+    panel.DisplayActionText(CO_BTN_CALL, 0, 0);
+    driver.Expect("Seat_1/_textAction", "CALL", 0.2);
+    driver.Gone("Seat_1/_textAction", 1.4);
+
+    panel.DisplayHand(3);
+    driver.Expect("Seat_1/_textHand", "High card", 0.2);
+}
+
 TEST_F(Felt, AnEmptySeatIsAskedForOnlyWithTheMinimumBuyIn) {
     Open(6, _e_game_limit::no_limit);
     SentIds sent;

@@ -30,15 +30,15 @@ constexpr double kProviderOverlayTime = 3;
 struct WayIn {
     AccountType type;
     sarveth::Platform platform;
-    const char* provider; // its name; null for our own ways in
+    bool isProvider; // a social network or Google, and not one of our own ways in
     const char* trackingEvent;
 };
 
 constexpr WayIn kWaysIn[] = {
-    {AccountType::UserID, sarveth::Platform::UserID, nullptr, "USER_ID"},
-    {AccountType::Guest, sarveth::Platform::Device, nullptr, nullptr},
-    {AccountType::Facebook, sarveth::Platform::FaceBook, "Facebook", "FACEBOOK_LOGIN"},
-    {AccountType::Google, sarveth::Platform::Google, "Google", "GOOGLE_LOGIN"},
+    {AccountType::UserID, sarveth::Platform::UserID, false, "USER_ID"},
+    {AccountType::Guest, sarveth::Platform::Device, false, nullptr},
+    {AccountType::Facebook, sarveth::Platform::FaceBook, true, "FACEBOOK_LOGIN"},
+    {AccountType::Google, sarveth::Platform::Google, true, "GOOGLE_LOGIN"},
 };
 
 const WayIn& WayOf(AccountType type) {
@@ -49,9 +49,9 @@ void ShowFailure(const WayIn& way, const sarveth::Result& result) {
     PopupManager& popups = PopupManager::Instance();
     popups.HideLoadingUI();
     JQDebug::Log("LoginBySarveth", "Sign-in failed: {0} / {1}", result.CodeName(), result.DetailCode);
-    if (way.provider && result.Code == sarveth::ErrorCode::LoginUserCancelled)
+    if (way.isProvider && result.Code == sarveth::ErrorCode::LoginUserCancelled)
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("login_cancel_message"));
-    else if (way.provider)
+    else if (way.isProvider)
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
                               Format("{0}\n{1}\n{2}\n", result.CodeName(), result.DetailCode, result.Message));
     else
@@ -178,7 +178,7 @@ void LoginBySarveth::LoginWith(AccountType type) {
 
 void LoginBySarveth::SignIn(AccountType type, const QString& userId, const QString& password) {
     const WayIn& way = WayOf(type);
-    if (way.provider)
+    if (way.isProvider)
         PopupManager::Instance().ShowLoadingUIWithTimeOut(kProviderOverlayTime);
     else
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);

@@ -33,6 +33,7 @@ void LoginManager::SetState(State state) {
 void LoginManager::RunStep(State state) {
     switch (state) {
     case State::Start_Intro:
+        // The first step texts are terms too, so that the intro never shows English to a player of another language.
         ShowStep(Terms::Get("intro_step_start"));
         _loginController.Reset();
         SignInSession::Instance().Cancel();

@@ -13,10 +13,7 @@ public:
         _textTitle.SetText(bag.GetString("title"));
         _input.Placeholder().SetText(bag.GetString("placeholder"));
         _input.SetText(bag.GetString("inputText"));
-        if (const QString caption = bag.GetString("buttonText"); caption.isEmpty())
-            _buttonConfirm.Caption().SetTerm("common_confirm");
-        else
-            _buttonConfirm.Caption().SetText(caption);
+        _buttonConfirm.Caption().SetText(bag.GetString("buttonText"));
         _onCloseInputPopup = bag.Get<OnTextChosen>("callback");
 
         SoundManager::Instance().PlaySound(Sound::Popup);
@@ -66,6 +63,8 @@ public:
         _enableCondition = bag.Get<InputEnableCondition>("EnableCondition");
         _conditionParam = bag.GetInt("ConditionParam");
         const bool shown = InputPopup::ShowPopup();
+        if (_buttonConfirm.Caption().Text().isEmpty())
+            _buttonConfirm.Caption().SetTerm("common_confirm");
         CheckEnableConfirmButton();
         return shown;
     }

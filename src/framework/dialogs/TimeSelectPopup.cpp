@@ -58,7 +58,8 @@ private:
                            GlobalFunction::GetDayOfWeekstring(day.dayOfWeek() % 7));
         }
         _wheelDay.SetOptions(days);
-        // The next full hour, which late in the evening is tomorrow's first.
+        // The next full hour, which late in the evening is tomorrow's first: left on the start's day, the wheels
+        // would open on a time before the start, which neither kind of tournament accepts.
         const int nextHour = _startTime.time().hour() + 1;
         _wheelDay.Select(nextHour / 24);
         _wheelHour.Select(nextHour % 24);
@@ -84,10 +85,8 @@ private:
     }
 
     void OnClickConfirm() {
-        if (!CheckVaildTime()) {
-            ShowInvalid(true);
+        if (!CheckVaildTime())
             return;
-        }
         if (const OnDateChosen callback = _onConfirmTimeSelect)
             callback(GetSelectDateTime());
         ClosePopup();

@@ -37,7 +37,6 @@ void NumericInputController::SetMinMax(DataManager::MoneyType moneyType, int64_t
     _userChips = userChips;
     _delegateButton = std::move(onAmount);
     _delegateDisableConfirmButton = std::move(onDisableConfirm);
-    _isTyped = false;
     SetAmount(minimum);
 }
 
@@ -56,20 +55,22 @@ void NumericInputController::Show(bool show) {
 
 void NumericInputController::OnClickNumericButton(int digit) {
     UIUtil::PlayClick();
-    // A digit typed over the suggested minimum starts a new number, but a 0 is appended to it.
-    const int64_t units = !_isTyped && digit != 0 ? 0 : _amount / Unit();
-    _isTyped = true;
+    // A digit typed over the minimum starts a new number, but a 0 is appended to it.
+    const int64_t shownUnits = _amount / Unit();
+    const int64_t units = shownUnits == _minimum / Unit() && digit != 0 ? 0 : shownUnits;
     const int64_t mostUnits = _maximum / Unit();
     const bool tooLarge = digit > mostUnits || units > (mostUnits - digit) / 10;
     SetAmount(tooLarge ? _maximum : (units * 10 + digit) * Unit());
+    // Also at the maximum, or a confirm turned off by a short amount would stay off over a valid one.
     CheckMinimum();
 }
 
 void NumericInputController::OnClickBackspaceButton() {
+    if (!_delegateButton)
+        return;
     UIUtil::PlayClick();
     if (_amount == 0)
         return;
-    _isTyped = true;
     if (_amount % Unit() == 0)
         SetAmount(_amount / Unit() / 10 * Unit());
     else
@@ -78,7 +79,6 @@ void NumericInputController::OnClickBackspaceButton() {
 }
 
 void NumericInputController::OnClickClearButton() {
-    _isTyped = false;
     SetAmount(_minimum);
     CheckMinimum();
 }

@@ -16,6 +16,9 @@ Label {
     style: Text.Raised
 
     Text {
+        // Only the words' shadow: what a player reads is the words above it.
+        property bool decorative: true
+
         z: -1
         y: 2
         width: words.width

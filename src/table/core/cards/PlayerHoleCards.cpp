@@ -85,6 +85,7 @@ void PlayerHoleCards::Refresh() {
         if (seat->foldedInGame)
             SetFoldGrayColor(true);
     } else if (!_cardOpen && !_isFolding) {
+        // Not beside the same cards face up, nor over the backs that are flying away.
         ShowSmallCards(!seat->foldedInGame);
     }
 }
@@ -144,6 +145,7 @@ void PlayerHoleCards::HideSelectEffect() {
         card->ShowSelectEffect(false, false);
 }
 
+// A new design redraws each card on the side it shows, so a card face down is not turned over.
 void PlayerHoleCards::RefreshCardImage() {
     for (HoleCard* card : _holeCard)
         card->RefreshImage();

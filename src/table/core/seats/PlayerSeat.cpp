@@ -90,6 +90,7 @@ void PlayerSeat::Clear() {
 }
 
 void PlayerSeat::SetSeatInfo(const std::shared_ptr<SeatInfo>& seatInfo) {
+    // A view that takes another player's record drops the last one's cards, fold mark, timer and call time.
     if (!seatInfo || seatInfo != GetSeatInfo()) {
         ResetHand();
         DisplayFold(seatInfo && seatInfo->foldedInGame);
@@ -250,6 +251,7 @@ void PlayerSeat::OnClickPlayerSeat() {
 // An empty seat shows only while the ring is not rotated, so its display index is the server's seat number.
 void PlayerSeat::OnClickEmptySeat() {
     const auto seat = GetSeatInfo();
+    // While the location loads, another tap would ask for the seat a second time.
     if ((seat && (seat->isMySeat || !seat->IsEmpty())) || _seatIndex < 0 || _seatRequest.IsRunning() ||
         !CheckBuyinCurrency())
         return;

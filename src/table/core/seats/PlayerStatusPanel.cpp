@@ -102,12 +102,14 @@ void PlayerStatusPanel::DisplayActionText(uint32_t action, double displayTime, d
 Routine PlayerStatusPanel::DoDisplayActionText(uint32_t action, double displayTime, double delay) {
     co_await Seconds(delay);
     SetActionText(action);
-    if (displayTime > 0)
-        _hideAction = After(displayTime, [this] { _textAction.SetActive(false); });
+    if (displayTime <= 0)
+        co_return;
+    // A label shown meanwhile does not cancel this one's end: it goes with it.
+    co_await Seconds(displayTime);
+    _textAction.SetActive(false);
 }
 
 void PlayerStatusPanel::SetActionText(uint32_t action) {
-    _hideAction.Stop();
     _shownAction = action;
     ShowTag(_textAction, kActions, action);
 }
@@ -123,8 +125,12 @@ void PlayerStatusPanel::DisplayWin() {
     _hideWin = After(DataManager::WIN_DISPLAY_TIME, [this] { _goWinImage.SetActive(false); });
 }
 
+// A category outside the ten names the high card, in the colour the name had.
 void PlayerStatusPanel::DisplayHand(uint32_t hand) const {
-    ShowTag(_textHand, kHands, hand);
+    if (std::ranges::find(kHands, hand, &Tag::value) != std::end(kHands))
+        return ShowTag(_textHand, kHands, hand);
+    _textHand.SetTerm(kHands[0].term);
+    _textHand.SetActive(true);
 }
 
 void PlayerStatusPanel::ShowCallTime(bool show, int64_t gcKey, int64_t userNumber) {

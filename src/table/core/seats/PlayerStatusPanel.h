@@ -19,6 +19,7 @@ public:
     void DisplayState(const SeatInfo& seat) const;
 
     // The label of an _e_select_flag, after the delay and for displayTime seconds, or with 0 until the next one.
+    // Each timed label hides the label when its own time is up, whichever label shows by then.
     // An action that has no label, 0 for one, clears it.
     void DisplayActionText(uint32_t action, double displayTime, double delay);
     void SetActionText(uint32_t action);
@@ -45,7 +46,6 @@ private:
     UI_FIELD(Label, _textHand);
     UI_FIELD(Label, _textAction);
     UI_FIELD(Label, _textCallTime);
-    RoutineHandle _hideAction;
     RoutineHandle _hideWin;
     RoutineHandle _callTimeCountdown;
 };

@@ -42,8 +42,10 @@ void SeatRing::Initialized(GameTable* gameTable, int64_t gcKey, _e_game_limit ga
     if (_isOpenFace || !Slot(own))
         return;
     _myPlayerSeat = Instantiate<PlayerSeat>("Table/seats/MySeat", Slot(own));
-    if (_myPlayerSeat)
-        _myPlayerSeat->Initialize(gcKey, own, gameLimit, ringType, foldCardDest);
+    if (!_myPlayerSeat)
+        return;
+    _myPlayerSeat->Initialize(gcKey, own, gameLimit, ringType, foldCardDest);
+    _myPlayerSeat->SetActive(false);
 }
 
 PlayerSeat* SeatRing::PlaceOpenFaceSeat(int displaySeatIndex) const {
@@ -118,6 +120,7 @@ void SeatRing::ArrangeSeat() {
     const auto table = GetTableInfo();
     if (!table)
         return;
+    // A countdown goes with its player to whichever view the rotation gives them, time already counted included.
     std::map<std::shared_ptr<SeatInfo>, double> lapseTimes;
     for (const PlayerSeat* seat : AllViews())
         if (const TimeBank* timer = seat->GetTimeBank(); timer && seat->GetSeatInfo())
@@ -152,6 +155,7 @@ void SeatRing::ToggleMyPlayerSeat() {
     used->SetActive(true);
 }
 
+// The own seat's record is drawn by the own-seat view, so that view is the one refreshed, not the hidden one beneath.
 void SeatRing::RefreshSeat() {
     for (PlayerSeat* seat : GetPlayerSeatList())
         seat->Refresh(0);
@@ -175,6 +179,7 @@ void SeatRing::RefreshCardImage() {
             cards->RefreshCardImage();
 }
 
+// Empty seats come back with the others: at a ring table they hold the control that takes the seat.
 void SeatRing::ShowPlayerSeat(bool show) {
     for (PlayerSeat* seat : GetPlayerSeatList())
         seat->SetActive(show);
@@ -187,6 +192,7 @@ void SeatRing::PlayTakeSeatAnimation() {
 Routine SeatRing::DoTakeSeats() {
     std::vector<PlayerSeat*> order = GetPlayerSeatList();
     std::shuffle(order.begin(), order.end(), *QRandomGenerator::global());
+    // Nothing else brings back the own and the empty seats that the final table's notice hid.
     for (PlayerSeat* seat : order)
         if (!HoldsAnotherPlayer(*seat))
             seat->SetActive(true);

@@ -14,13 +14,16 @@ namespace {
 constexpr double kWarningSeconds = 10;
 constexpr double kPi = 3.14159265358979323846;
 
-const char* GaugeColor(double fill, _e_time type) {
-    if (type == _e_time::turnLockWaitTime || fill <= 0.33)
-        return "#FF0000";
-    return fill > 0.66 ? "#00FF00" : "#FFEB04";
-}
-
 } // namespace
+
+const char* TimeBank::GaugeColor(double fill, _e_time type) {
+    if (type != _e_time::turnLockWaitTime && fill > 0.66)
+        return "#00FF00";
+    // 0.66 itself is red.
+    if (type != _e_time::turnLockWaitTime && fill > 0.33 && fill < 0.66)
+        return "#FFEB04";
+    return "#FF0000";
+}
 
 void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double startTime, _e_time type) {
     if (seconds == 0)
@@ -41,6 +44,8 @@ void TimeBank::Play(int64_t gcKey, bool isMySeat, uint16_t seconds, double start
     _shownSeconds = -1;
     _outOfSight = false;
     SetActive(true);
+    // The time left at once, rather than the time granted until the first step: a countdown that goes on from
+    // time already counted would show its whole grant for a moment.
     Draw();
 }
 
@@ -60,6 +65,9 @@ void TimeBank::Stop() {
     _seatInfo.reset();
     _remainTime = 0;
     _isMySeat = false;
+    _goDisconnect.SetActive(false);
+    _textLeftTime.SetText(GlobalFunction::GetTimeStringMinute(0, false));
+    _shownSeconds = 0;
     SetActive(false);
 }
 

@@ -19,6 +19,8 @@ public:
     void Stop();
     // Shows the time left now, when it counts.
     void Redraw();
+    // Green over two thirds of the time left, yellow over a third, red below, and red throughout a held turn.
+    static const char* GaugeColor(double fill, _e_time type);
 
     double GetLapseTime() const { return _lapseTime; }
     void SetLapseTime(double seconds) { _lapseTime = seconds; }
