@@ -38,15 +38,15 @@ TEST_F(Widgets, KeypadHoldsItsLimits) {
         int64_t amount;
         const char* shown;
     };
-    // A digit other than 0 over an amount equal to the minimum, suggested or typed, starts a new number. The maximum
-    // shown in place of too long a number enables the confirm.
+    // Only the suggested minimum gives way to a digit, not the same amount typed; the maximum shown in place of too
+    // long a number enables the confirm.
     const Case cases[] = {
         {2000, 50000, "5", 500, "5"},          {2000, 50000, "50", 5000, "50"},
         {2000, 50000, "5001", 50000, "500"},   {2000, 50000, "0", 20000, "200"},
         {2000, 50000, "7<<", 0, "0"},          {2000, 50000, "7c", 2000, "20"},
         {2025, 50075, "<", 2020, "20.2"},      {2025, 50075, "<<", 2000, "20"},
         {2025, 50075, "999", 50075, "500.75"}, {100, INT64_MAX, "99999999999999999999", INT64_MAX, nullptr},
-        {2000, 50000, "205", 500, "5"},        {2000, 50000, "200", 20000, "200"},
+        {2000, 50000, "205", 20500, "205"},    {2000, 50000, "200", 20000, "200"},
         {2000, 2500, "39", 2500, "25"},
     };
     auto& keypad = Part<NumericInputController>("keypad");

@@ -37,6 +37,7 @@ void NumericInputController::SetMinMax(DataManager::MoneyType moneyType, int64_t
     _userChips = userChips;
     _delegateButton = std::move(onAmount);
     _delegateDisableConfirmButton = std::move(onDisableConfirm);
+    _isTyped = false;
     SetAmount(minimum);
 }
 
@@ -55,9 +56,11 @@ void NumericInputController::Show(bool show) {
 
 void NumericInputController::OnClickNumericButton(int digit) {
     UIUtil::PlayClick();
-    // A digit typed over the minimum starts a new number, but a 0 is appended to it.
-    const int64_t shownUnits = _amount / Unit();
-    const int64_t units = shownUnits == _minimum / Unit() && digit != 0 ? 0 : shownUnits;
+    // A digit typed over the suggested minimum starts a new number, but a 0 is appended to it. The same amount typed
+    // by the player goes on: giving way to it too would leave every amount that begins with the minimum's digits
+    // (1,005 at a minimum of 100) impossible to type.
+    const int64_t units = !_isTyped && digit != 0 ? 0 : _amount / Unit();
+    _isTyped = true;
     const int64_t mostUnits = _maximum / Unit();
     const bool tooLarge = digit > mostUnits || units > (mostUnits - digit) / 10;
     SetAmount(tooLarge ? _maximum : (units * 10 + digit) * Unit());
@@ -71,6 +74,7 @@ void NumericInputController::OnClickBackspaceButton() {
     UIUtil::PlayClick();
     if (_amount == 0)
         return;
+    _isTyped = true;
     if (_amount % Unit() == 0)
         SetAmount(_amount / Unit() / 10 * Unit());
     else
@@ -79,6 +83,7 @@ void NumericInputController::OnClickBackspaceButton() {
 }
 
 void NumericInputController::OnClickClearButton() {
+    _isTyped = false;
     SetAmount(_minimum);
     CheckMinimum();
 }

@@ -45,6 +45,7 @@ private:
     int64_t _maximum = 0;
     int64_t _userChips = 0;
     int64_t _amount = 0;
+    bool _isTyped = false; // false while the minimum is shown as a suggestion
     bool _shown = false;
     OnEvent _delegateButton;
     OnEventDisableConfirmButton _delegateDisableConfirmButton;
