@@ -74,11 +74,7 @@ TEST_F(Popups, TwoBoxesStackAndEachAnswersOnce) {
     LetAnimationsEnd();
     EXPECT_EQ(upper, Answers{Yes});
     EXPECT_TRUE(lower.empty());
-    // The upper box was never registered, yet its close takes the type's registration with it.
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(SeesText("lower"));
-    EXPECT_EQ(popups.GetInstantiatePopup(PopupType::MessageBox), nullptr);
-    EXPECT_FALSE(popups.IsShowInstantiatePopup());
+    EXPECT_EQ(popups.GetInstantiatePopup(PopupType::MessageBox), first);
 
     player.Tap("\"OK\"");
     popups.CloseAllPopup();
@@ -97,37 +93,30 @@ TEST_F(Popups, TwoBoxesStackAndEachAnswersOnce) {
     EXPECT_FALSE(player.Sees("_textMsg"));
 }
 
-// A box stacked over another is not registered, so the back key passes it by.
-TEST_F(Popups, EscapeClosesTheLastRegisteredPopupAndThenAsksToQuit) {
+TEST_F(Popups, EscapeClosesTheTopPopupAndThenAsksToQuit) {
     BackKeyListener::Instance();
     Answers lower, upper;
     ShowBox(E_MESSAGEBOX_TYPE::OK, lower, "lower");
     ShowGuide("middle");
     ShowBox(E_MESSAGEBOX_TYPE::OK, upper, "upper");
     LetAnimationsEnd();
-    for (const char* closed : {"middle", "lower"}) {
-        ASSERT_TRUE(SeesText(closed));
+    for (const char* top : {"upper", "middle", "lower"}) {
+        ASSERT_TRUE(SeesText(top));
         player.Key("Escape");
         LetAnimationsEnd();
-        ASSERT_FALSE(SeesText(closed));
-        EXPECT_TRUE(SeesText("upper"));
+        ASSERT_FALSE(SeesText(top));
     }
-    EXPECT_EQ(lower, Answers{Unknown});
-    EXPECT_TRUE(upper.empty());
+    EXPECT_EQ(upper, Answers{Unknown});
 
-    const QString quit = Terms::Get("exit_game");
+    player.Key("Escape");
+    player.Expect("_textMsg", Terms::Get("exit_game"));
     player.Key("Escape");
     LetAnimationsEnd();
-    EXPECT_TRUE(SeesText(quit));
-    player.Key("Escape");
-    LetAnimationsEnd();
-    EXPECT_FALSE(SeesText(quit));
     EXPECT_FALSE(Application::IsQuitting());
 
     player.Key("Escape");
     player.Tap("\"Yes\"");
     EXPECT_TRUE(Application::IsQuitting());
-    EXPECT_TRUE(upper.empty());
 }
 
 TEST_F(Popups, TheBackKeyStopsAtTheOverlayAndAtASystemMessage) {
