@@ -88,6 +88,25 @@ const Case kCases[] = {
      1041, Overlay::Spinner, "00 00000000"},
     {"one game server", [](Requests& r) { r.lcs_P_GS_Info_REQ(8, 2); }, kLoginLink, 100, 1031, Overlay::Spinner,
      "0100 08000000 02000000"},
+    {"the game servers of two held tables", [](Requests& r) { r.lcs_P_GS_Info_List_REQ({{8, 1}, {9, 2}}); },
+     kLoginLink, 100, 1031, Overlay::Spinner, "0200 08000000 01000000 09000000 02000000"},
+    {"no game server at all", [](Requests& r) { r.lcs_P_GS_Info_List_REQ({}); }, kLoginLink, 100, 1031,
+     Overlay::Spinner, "0000"},
+    {"a web-shop purchase names only its item", [](Requests& r) { r.lcs_P_Jewel_Shop_Xsolla_REQ("abc"); },
+     kLoginLink, 100, 1107, Overlay::Spinner, "0000 00000000 00 0000 0000 0000 0400 61626300"},
+    {"a store receipt takes its transaction as the order",
+     [](Requests& r) { r.lcs_P_Jewel_Shop_IOS_REQ("p", 1200, _e_platform::ios, "r", "t-9", "KRW", true); },
+     kLoginLink, 100, 1105, Overlay::Spinner, "0200 7000 b0040000 02 0200 7200 0400 4b525700 0400 742d3900 01"},
+    {"a password reset widens its site",
+     [](Requests& r) { r.conn_P_Email_PW_Reset_REQ("me", _e_site::global_qylPoker); }, kLoginLink, 100, 1127,
+     Overlay::Spinner, "0300 6d6500 01000000"},
+    {"an emoji puts its kind first", [](Requests& r) { r.game_P_Emoji_REQ(1, 7, _e_emoji::chat_bubble); }, 1, 12,
+     2121, Overlay::Blocker, "02 0700"},
+    {"insurance with the outs it leaves out",
+     [](Requests& r) { r.game_P_AII_Propose_REQ(2, 1, true, 1500, {0x0102, 0x0304}); }, 2, 21, 2311,
+     Overlay::Blocker, "01 01 dc05000000000000 0200 0201 0403"},
+    {"an add-on carries the club", [](Requests& r) { r.tgm_P_TGM_Addon_REQ(1, _e_mtt_addon_type::d_addon, 7); }, 1,
+     31, 1314, Overlay::Blocker, "02 07000000"},
     {"a ring list",
      [](Requests& r) { r.lcs_ring_P_RingGame_Table_Info_Start_REQ(1, 41, _e_si_no::OFC_NORMAL, 8, 3, 2); }, kLoginLink,
      102, 1101, Overlay::None, "01000000 29000000 9700 08 03 02"},
@@ -243,6 +262,19 @@ TEST(Requests, LoginCarriesTheTicketTwiceAndAlwaysARegion) {
 
     AccountManager::Instance().SetCountryCode("NZ");
     EXPECT_EQ(login().region, "NZ");
+}
+
+// The registration is called with its ticket second, and sends it near the end.
+TEST(Requests, RegistrationPutsEachArgumentInItsOwnField) {
+    Recorder recorder;
+    recorder.conn_P_CONN_Register_REQ("player", "ticket", "device", _e_platform::ios, "G", "a@b.c", "AG7");
+    const P_CONN_Register_REQ sent = recorder.Sent<P_CONN_Register_REQ>();
+    EXPECT_EQ((QStringList{sent.string_playfab_id, sent.string_playfab_cid, sent.login_type, sent.string_email,
+                           sent.agent_code, sent.sessionTicket}),
+              (QStringList{"player", "device", "G", "a@b.c", "AG7", "ticket"}));
+    EXPECT_EQ(sent.byte_type, 2);
+    EXPECT_EQ(sent.site_ver, 1);
+    EXPECT_EQ(sent.region.size(), 2);
 }
 
 TEST(Requests, SecretsStayOutOfTheLog) {

@@ -458,6 +458,8 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Autho_OnOff_RES::Run, OverlayRule::Hide);
+    // The list is asked with no overlay, also right after an approval or a refusal: its answer must not end the wait
+    // of the next approval, whose own answer has not come yet.
     rows.Add(Cmd_P_Club_Autho_RegiReq_RES::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Autho_Buyin_Approve_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Autho_Buyin_Reject_RES::Run, OverlayRule::Hide);
