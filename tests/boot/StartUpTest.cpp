@@ -126,6 +126,45 @@ TEST(StartUp, FetchesOnlyTablesThatAreMissingOrOld) {
         driver.Run(QString("sandbox received conf/%1 1").arg(operation));
 }
 
+TEST(StartUp, TheLanguageFileComesOnlyUnderACurrentName) {
+    Driver driver;
+    driver.Run("include sign_in");
+    const QString kept = Preferences::GetString(GameConfig::KEY_LOCALIZE_INFO);
+    ASSERT_FALSE(kept.isEmpty());
+
+    const struct {
+        const char* switches;
+        int nameAsked, fileAsked;
+    } cases[] = {
+        {"", 0, 1},
+        {"sandbox refuse conf/2 -1 1", 0, 0},
+        {"sandbox answer conf/2 multilang=1001\nsandbox refuse conf/12 -1 1", 1, 0},
+        {"sandbox answer conf/2 multilang=1002\nsandbox answer conf/12 filenm.x=1", 1, 0},
+        {"sandbox answer conf/2 multilang=1003", 1, 1},
+    };
+    for (const auto& c : cases) {
+        driver.Run(QString("sandbox resume conf/2\nsandbox resume conf/12\n") + c.switches);
+        Restart(driver);
+        driver.Run(
+            QString("until _buttonLogin 60\nwait 1\nsandbox received conf/12 %1\nsandbox received */localize/* %2")
+                .arg(c.nameAsked)
+                .arg(c.fileAsked));
+        EXPECT_EQ(Preferences::GetString(GameConfig::KEY_LOCALIZE_INFO), kept) << c.switches;
+    }
+
+    // A refused shop lets the start-up go on before the language answer, and the link is made once all the same.
+    driver.Run(R"(sandbox resume conf/2
+                  sandbox answer conf/2 shopj=1004 multilang=1004
+                  sandbox refuse conf/3 -1 1
+                  sandbox delay conf/12 10 1)");
+    Restart(driver);
+    driver.Run(R"(until _buttonLogin 5
+                  sandbox received */localize/* 0
+                  wait 20
+                  sandbox received */localize/* 1
+                  sandbox received handshake 1)");
+}
+
 TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
     Driver driver;
     driver.Run(R"(tap _toggleKeepLogin

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <array>
 
 using ConfigApi::Operation;
 
@@ -34,28 +35,55 @@ constexpr Table kBanners{Operation::Banners, GameConfig::KEY_BANNER_VERSION, Gam
 constexpr Table kBubbles{Operation::ChatBubbles, GameConfig::KEY_BUBBLE_VERSION, GameConfig::KEY_BUBBLE_INFO};
 constexpr Table kLanguage{Operation::LanguageFile, GameConfig::KEY_LOCALIZE_VERSION, GameConfig::KEY_LOCALIZE_INFO};
 
-// True when another value was stored before.
-bool Replace(const char* key, int value) {
-    const bool differs = Preferences::GetInt(key, value) != value;
-    Preferences::SetInt(key, value);
-    return differs;
+struct Place {
+    const char* key;
+    int current;
+};
+
+// Where the stored tables belong: the platform and the zone.
+std::array<Place, 2> Places() {
+    return {{{GameConfig::KEY_PLATFORM, static_cast<int>(GlobalFunction::GetPlatform())},
+             {GameConfig::KEY_SERVERZONE, static_cast<int>(GameConfig::GetServerZone())}}};
 }
 
-// Versions count for one platform and zone only.
+bool IsForeign(const Place& place) {
+    return Preferences::HasKey(place.key) && Preferences::GetInt(place.key) != place.current;
+}
+
+// Before the daily bonus only its own version is forgotten; the platform and the zone are stored once the server has
+// named the other versions, which are forgotten then.
+void ForgetForeignDailyBonus() {
+    for (const Place& place : Places()) {
+        if (IsForeign(place))
+            Preferences::SetInt(kDailyBonus.versionKey, -1);
+        else if (!Preferences::HasKey(place.key))
+            Preferences::SetInt(place.key, place.current);
+    }
+}
+
 void ForgetForeignVersions() {
-    const bool otherPlatform = Replace(GameConfig::KEY_PLATFORM, static_cast<int>(GlobalFunction::GetPlatform()));
-    const bool otherZone = Replace(GameConfig::KEY_SERVERZONE, static_cast<int>(GameConfig::GetServerZone()));
-    if (!otherPlatform && !otherZone)
+    bool isForeign = false;
+    for (const Place& place : Places()) {
+        isForeign = isForeign || IsForeign(place);
+        Preferences::SetInt(place.key, place.current);
+    }
+    if (!isForeign)
         return;
-    for (const Table& table : {kDailyBonus, kDiamondShop, kGoldShop, kRewardShop, kBanners, kBubbles, kLanguage})
+    for (const Table& table : {kDiamondShop, kGoldShop, kRewardShop, kBanners, kBubbles, kLanguage})
         Preferences::SetInt(table.versionKey, -1);
 }
 
-// Such an answer must not count as this version, or the table would stay empty until the next.
+bool IsCurrent(const Table& table, int32_t version) {
+    return Preferences::HasKey(table.versionKey) && Preferences::GetInt(table.versionKey) >= version;
+}
+
+// Such an answer must not count as this version, or the table would stay empty until the next. A language answer
+// without its file's name would lose the name of the one kept.
 bool IsMistyped(const Table& table, const QJsonObject& answer) {
-    const bool isFile = table.operation == Operation::LanguageFile;
-    const QJsonValue content = answer[isFile ? "filenm" : "list"];
-    return !content.isUndefined() && !content.isNull() && !(isFile ? content.isString() : content.isArray());
+    if (table.operation == Operation::LanguageFile)
+        return !answer["filenm"].isString();
+    const QJsonValue content = answer["list"];
+    return !content.isUndefined() && !content.isNull() && !content.isArray();
 }
 
 // Nothing when the stored content should stay.
@@ -71,26 +99,33 @@ std::optional<QString> ContentOf(const Table& table, const QJsonObject& answer) 
 
 } // namespace
 
-Routine CachedTables::Refresh(int32_t dailyBonusVersion) {
-    ForgetForeignVersions();
+Routine CachedTables::Refresh(int32_t dailyBonusVersion, std::function<void()> moveOn) {
+    ForgetForeignDailyBonus();
+    // The kept texts serve also when their download is refused, or none could be asked for.
     ParseBubbleString();
     co_await Fetch(kDailyBonus, dailyBonusVersion, nullptr);
 
     const WebAnswer answer = co_await ConfigApi::Call(Operation::TableVersions);
-    if (answer.Succeeded()) {
-        const JsonReader versions = answer.Reader();
-        JQDebug::Log("CheckAsyncConfig", "Dia_ {0}, Gold_{1}, RP_{2}, banner_{3}", versions.Int("shopj"),
-                     versions.Int("shopg"), versions.Int("shopr"), versions.Int("banner"));
-        StartRoutine(Fetch(kDiamondShop, versions.Int("shopj"), nullptr));
-        StartRoutine(Fetch(kGoldShop, versions.Int("shopg"), nullptr));
-        CheckRPShop(versions.Int("shopr"));
-        StartRoutine(Fetch(kBanners, versions.Int("banner"), nullptr));
-        StartRoutine(Fetch(kBubbles, versions.Int("bubble"), &ParseBubbleString));
-        co_await Fetch(kLanguage, versions.Int("multilang"), nullptr);
-    }
+    const JsonReader versions = answer.Reader();
+    const int32_t diamonds = versions.Int("shopj"), gold = versions.Int("shopg"), points = versions.Int("shopr");
+    const int32_t banners = versions.Int("banner"), bubbles = versions.Int("bubble"),
+                  language = versions.Int("multilang");
+    // Not knowing the versions, the start-up goes on without the tables, the language file's too.
+    if (!answer.Succeeded() || !versions.IsUsable())
+        co_return;
 
-    // The file itself is not kept, so it is downloaded at every start.
-    if (const QString fileName = Preferences::GetString(kLanguage.infoKey); !fileName.isEmpty())
+    JQDebug::Log("CheckAsyncConfig", "Dia_ {0}, Gold_{1}, RP_{2}, banner_{3}", diamonds, gold, points, banners);
+    ForgetForeignVersions();
+    StartRoutine(Fetch(kDiamondShop, diamonds, nullptr, moveOn));
+    StartRoutine(Fetch(kGoldShop, gold, nullptr, moveOn));
+    StartRoutine(Fetch(kRewardShop, points, nullptr, moveOn));
+    StartRoutine(Fetch(kBanners, banners, nullptr, moveOn));
+    StartRoutine(Fetch(kBubbles, bubbles, &ParseBubbleString, moveOn));
+    co_await Fetch(kLanguage, language, nullptr);
+
+    // The file itself is not kept, so it is downloaded at every start whose name is current.
+    if (const QString fileName = Preferences::GetString(kLanguage.infoKey);
+        IsCurrent(kLanguage, language) && !fileName.isEmpty())
         StartRoutine(PatchCSV(fileName));
 }
 
@@ -98,12 +133,16 @@ void CachedTables::CheckRPShop(int32_t version, std::function<void()> onUpdated)
     StartRoutine(Fetch(kRewardShop, version, std::move(onUpdated)));
 }
 
-Routine CachedTables::Fetch(Table table, int32_t version, std::function<void()> onUpdated) {
-    if (Preferences::HasKey(table.versionKey) && Preferences::GetInt(table.versionKey) >= version)
+Routine CachedTables::Fetch(Table table, int32_t version, std::function<void()> onUpdated,
+                            std::function<void()> onRefused) {
+    if (IsCurrent(table, version))
         co_return;
     const WebAnswer answer = co_await ConfigApi::Call(table.operation);
-    if (!answer.Succeeded() || IsMistyped(table, answer.json))
+    if (!answer.Succeeded() || IsMistyped(table, answer.json)) {
+        if (answer.Arrived() && answer.result != 0 && onRefused)
+            onRefused();
         co_return;
+    }
 
     Preferences::SetInt(table.versionKey, version);
     if (const std::optional<QString> content = ContentOf(table, answer.json))

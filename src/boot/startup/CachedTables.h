@@ -8,8 +8,9 @@
 
 class CachedTables final : public Owner {
 public:
-    // Ends once the language file's name is known. The other downloads may still be on their way.
-    Routine Refresh(int32_t dailyBonusVersion);
+    // Ends once the language file's name is known, and the start-up may then go on. The other downloads may still be
+    // on their way; a refusal of one of them lets the start-up go on at once, through moveOn.
+    Routine Refresh(int32_t dailyBonusVersion, std::function<void()> moveOn);
 
     // Fetches the reward shop if that version is newer than the stored one, and then calls back.
     void CheckRPShop(int32_t version, std::function<void()> onUpdated = {});
@@ -17,7 +18,9 @@ public:
     struct Table;
 
 private:
-    static Routine Fetch(Table table, int32_t version, std::function<void()> onUpdated);
+    // onRefused follows an answer whose result is not 0.
+    static Routine Fetch(Table table, int32_t version, std::function<void()> onUpdated,
+                         std::function<void()> onRefused = {});
     static void ParseBubbleString();
     Routine PatchCSV(QString fileName);
 };

@@ -234,7 +234,13 @@ void LoginController::CallCheckdailyBonusVersion() {
     RunStep(RefreshTables());
 }
 
+// The login server is connected to once, by whichever asks first: a refused table or the end of the refresh.
 Routine LoginController::RefreshTables() {
-    co_await _tables.Refresh(_config.dailyBonusVersion);
-    GoTo(State::Check_AssetBundleVersion);
+    const auto movedOn = std::make_shared<bool>(false);
+    const auto moveOn = [movedOn] {
+        if (!std::exchange(*movedOn, true))
+            GoTo(State::Check_AssetBundleVersion);
+    };
+    co_await _tables.Refresh(_config.dailyBonusVersion, moveOn);
+    moveOn();
 }
