@@ -183,6 +183,7 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     if (!desktop && !hooks.tables.hasTable(gcKey))
         return;
 
+    // A re-entry is asked first: its view waits for the new table, which the club's home would cover.
     const bool reEntry = hooks.tournaments.continueReEntry(gcKey);
     const bool keepsView = reEntry || hooks.clubs.keepsClosedTable(gcKey);
     if (!keepsView && desktop)
