@@ -40,11 +40,11 @@ constexpr FixedTerm kGameTerms[] = {
     {-1121, "clubgame_ingame_ip"},
 };
 
-// 200000 plus the hosted back end's error number.
+// 200000 plus the hosted back end's error number. Every other one gets the generic text with the code.
 constexpr FixedTerm kSdkTerms[] = {
-    {201000, "signup_error_email"},  {201001, "forgot_passowrd_error_id"}, {201003, "signup_error_password_confrim"},
-    {201005, "signup_error_email"},  {201006, "email_verification_error"}, {209000, "network_delay_error"},
-    {209001, "login_error_expired"}, {209002, "signup_error_id_taken"},
+    {201000, "signup_error_email"},
+    {201001, "forgot_passowrd_error_id"},
+    {201003, "signup_error_password_confrim"},
 };
 
 // Codes that go by their number even when a downloaded language file has a term with their enumerator's name.
@@ -79,6 +79,7 @@ QString TextOf(int32_t code, const QString& name, std::span<const FixedTerm> fix
     if (!Contains(byNumber, code) && Terms::Has(name))
         return Terms::Format(name, code);
     const QString number = QString::number(code);
+    // A number term missing from the language file gives the generic text too: a player never sees a bare key.
     return Terms::Has(number) ? Terms::Get(number) : GlobalFunction::GetErrorString(code);
 }
 

@@ -22,6 +22,8 @@ void CommandContainer::ProcessCommand(double now) {
         else
             _delayed.push_back(std::move(command));
     }
+    // A direct command runs whenever it heads its queue. Were the second of two waiting seat answers held until a
+    // third came, the table's every other message would wait behind it, perhaps for good.
     for (Queue* queue : {&_direct, &_inOrder}) {
         if (const std::unique_ptr<Command> command = Take(*queue))
             command->RunCommand();

@@ -150,6 +150,8 @@ void NetworkManager::TellEntryFailed() {
 }
 
 // Without the entry's first messages the table can never be shown.
+// An entry message that cannot be read is dropped like any other, but the entry would then wait for it for good,
+// holding its slot and tunnel: the entry is given up instead, and the player told.
 void NetworkManager::OnUnreadable(uint32_t id, int64_t gcKey) {
     constexpr uint32_t kEntry[] = {P_Connect_RES::kId, P_Table_Enter_Start_INFO::kId, P_Option_INFO::kId,
                                    gcs_gmOF::P_Option_INFO::kId};
@@ -181,6 +183,7 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     if (!desktop && !hooks.tables.hasTable(gcKey))
         return;
 
+    // A re-entry is asked first: its view waits for the new table, which the club's home would cover.
     const bool reEntry = hooks.tournaments.continueReEntry(gcKey);
     const bool keepsView = reEntry || hooks.clubs.keepsClosedTable(gcKey);
     if (!keepsView && desktop)

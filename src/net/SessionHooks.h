@@ -53,6 +53,7 @@ struct SessionHooks {
     struct Clubs {
         std::function<void()> forgetAccount = [] {};
         // The tunnel of that slot has closed. True when its table stays on screen: a club game's result is being read.
+        // Otherwise a table of one of the player's clubs opens that club's home before it goes.
         std::function<bool(int64_t gcKey)> keepsClosedTable = [](int64_t) { return false; };
         // The link is lost: no answer to a request sent before comes.
         std::function<void()> linkLost = [] {};

@@ -258,6 +258,20 @@ TEST_F(Popups, OnlyRealErrorsShowABoxAndAnUnknownCodeTheGenericText) {
     player.Expect("_textMsg", "Something went wrong*-9999*");
 }
 
+TEST_F(Popups, APlatformFailureHasWordsOfItsOwnOnlyForABadAddressAnUnknownIdOrAWrongPassword) {
+    const std::pair<int32_t, const char*> cases[] = {{201000, "Please enter a valid e-mail address."},
+                                                     {201003, "The password does not match."},
+                                                     {201005, "Something went wrong*201005*"},
+                                                     {209000, "Something went wrong*209000*"},
+                                                     {209002, "Something went wrong*209002*"}};
+    for (const auto& [detail, text] : cases) {
+        EXPECT_TRUE(GlobalFunction::ShowErrorSarveth("Fail", detail, "from the back end"));
+        player.Expect("_textMsg", text);
+        player.Tap("_buttonConfirm");
+        player.Wait(1);
+    }
+}
+
 TEST_F(Popups, ALoggedErrorIsLoggedUnderItsCallerEvenOnSuccessAndShownLikeAnyOther) {
     const LogCapture log;
     EXPECT_FALSE(GlobalFunction::LogAndShowError(_e_lcs_err_t::no_error, "Cmd_Test_RES"));

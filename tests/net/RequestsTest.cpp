@@ -88,12 +88,34 @@ const Case kCases[] = {
      1041, Overlay::Spinner, "00 00000000"},
     {"one game server", [](Requests& r) { r.lcs_P_GS_Info_REQ(8, 2); }, kLoginLink, 100, 1031, Overlay::Spinner,
      "0100 08000000 02000000"},
+    {"the game servers of two held tables", [](Requests& r) { r.lcs_P_GS_Info_List_REQ({{8, 1}, {9, 2}}); },
+     kLoginLink, 100, 1031, Overlay::Spinner, "0200 08000000 01000000 09000000 02000000"},
+    {"no game server at all", [](Requests& r) { r.lcs_P_GS_Info_List_REQ({}); }, kLoginLink, 100, 1031,
+     Overlay::Spinner, "0000"},
+    {"a web-shop purchase names only its item", [](Requests& r) { r.lcs_P_Jewel_Shop_Xsolla_REQ("abc"); },
+     kLoginLink, 100, 1107, Overlay::Spinner, "0000 00000000 00 0000 0000 0000 0400 61626300"},
+    {"a store receipt takes its transaction as the order",
+     [](Requests& r) { r.lcs_P_Jewel_Shop_IOS_REQ("p", 1200, _e_platform::ios, "r", "t-9", "KRW", true); },
+     kLoginLink, 100, 1105, Overlay::Spinner, "0200 7000 b0040000 02 0200 7200 0400 4b525700 0400 742d3900 01"},
+    {"a password reset widens its site",
+     [](Requests& r) { r.conn_P_Email_PW_Reset_REQ("me", _e_site::global_qylPoker); }, kLoginLink, 100, 1127,
+     Overlay::Spinner, "0300 6d6500 01000000"},
+    {"an emoji puts its kind first", [](Requests& r) { r.game_P_Emoji_REQ(1, 7, _e_emoji::chat_bubble); }, 1, 12,
+     2121, Overlay::Blocker, "02 0700"},
+    {"insurance with the outs it leaves out",
+     [](Requests& r) { r.game_P_AII_Propose_REQ(2, 1, true, 1500, {0x0102, 0x0304}); }, 2, 21, 2311,
+     Overlay::Blocker, "01 01 dc05000000000000 0200 0201 0403"},
+    {"an add-on carries the club", [](Requests& r) { r.tgm_P_TGM_Addon_REQ(1, _e_mtt_addon_type::d_addon, 7); }, 1,
+     31, 1314, Overlay::Blocker, "02 07000000"},
     {"a ring list",
      [](Requests& r) { r.lcs_ring_P_RingGame_Table_Info_Start_REQ(1, 41, _e_si_no::OFC_NORMAL, 8, 3, 2); }, kLoginLink,
      102, 1101, Overlay::None, "01000000 29000000 9700 08 03 02"},
     {"a tournament list reorders its arguments",
      [](Requests& r) { r.lcs_tgm_P_MTT_Lists_Start_REQ(0, 40, {77}, 15, 3, 2, 1); }, kLoginLink, 101, 1001,
      Overlay::Spinner, "00000000 28000000 01 0f 03 02 0000 0100 4d000000"},
+    {"a re-entry from a table carries the table's slot",
+     [](Requests& r) { r.lcs_tgm_P_MTT_Registration_REQ(800, 0, 2, 1, 0, 9, 3); }, kLoginLink, 101, 1021,
+     Overlay::Spinner, "20030000 00000000 02000000 01000000 00000000 09000000 0300000000000000"},
     {"ending the sit-and-go list has no body", [](Requests& r) { r.lcs_tgm_P_SNG_List_End_REQ(); }, kLoginLink, 101,
      2094, Overlay::Spinner, ""},
     {"a user number keeps all 64 bits", [](Requests& r) { r.lcs_club_P_Club_Role_Edit_REQ(9, 0x1'8000'0002, "A", 30); },
@@ -183,6 +205,15 @@ TEST(Requests, EachEditionWaitsOnlyForTheAnswersThatComeBackToIt) {
          Overlay::Blocker, Overlay::Blocker, Overlay::None},
         {"the end of a sit-and-go's prizes", [](Requests& r) { r.lcs_tgm_P_SNG_Prize_End_REQ(7, 3); }, Overlay::Spinner,
          Overlay::None, Overlay::None},
+        {"a sit-and-go's blinds", [](Requests& r) { r.lcs_tgm_P_SNG_Blinds_REQ(7, 3); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::Spinner},
+        {"the tickets for a buy-in", [](Requests& r) { r.lcs_tgm_P_Buyin_Ticket_Check_REQ(7, 3, 1); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::Spinner},
+        {"a re-entry", [](Requests& r) { r.lcs_tgm_P_MTT_Registration_REQ(7, 0, 1, 0, 0, 0, 3); }, Overlay::Spinner,
+         Overlay::Spinner, Overlay::Spinner},
+        {"the start of a sit-and-go's ranking",
+         [](Requests& r) { r.lcs_tgm_P_SNG_Ranking_Start_REQ(7, 3, 0, 10, false); }, Overlay::Spinner, Overlay::Spinner,
+         Overlay::None},
         {"a club's member list", [](Requests& r) { r.lcs_club_P_Club_Agent_Members_REQ(9, 5, "fee", 1, 40, 2, ""); },
          Overlay::Spinner, Overlay::Spinner, Overlay::Spinner},
     };
@@ -231,6 +262,19 @@ TEST(Requests, LoginCarriesTheTicketTwiceAndAlwaysARegion) {
 
     AccountManager::Instance().SetCountryCode("NZ");
     EXPECT_EQ(login().region, "NZ");
+}
+
+// The registration is called with its ticket second, and sends it near the end.
+TEST(Requests, RegistrationPutsEachArgumentInItsOwnField) {
+    Recorder recorder;
+    recorder.conn_P_CONN_Register_REQ("player", "ticket", "device", _e_platform::ios, "G", "a@b.c", "AG7");
+    const P_CONN_Register_REQ sent = recorder.Sent<P_CONN_Register_REQ>();
+    EXPECT_EQ((QStringList{sent.string_playfab_id, sent.string_playfab_cid, sent.login_type, sent.string_email,
+                           sent.agent_code, sent.sessionTicket}),
+              (QStringList{"player", "device", "G", "a@b.c", "AG7", "ticket"}));
+    EXPECT_EQ(sent.byte_type, 2);
+    EXPECT_EQ(sent.site_ver, 1);
+    EXPECT_EQ(sent.region.size(), 2);
 }
 
 TEST(Requests, SecretsStayOutOfTheLog) {

@@ -91,6 +91,33 @@ TEST_F(GameRoom, ASlotStaysTakenUntilItsTunnelHasClosed) {
     EXPECT_EQ(OpenTable(304), 1);
 }
 
+// A table of one of the player's clubs, whatever its game, goes back to the club's home when its tunnel closes, and
+// the club's view is asked for; a table of a club the client does not know only goes.
+TEST_F(GameRoom, AClubTableWhoseTunnelClosesOpensItsClubsHome) {
+    ClubInfo club;
+    club.memberType = ClubMemberType::Member;
+    ClubManager::Instance().AddClub(7, club);
+    driver.Run("sandbox silent P_Club_Main_View_REQ");
+    const struct {
+        const char* name;
+        int32_t myClub;
+        int viewsAsked; // so far
+        const char* home;
+    } cases[] = {
+        {"a club it knows", 7, 1, "until"},
+        {"a club it does not know", 8, 1, "gone"},
+    };
+    for (const auto& [name, myClub, viewsAsked, home] : cases) {
+        SCOPED_TRACE(name);
+        PopupManager::Instance().CloseAllPopup();
+        Table(OpenTable(104))->myClubNumber = myClub;
+        driver.Run(QString("sandbox close-tunnels\n gone Table_1\n wait 0.5\n sandbox received P_Club_Main_View_REQ %1\n"
+                           "%2 popup_instantiate_fullscreen_ClubMember")
+                       .arg(viewsAsked)
+                       .arg(home));
+    }
+}
+
 TEST_F(GameRoom, ARefusedEntryOrAClosedTunnelFreesTheSlot) {
     NetworkManager& network = NetworkManager::Instance();
     for (const QString refusal : {"P_GS_Info_REQ -2001", "P_Connect_REQ -1001"}) {

@@ -250,7 +250,11 @@ TEST_F(Playback, ShownCardsAndWinnersAppearAtOnce) {
     EXPECT_EQ(CardsOnScreen(slot, 0), "");
     EXPECT_EQ(CardsOnScreen(slot, 2), "As ?");
     EXPECT_EQ(CardsOnScreen(slot, 4), "Kc Kd");
-    driver.Run("wait 1.7\n until _goWinImage 0\n gone _goWinImage 0.5");
+    // Named again, as the result names it, the winner keeps the time of the first highlight.
+    driver.Run(R"(sandbox push P_Table_WinnerPos_INFO _list_winnerPos=[{"_byte_seatIdx":4}]
+                  wait 1.7
+                  until _goWinImage 0
+                  gone _goWinImage 0.5)");
 }
 
 TEST_F(Playback, TheBlindsTurnWithTheRingWhenThePlayerSitsDown) {

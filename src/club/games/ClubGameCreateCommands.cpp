@@ -104,4 +104,5 @@ void RegisterClubGameCreateRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Sng_PresetList_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Sng_PresetWrite_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Blind_Struct_RES::Run, OverlayRule::Hide);
+    // The prize pool's answer has no row: nothing asks for it, and there is no prize-pool popup to show it in.
 }

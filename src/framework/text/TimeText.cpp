@@ -82,6 +82,7 @@ void TimeFromToCheckAndSwap(QDateTime& from, QDateTime& to) {
 }
 
 QString GetDateTime(int64_t unixSeconds) {
+    // With the offset of that very moment: one fixed offset would put every summer time an hour off.
     return ToLocalTime(unixSeconds).toString("yyyy-MM-dd HH:mm:ss");
 }
 

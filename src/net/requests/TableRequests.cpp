@@ -7,6 +7,8 @@
 #include "protocol/table/OfcMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 
+// A desktop table process has no tunnel of its own, so its lobby process sends this for it, as every other request
+// here: sent from the table process itself it would be lost, and the table never closed.
 void TableRequests::conn_P_Close_REQ(int64_t gcKey) {
     Send(__func__, gcKey, P_Close_REQ{}, Overlay::None, "gcKey [{0}]", gcKey);
 }

@@ -116,7 +116,9 @@ void ReconnectPopup::ResendReqByCurrentPage() const {
         RemoveStaleTables(network.hooks.tables);
         // The server ended the lobby's lists with the old link. The lobby is on screen now, and stays there if the held
         // tables turn out to be gone; the desktop edition's lobby window stays beside the reopened table windows.
-        // Either way its list would otherwise never move again.
+        // Either way its list would otherwise never move again. A lobby that comes back from the game room is entered
+        // while the re-login is still under way, and so asks for nothing itself: without the requests here it would
+        // show the balance from before the tables were closed.
         if (HeldTables::ReopenLockList())
             network.hooks.lobby.restartPage();
         else

@@ -317,6 +317,8 @@ struct Cmd_P_Tour_Stop_INFO {
 // Any other tunnel's closing leaves the kept answer alone.
 bool ContinueReEntry(int64_t gcKey) {
     auto& kept = TournamentManager::Instance().registTournamentInfo;
+    // Only the tunnel of the table being re-entered, and only with a server to re-enter on: any other table whose
+    // tunnel closed meanwhile would keep a view that nothing shows again, and the re-entered one lose its own.
     if (!kept || kept->quick_enter_gs_no == 0 || kept->relay_gc_key == 0 || kept->relay_gc_key != gcKey)
         return false;
     const P_MTT_Registration_RES answer = *std::exchange(kept, std::nullopt);

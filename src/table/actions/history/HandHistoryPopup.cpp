@@ -95,7 +95,10 @@ std::vector<Record> RowsOf(const std::vector<Record>& log, bool inDetail) {
 } // namespace
 
 void HandHistoryPopup::Awake() {
-    _buttonClose.OnClick(this, &HandHistoryPopup::ClosePopup);
+    _buttonClose.OnClick(this, [this] {
+        UIUtil::PlayClick();
+        ClosePopup();
+    });
     _buttonStart.OnClick(this, [this] { TurnTo(1, _curPageCount == 1); });
     _buttonLeft.OnClick(this, [this] { TurnTo(_curPageCount - 1, _curPageCount == 1); });
     _buttonRight.OnClick(this, [this] { TurnTo(_curPageCount + 1, _curPageCount == _maxPageCount); });

@@ -9,6 +9,7 @@ void HistoryRow::ShowOwned(const Label& label, const QString& text, const HandHi
 }
 
 void HistoryRow::ShowMoney(const Label& label, const QString& amount) {
+    // The server's amounts may carry thousands separators: "-1,250" is a loss.
     const bool isLoss = QString(amount).remove(',').toDouble() < 0;
     label.SetText(amount);
     label.SetColor(ColorText(isLoss ? DataManager::HANDHISTORY_MINUSMONEY : DataManager::HANDHISTORY_PLUSMONEY));

@@ -59,9 +59,11 @@ void BettingSetInputControls::ShowText(const QString& text) {
         _inputField.SetText(text);
 }
 
+// Every tap clicks, also one that adds no point.
 void BettingSetInputControls::OnClickDotButton() {
+    UIUtil::PlayClick();
     if (!_text.isEmpty() && !_text.contains('.'))
-        OnKey(_text + '.');
+        ShowText(_text + '.');
 }
 
 void BettingSetInputControls::OnClickConfirm() {

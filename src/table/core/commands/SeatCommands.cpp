@@ -76,6 +76,8 @@ void ShowStoodUp(GameTable& view) {
     view.ShowSeatedButtons(false);
     view.GetTablePopupController()->ClosePopup(PopupType::Community);
     if (NHPLOInputController* panel = ActionPanel(view)) {
+        // Without a seat the action row and the wait for the big blind would stay in sight: the row's answers would be
+        // refused, and the box sends nothing for a player who has no seat.
         panel->EndTurn();
         panel->ShowComebackButton(false);
         panel->ShowWaitForBBButton(false, false);

@@ -57,7 +57,9 @@ std::shared_ptr<UserInfo> FindPlayer(int64_t gcKey, int64_t userNumber) {
 } // namespace
 
 void PlayerStatusPanel::Reset() {
-    _hideWin.Stop();
+    for (RoutineHandle& hide : _hideWins)
+        hide.Stop();
+    _hideWins.clear();
     _goWinImage.SetActive(false);
     _textHand.SetActive(false);
 }
@@ -119,10 +121,11 @@ void PlayerStatusPanel::DropAllIn() {
         SetActionText(0);
 }
 
+// A second call does not lengthen the first: each hides the highlight when its own time is up.
 void PlayerStatusPanel::DisplayWin() {
-    _hideWin.Stop();
+    std::erase_if(_hideWins, [](const RoutineHandle& hide) { return !hide.IsRunning(); });
     _goWinImage.SetActive(true);
-    _hideWin = After(DataManager::WIN_DISPLAY_TIME, [this] { _goWinImage.SetActive(false); });
+    _hideWins.push_back(After(DataManager::WIN_DISPLAY_TIME, [this] { _goWinImage.SetActive(false); }));
 }
 
 // A category outside the ten names the high card, in the colour the name had.

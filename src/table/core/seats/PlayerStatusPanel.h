@@ -3,6 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/widgets/Displays.h"
 
+#include <vector>
+
 class SeatInfo;
 
 // A seat's name plate and the labels around it (ui/Table/seats/StatusPanel.qml). Its texts follow the language.
@@ -25,6 +27,7 @@ public:
     void SetActionText(uint32_t action);
     // A bet that comes back uncalled leaves chips, so the player is no longer all in.
     void DropAllIn();
+    // Shows the winner's highlight for 2.5 s.
     void DisplayWin();
     // An _e_pkhand.
     void DisplayHand(uint32_t hand) const;
@@ -46,6 +49,6 @@ private:
     UI_FIELD(Label, _textHand);
     UI_FIELD(Label, _textAction);
     UI_FIELD(Label, _textCallTime);
-    RoutineHandle _hideWin;
+    std::vector<RoutineHandle> _hideWins;
     RoutineHandle _callTimeCountdown;
 };
