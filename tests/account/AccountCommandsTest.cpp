@@ -1,6 +1,7 @@
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
 #include "boot/GameConfig.h"
+#include "club/core/ClubManager.h"
 #include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,18 @@ TEST_F(AccountCommands, BalancesFollowTheServerAndNeverGoBack) {
     Switch("push Get_Balance_RES currency=15 data.gold=1 data.gold_seq=99 data.jewel=7 data.jewel_seq=99");
     EXPECT_EQ(Gold(), 90'000);
     EXPECT_EQ(account.GetCurrency(_e_currency::jewel), 7);
+
+    // An answer about a club's chips sets that club's three balances and leaves the player's own alone.
+    Switch(R"(push Club_Lobby_List_INFO list=[{"club_no":5,"level":"S"}])");
+    Switch(
+        "push Get_Balance_RES currency=12 club_no=5 data.gold=1 data.gold_seq=99 data.vt_club_chip=9000 "
+        "data.vt_club_chip_seq=99 data.club_chip=700 data.club_chip_seq=99 data.agent_chip=300 data.agent_chip_seq=99");
+    const ClubInfo* club = ClubManager::Instance().GetClub(5);
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->GetClubChips(), 9000);
+    EXPECT_EQ(club->GetMyChips(), 700);
+    EXPECT_EQ(club->GetAgentChips(), 300);
+    EXPECT_EQ(Gold(), 90'000);
 
     Switch("forget");
     Switch("push Balance_Update_Event_INFO updateCurrencyList=[11,11,12]");

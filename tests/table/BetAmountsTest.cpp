@@ -115,6 +115,7 @@ TEST(BetPresets, StayInRangeAndAreOffWhenTheirSizeIsNot) {
 
     const std::pair<BetPreset, BetPreset> cases[] = {
         {PreFlopPreset(Pre::BigBlind, 2.3f, open), {"2.3BB", 230, true}},
+        {PreFlopPreset(Pre::BigBlind, 9.9f, open), {"9.9BB", 990, true}}, // not 989, as a float product would give
         {PreFlopPreset(Pre::BigBlind, 1, open), {"1BB", 200, false}},
         {PreFlopPreset(Pre::BigBlind, 100, open), {"100BB", 5000, false}},
         {PreFlopPreset(Pre::Max, 0, open), {"Max", 5000, true}},

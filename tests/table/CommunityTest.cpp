@@ -38,6 +38,15 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
         driver.Run("tap _goEmojiButton\n tap item_Emoticon_0\n wait 0.3");
     driver.Run(
         "until _goEmojiErrorUI 1\n shot shots/community_error.png\n gone _goEmojiErrorUI 2.2\n until _emoticonPages 0");
+    // Refused again while the notice shows, it still goes 2 s after it came.
+    driver.Run(R"(tap item_Emoticon_0
+                  until _goEmojiErrorUI 1
+                  wait 1
+                  tap item_Emoticon_0
+                  wait 0.5
+                  until _goEmojiErrorUI 0
+                  gone _goEmojiErrorUI 0.7
+                  until _emoticonPages 0)");
 }
 
 QRectF AreaOf(const Node& node) {

@@ -61,6 +61,15 @@ void ClubGameRequests::lcs_club_P_Club_Game_List_End_REQ(int32_t clubNumber) {
     Send(__func__, P_Club_Game_List_End_REQ{.club_no = clubNumber}, Overlay::Spinner, "Club Number [{0}]", clubNumber);
 }
 
+void ClubGameRequests::lcs_club_P_Club_Blind_Struct_REQ(int32_t blindType) {
+    Send(__func__, P_Club_Blind_Struct_REQ{.game_type = blindType}, Overlay::Spinner, "Blind Type [{0}]", blindType);
+}
+
+void ClubGameRequests::lcs_club_P_Club_Prize_Pool_REQ(_e_si_no siNumber) {
+    Send(__func__, P_Club_Prize_Pool_REQ{.game_type = int32_t(siNumber)}, Overlay::Spinner, "SiNumber [{0}]",
+         int32_t(siNumber));
+}
+
 void ClubGameRequests::lcs_club_P_Club_RG_PresetList_REQ(int32_t clubNumber, _e_si_no siNumber) {
     Send(__func__, P_Club_RG_PresetList_REQ{.club_no = clubNumber, .si_no = siNumber}, Overlay::Spinner,
          "Club Number [{0}]", clubNumber);

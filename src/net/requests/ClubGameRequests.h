@@ -26,6 +26,9 @@ public:
                                              int32_t nlhStake, int32_t ploStake, int32_t ofcStake, int32_t tourBuyin,
                                              int32_t currentPlayer, int32_t tourGameType, int32_t nlhPloTime);
     void lcs_club_P_Club_Game_List_End_REQ(int32_t clubNumber);
+    // The server keeps a blind structure and a prize pool per kind of game; no screen asks for them yet.
+    void lcs_club_P_Club_Blind_Struct_REQ(int32_t blindType);
+    void lcs_club_P_Club_Prize_Pool_REQ(_e_si_no siNumber);
     void lcs_club_P_Club_RG_PresetList_REQ(int32_t clubNumber, _e_si_no siNumber);
     void lcs_club_P_Club_RG_PresetWrite_REQ(int32_t clubNumber, _e_si_no siNumber,
                                             const _s_club_rg_preset& ringGameData);

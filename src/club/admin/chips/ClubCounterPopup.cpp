@@ -121,10 +121,10 @@ private:
     }
 
     void AskMembers(PageAsk ask) {
-        const int lastPage = (_total + kPageRows - 1) / kPageRows;
-        const int rows = ask.page > 1 && ask.page == lastPage ? _total - kPageRows * (ask.page - 1) : kPageRows;
         _asked = ask;
-        NetworkManager::Instance().lcs_club_P_Club_Counter_Main_REQ(_clubNumber, "chip", _order, rows, ask.page,
+        // Every page asks its full 40 rows, the last too: the server finds a page by its size, and a shorter last
+        // page would be read from further up the list.
+        NetworkManager::Instance().lcs_club_P_Club_Counter_Main_REQ(_clubNumber, "chip", _order, kPageRows, ask.page,
                                                                     _search);
     }
 

@@ -193,13 +193,12 @@ private:
         }
     }
 
-    // The last page asks only for the members that remain.
+    // Every page asks its full 40 rows, the last too: the server finds a page by its size, and a shorter last page
+    // would be read from further up the list.
     void AskMembers(PageAsk ask) {
-        const int lastPage = (_total + kPageRows - 1) / kPageRows;
-        const int rows = ask.page > 1 && ask.page == lastPage ? _total - kPageRows * (ask.page - 1) : kPageRows;
         _awaited.ask = ask;
         NetworkManager::Instance().lcs_club_P_Club_Counter_Main_REQ(
-            _clubNumber, _controls.OrderField(), _controls.Order(), rows, ask.page, _controls.Search());
+            _clubNumber, _controls.OrderField(), _controls.Order(), kPageRows, ask.page, _controls.Search());
     }
 
     void OnMemberList(const JQVariant& bag) {

@@ -27,6 +27,7 @@ BetPreset Sized(const QString& label, int64_t amount, const BetSituation& at) {
     return {label, at.range.Clamp(amount), amount >= at.range.minimum && amount <= at.userChip};
 }
 
+// In whole chips: in floats a pot of more than 2^24 chips would lose some of them.
 BetPreset PotShare(const QString& label, int64_t numerator, int denominator, const BetSituation& at) {
     const int64_t amount = ShareOf(at.potSizeBet, numerator, denominator);
     BetPreset preset = Sized(label, amount, at);
@@ -44,6 +45,7 @@ BetPreset PotFraction(int numerator, int denominator, const BetSituation& at) {
 BetPreset PreFlopPreset(PreFlopBetType type, float bigBlinds, const BetSituation& situation) {
     switch (type) {
     case PreFlopBetType::BigBlind:
+        // The multiplier counts in tenths, as it is typed: multiplied as a float, 9.9 big blinds of 100 came to 989.
         return Sized(MultiplierText(bigBlinds) + Terms::Get("hh_bb"),
                      ShareOf(situation.bigBlind, std::lround(bigBlinds * 10), 10), situation);
     case PreFlopBetType::Pot: return Pot(situation);

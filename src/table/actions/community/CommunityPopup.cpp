@@ -61,8 +61,8 @@ void CommunityPopup::Send(_e_emoji kind, int index) {
     NetworkManager::Instance().game_P_Emoji_REQ(_gcKey, static_cast<uint16_t>(index), kind);
 }
 
+// A second refusal does not lengthen the first notice: each hides it when its own time is up.
 void CommunityPopup::ShowEmojiErrorUI() {
     _goEmojiErrorUI.SetActive(true);
-    _hideError.Stop();
-    _hideError = After(kErrorTime, [this] { _goEmojiErrorUI.SetActive(false); });
+    After(kErrorTime, [this] { _goEmojiErrorUI.SetActive(false); });
 }

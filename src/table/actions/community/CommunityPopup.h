@@ -26,5 +26,4 @@ private:
     UI_FIELD(Node, _goEmojiErrorUI);
 
     int64_t _gcKey = 0;
-    RoutineHandle _hideError;
 };
