@@ -40,7 +40,9 @@ TEST_F(WebViewTest, APageOpensInTheBrowserWhileTheSheetWaits) {
     EXPECT_EQ(Heard(), States{}) << "the key closes only the front sheet";
     driver.Run("tap _buttonDone\n gone WebPageSheet");
     EXPECT_EQ(Heard(), States{Close});
-    EXPECT_EQ(LastEvent("sarveth_webview_close")["location"], "Browser");
+    // The desktop logs a page's states as the phone plug-in does.
+    EXPECT_EQ(LastEvent("sarveth_webview_close").keys(), QStringList({"GameCode", "Location"}));
+    EXPECT_EQ(LastEvent("sarveth_webview_close")["Location"].toString(), "Browser");
 }
 
 TEST_F(WebViewTest, APageThatCannotBeShownFailsAndCloses) {

@@ -61,6 +61,7 @@ public:
     void ConsumeItem(Product product, IAPCallBack callback) override {
         PurchaseCallBack = {};
         Facility().Confirm(product);
+        // Also without a callback: the receipt of a confirmed purchase must not be sent to the game server again.
         ForgetPending(product);
         Report(callback, {ErrorCode::Success, Result::Error_IAP, "Consume Item Success"});
     }

@@ -46,6 +46,7 @@ public:
         const auto registered = [this, platform, token](const QJsonObject&) {
             Log::Instance().SendGameLog("sarveth_push", "register_push",
                                         {{"platform", platform}, {"gamecode", Backend::TitleId()}});
+            // A new sign-in must not turn back on the notifications that the player turned off.
             if (chosen)
                 return Finish(token, *chosen);
             ReadSwitch(Guarded([this, token](std::optional<PushOption> stored) {

@@ -2,7 +2,6 @@
 
 #include "engine/services/Address.h"
 #include "engine/services/Format.h"
-#include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 #include "sdk/Backend.h"
 #include "sdk/Services.h"
@@ -45,29 +44,25 @@ NativePlugin& Plugin() {
     return *Services::Get().plugin;
 }
 
-// The log service knows the keys in these cases, which differ by system and by state.
-void LogState(WebState state, const QString& location, Settings::System system) {
+// The web view is the phone plug-in's on every system, so its answers are logged alike everywhere. The log service
+// knows the keys as written: capitals for a page's own states, lower case for the payment outcomes.
+void LogState(WebState state, const QString& location) {
     static const QStringList details{"open", "close", "fail", "success", "webpurchase_success", "webpurchase_fail"};
     const QString detail = details.value(static_cast<int>(state));
     if (detail.isEmpty())
         return;
-    const bool capitals = system != Settings::System::Windows && state < WebState::WebPurchaseSuccess;
+    const bool capitals = state < WebState::WebPurchaseSuccess;
     Log::Instance().SendGameLog(
         "sarveth_webview", detail,
         {{capitals ? "GameCode" : "gamecode", Backend::TitleId()}, {capitals ? "Location" : "location", location}});
 }
 
 void OnNativeAnswer(const WebViewDelegate& callback, const SarvethNativeCallBack& message) {
-    const Settings::System system = Settings::Get().system;
     const WebState state{message.GetInt("WebViewState")};
     const QString location = message.GetString("WebLocation");
-    if (system != Settings::System::Windows)
-        JQDebug::Log(kLog, "Location :: {0}, State :: {1}", location, state);
-    if (system == Settings::System::Ios)
-        callback(state);
-    LogState(state, location, system);
-    if (system != Settings::System::Ios)
-        callback(state);
+    JQDebug::Log(kLog, "Location :: {0}, State :: {1}", location, state);
+    LogState(state, location);
+    callback(state);
 }
 
 int32_t Register(WebViewDelegate callback) {
