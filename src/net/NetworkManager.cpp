@@ -19,6 +19,8 @@
 #include "net/zq_network/Networker.h"
 #include "sdk/Util.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr auto kLog = "NetworkManager";
@@ -59,7 +61,11 @@ std::optional<int64_t> NetworkManager::EventTaken() const {
 }
 
 double NetworkManager::StepsDue() const {
-    return _net->HasEvents() ? Clock::Time() : OnlyOnEvents;
+    if (_net->HasEvents())
+        return Clock::Time();
+    // The pings and time-outs count real seconds, and fall due whether or not anything else wakes the loop.
+    const double dueIn = _net->DueIn();
+    return std::isfinite(dueIn) ? Clock::Time() + dueIn * Clock::TimeScale() : OnlyOnEvents;
 }
 
 void NetworkManager::OnApplicationQuit() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Events = std::vector<std::string>;
@@ -128,6 +130,32 @@ TEST_F(Link, PingsItselfAndEachOpenTunnelAtOnceAndEvery27Seconds) {
         net.Update(26);
         ExpectNothingElseWasSent();
     }
+}
+
+// The frame loop may sleep until then, so a ping or time-out that falls due earlier would go late.
+TEST_F(Link, SaysWhenItsNextPingOrTimeOutFallsDue) {
+    EXPECT_EQ(net.DueIn(), std::numeric_limits<double>::infinity());
+    Dial();
+    net.Update(5);
+    EXPECT_EQ(net.DueIn(), 15) << "the connect time-out";
+    peer.SendKeys();
+    ASSERT_EQ(Await(1), Events{"up"});
+    peer.Next();
+    EXPECT_EQ(net.DueIn(), 0) << "the first ping";
+    net.Update(0);
+    EXPECT_EQ(peer.Next(), kAlivePing);
+    EXPECT_EQ(net.DueIn(), 27);
+
+    Open(1);
+    EXPECT_EQ(net.DueIn(), 0) << "the tunnel's first ping";
+    net.Update(20);
+    peer.Next();
+    EXPECT_EQ(net.DueIn(), 7);
+    net.ls_await(true);
+    net.Update(100);
+    EXPECT_EQ(net.DueIn(), 20) << "the end of the silence";
+    net.ls_await(false);
+    EXPECT_EQ(net.DueIn(), 27);
 }
 
 TEST_F(Link, AQuietLinkThatIsOwedNothingStaysUpForAnHour) {

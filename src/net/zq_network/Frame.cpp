@@ -17,6 +17,8 @@ std::span<char> FillerOf(std::span<char> frame, int messageOffset) {
     return frame.first(messageOffset).subspan(ZQBuffer::ZQD_MIN_LEN_HEADER);
 }
 
+// The message's own length word must agree with the frame: a reader that trusted it would cut the message short, or
+// run past its end.
 bool IsWholeMessage(std::span<const char> message) {
     constexpr size_t plainHeader = 8;
     constexpr size_t relayedHeader = 16;

@@ -36,7 +36,9 @@ struct PacketObject {
 
 // In seconds.
 namespace option {
-inline constexpr double _connect_time = 20; // the TCP connect and the key handshake together
+// The TCP connect and the key handshake together: a server that takes the connection and never sends its keys would
+// otherwise hold the link, and every attempt to sign in again, for ever.
+inline constexpr double _connect_time = 20;
 inline constexpr double _ping_send_time = 27;
 inline constexpr double _ping_recv_time = 120;
 } // namespace option

@@ -117,6 +117,19 @@ void Networker::Update(double elapsed) {
     }
 }
 
+double Networker::DueIn() const {
+    double due = _ls.DueIn();
+    for (const tunnel& session : _gc_lists) {
+        if (session._state == LinkState::none)
+            continue;
+        if (_check_alive || session._state == LinkState::connecting || session._awaiting)
+            due = std::min(due, session._recv_time);
+        if (session._state == LinkState::connected)
+            due = std::min(due, session._send_time);
+    }
+    return std::max(due, 0.0);
+}
+
 void Networker::OnRelayRecv(const MessageHeader& header, const PacketObject& packet) {
     const auto category = static_cast<uint16_t>(header.id >> 16);
     if (category == kTunnelCategory)

@@ -37,6 +37,9 @@ public:
 
     // Runs the connect timer and the pings.
     void Update(double elapsed);
+    // Seconds until Update next has work, for the link or a tunnel. The pings are due on time only if the caller
+    // comes back by then.
+    double DueIn() const;
     // Delivers at most one event.
     void PopPacket() { _ls.PopPacket(); }
     bool HasEvents() const { return _ls.HasEvents(); }

@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 
 #include <algorithm>
+#include <limits>
 
 ls_handler::ls_handler(callback_app& app, callback_net& net, bool checkAlive, const ScramblerSettings& scrambler)
     : _app(app), _net(net), _check_alive(checkAlive), _zq_send(scrambler), _zq_recv(scrambler) {
@@ -125,6 +126,16 @@ void ls_handler::Update(double elapsed) {
         Fail("connect_wait_timeout");
 }
 
+double ls_handler::DueIn() const {
+    switch (_state) {
+    case LinkState::none: return std::numeric_limits<double>::infinity();
+    case LinkState::connecting: return std::max(_real_connect_time, 0.0);
+    case LinkState::connected: break;
+    }
+    const double silence = _check_alive || IsOwed() ? _real_recv_ping_time : std::numeric_limits<double>::infinity();
+    return std::max(std::min(_real_send_ping_time, silence), 0.0);
+}
+
 void ls_handler::AwaitAnswer(bool awaiting) {
     awaiting = awaiting && _state == LinkState::connected;
     // The silence counts from the request, not from whatever came last before it.
@@ -187,6 +198,8 @@ void ls_handler::process_packet(const PacketObject& packet) {
 }
 
 void ls_handler::OnSecretNumRes(const PacketObject& packet) {
+    // Taken once, while connecting. By now the frames that came after a later reply have been unframed with the keys
+    // in use, and a second OnConnected would sign in again on a link that is already signed in.
     if (_state != LinkState::connecting)
         return _app.OnErrorLog("OnSecretNumRes ignored: the keys are already set");
 

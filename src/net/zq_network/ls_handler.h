@@ -38,6 +38,8 @@ public:
     void AwaitAnswer(bool awaiting);
 
     void Update(double elapsed);
+    // Seconds until Update has work: the next ping, the connect time-out or the end of a silence. Infinite while down.
+    double DueIn() const;
     void PushEvent(PacketObject event);
     void PopPacket();
     bool HasEvents() const { return !_just_received.empty(); }
