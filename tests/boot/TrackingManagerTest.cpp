@@ -5,12 +5,14 @@
 namespace {
 
 struct RecordingService final : AttributionService {
-    void RequestAdvertisingId(std::function<void(const QString&, bool)> answer) override { answerId = answer; }
+    void RequestAdvertisingId(std::function<void(const QString&, bool, const QString&)> answer) override {
+        answerId = answer;
+    }
     void SendAttributionEvent(const QString& name, const Values& values) override {
         events.push_back((name + ':' + values.values().join(',')).toStdString());
     }
 
-    std::function<void(const QString&, bool)> answerId;
+    std::function<void(const QString&, bool, const QString&)> answerId;
     std::vector<std::string> events;
 };
 
@@ -49,8 +51,8 @@ TEST(TrackingManager, RevenueIsExactAndTheAdvertisingIdNeedsConsent) {
     EXPECT_EQ(service.events,
               (std::vector<std::string>{"af_purchase:USD,1,12", "af_purchase:USD,1,4.9", "af_purchase:USD,1,4.05"}));
 
-    service.answerId("ad-1", false);
+    service.answerId("ad-1", false, {});
     EXPECT_EQ(tracking.GetADID(), "");
-    service.answerId("ad-1", true);
+    service.answerId("ad-1", true, {});
     EXPECT_EQ(tracking.GetADID(), "ad-1");
 }

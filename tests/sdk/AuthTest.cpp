@@ -120,7 +120,8 @@ TEST_F(SignInTest, OutsideProvidersSignInOrAreCancelled) {
     EXPECT_EQ(Codes(SignIn(Platform::FaceBook)), "LoginUserCancelled 201143");
     EXPECT_EQ(Codes(SignIn(Platform::Google)), "LoginUserCancelled 201332");
     EXPECT_EQ(Codes(SignIn(Platform::IosGoogle)), "LoginUserCancelled 201332");
-    EXPECT_EQ(Codes(Link(Platform::FaceBook)), "Fail 400000");
+    EXPECT_EQ(Codes(Link(Platform::FaceBook)), "Fail 209001") << "a cancelled choice is the back end's to refuse";
+    driver.Run("sandbox received backend/Link 1");
     EXPECT_EQ(Codes(Link(Platform::IosGoogle)), "Fail 101011");
     ExpectNeverLogged({"social-token"});
 

@@ -1,5 +1,6 @@
 #include "tests/sdk/SdkTest.h"
 
+#include "boot/device/TrackingManager.h"
 #include "engine/Application.h"
 #include "engine/services/Http.h"
 #include "sdk/log/Log.h"
@@ -40,6 +41,28 @@ TEST_F(EventLogTest, AnEntryReachesBothServicesAndReportsTheirRefusals) {
     driver.Pause(1);
     EXPECT_EQ(Events("sarveth_util_pause").size(), 1);
     EXPECT_EQ(Events("sarveth_util_unpause").size(), 1);
+}
+
+struct AdvertisingId final : AttributionService {
+    void RequestAdvertisingId(std::function<void(const QString&, bool, const QString&)> answer) override {
+        this->answer = std::move(answer);
+    }
+
+    std::function<void(const QString&, bool, const QString&)> answer;
+};
+
+// The game's own requests carry the id only with the player's consent; the SDK's log takes it whenever it is read.
+TEST_F(EventLogTest, TheAdvertisingIdIsLoggedOnceTheDeviceHasReadIt) {
+    TrackingManager::Instance().Initialize(std::make_unique<AdvertisingId>());
+    const auto& device = static_cast<AdvertisingId&>(TrackingManager::Instance().Service());
+    Start();
+    device.answer("ad-7", true, "not available");
+    EXPECT_EQ(Log::Instance().udid, "");
+    device.answer("ad-7", false, {});
+    EXPECT_EQ(Log::Instance().udid, "ad-7");
+    Log::Instance().SendGameLog("test", "entry", {});
+    Settle();
+    driver.Run("sandbox last /log/real/* I_PlatformADID=ad-7");
 }
 
 // The error boxes show the code's name, and the log service gets the time in Korea.

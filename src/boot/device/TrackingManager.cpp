@@ -31,7 +31,7 @@ void TrackingManager::Initialize(std::unique_ptr<AttributionService> service) {
         _isFirstLaunch = isFirstLaunch;
         JQDebug::Log("GetIsFirstLaunch", "isFirstLanch - called CallBack{0}", isFirstLaunch);
     });
-    _service->RequestAdvertisingId([this](const QString& id, bool trackingEnabled) {
+    _service->RequestAdvertisingId([this](const QString& id, bool trackingEnabled, const QString&) {
         if (!trackingEnabled)
             return;
         _adid = id;

@@ -17,7 +17,9 @@ public:
     // Starts both services, collecting no hardware identifier, and reports the app as active.
     virtual void Start(const QString& /*developerKey*/, const QString& /*storePackage*/,
                        std::function<void(bool isFirstLaunch)>) {}
-    virtual void RequestAdvertisingId(std::function<void(const QString& id, bool trackingEnabled)>) {}
+    // The error text is empty when the id was read.
+    using OnAdvertisingId = std::function<void(const QString& id, bool trackingEnabled, const QString& error)>;
+    virtual void RequestAdvertisingId(OnAdvertisingId) {}
     virtual void SendAttributionEvent(const QString& /*name*/, const Values&) {}
     virtual void SendSocialEvent(const QString& /*name*/, const Values&) {}
 };

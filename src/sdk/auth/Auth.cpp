@@ -50,7 +50,8 @@ void RefreshLinkedIds() {
     });
 }
 
-// One after the other, so that the link has one outcome: the first failure, or else success.
+// One after the other, so that the link has one outcome: the first failure, or else success. The linked ids are read
+// only after the last of them, so that the record that is kept no longer lists a device that was just detached.
 void DetachDevices(QStringList providers, Result outcome, Callback<LinkResult> callback) {
     if (providers.isEmpty()) {
         RefreshLinkedIds();
@@ -66,6 +67,8 @@ void DetachDevices(QStringList providers, Result outcome, Callback<LinkResult> c
         [next](const BackendError& error) { next(error.WithReport(ErrorCode::LinkFail)); });
 }
 
+// A function that fails by itself, as it does for an account without a contact address, is reported as a failure:
+// the player would otherwise wait for a mail that never comes.
 void SendMail(const QString& function, const QJsonObject& parameters, const QString& successText,
               Callback<EMailResult> callback) {
     Backend::RunFunction(

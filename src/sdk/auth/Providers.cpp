@@ -89,6 +89,7 @@ class EMailAuth final : public IAuth {
 };
 
 class UserIDAuth final : public IAuth, public IRegister {
+    // A back end that refuses every made-up address must not keep the link going for ever.
     static constexpr int kLinkRetries = 3;
 
     // From the low half of the time in ticks of 100 ns since the year 1.
@@ -172,8 +173,10 @@ class FaceBookAuth final : public IAuth {
             SignInOrCreate(Platform::FaceBook, SignedInUser(), callback);
     }
 
+    // Only an error text stops the link: after a cancelled choice the back end is asked too, and refuses the missing
+    // token itself.
     static void OnLinkAnswer(LinkCallback callback, const SocialSignIn::Answer& answer) {
-        if (!answer.error.isEmpty() || !Social().IsSignedIn())
+        if (!answer.error.isEmpty())
             Report(callback, {ErrorCode::Fail, Result::Error_FaceBook, TextOf(answer)});
         else
             Link(Platform::FaceBook, SignedInUser(), callback, callback);

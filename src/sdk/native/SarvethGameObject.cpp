@@ -18,8 +18,9 @@ bool ClosesPromotion(const SarvethNativeCallBack& message) {
 } // namespace
 
 void SarvethGameObject::Awake() {
-    TrackingManager::Instance().Service().RequestAdvertisingId([](const QString& id, bool trackingEnabled) {
-        if (trackingEnabled)
+    // The event log takes the id whenever the device gives one; only the game's own requests ask for consent.
+    TrackingManager::Instance().Service().RequestAdvertisingId([](const QString& id, bool, const QString& error) {
+        if (error.isEmpty())
             Log::Instance().udid = id;
     });
 }
