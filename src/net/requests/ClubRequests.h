@@ -9,6 +9,7 @@
 struct _s_club_edit;
 
 // The player's clubs and their members, agents, applicants and notifications.
+// A member's user number is taken whole, as the message carries it: one cut to 32 bits would name another player.
 class ClubRequests : public virtual RequestSender {
 public:
     void lcs_club_P_Club_Main_View_REQ(int32_t clubNumber);
