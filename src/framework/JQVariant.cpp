@@ -73,6 +73,8 @@ std::optional<double> JQVariant::ReadReal(const Key& key) const {
     return ReadNumber<double>(key, [](const QString& text, bool* isNumber) { return text.toDouble(isNumber); });
 }
 
+// A line and the getter's default, not a throw: one parameter of the wrong type must not take down the screen that
+// reads it.
 void JQVariant::ReportWrongType(const Key& key) {
     JQDebug::LogErr("JQVariant", "[{0}] does not hold the type asked for", key.text);
 }

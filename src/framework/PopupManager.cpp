@@ -88,8 +88,8 @@ bool PopupManager::CreatePopup(PopupType type, JQVariant bag) {
         _shown.push_back({popup, GetInstantiatePopup(type) == nullptr});
         if (popup->ShowPopup())
             return true;
-        popup->SetActive(false);
-        ClosePopup(popup);
+        // Only its own registration goes: one that a box before it holds stays.
+        std::erase_if(_shown, [popup](const Shown& shown) { return shown.popup.Get() == popup; });
     }
     JQDebug::LogErr("PopupController", "CreatePopup - {0} could not be shown", path);
     node.Destroy();
@@ -128,6 +128,11 @@ bool PopupManager::ClosePopup(BasePopupBehaviour* popup) {
     if (!popup->IsInstantiatePopup() && !popup->IsAlwaysPopup())
         JQDebug::LogErr("PopupManager", "invalid PopupType - ClosePopup(name::{0})", popup->Root().Name());
     std::erase_if(_shown, [popup](const Shown& shown) { return !shown.popup || shown.popup.Get() == popup; });
+    // The registration belongs to the type, not to the box: a stacked box that is still up is no longer found.
+    if (popup->IsInstantiatePopup())
+        for (Shown& shown : _shown)
+            if (shown.popup->GetPopupType() == popup->GetPopupType())
+                shown.isRegistered = false;
     if (!popup->IsAlwaysPopup()) {
         popup->Destroy();
         // A popup leaves much script garbage, and its close is a quiet moment to sweep it.
@@ -154,8 +159,8 @@ bool PopupManager::IsPopupUp() const {
 }
 
 InstantiatePopup* PopupManager::GetLastInstantiatePopup() const {
-    const auto last =
-        std::find_if(_shown.rbegin(), _shown.rend(), [](const Shown& shown) { return shown.popup.Get(); });
+    const auto last = std::find_if(_shown.rbegin(), _shown.rend(),
+                                   [](const Shown& shown) { return shown.isRegistered && shown.popup.Get(); });
     return last == _shown.rend() ? nullptr : last->popup.Get();
 }
 

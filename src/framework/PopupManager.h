@@ -3,7 +3,8 @@
 // The lobby's popups, the back key and the loading overlay. All of them lie above the scene and outlive it.
 //
 // One popup of each type is registered, until its close has ended; opening that type again refreshes it, and cancels
-// a close. Only MessageBox and Purchase stack: a further one is shown, but not found by its type.
+// a close. Only MessageBox and Purchase stack: a further one is shown, but not found by its type nor by the back key,
+// and once any of them has closed, none of those still up is.
 // A popup that cannot be opened is a log line, and leaves nothing behind.
 
 #include "framework/JQMonoSingleton.h"
@@ -32,6 +33,7 @@ public:
     Popup* GetInstantiatePopup(PopupType type) const {
         return dynamic_cast<Popup*>(GetInstantiatePopup(type));
     }
+    // The registered popup opened last: the one the back key closes. A stacked box that is not registered is not it.
     InstantiatePopup* GetLastInstantiatePopup() const;
     bool IsShowInstantiatePopup() const { return GetLastInstantiatePopup() != nullptr; }
     // A box is up and not on its way out: a closing one lets taps through, and so must not hold back the keys either.

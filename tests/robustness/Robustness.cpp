@@ -55,9 +55,19 @@ bool Robustness::MoveTowardLobby() {
     PopupManager& popups = PopupManager::Instance();
     if (popups.IsShowLoadingUI() || TapIfReachable("_buttonTryAgain"))
         return true;
+    // A box is answered by its own button, whichever box it is: one stacked over another of its kind is not
+    // registered, and once either has closed the other is not either, so the back key does not find them.
+    if (TapIfReachable("popup_instantiate_topmost_MesssageBox/_buttonConfirm"))
+        return true;
     if (popups.IsShowInstantiatePopup()) {
-        if (!TapIfReachable("popup_instantiate_topmost_MesssageBox/_buttonConfirm"))
-            driver.Key("Escape");
+        driver.Key("Escape");
+        return true;
+    }
+    // Without a registered popup the back key would ask to quit; a purchase left unregistered closes by its buttons.
+    if (popups.IsPopupUp()) {
+        for (const char* button : {"_buttonClose", "_buttonCancel", "_buttonOK"})
+            if (TapIfReachable(QString("popup_instantiate_layer_Purchase/") + button))
+                break;
         return true;
     }
     if (!IsAtIntro())

@@ -159,7 +159,7 @@ void NHPLOInputController::Muck() {
 bool NHPLOInputController::TakesKeys() const {
     const PopupManager& popups = PopupManager::Instance();
     return View()->IsShow() && GameTableController::Current()->IsShow() && !View()->IsPopupOpened() &&
-           !popups.IsShowInstantiatePopup() && !popups.IsShowLoadingUI();
+           !popups.IsPopupUp() && !popups.IsShowLoadingUI();
 }
 
 // Coming back shows the player's own boxes again, which sitting out hid.
