@@ -1,7 +1,6 @@
 #include "sdk/Util.h"
 
 #include "engine/services/Settings.h"
-#include "framework/Device.h"
 #include "framework/JQDebug.h"
 #include "sdk/Backend.h"
 #include "sdk/Services.h"
@@ -14,6 +13,7 @@
 
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QNetworkInterface>
 #include <QTimeZone>
 
 namespace sarveth::Util {
@@ -26,6 +26,15 @@ void KeepPublicAddress(const QString& answer) {
     const QString text = answer.trimmed();
     if ((text.count('.') == 3 || text.contains(':')) && !QHostAddress(text).isNull())
         GetIP = text;
+}
+
+// The first of the device's own IPv4 addresses, empty when it has none. They are read from the interfaces, since
+// resolving the host's own name can stall the frame.
+QString FirstLocalAddress() {
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return {};
 }
 
 sarveth::PlayerCIDInfo ReadLinkedIds(const QJsonObject& account) {
@@ -54,11 +63,9 @@ bool CreateSarvethGameObject(Zone zone) {
     sarvethZone = zone;
     const Settings::Values& settings = Settings::Get();
     SarvethHttp::Instance().Get(settings.publicIpLookup, KeepPublicAddress);
-    GetLocalIP = GlobalFunction::GetMyIP();
-    if (QHostAddress(GetLocalIP).isLoopback()) {
+    GetLocalIP = FirstLocalAddress();
+    if (GetLocalIP.isEmpty())
         JQDebug::LogErr(kLog, "No network adapters with an IPv4 address in the system!");
-        GetLocalIP.clear();
-    }
 
     NativePlugin& plugin = *Services::Get().plugin;
     plugin.SetSelfAuth(settings.identityPage);
