@@ -42,7 +42,7 @@ namespace {
 // The login server holds the address that counts, so it is told whatever the back end says.
 void SendUnlinkEmail() {
     sarveth::Auth::RemovePlayerContactEmail([](const sarveth::EMailResult& result) {
-        JQDebug::Log("EmailPopup", "OnRemoveContactResult - {0}", result.CodeName());
+        JQDebug::Log("EmailPopup", "OnRemoveContactResult - {0}", result.ContactEmail);
         NetworkManager::Instance().conn_P_Email_Unlinked_REQ();
     });
 }
