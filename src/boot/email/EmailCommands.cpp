@@ -10,6 +10,7 @@
 #include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
 #include "framework/ErrorMessages.h"
+#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -111,6 +112,7 @@ struct Cmd_P_Email_Confirm_RES {
         if (info.errCd == kRefused) {
             Tell(Terms::Get("email_verification_confirm_error"));
         } else if (info.errCd == kAccepted) {
+            // The settings behind would otherwise go on saying that no address is linked.
             StoreEmail(info.email);
             PopupManager::Instance().ShowEmailPopup(EmailPopupType::VerificationSuccess, info.email);
         }
@@ -136,7 +138,8 @@ struct Cmd_P_Email_Unlinked_RES {
 
 struct Cmd_P_Email_PW_Reset_RES {
     static void Run(const P_Email_PW_Reset_RES& info) {
-        if (Failed(info.errCd, "Cmd_P_Email_PW_Reset_RES"))
+        JQDebug::Log("Cmd_P_Email_PW_Reset_RES", "error : {0} / Email : {1}", ErrorName(info.errCd), info.email);
+        if (GlobalFunction::ShowError(info.errCd, "Cmd_P_Email_PW_Reset_RES"))
             return;
         Tell(Terms::Format("forgotpassward_notice", info.email), [](E_BUTTON_TYPE answer) {
             if (answer == E_BUTTON_TYPE::Ok)

@@ -1,4 +1,3 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -68,7 +67,6 @@ void EmailPopup::OnClick(const Button& button, std::function<void()> action) {
 bool EmailPopup::ShowPopup() {
     _textEmail.SetText(GetParam().GetString("Email"));
     SetType(GetParam().Get<Type>("Type"));
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

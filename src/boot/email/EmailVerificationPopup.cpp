@@ -1,7 +1,6 @@
 #include "boot/email/EmailVerificationPopup.h"
 
 #include "boot/AccountManager.h"
-#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
@@ -32,7 +31,6 @@ bool EmailVerificationPopup::ShowPopup() {
     _buttonSendEmail.Caption().SetTerm("email_verification_btn");
     _buttonSendEmail.SetDisable(true);
     _buttonConfirm.SetDisable(true);
-    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

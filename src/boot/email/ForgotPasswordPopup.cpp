@@ -1,4 +1,3 @@
-#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -10,7 +9,6 @@ class ForgotPasswordPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         CheckInput();
-        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 
@@ -27,11 +25,11 @@ private:
         });
     }
 
-    // An empty field is no mistake yet: the error waits for something typed.
+    // The hint under the field stays until the id is long enough, from the start.
     void CheckInput() {
-        const qsizetype length = _inputID.Text().size();
-        _buttonConfirm.SetDisable(length < kShortestUserId);
-        _textError.SetActive(length > 0 && length < kShortestUserId);
+        const bool isShort = _inputID.Text().size() < kShortestUserId;
+        _buttonConfirm.SetDisable(isShort);
+        _textError.SetActive(isShort);
     }
 
     void OnClickSend() {

@@ -117,15 +117,17 @@ Pending<WebAnswer> ContactUsPopup::Post() const {
         {{"uno", _userNumber}, {"type", static_cast<int>(_type)}, {"category", category}, {"reason", reason}});
 }
 
+// A lost answer leaves the overlay up until its limit, which tells the player; the form stays behind it.
 Routine ContactUsPopup::Send() {
     PopupManager& popups = PopupManager::Instance();
-    const WebAnswer answer = co_await WebApi::WithOverlay(Post());
+    const WebAnswer answer = co_await WebApi::WithOverlay(Post(), {.waitsOutFailure = true});
     if (answer.Succeeded()) {
         ClosePopup();
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("contactus_send_success"));
     } else if (answer.Arrived()) {
+        // Closing would throw away what the player wrote: the refusal is shown over the form, kept for another try.
         GlobalFunction::ShowErrorWebAPI(answer.result);
-    } else {
+    } else if (answer.malformed) {
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("contactus_send_failed"));
     }
 }

@@ -124,7 +124,8 @@ void SignUpPopup::CreateAccount() {
 void SignUpPopup::RegistResult(const sarveth::CreateAccountResult& result) {
     if (!result.IsSuccess()) {
         PopupManager::Instance().HideLoadingUI();
-        GlobalFunction::ShowErrorSarveth(result.CodeName(), result.DetailCode, result.Message);
+        PopupManager::Instance().ShowMessageBox(
+            E_MESSAGEBOX_TYPE::OK, {}, Format("{0}\n{1}\n{2}\n", result.CodeName(), result.DetailCode, result.Message));
         return;
     }
     JQDebug::Log("SignUpPopup", "Register Success {0}", result.PlayFabId);

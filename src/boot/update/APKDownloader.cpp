@@ -57,7 +57,7 @@ void APKDownloader::ShowProgress(int64_t received, int64_t total) const {
 }
 
 bool APKDownloader::installApp() {
-    _text.SetTerm("apk_installing");
+    _text.SetText("Installing App");
     PackageInstaller& installer = *PackageInstaller::Current();
     const QByteArray own = installer.OwnCertificate();
     if (own.isEmpty() || installer.CertificateOf(PackageFile()) != own) {
