@@ -40,7 +40,8 @@ constexpr FixedTerm kGameTerms[] = {
     {-1121, "clubgame_ingame_ip"},
 };
 
-// 200000 plus the hosted back end's error number. Every other one gets the generic text with the code.
+// 200000 plus the hosted back end's error number. Every other one is shown as the back end gave it: the error's name,
+// the number and the back end's own message, a line each.
 constexpr FixedTerm kSdkTerms[] = {
     {201000, "signup_error_email"},
     {201001, "forgot_passowrd_error_id"},
@@ -126,8 +127,9 @@ bool ShowErrorWebAPI(int32_t code) {
 
 bool ShowErrorSarveth(const QString& errorName, int32_t detailCode, const QString& message) {
     JQDebug::Log("ShowErrorSarveth", "{0} / {1} / {2}", errorName, detailCode, message);
-    const char* term = FindTerm(kSdkTerms, detailCode);
-    return ShowBox(term ? Terms::Get(term) : GetErrorString(detailCode));
+    if (const char* term = FindTerm(kSdkTerms, detailCode))
+        return ShowBox(Terms::Get(term));
+    return ShowBox(Format("{0}\n{1}\n{2}\n", errorName, detailCode, message));
 }
 
 QString GetErrorString(int32_t code) {

@@ -261,9 +261,9 @@ TEST_F(Popups, OnlyRealErrorsShowABoxAndAnUnknownCodeTheGenericText) {
 TEST_F(Popups, APlatformFailureHasWordsOfItsOwnOnlyForABadAddressAnUnknownIdOrAWrongPassword) {
     const std::pair<int32_t, const char*> cases[] = {{201000, "Please enter a valid e-mail address."},
                                                      {201003, "The password does not match."},
-                                                     {201005, "Something went wrong*201005*"},
-                                                     {209000, "Something went wrong*209000*"},
-                                                     {209002, "Something went wrong*209002*"}};
+                                                     {201005, "Fail 201005 from the back end"},
+                                                     {209000, "Fail 209000 from the back end"},
+                                                     {209002, "Fail 209002 from the back end"}};
     for (const auto& [detail, text] : cases) {
         EXPECT_TRUE(GlobalFunction::ShowErrorSarveth("Fail", detail, "from the back end"));
         player.Expect("_textMsg", text);
