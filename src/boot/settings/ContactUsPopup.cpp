@@ -128,6 +128,7 @@ Routine ContactUsPopup::Send() {
         // Closing would throw away what the player wrote: the refusal is shown over the form, kept for another try.
         GlobalFunction::ShowErrorWebAPI(answer.result);
     } else if (answer.malformed) {
+        // An answer without a result is no sign that the message was taken.
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("contactus_send_failed"));
     }
 }
