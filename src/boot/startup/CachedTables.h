@@ -12,7 +12,8 @@ public:
     // on their way; a refusal of one of them lets the start-up go on at once, through moveOn.
     Routine Refresh(int32_t dailyBonusVersion, std::function<void()> moveOn);
 
-    // Fetches the reward shop if that version is newer than the stored one, and then calls back.
+    // Fetches the reward shop if that version is newer than the stored one, and then calls back. It is asked for
+    // after a purchase, long after the start-up: a refusal there only keeps the stored shop and connects nothing.
     void CheckRPShop(int32_t version, std::function<void()> onUpdated = {});
 
     struct Table;

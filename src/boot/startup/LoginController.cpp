@@ -198,6 +198,8 @@ Routine LoginController::DoGetWhiteList(int32_t maintenanceNumber, bool starting
     const QString start = in.Text("down_start");
     const QString end = in.Text("down_end");
     const QString message = in.Text("txt");
+    // An answer that lacks one of its keys is a failure too: ending there would leave the player on the intro for
+    // good, with neither the game nor the notice.
     if (!answer.Succeeded() || !in.IsUsable()) {
         popups.ShowMaintenancePopup(_config.maintenanceStart, _config.maintenanceEnd, {});
         co_return;
