@@ -697,6 +697,9 @@ TEST_F(Actions, AnUncalledWinnerMayShowCardsAndHuntTheRabbit) {
         wait 0.5
         sandbox received P_Show_PCard_Open_REQ 1
         tap _buttonRabbitHunting
+        wait 0.5
+        tap _buttonRabbitHunting
+        shot shots/actions_rabbit_hunt.png
     )");
 }
 

@@ -465,6 +465,24 @@ TEST_F(Playback, ALevelUpIsShownOnceWithTheNextResult) {
     EXPECT_EQ(AccountManager::Instance().level, 43);
 }
 
+TEST_F(Playback, TheLevelUpsOfAHandRunSeveralTimesComeWithTheLastBoardsPayOut) {
+    Arrange(401, "3:700000:Bob");
+    const int slot = SitAt(401, 0, 500000);
+    AccountManager::Instance().level = 7;
+    Sequencer(slot).SetLevelUpInfo({{0, 7, 8}});
+    P_RIT_Result_INFO::HAND_DATA river{.mainPotChip = 5'000, .bCardList = {{4, 40}}};
+    river.resultList = {{.seatIdx = 0, .returnHiChip = 5'000}};
+    ViewOf(slot)->ProcessRunItMulti({.userDataList = {{0, 505'000}}, .handDataList = {river}});
+
+    // The river and its pause take 1.85 s; then 3.5 s of pay-out and 1 s more for the level-up.
+    driver.Wait(2.1);
+    EXPECT_EQ(AccountManager::Instance().level, 8);
+    driver.Wait(6.2 - 2.1);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::RunItMultiTime);
+    driver.Wait(0.4);
+    EXPECT_EQ(Sequencer(slot).GetState(), FXState::Waiting);
+}
+
 // The offer to show comes with the result, and also to a seat that sits out the next hands.
 TEST_F(Playback, AnOfferToShowMadeInTheShowdownWaitsForTheResult) {
     Arrange(401, "3:700000:Bob");

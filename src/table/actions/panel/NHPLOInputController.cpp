@@ -35,7 +35,7 @@ void NHPLOInputController::Awake() {
     _toggleSitout.OnChanged(this, &NHPLOInputController::OnValueChangeSitout);
     _buttonComeback.OnClick(this, &NHPLOInputController::OnClickComeback);
     _buttonShowCard.OnClick(this, &NHPLOInputController::OnClickShowCard);
-    _buttonRabbitHunting.OnClick(this, &NHPLOInputController::OnClickRabbitHunting);
+    _buttonRabbitHunting.OnClick(this, [this] { View()->OnClickRabbitHunting(); });
     _buttonShop.OnClick(this, [this] { View()->OnClickIngameShopButton(); });
     _buttonLiveEvent.OnClick(this, [this] { View()->OnClickLiveEvent(); });
     _buttonRakeRace.OnClick(this, [this] { View()->OnClickRakeRace(); });
@@ -235,7 +235,3 @@ void NHPLOInputController::OnClickShowCard() {
     _isPlayShowCard = true;
 }
 
-void NHPLOInputController::OnClickRabbitHunting() {
-    ShowRabbitHuntingButton(false);
-    View()->OnClickRabbitHunting();
-}

@@ -87,7 +87,6 @@ private:
     void OnValueChangeSitout(bool on);
     void OnClickComeback();
     void OnClickShowCard();
-    void OnClickRabbitHunting();
 
     mutable Weak<NHPLOGameTable> _view;
     UI_FIELD(ActionControls, _actionControls);

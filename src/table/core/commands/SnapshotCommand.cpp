@@ -127,6 +127,7 @@ void Cmd_P_Table_Data_INFO::Run(const P_Table_Data_INFO& info, int64_t gcKey, Co
     view->Reset();
     table->state = info.tableState;
     table->dealerButtonSeatIndex = table->HasSeat(info.dealerSeatIdx) ? info.dealerSeatIdx : -1;
+    // The server tells the hand's number just before its snapshot, and the reset above has wiped it from the felt.
     if (table->handNumber != 0 && table->IsHandPlaying())
         view->DisplayHandNumber(table->handNumber);
     LoadBoard(info, *table, *view);

@@ -72,9 +72,12 @@ Routine NHPLOGameTable::DoRunItMulti(P_RIT_Result_INFO info) {
     for (int run = 0; run < runCount; ++run) {
         co_await DoDealRun(info.handDataList[run], static_cast<Board>(run));
         PayRun(info.handDataList[run], static_cast<Board>(run));
-        co_await Seconds(DataManager::RUNITMULTI_WIN_DISPLAY_TIME);
+        // The level-ups come with the last board's pay-out, as they come with a single board's.
+        const double levelUp = run + 1 == runCount ? _resultFXController->DisplayLevelUp() : 0;
+        co_await Seconds(DataManager::RUNITMULTI_WIN_DISPLAY_TIME + levelUp);
     }
-    co_await Seconds(_resultFXController->DisplayLevelUp());
+    if (runCount == 0)
+        co_await Seconds(_resultFXController->DisplayLevelUp());
     EndRunItMulti(info);
 }
 
