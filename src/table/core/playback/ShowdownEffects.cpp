@@ -2,6 +2,7 @@
 #include "table/core/playback/NHPLOResultFXController.h"
 
 #include "boot/AccountManager.h"
+#include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "framework/TestManager.h"
 #include "table/actions/panel/NHPLOInputController.h"
@@ -32,9 +33,11 @@ constexpr double kLevelUpTime = 1;
 constexpr double kShowdownFlipSpeed = 1500;
 constexpr double kShowCardFlipSpeed = 1000;
 
-// The chances change once the street's cards have come to rest.
+// The chances change once the street's cards have come to rest. The street is read from the state's flags, as the
+// board reads it: the showdown's flag can come with it.
 double EquityDelay(uint32_t tableState) {
-    return tableState == CO_STATE_BET_SECOND ? 0.05 : tableState == CO_STATE_BET_LAST ? 0.15 : 0;
+    using GlobalFunction::IsExist;
+    return IsExist(tableState, CO_STATE_BET_SECOND) ? 0.05 : IsExist(tableState, CO_STATE_BET_LAST) ? 0.15 : 0;
 }
 
 // Into the records, whether or not each seat is drawn.
