@@ -1,3 +1,4 @@
+#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "engine/services/Terms.h"
 #include "framework/JQDebug.h"
@@ -67,6 +68,7 @@ void EmailPopup::OnClick(const Button& button, std::function<void()> action) {
 bool EmailPopup::ShowPopup() {
     _textEmail.SetText(GetParam().GetString("Email"));
     SetType(GetParam().Get<Type>("Type"));
+    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

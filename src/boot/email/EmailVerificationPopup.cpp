@@ -1,6 +1,7 @@
 #include "boot/email/EmailVerificationPopup.h"
 
 #include "boot/AccountManager.h"
+#include "boot/device/SoundManager.h"
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
@@ -31,6 +32,7 @@ bool EmailVerificationPopup::ShowPopup() {
     _buttonSendEmail.Caption().SetTerm("email_verification_btn");
     _buttonSendEmail.SetDisable(true);
     _buttonConfirm.SetDisable(true);
+    SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
 }
 

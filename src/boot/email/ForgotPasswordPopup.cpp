@@ -1,3 +1,4 @@
+#include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -9,6 +10,7 @@ class ForgotPasswordPopup final : public InstantiatePopup {
 public:
     bool ShowPopup() override {
         CheckInput();
+        SoundManager::Instance().PlaySound(Sound::Popup);
         return InstantiatePopup::ShowPopup();
     }
 
