@@ -29,10 +29,7 @@ bool HeldTables::ReopenLockList() {
     if (count == 0)
         return false;
 
-    DesktopLink* desktop = DesktopLink::Current();
-    if (desktop)
-        desktop->SetTotalLockListCount(count);
-    if (count > (desktop ? DataManager::MAX_TABLECOUNT_PC : DataManager::MAX_TABLECOUNT)) {
+    if (count > (DesktopLink::Current() ? DataManager::MAX_TABLECOUNT_PC : DataManager::MAX_TABLECOUNT)) {
         OfferChoice();
         return false;
     }
@@ -58,6 +55,10 @@ bool HeldTables::Reopen(const std::vector<P_CONN_LockList>& tables) {
                      "Table ReConnect Gs No [{0}] / SI_Number [{1}]/ Table [{2}] / Tournament [{3}] / GC Key [{4}]",
                      table.gs_no, table.si_no, table.tableNo, table.tourNo, slot);
     }
+    // The desktop lobby is told how many tables come back only once they are asked for: a count left over from a
+    // choice the player gave up would hold the next table opened from a list in a reopening batch of its own.
+    if (DesktopLink* desktop = DesktopLink::Current())
+        desktop->SetTotalLockListCount(static_cast<int>(requests.size()));
     if (!requests.empty())
         network.lcs_P_GS_Info_List_REQ(requests);
     return !requests.empty();
