@@ -70,7 +70,7 @@ TEST_F(Snapshot, ALostLinkReturnsToTheOwnSeatCardsAndTurn) {
                   gone Seat_8/_textAction 0
                   gone Seat_1/_textAction 0
                   until Seat_4/_timeBank 0
-                  until Slot_1/_goTurn 0
+                  gone Slot_1/_goTurn 0
                   until _goEmojiButton 0
                   gone _goEmptyState 0)");
     EXPECT_EQ(driver.Until("Slot_1/_imageCard[2]").Get("sprite").toString(), "diamond_ten_multi_omaha");

@@ -63,7 +63,6 @@ void ShowOwnSeat(const SeatInfo* seat, NHPLOGameTable& view) {
     // Between hands there are no cards, and the button must still learn of the seat.
     button->ShowCard(false);
     button->SetCard(cardValues);
-    button->SetTime(seat->timeCount);
 }
 
 void ShowRevealedCards(const SeatInfo& record, const SeatRing& ring) {
