@@ -225,8 +225,8 @@ TEST_F(Felt, ASeatShowsItsPlayersState) {
                   until Seat_3/_goReserveState 0
                   until Seat_5/_goEmptyState 0
                   expect Seat_6/_textCallTime 01:01
-                  shot shots/felt_states.png
-                  tap RabbitCover)");
+                  shot shots/felt_states.png)");
+    Dealer().PlayRabbitCardAniamation();
 
     Seat(5, 500'000, true);
     View(4).GetLevelUpFX()->Play(true, 7, 9, true);
@@ -284,6 +284,34 @@ TEST_F(Felt, AHandIsDealtFoldedSweptAndPaid) {
                   until Seat_3/AcquiredChips/_imageChips 0)");
     view->Reset();
     driver.Run("wait 0.1\n gone _imageChips 0\n gone BoardCard 0\n gone HoleCard 0\n gone SmallCard 0");
+}
+
+// The street is read from the state's flags: when everyone left is all-in, the showdown's flag comes with it.
+TEST_F(Felt, TheBoardDealsTheStreetThatTheStateHas) {
+    Open(6, _e_game_limit::no_limit);
+    const struct {
+        uint32_t state;
+        int cards;
+        double seconds;
+    } cases[] = {
+        {CO_STATE_BET_SECOND, 3, 1.25},
+        {CO_STATE_BET_SECOND | CO_STATE_SHOW, 3, 1.25},
+        {CO_STATE_BET_THIRD | CO_STATE_SHOW, 4, 0.75},
+        {CO_STATE_BET_LAST | CO_STATE_SHOW, 5, 1.25},
+        {CO_STATE_BET_LAST, 4, 0},
+        {CO_STATE_BET_THIRD, 3, 0},
+        {CO_STATE_SHOW, 5, 0},
+        {CO_STATE_BET_SECOND, 2, 0},
+    };
+    for (const auto& [state, cards, seconds] : cases) {
+        Dealer().Reset();
+        table->ClearCommunityCards();
+        for (int i = 0; i < cards; ++i)
+            table->AddCommunityCards(0, NextCard());
+        EXPECT_EQ(Dealer().RefreshCommunityCard(Board::First, state, false), seconds)
+            << "state " << state << " with " << cards << " cards";
+        EXPECT_EQ(Dealer().RefreshCommunityCard(Board::First, state, true), 0);
+    }
 }
 
 TEST_F(Felt, ATimerFollowsItsPlayerAroundTheRingAndTimesOutOnce) {

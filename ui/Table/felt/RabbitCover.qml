@@ -1,8 +1,9 @@
 import QtQuick
 import Kit
 
-// Hides a card that would have come, until the player asks to see it. The paw stays, to tell it from a dealt card.
-Tappable {
+// Hides a card that would have come, until the player asks to see it with the rabbit-hunt button. The paw stays, to
+// tell it from a dealt card.
+Item {
     id: cover
 
     PlayingCard { id: back; anchors.fill: parent; sprite: "card_back_variation_3" }

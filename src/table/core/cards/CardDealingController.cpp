@@ -2,11 +2,11 @@
 
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
+#include "framework/GlobalFunction.h"
 #include "framework/JQDebug.h"
 #include "table/core/cards/PlayerHoleCards.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/seats/SeatRing.h"
-#include "table/core/view/NHPLOGameTable.h"
 
 REGISTER_BEHAVIOUR(CardDealingController);
 
@@ -97,11 +97,12 @@ double CardDealingController::RefreshCommunityCard(Board board, uint32_t tableSt
     const std::vector<Card>& cards = *known;
     if (skipFX)
         ShowCommunityCard(board, cards);
-    else if (tableState == CO_STATE_BET_SECOND)
+    // A street's state can come with the showdown's flag when everyone left is all-in; the street is dealt all the same.
+    else if (GlobalFunction::IsExist(tableState, CO_STATE_BET_SECOND))
         return FlopCardDealing(cards[0], cards[1], cards[2], board);
-    else if (tableState == CO_STATE_BET_THIRD && cards.size() > kTurn)
+    else if (GlobalFunction::IsExist(tableState, CO_STATE_BET_THIRD) && cards.size() > kTurn)
         return TurnCardDealing(cards[kTurn], board);
-    else if (tableState == CO_STATE_BET_LAST && cards.size() > kRiver)
+    else if (GlobalFunction::IsExist(tableState, CO_STATE_BET_LAST) && cards.size() == CardDefine::_CommunityCardCount)
         return RiverCardDealing(cards[kRiver], board);
     return 0;
 }
@@ -131,12 +132,7 @@ void CardDealingController::ShowRabbitCommunityCard(const std::vector<uint16_t>&
         cover.Destroy();
     int index = CardDefine::_CommunityCardCount - static_cast<int>(cards.size());
     for (const uint16_t value : cards) {
-        const Button cover = AddMarker("Table/felt/RabbitCover", index);
-        cover.OnClick(this, [this] {
-            if (auto* table = Root().GetBehaviourInParents<NHPLOGameTable>())
-                table->OnClickRabbitHunting();
-        });
-        _aniRabbitHunting.push_back(cover);
+        _aniRabbitHunting.push_back(AddMarker("Table/felt/RabbitCover", index));
         DealBoardCard(Board::First, index++, Card::FromValue(value), true);
     }
 }
