@@ -234,7 +234,6 @@ TEST_F(Link, WhateverEndsItTheNextConnectionStartsAfresh) {
         {"message length", [this] { peer.Send("ff00 6400 0100 0000"); }},
         {"recv buffer overflow !! len:", [this] { peer.SendBytes(QByteArray(10240, 0)); }},
         {"send_scramble_fail", [this] { net.ls_send(Note{.text = QString(4400, 'x')}); }},
-        {"send_make", [this] { net.ls_send(Note{.text = QString(10240, 'x')}); }},
     };
     for (const auto& [logged, fault] : cases) {
         SCOPED_TRACE(logged);
@@ -245,6 +244,18 @@ TEST_F(Link, WhateverEndsItTheNextConnectionStartsAfresh) {
         EXPECT_TRUE(std::exchange(errors, {}).contains(logged));
         EXPECT_TRUE(RunUntil([this] { return peer.IsClosed(); }));
     }
+}
+
+TEST_F(Link, AMessageTooLongToWriteIsRefusedAndTheLinkStaysUp) {
+    Connect();
+    Open(1);
+    EXPECT_EQ(net.ls_send(Note{.text = QString(10240, 'x')}), _e_error::send_make);
+    EXPECT_EQ(net.session_send(1, Note{.text = QString(10240, 'x')}), _e_error::send_make);
+    net.PopPacket();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_FALSE(net.IsDown());
+    ExpectNothingElseWasSent();
 }
 
 TEST_F(Link, AnAttemptThatGetsNoKeysEndsInADisconnect) {

@@ -59,15 +59,16 @@ TEST_F(Snapshot, ALostLinkReturnsToTheOwnSeatCardsAndTurn) {
     driver.Run("sandbox drop");
     driver.Until([&] { return before.expired() && Table(1) && Table(1)->IsMyPlayerInTable(); }, "the held table");
 
-    // Real seat 2 is drawn at place 4, so the blinds at 6 and 8 are at 8 and 1.
+    // Real seat 2 is drawn at place 4, so the blinds at 6 and 8 are at 8 and 1. Blinds that have not acted since carry
+    // no action of theirs in the snapshot, and show none.
     driver.Run(R"(wait 1.5
                   shot shots/table_snapshot_seated.png
                   expect Seat_4/_playerStatusPanel/_textChips 5,000
                   expect Seat_8/_textName Ann
-                  expect Seat_8/_textAction SB
                   expect Seat_8/Chip 100
-                  expect Seat_1/_textAction BB
                   expect Seat_1/Chip 200
+                  gone Seat_8/_textAction 0
+                  gone Seat_1/_textAction 0
                   until Seat_4/_timeBank 0
                   gone Slot_1/_goTurn 0
                   until _goEmojiButton 0

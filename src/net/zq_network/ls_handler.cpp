@@ -107,8 +107,10 @@ _e_error ls_handler::SendData(MessageView message, std::optional<int64_t> relayK
     };
     const bool written = relayKey ? pk_encoder::relay_write(message, *relayKey, _write_buffer)
                                   : pk_encoder::write(message, _write_buffer);
+    // A message that cannot be written has touched nothing: the sender is told, and the link and its tables stay up.
     if (!written)
-        return fail(_e_error::send_make);
+        return _e_error::send_make;
+    // A refused frame has already stepped the scrambler, so the server could read no later frame: the link goes.
     if (!_zq_send.ScramblePacket(_write_buffer))
         return fail(_e_error::send_scramble_fail);
     if (_socket.write(_zq_send.lpPacket) < 0)

@@ -30,17 +30,6 @@ void LoadPots(const P_TablePot& pots, TableInfo& table, NHPLOGameTable& view) {
         view.GetChipsController()->DisplayPot(i, table.sidePot[i], table.moneyType);
 }
 
-// A blind that has not acted yet is labelled as that blind.
-uint32_t LastAction(const P_Table_Data_INFO::SEAT_DATA& data, const P_Table_Data_INFO& info) {
-    if (data.lastBtnFlags != 0 || !(info.tableState & CO_STATE_BET_FIRST))
-        return data.lastBtnFlags;
-    if (data.byte_seatIdx == info.sblindSeatIdx)
-        return CO_BTN_SMALL;
-    if (data.byte_seatIdx == info.bblindSeatIdx)
-        return CO_BTN_BIG;
-    return 0;
-}
-
 std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, const P_Table_Data_INFO& info,
                                    const TableInfo& table) {
     auto seat = std::make_shared<SeatInfo>();
@@ -50,7 +39,7 @@ std::shared_ptr<SeatInfo> MakeSeat(const P_Table_Data_INFO::SEAT_DATA& data, con
     seat->state = data.uint_seatState;
     seat->inPlay = data.isParticipate;
     seat->foldedInGame = seat->IsFoldState();
-    seat->selectFlag = LastAction(data, info);
+    seat->selectFlag = data.lastBtnFlags;
     seat->userInfo = std::make_shared<UserInfo>(data.userData);
     seat->userInfo->totalBuyIn = data.sumBuyin_of_tableSession;
     seat->userInfo->winLoss = data.winLoss_of_tableSession;
