@@ -1,5 +1,6 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
+#include "framework/UIUtil.h"
 #include "framework/popups/InstantiatePopup.h"
 
 namespace {
@@ -15,7 +16,12 @@ public:
     }
 
 private:
-    void Awake() override { _buttonClose.OnClick(this, &GuidePopup::ClosePopup); }
+    void Awake() override {
+        _buttonClose.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            ClosePopup();
+        });
+    }
 
     UI_FIELD(Label, _textTitle);
     UI_FIELD(Label, _textBody);
