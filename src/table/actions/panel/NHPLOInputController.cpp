@@ -106,6 +106,8 @@ void NHPLOInputController::ShowTurn() {
     const auto seat = MySeat(*View());
     if (!seat || seat->IsSitout())
         return;
+    // A turn that a box has answered leaves nothing to choose: the row would still hold the last turn's buttons, whose
+    // taps would answer this turn a second time.
     if (_prompt && !_isAnsweredAhead && _controlType != InputController::Betting)
         ShowActions(*_prompt);
 }

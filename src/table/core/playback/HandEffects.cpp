@@ -223,6 +223,8 @@ Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_I
             JQDebug::LogErr("Playback", "Table {0} has no seat {1}", table.number, int{bet._byte_seatIdx});
     // The bets are in the pot from here on, so a turn of the ring must not draw them again.
     table.ResetBettingInfo();
+    // A bet given back to a seat that has been emptied since is skipped: stopping there would leave every bet of the
+    // street lying on the felt beside a pot that already counts it.
     for (const auto& uncalled : info.returnDataList) {
         if (const auto player = FindSeatedPlayer(table, uncalled.returnSeatIdx))
             player->SetChip(uncalled.returnSeatUserChip);
