@@ -33,14 +33,13 @@ void LoginManager::SetState(State state) {
 void LoginManager::RunStep(State state) {
     switch (state) {
     case State::Start_Intro:
-        // The first step texts are terms too, so that the intro never shows English to a player of another language.
-        ShowStep(Terms::Get("intro_step_start"));
+        ShowStep("Start....");
         _loginController.Reset();
         SignInSession::Instance().Cancel();
         return SetState(State::Check_FastCDN);
-    case State::Check_FastCDN: ShowStep(Terms::Get("intro_step_check")); return _loginController.Call_CheckFastCDN();
+    case State::Check_FastCDN: ShowStep("Check...."); return _loginController.Call_CheckFastCDN();
     case State::Download_Config:
-        ShowStep(Terms::Get("intro_step_config"));
+        ShowStep("Download Config....");
         return _loginController.Call_ConfigDownload();
     case State::Check_Config: return CheckConfig();
     case State::WebCall_Config:
