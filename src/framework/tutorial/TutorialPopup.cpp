@@ -47,7 +47,8 @@ bool HasPage(TutorialType type, int page) {
     return type != TutorialType::ClubDetail || (page >= 0 && page < std::ssize(kClubNotes));
 }
 
-// Brings the part of the lobby that a page explains to the front. True when the lobby had to move.
+// Brings the part of the lobby that a page explains to the front. True when the lobby had to move. The first step
+// too: the lobby may have been left on another page, and a step would light up what is not there.
 bool TurnLobbyFor(int page) {
     using enum E_PAGE_TYPE;
     const E_PAGE_TYPE wanted = page < kFirstTablesPage || page == kEndPage ? Page_Home
@@ -140,10 +141,13 @@ class TutorialPopup final : public InstantiatePopup {
     void GoToPage(int page) {
         if (page <= kStartPage || page > kEndPage)
             return;
-        const bool isFromStart = std::exchange(curPage, page) == kStartPage;
-        if (!isFromStart)
+        const int from = std::exchange(curPage, page);
+        // The first step opens at once, from the start page and back from the second step alike; every later page
+        // waits for the step before it to leave.
+        if (page > 1)
             return tutorialActionController->ActionHide([this] { OpenLobbyPage(); });
-        FadeOut(page_Start);
+        if (from == kStartPage)
+            FadeOut(page_Start);
         OpenLobbyPage();
     }
 
@@ -166,7 +170,7 @@ class TutorialPopup final : public InstantiatePopup {
 
     void OnClick_Background() {
         if (tutorialType == TutorialType::Tutorial) {
-            if (popup_End.IsActive())
+            if (curPage == kEndPage)
                 ClosePopup();
             else
                 GoToPage(curPage + 1);

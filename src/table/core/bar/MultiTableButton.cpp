@@ -46,7 +46,7 @@ void MultiTableButton::Reset() {
     ShowMultiButton(nullptr);
 }
 
-MultiTableButton::Face MultiTableButton::CurrentFace() const {
+MultiTableButton::Face MultiTableButton::CurrentFace(bool judgePlay) const {
     const auto table = _tableInfo.lock();
     if (!table)
         return Face::Add;
@@ -57,7 +57,8 @@ MultiTableButton::Face MultiTableButton::CurrentFace() const {
         return Face::SitOut;
     if (table->IsOpenFace())
         return table->isMyFantasyLand ? Face::FantasyLand : Face::OpenFace;
-    return _isShowCard && !mine->foldedInGame ? Face::Cards : Face::Waiting;
+    // Dealt cards show until a refresh finds the hand over for the player (a fold, or the hand's end).
+    return _isShowCard && !mine->foldedInGame && (mine->inPlay || !judgePlay) ? Face::Cards : Face::Waiting;
 }
 
 const char* MultiTableButton::Background() const {
@@ -72,7 +73,10 @@ const char* MultiTableButton::Background() const {
 }
 
 void MultiTableButton::RefreshMultiButton() {
-    const Face face = CurrentFace();
+    Draw(CurrentFace(true));
+}
+
+void MultiTableButton::Draw(Face face) {
     _goIconAdd.SetActive(face == Face::Add);
     _goIconView.SetActive(face == Face::Watching);
     _goIconSitOut.SetActive(face == Face::SitOut);
@@ -94,7 +98,7 @@ void MultiTableButton::ShowTable(bool show) {
 
 void MultiTableButton::SetTournyFinalTable(bool isFinal) {
     _isTournyFinalTable = isFinal;
-    RefreshMultiButton();
+    Draw(CurrentFace(false));
 }
 
 void MultiTableButton::SetCard(const std::vector<uint16_t>& cardValues) {
@@ -117,13 +121,13 @@ void MultiTableButton::ShowCard(bool show) {
     _isShowCard = show;
     if (!show)
         ShowTimer(false);
-    RefreshMultiButton();
+    Draw(CurrentFace(false));
 }
 
 void MultiTableButton::ShowOFCTurn(int markCount) {
     for (int i = 0; i < std::ssize(_imageOFCTurn); ++i)
         _imageOFCTurn[i].SetActive(i < markCount);
-    RefreshMultiButton();
+    Draw(CurrentFace(false));
 }
 
 void MultiTableButton::SetTime(uint16_t seconds, double elapsed) {

@@ -45,7 +45,9 @@ private:
 
     void Awake() override;
     void OnClick();
-    Face CurrentFace() const;
+    // `judgePlay`: a refresh also asks whether the player still takes part in the hand.
+    Face CurrentFace(bool judgePlay) const;
+    void Draw(Face face);
     const char* Background() const;
 
     UI_FIELD(Button, _button);
