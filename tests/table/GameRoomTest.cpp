@@ -111,10 +111,11 @@ TEST_F(GameRoom, AClubTableWhoseTunnelClosesOpensItsClubsHome) {
         SCOPED_TRACE(name);
         PopupManager::Instance().CloseAllPopup();
         Table(OpenTable(104))->myClubNumber = myClub;
-        driver.Run(QString("sandbox close-tunnels\n gone Table_1\n wait 0.5\n sandbox received P_Club_Main_View_REQ %1\n"
-                           "%2 popup_instantiate_fullscreen_ClubMember")
-                       .arg(viewsAsked)
-                       .arg(home));
+        driver.Run(
+            QString("sandbox close-tunnels\n gone Table_1\n wait 0.5\n sandbox received P_Club_Main_View_REQ %1\n"
+                    "%2 popup_instantiate_fullscreen_ClubMember")
+                .arg(viewsAsked)
+                .arg(home));
     }
 }
 

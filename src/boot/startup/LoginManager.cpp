@@ -38,9 +38,7 @@ void LoginManager::RunStep(State state) {
         SignInSession::Instance().Cancel();
         return SetState(State::Check_FastCDN);
     case State::Check_FastCDN: ShowStep("Check...."); return _loginController.Call_CheckFastCDN();
-    case State::Download_Config:
-        ShowStep("Download Config....");
-        return _loginController.Call_ConfigDownload();
+    case State::Download_Config: ShowStep("Download Config...."); return _loginController.Call_ConfigDownload();
     case State::Check_Config: return CheckConfig();
     case State::WebCall_Config:
         ShowStep(Terms::Get("install_shield_check1"));

@@ -236,4 +236,3 @@ void NHPLOInputController::OnClickShowCard() {
     NetworkManager::Instance().game_P_Show_PCard_Open_REQ(View()->GetGCKey(), cards);
     _isPlayShowCard = true;
 }
-

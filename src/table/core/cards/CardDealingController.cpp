@@ -97,7 +97,8 @@ double CardDealingController::RefreshCommunityCard(Board board, uint32_t tableSt
     const std::vector<Card>& cards = *known;
     if (skipFX)
         ShowCommunityCard(board, cards);
-    // A street's state can come with the showdown's flag when everyone left is all-in; the street is dealt all the same.
+    // A street's state can come with the showdown's flag when everyone left is all-in; the street is dealt all the
+    // same.
     else if (GlobalFunction::IsExist(tableState, CO_STATE_BET_SECOND))
         return FlopCardDealing(cards[0], cards[1], cards[2], board);
     else if (GlobalFunction::IsExist(tableState, CO_STATE_BET_THIRD) && cards.size() > kTurn)
