@@ -86,6 +86,8 @@ void CommunityController::ShowEmoticon(int number) {
     if (!_hasAnchor || number < 0)
         return;
     MakeEmoticon();
+    // A number this client has no emoticon for shows nothing: popped up without a clip to end it, the empty anchor
+    // would stay over the seat until the next emoticon or phrase.
     if (!_emoticon || number >= _emoticon.Get("count").toInt())
         return;
     _emoticon.StopClip(kEmoticonClip);
