@@ -90,7 +90,6 @@ void OFCPlayerSeat::DrawCards() {
 void OFCPlayerSeat::DrawControls() {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     _goConfirmButton.SetActive(deal && deal->IsComplete());
-    _goPlacingHint.SetActive(deal && !deal->isFantasyLand && deal->Pending().empty());
     if (_moveCardController)
         _moveCardController->SetActive(deal.has_value());
     if (_FantasyLandController)

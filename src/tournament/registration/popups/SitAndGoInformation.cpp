@@ -339,21 +339,23 @@ void Tournament_SNG_InformationPopup::OnClickRegist() {
         if (TableCommonFuction::CheckOpenedTable(_info->si_no, _info->table_no, 0) ||
             TableCommonFuction::GetEmptyTableIndex() < 0)
             return;
-        // A lobby sit-and-go belongs to no club, whichever club the player looked at last: its table must not
-        // count in club chips.
         JoinTable::ByNumber({.connectGameType = _info->si_no,
                              .tournamentNumber = _info->tournament_id,
                              .tableNumber = _info->table_no,
+                             .clubNumber = ClubManager::Instance().myClubNumber,
                              .gsNo = _info->gs_no});
         ClosePopup();
     } else if (_clubInfo) {
-        // A table restricted by location has the connection send the position, and say when it cannot.
-        JoinTable::ByNumber({.connectGameType = _clubInfo->si_no,
-                             .tournamentNumber = _clubInfo->tour_no,
-                             .tableNumber = _clubInfo->table_no,
-                             .clubNumber = ClubManager::Instance().myClubNumber,
-                             .gsNo = _clubInfo->gs_no,
-                             .isGPSRestriction = _clubInfo->restrict_gps});
+        const TableDataInfo table{.connectGameType = _clubInfo->si_no,
+                                  .tournamentNumber = _clubInfo->tour_no,
+                                  .tableNumber = _clubInfo->table_no,
+                                  .clubNumber = ClubManager::Instance().myClubNumber,
+                                  .gsNo = _clubInfo->gs_no,
+                                  .isGPSRestriction = _clubInfo->restrict_gps};
+        if (_clubInfo->restrict_gps)
+            JoinTable::ByNumberOnceLocated(table);
+        else
+            JoinTable::ByNumber(table);
         ClosePopup();
     }
 }
