@@ -211,6 +211,9 @@ void OFCPlayerSeat::SetConfirmCard(const gcs_gmOF::P_Arrange_Card_Confirm_INFO& 
     const auto seat = GetSeatInfo();
     if (!seat)
         return;
+    // A card still held when the time runs out is let go where it was, not dropped: a move sent now would name a
+    // card by its index in a deal that the server has closed, and a server already waiting on this seat's next deal
+    // would take it for a card of that one.
     EndTurn(*seat);
     OFCCardRecord& record = seat->ofcCardInfo;
     for (const gcs_gmOF::P_Deal_Card& card : std::exchange(record._dealCardList, {}))
