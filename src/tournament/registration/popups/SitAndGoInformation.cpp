@@ -125,7 +125,8 @@ private:
         _details.End();
         _prizes.End();
     }
-    // The signals carry multi-table messages too, of other classes; and other sit-and-goes' pushes.
+    // The signals carry multi-table messages too, of other classes. Another sit-and-go's pushes, from a table's
+    // information open beside this one, would write its figures over this one's.
     void OnDetail(const JQVariant& bag) {
         const auto* push = bag.GetObject<P_SNG_Detail_Change_INFO>("change_Info");
         if (!push || push->table_no != _keys.tableNo)
@@ -236,11 +237,9 @@ private:
         if (!push || push->table_no != _tableNo)
             return;
         ShowRows(_scroll, _detail_ranking, push->datas);
-        _goNoEntries.SetActive(_detail_ranking.empty());
     }
 
     UI_FIELD(ListView, _scroll);
-    UI_FIELD(Node, _goNoEntries);
     std::vector<P_SNG_Rank_Change> _detail_ranking;
     int32_t _tableNo = -1;
     Subscription _subscription;
