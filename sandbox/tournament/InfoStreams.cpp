@@ -183,7 +183,8 @@ P_MTT_Lobby_Detail_Data InfoStreams::Details(const _s_list_info& row) const {
     const bool addOn = row.icon & 1;
     const Flight* flight = FlightOf(row.tournament_id);
     const Tournament* played = Played(row.tournament_id);
-    const std::optional<Tournament::Extras> extras = played ? played->extras : std::nullopt;
+    // Read in place: a copy of the optional reads as maybe unset to an optimising compiler.
+    const Tournament::Extras* extras = played && played->extras ? &*played->extras : nullptr;
     // A rebuy and the add-on each buy one starting stack, as the play pays them.
     const int64_t stack = played ? played->startingChips : StartingChips(row);
     return {.tour_no = row.tournament_id,
