@@ -20,9 +20,11 @@ Node {
         height: carousel.stripHeight
         itemSize: Math.floor((parent.width - 2 * Theme.margin) / 5)
         snapOffset: 2 * itemSize
+        release: "nearest"
     }
     SnapList {
         objectName: "_pageList"
+        release: "speed"
         y: carousel.pagesTop
         width: parent.width
         height: parent.height - y

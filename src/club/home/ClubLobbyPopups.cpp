@@ -187,13 +187,13 @@ protected:
         if (!club)
             return;
         _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
-        UIUtil::ShowCountBadge(_goUnreadNotificationIcon, club->unreadNotificationCount);
+        _goUnreadNotificationIcon.SetActive(club->unreadNotificationCount > 0);
     }
 
     UI_FIELD(Label, _textClubChip);
 
 private:
-    UI_FIELD(Label, _goUnreadNotificationIcon);
+    UI_FIELD(Node, _goUnreadNotificationIcon);
     UI_FIELD(Node, _goBtnMenu);
     UI_FIELD(Button, _buttonData);
     UI_FIELD(Button, _buttonMembers);
