@@ -345,7 +345,8 @@ Routine UserMessageDetailPopup::DoDeleteUserMessage() {
 }
 
 Routine UserMessageDetailPopup::DoChangeRelation(Relations::Action action, int32_t relation) {
-    const WebAnswer answer = co_await Relations::Change(_myUserNo, action);
+    // The open lists of players and of conversations show the new relation at their next load.
+    const WebAnswer answer = co_await Relations::Change(_myUserNo, action, /*tellsLists=*/false);
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())
