@@ -1,6 +1,11 @@
 #include "lobby/JoinTable.h"
 
+#include "boot/device/GPSManager.h"
 #include "club/core/ClubManager.h"
+#include "engine/Owner.h"
+#include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
+#include "framework/PopupManager.h"
 #include "lobby/ingame/IngameTableList.h"
 #include "net/DesktopLink.h"
 #include "net/NetworkManager.h"
@@ -11,6 +16,14 @@ namespace {
 
 using TableCommonFuction::CheckOpenedTable;
 using TableCommonFuction::GetEmptyTableIndex;
+
+constexpr double kLocationPollSeconds = 0.1;
+
+// Holds the waits for a location: the screen that started one may close before it ends.
+Owner& LocationWaits() {
+    static Owner& owner = *new Owner;
+    return owner;
+}
 
 template <class Request>
 void Join(int slot, TableDataInfo table, Request askForServer) {
@@ -29,11 +42,30 @@ void JoinOnItsServer(int slot, const TableDataInfo& table) {
     Join(slot, table, [&](int key) { NetworkManager::Instance().lcs_P_GS_Info_REQ(table.gsNo, key); });
 }
 
+Routine JoinOnceLocated(TableDataInfo table) {
+    const GPSManager& location = GPSManager::Instance();
+    JQDebug::Log("JoinTable", "Loading GPS Info...");
+    while (!location.IsLoadComplete() && !location.IsTimeout())
+        co_await Seconds(kLocationPollSeconds);
+    if (location.IsLoadComplete())
+        ByNumber(table);
+    else
+        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
+}
+
 } // namespace
 
 void ByNumber(const TableDataInfo& table) {
     if (!CheckOpenedTable(table.connectGameType, table.tableNumber, 0))
         JoinOnItsServer(GetEmptyTableIndex(), table);
+}
+
+void ByNumberOnceLocated(const TableDataInfo& table) {
+    GPSManager& location = GPSManager::Instance();
+    if (!location.CheckEnableGPS())
+        return;
+    location.LoadGPSInfo();
+    LocationWaits().StartRoutine(JoinOnceLocated(table));
 }
 
 void InTournament(const TableDataInfo& table) {

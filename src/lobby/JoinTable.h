@@ -10,6 +10,10 @@ namespace JoinTable {
 
 // A ring table or a sit-and-go, on the game server `table.gsNo`.
 void ByNumber(const TableDataInfo& table);
+// A sit-and-go that admits players by where they are: joined by number once the device knows its location. With the
+// location service off nothing is asked (the player has been told how to switch it on); a location that does not come
+// in time is said, and nothing is asked either. The wait outlives the screen that was tapped.
+void ByNumberOnceLocated(const TableDataInfo& table);
 // The player's seat in a multi-table tournament.
 void InTournament(const TableDataInfo& table);
 // Whichever table of that stake the server picks.

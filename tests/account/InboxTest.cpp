@@ -121,4 +121,23 @@ TEST(InboxNotices, TheNextPageWaitsForTheBottom) {
     driver.Run("drag _messagePanel/_scroll 0,-600\n wait 1\n gone _loadingPopup\n sandbox last inbox/11 page=2");
 }
 
+// Deleting the read notices loads the list again from its first page, shown from its top; a further page is added
+// below the rows the player is reading.
+TEST(InboxNotices, AReloadShowsTheTopAndAFurtherPageKeepsThePlace) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox notices 45\n tap _buttonMenu\n tap btn_Inbox\n tap _tabMessage\n"
+               "until _messagePanel/item_Inbox_Notice[3]\n gone _loadingPopup");
+    const ListView list(driver.Until("_messagePanel/_scroll"));
+    list.ScrollToRow(30);
+    driver.Run(
+        "wait 1\n drag _messagePanel/_scroll 0,-600\n wait 1\n gone _loadingPopup\n sandbox last inbox/11 page=2");
+    ASSERT_EQ(list.Count(), 45);
+    EXPECT_GT(list.FirstShownIndex(), 0) << "a further page";
+
+    driver.Run("tap _messagePanel/item_Inbox_Notice\n until _textMain\n gone _loadingPopup\n tap _buttonClose\n"
+               "gone _textMain\n tap _btnAllDelete\n wait 1\n gone _loadingPopup\n sandbox last inbox/11 page=1");
+    ASSERT_EQ(list.Count(), 40);
+    EXPECT_EQ(list.FirstShownIndex(), 0) << "the read ones deleted";
+}
+
 } // namespace

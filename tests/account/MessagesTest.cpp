@@ -76,4 +76,30 @@ TEST(Conversation, ANoticeKeepsItsPlaceAmongNewerMessages) {
                                   "This player has blocked you. Your message was not sent.", "I mean it"}));
 }
 
+// A further page extends the list where the player is reading; a refresh that does not grow the list, or one that a
+// message sets off, shows its top again.
+TEST(MessageList, OnlyAListThatGrowsKeepsItsPlace) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox conversations 30\n tap _buttonMenu\n tap btn_Message\n"
+               "until _scrollMessage/item_UserMessage[3]\n gone _loadingPopup");
+    const ListView list(driver.Until("_scrollMessage"));
+    ASSERT_EQ(list.Count(), 20);
+
+    list.ScrollToRow(8);
+    driver.Run("wait 1\n drag _scrollMessage 0,-600\n wait 1\n sandbox last msg/1011 page=2");
+    ASSERT_EQ(list.Count(), 30);
+    EXPECT_GT(list.FirstShownIndex(), 0) << "a further page";
+
+    driver.Run("sandbox forget\n sandbox message friend Still there?\n wait 1\n sandbox received msg/1011 1");
+    ASSERT_EQ(list.Count(), 20);
+    EXPECT_EQ(list.FirstShownIndex(), 0) << "a message arrived";
+
+    list.ScrollToRow(10);
+    driver.Run("wait 1");
+    ASSERT_GT(list.FirstShownIndex(), 0);
+    driver.Run("sandbox forget\n tap _scrollMessage/item_UserMessage\n until _listViewChat/chat_another\n"
+               "tap _buttonBack\n wait 1\n sandbox received msg/1011 1");
+    EXPECT_EQ(list.FirstShownIndex(), 0) << "back from a conversation, as many rows as before";
+}
+
 } // namespace

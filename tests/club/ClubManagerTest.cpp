@@ -100,6 +100,15 @@ TEST(ClubManager, EveryNotificationHasItsTexts) {
     }
 }
 
+// A notice that takes no texts shows its term unformatted, even where a downloaded language file gives it braces.
+TEST(ClubManager, ANoticeThatTakesNoTextsShowsItsTermAsItIs) {
+    const QByteArray before = Terms::Get("club_send_noti_2001").toUtf8();
+    ASSERT_TRUE(Terms::Import("Key,EN\nclub_send_noti_2001,Ready for {0}\n"));
+    EXPECT_EQ(ClubManager::GetNotification(2001, "<one>", "<two>", "<three>", 0).body, "Ready for {0}");
+    Terms::Import("Key,EN\nclub_send_noti_2001," + before + "\n");
+    EXPECT_EQ(Terms::Get("club_send_noti_2001"), QString::fromUtf8(before));
+}
+
 TEST(ClubManager, ThePushesFillItAndALogoutEmptiesIt) {
     Driver driver;
     driver.Run(R"(include sign_in

@@ -44,7 +44,7 @@ TEST(Banners, EachHasADotThatFollowsItBothWays) {
     const Node dots = driver.Until("_dots");
     EXPECT_EQ(dots.Get("count").toInt(), 3);
     EXPECT_EQ(dots.Get("index").toInt(), 0);
-    driver.Run("drag Banner_1 300,0\n until Banner_3 2\n wait 1");
+    driver.Run("drag Banner_1 450,0\n until Banner_3 2\n wait 1");
     EXPECT_EQ(dots.Get("index").toInt(), 2);
     driver.Run("wait 5\n until Banner_1 2\n wait 1");
     EXPECT_EQ(dots.Get("index").toInt(), 0);

@@ -203,7 +203,8 @@ constexpr WebScreen kScreens[] = {
     {"SendMessage", "msg/14", kConversation, "type _inputField Hi again\n tap _buttonSend",
      R"(until _listViewChat/"Hi again")", "sandbox conversations 3"},
     // Each try deletes one, if the server got that far.
-    {"DeleteConversation", "msg/15", kConversation, "tap _btnDelAll", "until _goNoMessage", "sandbox conversations 15"},
+    {"DeleteConversation", "msg/15", kConversation, "tap _btnDelAll",
+     "gone _listViewChat/chat_my\n gone _listViewChat/chat_another", "sandbox conversations 15"},
     {"DeleteNotice", "inbox/13", R"(tap _buttonMenu
                                     tap btn_Inbox
                                     until _goNoGift

@@ -70,7 +70,7 @@ TEST_F(OpenFace, AStreetsCardIsDroppedWhereThePointerIs) {
     } cases[] = {
         {"6s", {}, slot4 + QPointF(0, 49), -1},
         {"6s", {}, slot4 + QPointF(40, 60), -1},       // over the slot's corner
-        {"6s", {0, 40}, slot4 + QPointF(0, -48.9), 4}, // the card's middle lies far above
+        {"6s", {0, 40}, slot4 + QPointF(0, -48.9), 4}, // pressed far from its middle
         {"6d", {}, slot4, -1},                         // taken
         {"6d", {0, -40}, slot5 + QPointF(0, 45), 5},
     };
@@ -85,6 +85,16 @@ TEST_F(OpenFace, AStreetsCardIsDroppedWhereThePointerIs) {
         else
             EXPECT_FALSE(LiesOn(drop.card, 4) || LiesOn(drop.card, 5));
     }
+}
+
+// A card chosen by a tap stands raised; the frame belongs to what another player placed last.
+TEST_F(OpenFace, AChosenCardIsRaisedNotFramed) {
+    DealStreets();
+    const double handY = Place("Card_6d").y();
+    driver.TapAt(Place("Card_6s"));
+    driver.Wait(0.2);
+    EXPECT_LT(Place("Card_6s").y(), handY - 5);
+    driver.Run("gone Board_0/_imageSelectEffect 0");
 }
 
 // The confirm lists the cards in the order they went down; one that moves on keeps its place in the list. A card
@@ -201,7 +211,7 @@ TEST_F(OpenFace, ACardStaysUnderThePointerUntilTheTimeRunsOut) {
     Hold(Place("Card_Ks") + grip, 0.2);
     Probe::MovePointer(pointer);
     driver.Step();
-    EXPECT_LT((Place("Card_Ks") + grip - pointer).manhattanLength(), 1);
+    EXPECT_LT((Place("Card_Ks") - pointer).manhattanLength(), 1);
     driver.Shot("shots/ofc_drag.png");
 
     driver.Run("until Board_0/_textState 35");

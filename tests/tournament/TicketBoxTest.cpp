@@ -1,5 +1,10 @@
 #include "tournament/registration/popups/TicketBox.h"
 
+#include "engine/Stage.h"
+#include "tools/drive/Driver.h"
+
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(TicketBox, KindsWithoutATabAreLeftOut) {
@@ -22,6 +27,24 @@ TEST(TicketBox, TimeLeftToAnExpiryInUtc) {
     EXPECT_EQ(TicketTimeLeft("2026-03-14 12:00:01", halfPast), milliseconds(500));
     EXPECT_EQ(TicketTimeLeft("soon", now), std::nullopt);
     EXPECT_EQ(TicketTimeLeft("", now), std::nullopt);
+}
+
+// In the ticket box a row's icon raises the tooltip 4.2 % of the screen's height above the icon.
+TEST(TicketBox, TheTooltipRisesAShareOfTheScreenAboveTheIcon) {
+    Driver driver;
+    driver.Run(R"J(include sign_in
+                  tap _buttonMenu
+                  tap btn_Ticketbox
+                  until Ticket_101
+                  tap _goLiveEvent
+                  tap Ticket_301/_buttonEnter
+                  wait 1)J");
+    const Node icon = driver.Until("_detailPanel/Tournament_7003/_goBubbleIcon");
+    icon.Call("down", QPointF());
+    const Node tooltip = driver.Until("_detailPanel/_goIconTootip", 0);
+    EXPECT_NEAR(tooltip.Position().y(), icon.Position().y() - 0.042 * Stage::Height, 0.5);
+    icon.Call("up", QPointF());
+    driver.Gone("_detailPanel/_goIconTootip", 0);
 }
 
 } // namespace

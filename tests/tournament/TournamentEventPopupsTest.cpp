@@ -3,6 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/Widgets.h"
 #include "framework/PopupManager.h"
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
@@ -27,6 +29,44 @@ bool IsPlaying(Sound sound) {
         if (voice->IsPlaying() && voice->Clip().samples == clip)
             return true;
     return false;
+}
+
+// A message of the tournament's game server to the player's table, as the tunnel hands it on.
+template <class Message>
+void Tell(Driver& driver, const Message& message) {
+    QByteArray bytes;
+    ASSERT_TRUE(pk_encoder::relay_write(message, kGcKey, bytes));
+    NetworkManager::Instance().PacketProcess().Dispatch(Message::kId, bytes, kGcKey);
+    driver.Wait(0.2);
+}
+
+// Any start notice marks the tournament started, a countdown's too. The player's result, a place or none, asks for
+// the gold, jewels and tickets and for the club's chips of the table's club, which outside clubs is club 0.
+TEST(TournamentEventPopups, StartNoticesMarkTheStartAndAResultAsksEveryBalance) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->clubNumber, 0);
+    for (const bool isStart : {false, true}) {
+        SCOPED_TRACE(isStart);
+        table->tournamentStart = false;
+        Tell(driver, P_TGM_GameStart_NOTI{.isStart = isStart, ._remain_secs = 5});
+        EXPECT_TRUE(table->tournamentStart);
+        EXPECT_TRUE(driver.Sees("popup_instantiate_fullscreen_TournamentStartNotice"));
+    }
+    for (const int32_t rank : {0, 3}) {
+        SCOPED_TRACE(rank);
+        view->GetTablePopupController()->CloseAllPopup();
+        table->tournamentMyPlayEnd = false;
+        driver.Run("sandbox forget");
+        Tell(driver, P_TGM_Reward_NOTI{.rank = rank, .entry_no = 1});
+        driver.Run(R"J(sandbox received Get_Balance_REQ 1
+                      sandbox received Club_Get_Balance_UserChip_REQ 1
+                      sandbox last Club_Get_Balance_UserChip_REQ club_no=0)J");
+        EXPECT_TRUE(table->tournamentMyPlayEnd);
+    }
 }
 
 // The start prompt's table is entered through the club that the player has chosen, as every table is.
@@ -169,6 +209,29 @@ TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
           .is_bubble_protection = true});
     driver.Expect("_bubblePrize", "Seat X 1200");
     EXPECT_FALSE(driver.Sees("_bubblePrize/_goBubble"));
+
+    // Once the tournament is over, a paid or lost place has nothing left to watch; a bubble's layout and a live
+    // event's seat keep the button.
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey);
+    ASSERT_TRUE(table);
+    table->tournamentEnd = true;
+    const struct {
+        P_TGM_Reward_NOTI reward;
+        bool watches;
+    } ended[] = {
+        {{.rank = 2, .first_type = _e_currency::gold, .first_amount = 500}, false},
+        {{.rank = 40}, false},
+        {{.rank = 7, .first_type = _e_currency::gold, .first_amount = 500, .is_bubble_protection = true}, true},
+        {{.rank = 4, .is_live_event_prize = true, .live_event_prize_title = "Seat"}, true},
+    };
+    for (const auto& [reward, watches] : ended) {
+        SCOPED_TRACE(reward.rank);
+        popups->ClosePopup(PopupType::TournamentPrize);
+        driver.Wait(0.1);
+        popups->ShowTournamentPrizePopup(kGcKey, 0, reward);
+        driver.Until("_buttonLobby");
+        EXPECT_EQ(driver.Sees("_goWatchingBtn"), watches);
+    }
 }
 
 // The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.

@@ -18,7 +18,7 @@ Node {
         Label { x: 32; width: 440; height: parent.height; role: Theme.Title; fit: true; term: "lobby_welcome" }
         Picture { x: parent.width - 164; y: 34; width: 128; height: 128; opacity: 0.2; sprite: "suit/spade" }
     }
-    SnapList { objectName: "_list"; anchors.fill: parent }
+    SnapList { objectName: "_list"; anchors.fill: parent; release: "speed" }
     // One dot for each banner, and one while there is none.
     PageDots { objectName: "_dots"; x: 38; y: parent.height - 36; count: 1; showsAlone: true }
 }

@@ -6,6 +6,7 @@ Node {
     id: carousel
 
     property real pagesTop: line.y + line.height
+    property real stripHeight: Theme.buttonHeight
 
     behaviour: "MainPageViewController"
 
@@ -16,12 +17,14 @@ Node {
         x: (parent.width - width) / 2
         y: Theme.gap
         width: 5 * itemSize
-        height: Theme.buttonHeight
+        height: carousel.stripHeight
         itemSize: Math.floor((parent.width - 2 * Theme.margin) / 5)
         snapOffset: 2 * itemSize
+        release: "nearest"
     }
     SnapList {
         objectName: "_pageList"
+        release: "speed"
         y: carousel.pagesTop
         width: parent.width
         height: parent.height - y

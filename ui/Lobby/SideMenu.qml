@@ -15,14 +15,11 @@ Node {
         opacity: 0
 
         Blocker {}
-        Label { x: 36; y: 36; height: Theme.touchSize; role: Theme.Title; term: "lobby_menu" }
-        IconButton { objectName: "_buttonClose"; x: parent.width - width - 14; y: 36; icon: "close" }
-        Divider { y: 124; width: parent.width }
         // The second and the last item are withheld during a store review.
         Column {
             objectName: "list_buttons"
             x: 16
-            y: 140
+            y: 36
             spacing: 4
 
             component Line: MenuItem { width: 428 }

@@ -7,10 +7,24 @@ Node {
 
     behaviour: "LobbyTableController"
 
-    GamePages { id: pages; objectName: "_mainPageViewController"; anchors.fill: parent; pagesTop: 190 }
+    // The lists stand on the page's lower edge, with the heights that their controller gives them; the ring lists,
+    // the tallest, begin right below the toolbar.
+    GamePages { id: pages; objectName: "_mainPageViewController"; anchors.fill: parent; stripHeight: Theme.touchSize; pagesTop: 157 }
+    // While a live event runs, its banners stand above the tournament tabs, which then sit lower.
+    LiveEventStrip {
+        objectName: "_scrLiveEvent"
+        x: Theme.margin - Theme.gap / 2
+        y: (pages.stripHeight + Theme.gap + toolbar.y - height) / 2
+        width: page.width - 2 * x
+        visible: false
+    }
     Node {
+        id: toolbar
+
+        // The tournament tabs' local height is measured upwards from the middle of the lobby's page, 586 below its top;
+        // the toolbar goes with them. The ring lists' toolbar sits right above their lists.
         x: Theme.margin
-        y: pages.pagesTop - height - 6
+        y: (tabs.visible ? 586 - tabs.localHeight : 118) - height / 2
         width: page.width - 2 * x
         height: Theme.touchSize
 
@@ -23,6 +37,9 @@ Node {
         }
         Segments {
             id: tabs
+            // Set by the controller: 440, or 260 while a live event runs.
+            property real localHeight: 440
+
             objectName: "_myMttToggle"
             visible: false
 

@@ -3,23 +3,18 @@ import "rows/Measures.js" as Measures
 import Kit
 
 Node {
+    // Set by the controller for each game; the list stands on the page's lower edge.
+    property real pageHeight: height
+
     behaviour: "SubListViewController"
 
-    LiveEventStrip {
-        id: strip
-        objectName: "_liveEventScroller"
-        x: Theme.margin - Theme.gap / 2
-        y: Theme.gap
-        width: parent.width - 2 * x
-        height: implicitHeight
-        visible: false
-    }
     RecyclingList {
         // Two tiles side by side in each line.
         property bool paired: false
 
         objectName: "mListView"
-        anchors { fill: parent; topMargin: strip.visible ? strip.y + strip.height : 0 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: Math.min(parent.pageHeight, parent.height)
         padding: Theme.gap
         sidePadding: Theme.margin
         rowSize: paired ? Measures.tileHeight : Theme.rowHeight

@@ -43,7 +43,8 @@ void gridItem_Inbox_MessageItem::ShowReadLook(bool isNew) {
     const bool isLobbyInbox = Root().Get("lobbyInbox").toBool();
     _imageMail.SetIcon(isLobbyInbox ? (isNew ? "mark_email_unread" : "drafts") : (isNew ? "campaign" : "drafts"));
     _imageMail.SetColor(isNew ? (isLobbyInbox ? "gold" : "jewel") : "muted");
-    _textTitle.SetColor(isNew ? "text" : "secondary");
+    // A read notice's card is tinted grey (123 of 255), an unread one's is left as it is.
+    Root().Set("tint", isNew ? "#FFFFFF" : "#7B7B7B");
 }
 
 Routine gridItem_Inbox_MessageItem::DoGetNotificationInfoLobby() {

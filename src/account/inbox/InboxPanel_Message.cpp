@@ -37,7 +37,12 @@ void InboxPanel_Message::SetVisible(bool visible) {
     if (!visible || _isLoad)
         return;
     _isClick = false;
+    Reload();
+}
+
+void InboxPanel_Message::Reload() {
     _opened.clear();
+    _isFirstPage = true;
     _listNotification.Reload();
 }
 
@@ -94,6 +99,8 @@ Routine InboxPanel_Message::DoLoadPage(PageAsk ask) {
     // far, and counting their marks would show fewer than are waiting.
     _isLoad = true;
     UpdateView();
+    if (std::exchange(_isFirstPage, false))
+        _scroll.ScrollToRow(0);
 }
 
 Routine InboxPanel_Message::DoDeleteRead() {
@@ -104,7 +111,6 @@ Routine InboxPanel_Message::DoDeleteRead() {
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())
         co_return;
-    _opened.clear();
-    _listNotification.Reload();
+    Reload();
     NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
 }

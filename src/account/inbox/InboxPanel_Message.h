@@ -31,6 +31,7 @@ private:
     void Awake() override;
     Node OnFillRow(int index);
     void UpdateView();
+    void Reload();
     Routine DoLoadPage(PageAsk ask);
     Routine DoDeleteRead();
 
@@ -39,10 +40,13 @@ private:
     UI_FIELD(Button, _btnAllDelete);
     UI_FIELD(Node, _goNoticeBar);
 
+    // A notice deleted moves the server's later pages up by one: asking the page after the last one held would skip
+    // a notice, so the list pages on from the first notice it does not hold.
     PagedList<InBoxMessage> _listNotification{
         kPageRows, PageEnd::ShortPage, [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }, AfterRemoval::GoesOn};
     std::set<int32_t> _opened; // notices read since their page came
     bool _isLoad = false;
-    bool _isClick = false; // the delete button is locked
+    bool _isFirstPage = false; // the page awaited starts the list again, and the view at its top
+    bool _isClick = false;     // the delete button is locked
     RoutineHandle _unlock;
 };

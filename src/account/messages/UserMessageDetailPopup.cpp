@@ -78,7 +78,6 @@ bool UserMessageDetailPopup::ShowPopup() {
     _label = bag.GetInt("label");
     _messageList.clear();
     _seq = 0;
-    _isLoaded = false;
     _loadingTipStatus = LoadingTipStatus::None;
     _userNick.clear();
     _imagePic.clear();
@@ -91,8 +90,7 @@ bool UserMessageDetailPopup::ShowPopup() {
     _textUID.SetText({});
     _playerPortrait->Clear();
     ShowRelationPanel(false);
-    _goTeamPro.SetActive(_label == static_cast<int32_t>(_e_client_label::_e_client_labelTeamPro));
-    _goAmbassador.SetActive(_label == static_cast<int32_t>(_e_client_label::_e_client_labelAmbassador));
+    ShowUserLabel(0);
     UpdateMessageList();
 
     StartRoutine(DoLoadMessages(Load::First));
@@ -140,7 +138,6 @@ Node UserMessageDetailPopup::OnGetItemByIndexForChat(int index) {
 
 void UserMessageDetailPopup::UpdateMessageList() {
     SetDelBtnEnable();
-    _goNoMessage.SetActive(_isLoaded && _messageList.empty());
     _listViewChat.SetCount(static_cast<int>(_messageList.size()));
     _listViewChat.ScrollToEnd();
 }
@@ -175,6 +172,11 @@ void UserMessageDetailPopup::ShowPartner() {
         _textUserNick.SetColor(colour->colour);
     if (!_uid.isEmpty())
         _textUID.SetText(Format("(UID: {0})", _uid));
+}
+
+void UserMessageDetailPopup::ShowUserLabel(int32_t label) {
+    _goTeamPro.SetActive(label == static_cast<int32_t>(_e_client_label::_e_client_labelTeamPro));
+    _goAmbassador.SetActive(label == static_cast<int32_t>(_e_client_label::_e_client_labelAmbassador));
 }
 
 void UserMessageDetailPopup::SetRelationButton() {
@@ -294,7 +296,7 @@ Routine UserMessageDetailPopup::DoLoadMessages(Load load) {
     ShowPartner();
     if (load == Load::First) {
         _playerPortrait->SetAvatar(_imagePic);
-        _isLoaded = true;
+        ShowUserLabel(_label);
     }
     const int added = Merge(received, load == Load::Older);
     // A newer or older load keeps the newest messages; the first load keeps all that it brought.
@@ -343,7 +345,8 @@ Routine UserMessageDetailPopup::DoDeleteUserMessage() {
 }
 
 Routine UserMessageDetailPopup::DoChangeRelation(Relations::Action action, int32_t relation) {
-    const WebAnswer answer = co_await Relations::Change(_myUserNo, action);
+    // The open lists of players and of conversations show the new relation at their next load.
+    const WebAnswer answer = co_await Relations::Change(_myUserNo, action, /*tellsLists=*/false);
     if (!answer.Arrived())
         JQDebug::Log(kName, "Response error {0}", answer.error);
     if (!answer.Succeeded())

@@ -32,6 +32,8 @@ private:
     void UpdateMessageList();
     void SetDelBtnEnable();
     void ShowPartner();
+    // The partner's badge, from the label the conversation was opened with; none for 0.
+    void ShowUserLabel(int32_t label);
     void SetRelationButton();
     void ShowRelationPanel(bool shown);
 
@@ -61,7 +63,6 @@ private:
     UI_OPTIONAL(Node, _goTeamPro);
     UI_FIELD(Label, _textMessage);
     UI_FIELD(ListView, _listViewChat);
-    UI_FIELD(Node, _goNoMessage);
     UI_FIELD(InputField, _inputField);
     UI_FIELD(Button, _buttonSend);
     UI_FIELD(Button, _buttonBack);
@@ -82,7 +83,6 @@ private:
 
     std::vector<ChatMessage> _messageList; // by sequence number, oldest first
     LoadingTipStatus _loadingTipStatus = LoadingTipStatus::None;
-    bool _isLoaded = false;
     int64_t _myUserNo = 0; // the partner
     QString _userNick;
     QString _imagePic;

@@ -20,6 +20,7 @@ constexpr double kFirstPageWait = 20;
 
 void UserMessagePopup::Awake() {
     _scrollMessage.OnFillRow(this, &UserMessagePopup::OnFillMessageItem);
+    _scrollMessage.OnBottomReached(this, &UserMessagePopup::OnPullItem);
     _buttonClose.OnClick(this, [this] {
         UIUtil::PlayClick();
         ClosePopup();
@@ -61,6 +62,7 @@ bool UserMessagePopup::ShowPopup() {
     _rows.clear();
     _marked.clear();
     _isLoaded = false;
+    _isUpdateUserList = false;
     _toggleDeleteAll.SetOn(false);
     SetDeleteMode(false);
     UpdateMessageList();
@@ -79,6 +81,7 @@ void UserMessagePopup::ClosePopup() {
 }
 
 void UserMessagePopup::AllMessageListUpdate() {
+    _isUpdateUserList = true;
     _messageList.ReloadInPlace();
 }
 
@@ -89,7 +92,6 @@ void UserMessagePopup::GetChatNotify(int64_t, int64_t) {
 Node UserMessagePopup::OnFillMessageItem(int index) {
     if (index < 0 || index >= std::ssize(_rows))
         return {};
-    _messageList.OnShown(index);
     const ConversationInfo& info = _rows[index];
     const Node row = _scrollMessage.NewRow(kRow);
     if (UserMessageRow* view = row.GetBehaviour<UserMessageRow>())
@@ -98,8 +100,21 @@ Node UserMessagePopup::OnFillMessageItem(int index) {
     return row;
 }
 
+// Only the bottom edge asks for the next page.
+void UserMessagePopup::OnPullItem() {
+    if (_messageList.IsLoading() || _messageList.IsEnded())
+        return;
+    _isUpdateUserList = true;
+    _messageList.Next();
+}
+
 void UserMessagePopup::UpdateMessageList() {
-    _scrollMessage.SetCount(static_cast<int>(_rows.size()));
+    const int count = static_cast<int>(_rows.size());
+    const bool isGrowth = std::exchange(_isUpdateUserList, false) && count > _scrollCount && _scrollCount != 0;
+    _scrollCount = count;
+    _scrollMessage.SetCount(count);
+    if (!isGrowth)
+        _scrollMessage.ScrollToRow(0);
     _goNoMessageText.SetActive(_isLoaded && _rows.empty());
     _buttonEdit.SetActive(_isNormal && !_rows.empty());
 }

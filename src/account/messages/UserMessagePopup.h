@@ -15,6 +15,7 @@ public:
     void ClosePopup() override;
 
     // The list is loaded again from page 1 and shown as it was until the answer; marked conversations stay marked.
+    // Back from a conversation, a list that grew keeps its place; a message or transfer that arrives shows the top.
     void AllMessageListUpdate();
     void GetChatNotify(int64_t fromUserNo, int64_t toUserNo);
 
@@ -24,6 +25,7 @@ private:
     void Awake() override;
     Node OnFillMessageItem(int index);
     void UpdateMessageList();
+    void OnPullItem();
     void SetDeleteMode(bool isDelete);
     void OnCheckDelItem(int32_t chatNo, bool isMarked);
     void CheckDeleteList();
@@ -51,6 +53,10 @@ private:
     // What the rows show: the list as it stood at its last answer, so that a reload does not blank them meanwhile.
     std::vector<ConversationInfo> _rows;
     std::set<int32_t> _marked; // chat numbers
+    int _scrollCount = 0;      // the rows the view was last given
+    // The next drawing may extend the view at its bottom and keep its place: set by a further page and by the return
+    // from a conversation. Every other drawing starts the view again at its top.
+    bool _isUpdateUserList = false;
     bool _isNormal = true;
     bool _isLoaded = false;
 };

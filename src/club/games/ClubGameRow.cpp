@@ -1,8 +1,6 @@
 #include "club/games/ClubGameRow.h"
 
-#include "boot/device/GPSManager.h"
 #include "club/core/ClubManager.h"
-#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
@@ -16,7 +14,6 @@ namespace {
 
 constexpr double kTapGuardSeconds = 2;
 constexpr double kClockSeconds = 0.01;
-constexpr double kLocationPollSeconds = 0.1;
 
 // The seat count's icon, in the first slot of a ring game's icons.
 const char* SeatCountIcon(int32_t seats) {
@@ -188,38 +185,20 @@ void gridItem_Club_Game_Table::OnClickEnter() {
     }
     if (_game.tour_type != _e_tour_type::sng_game)
         PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
-    else if (!_game.restrict_gps)
-        EnterSitAndGo(_game);
-    else {
-        // The wait for the location is this row's, so an in-table list that holds the row stays open until the
-        // table is joined, which closes it.
-        if (GPSManager::Instance().CheckEnableGPS()) {
-            GPSManager::Instance().LoadGPSInfo();
-            StartRoutine(EnterWithLocation(_game));
-        }
-        return;
-    }
+    else if (_game.restrict_gps)
+        JoinTable::ByNumberOnceLocated(SitAndGoTable(_game));
+    else
+        JoinTable::ByNumber(SitAndGoTable(_game));
     PopupManager::Instance().ClosePopup(PopupType::InGameTableList);
 }
 
-// A sit-and-go that admits players by their location is entered once the device knows it.
-Routine gridItem_Club_Game_Table::EnterWithLocation(_s_club_list_info game) {
-    const GPSManager& location = GPSManager::Instance();
-    while (!location.IsLoadComplete() && !location.IsTimeout())
-        co_await Seconds(kLocationPollSeconds);
-    if (location.IsLoadComplete())
-        EnterSitAndGo(game);
-    else
-        PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
-}
-
-void gridItem_Club_Game_Table::EnterSitAndGo(const _s_club_list_info& game) {
-    JoinTable::ByNumber({.connectGameType = game.si_no,
-                         .tournamentNumber = game.tour_no,
-                         .tableNumber = game.table_no,
-                         .clubNumber = ClubManager::Instance().myClubNumber,
-                         .gsNo = game.gs_no,
-                         .isGPSRestriction = game.restrict_gps});
+TableDataInfo gridItem_Club_Game_Table::SitAndGoTable(const _s_club_list_info& game) {
+    return {.connectGameType = game.si_no,
+            .tournamentNumber = game.tour_no,
+            .tableNumber = game.table_no,
+            .clubNumber = ClubManager::Instance().myClubNumber,
+            .gsNo = game.gs_no,
+            .isGPSRestriction = game.restrict_gps};
 }
 
 void gridItem_Club_Game_Table::OnClickInformation() {

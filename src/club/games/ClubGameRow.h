@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Widgets.h"
+#include "net/TableDataInfo.h"
 #include "protocol/club/ClubGameMessages.h"
 
 // One club game in a list: a ring table, or a club tournament or sit-and-go. A ring row's button takes a seat at the
@@ -18,8 +19,7 @@ private:
     void ShowClock();
     Routine RunClock();
     void OnClickEnter();
-    Routine EnterWithLocation(_s_club_list_info game);
-    static void EnterSitAndGo(const _s_club_list_info& game);
+    static TableDataInfo SitAndGoTable(const _s_club_list_info& game);
     void OnClickInformation();
     // False while the last tap is less than 2 s old.
     bool TakeTap();

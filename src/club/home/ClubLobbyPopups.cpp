@@ -111,7 +111,7 @@ private:
         _goNoGameByFilter.SetActive(empty && change->is_view_none);
         _goNoData.SetActive(empty && !change->is_view_none);
         _scroll.SetCount(int(_listClubGameInfo.size()));
-        _textGameTableCount.SetText(GlobalFunction::GroupDigits(change->total_cnt));
+        _textGameTableCount.SetText(QString::number(change->total_cnt));
     }
 
     UI_FIELD(Image, _imageClubMark);
@@ -187,13 +187,13 @@ protected:
         if (!club)
             return;
         _textClubChip.SetText(GlobalFunction::DisplayClubChipText(club->GetClubChips()));
-        UIUtil::ShowCountBadge(_goUnreadNotificationIcon, club->unreadNotificationCount);
+        _goUnreadNotificationIcon.SetActive(club->unreadNotificationCount > 0);
     }
 
     UI_FIELD(Label, _textClubChip);
 
 private:
-    UI_FIELD(Label, _goUnreadNotificationIcon);
+    UI_FIELD(Node, _goUnreadNotificationIcon);
     UI_FIELD(Node, _goBtnMenu);
     UI_FIELD(Button, _buttonData);
     UI_FIELD(Button, _buttonMembers);
@@ -253,7 +253,7 @@ private:
             if (!club)
                 return;
             if (club->unionNumber == 0)
-                _goUnionJoinCreateMenu.SetActive(!_goUnionJoinCreateMenu.IsActiveSelf());
+                _goUnionJoinCreateMenu.SetActive(true);
             else
                 NetworkManager::Instance().lcs_club_Club_Union_Info_REQ(_clubNumber);
         });

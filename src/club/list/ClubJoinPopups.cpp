@@ -31,7 +31,6 @@ private:
         });
         _inputClubNameOrID.OnChanged(this, [this] { GlobalFunction::RemoveEmoji(_inputClubNameOrID); });
         _inputClubNameOrID.OnEndEdit(this, [this] { GlobalFunction::RemoveEmoji(_inputClubNameOrID); });
-        _inputClubNameOrID.OnSubmit(this, &ClubJoinPopup::OnClickJoin);
         _buttonJoin.OnClick(this, &ClubJoinPopup::OnClickJoin);
     }
 
@@ -51,7 +50,7 @@ public:
         const JQVariant& bag = GetParam();
         _clubNumber = bag.GetInt("ClubNumber");
         _textClubName.SetText(bag.GetString("Name"));
-        _textClubID.SetText(Terms::Get("club_main_id") + ": " + bag.GetString("ID"));
+        _textClubID.SetText(bag.GetString("ID"));
         _inputText.Placeholder().SetTerm("club_join_signup_txt");
         _inputText.SetText({});
         _imageNationalFlag.SetSprite(bag.GetString("National"));

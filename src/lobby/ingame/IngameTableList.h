@@ -9,6 +9,8 @@ public:
     // False while the list is closed or behind the club tab.
     bool isInFront = false;
 
+    bool IsIngame() const override { return true; }
+
 private:
     bool IsInFront() const override { return isInFront; }
     int RepeatedStarts() const override;

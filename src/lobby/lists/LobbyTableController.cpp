@@ -4,6 +4,7 @@
 #include "boot/views/SceneManager.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Terms.h"
+#include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "framework/SignalManager.h"
 #include "framework/UIUtil.h"
@@ -86,6 +87,7 @@ void LobbyTableController::SetSnapGameType(E_GAME_TYPE gameType) {
 void LobbyTableController::SetGameType(E_GAME_TYPE gameType) {
     _curGameType = gameType;
     isRequestList = true;
+    ShowLiveEvent();
     StartFromTop();
     for (int start = RepeatedStarts(); start > 0; --start)
         StartUpdateList();
@@ -137,6 +139,7 @@ void LobbyTableController::StopUpdateList() {
 }
 
 void LobbyTableController::OnRowShown(int recordIndex) {
+    // A window move is a start request: after the list has ended it would start it again, with nobody to end it.
     if (_subscription.IsRunning())
         _window.OnRowShown(recordIndex);
 }
@@ -168,7 +171,9 @@ void LobbyTableController::RequestRows(int first, int end) {
     }
 }
 
-// Pushes of the list before this one may still be on their way. They are dropped.
+// Pushes of the list before this one may still be on their way: one of another game, view or kind is a late push of
+// a list that has been replaced. They are dropped, and leave the empty-list text and the window alone: taken as an
+// empty result, such a push would say "no tables" over the new list's rows and move its window to the old list's.
 void LobbyTableController::slot_OnUpdateTableList(const JQVariant& bag) {
     if (!_subscription.IsRunning() || !CurrentPage())
         return;
@@ -208,6 +213,19 @@ void LobbyTableController::ShowControls() {
     _myMttToggle.SetActive(isMtt);
     _btnFilter.SetActive(isMtt ? _mttTabType == E_MTT_TABTYPE::MTTTAB_ALL : kind != ListKind::Stakes);
     ShowLeaderBoardButton();
+}
+
+// The tabs make room above them for the live-event banners.
+void LobbyTableController::ShowLiveEvent() {
+    const bool shows = _curGameType == E_GAME_TYPE::MTT && TournamentManager::Instance().IsExistLiveEvent();
+    _myMttToggle.Set("localHeight", shows ? 260 : 440);
+    _scrLiveEvent->SetActive(shows);
+    if (shows)
+        _scrLiveEvent->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner& item) {
+            JQDebug::Log("LobbyTableController", "item Click : {0}", item.Root().Name());
+            UIUtil::PlayClick();
+            PopupManager::Instance().ShowTournamentLiveEventPopup();
+        });
 }
 
 void LobbyTableController::ShowLeaderBoardButton() {

@@ -11,6 +11,7 @@
 #include "lobby/lists/RowWindow.h"
 #include "lobby/lists/Subscription.h"
 #include "protocol/WireEnums.h"
+#include "tournament/live/LiveEventItems.h"
 
 #include <array>
 
@@ -41,6 +42,8 @@ public:
     ListKind KindOf(E_GAME_TYPE gameType) const;
     void OnRowShown(int recordIndex);
     static _e_si_no Get_Si_No(E_GAME_TYPE gameType);
+    // The in-table list's engine, whose lists are shorter.
+    virtual bool IsIngame() const { return false; }
 
     // The next ring push scrolls to the recommended stake.
     bool isRequestList = false;
@@ -64,6 +67,7 @@ private:
     SubListViewController* CurrentPage() const;
 
     void ShowControls();
+    void ShowLiveEvent();
     void UpdateGold();
     void slot_OnUpdateGold(const JQVariant&) { UpdateGold(); }
     void OnViewChosen(int index);
@@ -78,6 +82,7 @@ private:
     UI_FIELD(ToggleGroup, _goListTypeToggle);
     UI_FIELD(ToggleGroup, _myMttToggle);
     UI_FIELD(Label, _textGold);
+    UI_FIELD(LiveEventScroller, _scrLiveEvent);
 
     E_GAME_TYPE _curGameType = E_GAME_TYPE::Unknown;
     E_VIEW_TYPE _viewType = E_VIEW_TYPE::TABLE;

@@ -2,8 +2,6 @@
 
 #include "boot/AccountManager.h"
 #include "boot/DataManager.h"
-#include "framework/PopupManager.h"
-#include "framework/UIUtil.h"
 #include "lobby/rows/RingRows.h"
 #include "lobby/rows/TournamentRows.h"
 #include "tournament/TournamentManager.h"
@@ -27,6 +25,17 @@ constexpr Layout LayoutOf(ListKind kind) {
         {1, 0, 0, "list_no_tournaments"},
     };
     return kLayouts[static_cast<int>(kind)];
+}
+
+// The tournaments' page leaves room above it for the live-event banners while a live event runs.
+int PageHeight(E_GAME_TYPE gameType, bool isIngame) {
+    if (gameType != E_GAME_TYPE::MTT)
+        return isIngame ? 875 : 1015;
+    // In the game room the list is 630 high, 15 less than the 645 of the background behind it would be (835 less the
+    // banners' 190); with no background of its own the page is the list, and takes the list's height.
+    if (TournamentManager::Instance().IsExistLiveEvent())
+        return isIngame ? 630 : 780;
+    return isIngame ? 835 : 970;
 }
 
 } // namespace
@@ -56,18 +65,7 @@ void SubListViewController::UpdatePageInfos(E_GAME_TYPE gameType) {
     mListView.Set("emptyTerm", QString());
     mListView.SetCount(layout.placeholderLines);
     mListView.ScrollToRow(0);
-    ShowLiveEvents();
-}
-
-// The multi-table page shows the live-event strip above its list while a live event runs.
-void SubListViewController::ShowLiveEvents() {
-    const bool shows = _gameType == E_GAME_TYPE::MTT && TournamentManager::Instance().IsExistLiveEvent();
-    _liveEventScroller->SetActive(shows);
-    if (shows)
-        _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner&) {
-            UIUtil::PlayClick();
-            PopupManager::Instance().ShowTournamentLiveEventPopup();
-        });
+    Root().Set("pageHeight", PageHeight(gameType, _controller->IsIngame()));
 }
 
 void SubListViewController::UpdateListInfo() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tournament/live/LiveEventItems.h"
-
 // One page of the game-type carousel (Lobby/item_MainPageView). It keeps the rows that its list engine gives it and
 // builds those in view; until the first push it shows placeholders.
 
@@ -26,7 +24,6 @@ public:
     void ClosePreview();
     // Until the next push.
     void HideEmptyText() const { mListView.Set("emptyTerm", QString()); }
-    void ShowLiveEvents();
 
 private:
     using Table = _s_table_view_data;
@@ -49,7 +46,6 @@ private:
     void RevealLine(int line);
 
     UI_FIELD(ListView, mListView);
-    UI_FIELD(LiveEventScroller, _liveEventScroller);
 
     Weak<LobbyTableController> _controller;
     E_GAME_TYPE _gameType = E_GAME_TYPE::Unknown;

@@ -1,5 +1,6 @@
 #include "lobby/rows/IconTooltip.h"
 
+#include "engine/Stage.h"
 #include "framework/UIUtil.h"
 
 REGISTER_BEHAVIOUR(IconTooltip);
@@ -21,7 +22,10 @@ Node NearestTooltip(const Node& icon) {
 void IconTooltip::ShowAbove(const Node& icon) {
     UIUtil::PlayClick();
     const Node tooltip = NearestTooltip(icon);
-    const double above = (icon.Size().height() + tooltip.Size().height()) / 2;
+    // A host may set how far above the icon's centre its tooltip's centre goes, as a share of the screen's height;
+    // by default the tooltip sits just above the icon.
+    const double share = tooltip.Get("screenShare").toDouble();
+    const double above = share > 0 ? share * Stage::Height : (icon.Size().height() + tooltip.Size().height()) / 2;
     tooltip.SetPosition({tooltip.Position().x(), icon.Position().y() - above});
     tooltip.SetActive(true);
 }

@@ -40,7 +40,6 @@ void LobbyMenu::Awake() {
     BindItem("Setting", [] { PopupManager::Instance().ShowGameSettingPopup(); });
     Button(list_buttons.Find("btn_Transfer")).OnClick(this, &LobbyMenu::OnClick_Transfer);
     btn_Back.OnClick(this, &LobbyMenu::CloseMenu);
-    _buttonClose.OnClick(this, &LobbyMenu::CloseMenu);
 }
 
 void LobbyMenu::BindItem(const char* key, void (*open)()) {

@@ -23,7 +23,6 @@ private:
     double SlideSeconds() const;
 
     UI_FIELD(Button, btn_Back);
-    UI_FIELD(Button, _buttonClose);
     UI_FIELD(Node, group_Root);
     UI_FIELD(Node, list_buttons);
     UI_FIELD(Label, _textInboxAlarm);

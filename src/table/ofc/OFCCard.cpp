@@ -33,10 +33,7 @@ void OFCCard::LayOn(const Node& slot, int depth) {
     SetDepth(depth);
     if (std::exchange(_slot, slot) == slot)
         return;
-    if (Root().IsActiveSelf()) {
-        Animate(Root()).MoveTo(slot.Position(), kSnapTime).ScaleTo(slot.Scale(), kSnapTime);
-        return;
-    }
+    Root().StopTweens();
     Root().SetPosition(slot.Position());
     Root().SetScale(slot.Scale());
     Show(true);

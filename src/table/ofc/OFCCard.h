@@ -10,7 +10,7 @@ public:
     void ShowCard(uint16_t cardValue);
     void ShowSelectEffect(bool show) const { _imageSelectEffect.SetActive(show); }
 
-    // A card that is on show glides there, and any other appears there. One that is on its way there goes on.
+    // The card jumps there with the slot's scale. One that is on its way there goes on.
     void LayOn(const Node& slot, int depth);
     // Sends a card that has just been laid back to `origin`, from where it flies to its slot after the delay.
     void FlyFrom(QPointF origin, double scale, double delay);

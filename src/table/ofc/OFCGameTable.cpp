@@ -98,10 +98,10 @@ void OFCGameTable::SetState(State state) {
     RefreshSitoutButton();
 }
 
+// The box stands where the player's own hand lies, so it gives way while the player places cards.
 void OFCGameTable::RefreshSitoutButton() const {
     const OFCPlayerSeat* seat = GetMySeat();
-    _ofcUIController->ShowSitoutButton(seat && !seat->GetSeatInfo()->IsSitout() && !seat->GetOpenDeal() &&
-                                       _tableState != State::none && _tableState != State::end);
+    _ofcUIController->ShowSitoutButton(seat && !seat->GetSeatInfo()->IsSitout() && !seat->GetOpenDeal());
 }
 
 void OFCGameTable::ClearTable() const {

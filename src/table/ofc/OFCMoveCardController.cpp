@@ -64,7 +64,6 @@ void OFCMoveCardController::OnHeld() {
 void OFCMoveCardController::PickUp(const std::vector<int>& cards) {
     const OFCSeatCards& views = _playerSeat->GetCards();
     _cardlist = cards;
-    _grip = views.DealtCard(*_pressedCard).Root().Position() - Input::PointerPosition();
     _playerSeat->SetCarried(cards);
     for (int i = 0; i < std::ssize(cards); ++i)
         views.DealtCard(cards[i]).Lift(i);
@@ -83,7 +82,8 @@ void OFCMoveCardController::OnDrag() {
 
 void OFCMoveCardController::Follow() {
     const OFCSeatCards& views = _playerSeat->GetCards();
-    const QPointF middle = Input::PointerPosition() + _grip;
+    // The carried cards are centred on the pointer, wherever the card was pressed.
+    const QPointF middle = Input::PointerPosition();
     for (size_t i = 0; i < _cardlist.size(); ++i) {
         const OFCCard& card = views.DealtCard(_cardlist[i]);
         const double fromMiddle = i - (_cardlist.size() - 1) / 2.0;

@@ -43,5 +43,4 @@ private:
     std::optional<double> _holdStart; // in real seconds, while a hold may still pick cards up
     bool _isTap = false;              // the press has neither moved nor been held
     std::vector<int> _cardlist;       // carried, by deal index
-    QPointF _grip;                    // from the pointer to the middle of the carried cards
 };

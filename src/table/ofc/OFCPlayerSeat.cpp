@@ -90,7 +90,6 @@ void OFCPlayerSeat::DrawCards() {
 void OFCPlayerSeat::DrawControls() {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     _goConfirmButton.SetActive(deal && deal->IsComplete());
-    _goPlacingHint.SetActive(deal && !deal->isFantasyLand && deal->Pending().empty());
     if (_moveCardController)
         _moveCardController->SetActive(deal.has_value());
     if (_FantasyLandController)
@@ -177,7 +176,9 @@ bool OFCPlayerSeat::IsMyTurn() const {
 
 void OFCPlayerSeat::SetMoveCard(const gcs_gmOF::P_Change_Card& move) {
     const auto seat = GetSeatInfo();
-    if (!seat || seat->isMySeat) // the player may have moved the card on since
+    // The player's own move can come back after a later one the player made, and writing it into the record would
+    // put the card back where it was, in the view and in the confirm.
+    if (!seat || seat->isMySeat)
         return;
     std::vector<gcs_gmOF::P_Deal_Card>& deal = seat->ofcCardInfo._dealCardList;
     if (move._fromDealCardIdx >= deal.size() || move._pcardPosNum > OFCRules::kSlotCount)
@@ -212,6 +213,9 @@ void OFCPlayerSeat::SetConfirmCard(const gcs_gmOF::P_Arrange_Card_Confirm_INFO& 
     const auto seat = GetSeatInfo();
     if (!seat)
         return;
+    // A card still held when the time runs out is let go where it was, not dropped: a move sent now would name a
+    // card by its index in a deal that the server has closed, and a server already waiting on this seat's next deal
+    // would take it for a card of that one.
     EndTurn(*seat);
     OFCCardRecord& record = seat->ofcCardInfo;
     for (const gcs_gmOF::P_Deal_Card& card : std::exchange(record._dealCardList, {}))

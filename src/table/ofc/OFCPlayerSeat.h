@@ -76,7 +76,6 @@ private:
     UI_OPTIONAL(FantasyLandController, _FantasyLandController);
     UI_OPTIONAL(Button, _goConfirmButton);
     UI_OPTIONAL(Button, _goImBackButton);
-    UI_OPTIONAL(Node, _goPlacingHint);
 
     std::weak_ptr<SeatInfo> _drawnSeat;
     OFCSeatCards::Look _look;

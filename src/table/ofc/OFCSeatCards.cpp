@@ -80,11 +80,12 @@ void OFCSeatCards::DrawDeal(const OFCPlacement& placement, const Look& look) {
         const int place = placement.isFantasyLand          ? std::ranges::find(hand, index) - hand.begin()
                           : dropped != look.handSlot.end() ? dropped->second
                                                            : index;
+        // A chosen card stands raised. The frame marks only what another player placed last.
         if (slot != OFCPlacement::kInHand)
             Lay(card, placement.ValueOf(index), isChosen ? _cardDeckPos[slot].Find("Raised") : _cardDeckPos[slot], 1);
         else
             Lay(card, placement.ValueOf(index), isChosen ? _choicePos[place] : _dealCardDeckPos[place], 1 + place);
-        card.ShowSelectEffect(isChosen);
+        card.ShowSelectEffect(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/UIUtil.h"
 #include "framework/text/MoneyText.h"
 #include "net/NetworkManager.h"
+#include "table/core/records/SeatInfo.h"
 #include "table/core/records/TableInfo.h"
 #include "table/core/view/GameTable.h"
 
@@ -80,6 +81,10 @@ void OFCUIController::SetToggle(Option option, bool on) {
 
 void OFCUIController::OnClickSitout() const {
     UIUtil::PlayClick();
-    NetworkManager::Instance().game_Change_User_Option_REQ(Root().GetBehaviourInParents<GameTable>()->GetGCKey(),
-                                                           Option::SitoutNextHand, !IsCheckedSitout());
+    const GameTable* view = Root().GetBehaviourInParents<GameTable>();
+    const auto table = view ? view->GetTableInfo() : nullptr;
+    if (const auto seat = table ? table->GetMySeatInfo() : nullptr; !seat || seat->IsSitout())
+        return;
+    NetworkManager::Instance().game_Change_User_Option_REQ(view->GetGCKey(), Option::SitoutNextHand,
+                                                           !IsCheckedSitout());
 }

@@ -111,7 +111,8 @@ void gridItem_TournamentRankingListItem::ShowStack(int64_t stack) {
     _goChipIcon.SetActive(stack != 0);
 }
 
-// A player with no place yet (0, or -1 for one who only watches) has no row of their own.
+// A player with no place yet (0, or -1 for one who only watches) has no row of their own: matched on 0, every row of
+// a player without a place would light up as theirs.
 void gridItem_TournamentRankingListItem::Highlight(bool mine, const char* nicknameColor) {
     if (mine) {
         for (const Label& text : {_textRank, _textNickname, _textChips})

@@ -62,10 +62,13 @@ std::optional<TourTable> Gate(const char* command, int64_t gcKey, Needs needs) {
     return found;
 }
 
-// A table outside clubs has no club balance to ask for.
+// The club-chip balance of the table's club, asked for outside clubs too. A table window asks through the lobby,
+// which follows the club's answer with the club's whole balance: for club 0 that is a request the server refuses,
+// so none goes from there.
 void RefreshClubChips(int32_t clubNumber) {
-    if (clubNumber != 0)
-        NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(clubNumber);
+    if (const DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess() && clubNumber == 0)
+        return;
+    NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(clubNumber);
 }
 
 // A seat's stack after a rebuy or an add-on, with the "+ chips" effect.
@@ -105,7 +108,9 @@ void GameStart(const P_TGM_GameStart_NOTI& info, int64_t gcKey, Command*) {
     const auto record = Gate("Cmd_P_TGM_GameStart_NOTI", gcKey, Needs::Record);
     if (!record)
         return;
-    record->table->tournamentStart = info.isStart;
+    // Marked started on any start notice, a countdown too: the table's menu and info line follow the tournament
+    // from its announcement.
+    record->table->tournamentStart = true;
     const auto at = Gate("Cmd_P_TGM_GameStart_NOTI", gcKey, Needs::Popups);
     if (!at)
         return;

@@ -15,6 +15,10 @@ Flickable {
     property real snapOffset: 0
     // How far a release carries on, in seconds of its speed. With 0 a swipe moves at least one item and no further.
     property real momentum: 0
+    // How a release without momentum chooses its item. "distance": a swipe moves at least one item and no further.
+    // "speed": an almost still release (under 50 design pixels a second) comes back to the nearest item; a faster
+    // one goes on to the next item in the direction of the swipe. "nearest": the nearest item.
+    property string release: "distance"
     // In items; whole while at rest.
     property real position: 0
     readonly property int nearest: within(Math.round(position))
@@ -29,6 +33,8 @@ Flickable {
     // Follows a drag by `momentum` seconds, on the engine's clock; Flickable's own velocity reads the system's. Without
     // momentum it is not needed, and does not follow each step of a glide.
     property real trail: momentum > 0 ? position : 0
+    // The position a tenth of a second ago, as near as a lag can tell, for the speed of a release.
+    property real recent: release === "speed" ? position : 0
     readonly property real before: count < 0 ? 1e7 : snapOffset
     readonly property real after: count < 0 ? 1e7 : (horizontal ? width : height) - snapOffset - itemSize
     signal currentChanged(int index)
@@ -71,14 +77,27 @@ Flickable {
             view.position = (offset + snapOffset) / itemSize
     }
 
-    function release() {
+    function releaseDrag() {
         const moved = position - dragStart
         if (momentum > 0)
             snapTo(Math.round(position + (position - trail)))
+        else if (release === "nearest")
+            snapTo(nearest)
+        else if (release === "speed")
+            snapTo(bySpeed((position - recent) * itemSize / 0.1))
         else if (nearest === Math.round(dragStart) && Math.abs(moved) > 0.12)
             snapTo(nearest + Math.sign(moved))
         else
             snapTo(nearest)
+    }
+
+    // Positions grow as the strip moves towards its end, against the finger.
+    function bySpeed(speed) {
+        if (Math.abs(speed) < 50)
+            return nearest
+        if (position === nearest)
+            return nearest + Math.sign(speed)
+        return speed > 0 ? Math.ceil(position) : Math.floor(position)
     }
 
     Layout.fillWidth: true
@@ -116,9 +135,13 @@ Flickable {
         glide.stop()
         dragStart = position
     }
-    onDragEnded: release()
+    onDragEnded: releaseDrag()
     Component.onCompleted: place()
 
+    Behavior on recent {
+        enabled: view.dragging && view.release === "speed"
+        NumberAnimation { duration: 100 }
+    }
     Behavior on trail {
         enabled: view.dragging && view.momentum > 0
         NumberAnimation { duration: view.momentum * 1000 }

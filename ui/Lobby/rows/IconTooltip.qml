@@ -3,6 +3,9 @@ import Kit
 
 Panel {
     objectName: "_goIconTootip"
+    // How far above the pressed icon's centre the tooltip's centre goes, as a share of the screen's height; 0 puts it
+    // just above the icon.
+    property real screenShare: 0
     behaviour: "IconTooltip"
     x: Theme.margin
     width: parent.width - 2 * Theme.margin

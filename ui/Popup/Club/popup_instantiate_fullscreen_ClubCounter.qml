@@ -57,7 +57,6 @@ Page {
             spacing: Theme.gap
 
             ComboBox { objectName: "_comboBoxFilter"; sorts: true; optionTerms: ["counter_sort_chips"] }
-            Label { objectName: "_textSelected"; role: Theme.Caption; color: Theme.gold }
             Label { term: "club_member"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary; horizontalAlignment: Text.AlignRight }
             Label { objectName: "_textMemberCount"; role: Theme.Caption; color: Theme.secondary }
         }

@@ -5,11 +5,17 @@ import Kit
 Node {
     // A club's notice is fetched from the club's service, and marked with the club's colours.
     property bool lobbyInbox: true
+    // Multiplies the card's colour: white leaves it, grey darkens it.
+    property color tint: "white"
 
     behaviour: "gridItem_Inbox_MessageItem"
     height: Theme.rowHeight
 
-    CardButton { objectName: "_buttonRow"; anchors.fill: parent }
+    CardButton {
+        objectName: "_buttonRow"
+        anchors.fill: parent
+        fill: Qt.rgba(Theme.card.r * parent.tint.r, Theme.card.g * parent.tint.g, Theme.card.b * parent.tint.b, Theme.card.a)
+    }
     Icon { objectName: "_imageMail"; x: 24; anchors.verticalCenter: parent.verticalCenter; name: "mark_email_unread"; size: 52 }
     Label {
         objectName: "_textTitle"

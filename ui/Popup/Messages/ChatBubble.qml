@@ -9,7 +9,7 @@ Node {
     readonly property real textWidth: Math.min(Math.ceil(text.implicitWidth), width * 0.7)
 
     behaviour: "ChatItemInfo"
-    height: back.height + 52
+    height: back.height + 70
 
     Tappable {
         id: back
@@ -17,7 +17,7 @@ Node {
         x: bubble.mine ? bubble.width - width - Theme.margin : Theme.margin
         y: 8
         width: bubble.textWidth + 2 * Theme.margin
-        height: Math.max(64, text.height + 28)
+        height: Math.max(85, text.height + 20)
         radius: Theme.radius
         fill: bubble.mine ? Theme.green : Theme.raised
 
@@ -25,7 +25,7 @@ Node {
             id: text
             objectName: "_textMessage"
             x: Theme.margin
-            y: 14
+            anchors.verticalCenter: parent.verticalCenter
             width: bubble.width * 0.7
         }
     }

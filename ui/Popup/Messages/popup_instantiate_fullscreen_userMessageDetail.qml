@@ -36,13 +36,14 @@ Page {
             spacing: 2
 
             Row {
+                id: who
                 width: parent.width
                 height: 42
                 spacing: 8
 
-                Label { objectName: "_textUserNick"; width: Math.min(Math.ceil(implicitWidth), parent.width - 140); height: 42; role: Theme.Heading }
-                PlayerLabel { objectName: "_goTeamPro"; pro: true; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; visible: false }
-                PlayerLabel { objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; visible: false }
+                Label { objectName: "_textUserNick"; width: Math.min(Math.ceil(implicitWidth), who.width - (pro.visible ? pro.width + 8 : 0) - (ambassador.visible ? ambassador.width + 8 : 0)); height: 42; role: Theme.Heading }
+                PlayerLabel { id: pro; objectName: "_goTeamPro"; pro: true; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_pro"; visible: false }
+                PlayerLabel { id: ambassador; objectName: "_goAmbassador"; anchors.verticalCenter: parent.verticalCenter; term: "profile_label_ambassador"; visible: false }
             }
             Label { objectName: "_textUID"; width: parent.width; height: 32; role: Theme.Caption }
             Label { objectName: "_textMessage"; width: parent.width; height: 30; role: Theme.Small; color: Theme.muted; fit: true }
@@ -70,13 +71,6 @@ Page {
         rowSize: 155
         // A pull past the top, with the oldest message in view, asks for older ones.
         boundsBehavior: Flickable.DragOverBounds
-    }
-    EmptyState {
-        objectName: "_goNoMessage"
-        anchors.centerIn: parent
-        icon: "chat_bubble_outline"
-        term: "message_no_messages"
-        visible: false
     }
     Panel {
         id: relation

@@ -14,12 +14,7 @@ Node {
     Label { objectName: "_textRank"; x: 12; width: 84; height: parent.height; role: Theme.Strong; centered: true; fit: true }
     Flag { objectName: "_imageFlag"; x: 104; y: 22; width: 36; height: 27 }
     Label { objectName: "_textNick"; x: 150; y: 14; width: prizes.x - x - Theme.gap; height: 42; role: Theme.Strong }
-    Row {
-        x: 104; y: 56
-        spacing: 6
-        Label { objectName: "_textPoint"; height: 34; role: Theme.Caption; color: Theme.secondary }
-        Label { term: "treg_lb_points"; height: 34; role: Theme.Caption; color: Theme.secondary }
-    }
+    Label { objectName: "_textPoint"; x: 104; y: 56; height: 34; role: Theme.Caption; color: Theme.secondary }
     Item {
         id: prizes
         x: row.width - width - 20

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// The player's result. The title is the tournament's name.
+// The player's result.
 Dialog {
     behaviour: "TournamentPrizePopup"
     closable: false
@@ -12,6 +12,8 @@ Dialog {
         property string name
         Layout.alignment: Qt.AlignHCenter
         spacing: 2
+        // Four places: with three, a place from 1000 on would need a picture "result_num_10" that the atlas does not
+        // have, and read as its last two digits.
         Repeater {
             model: 4
             Picture { objectName: name; width: 56; height: 84; atlas: "result" }

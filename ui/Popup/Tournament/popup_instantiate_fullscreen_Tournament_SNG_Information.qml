@@ -88,7 +88,6 @@ Page {
                 behaviour: "SNG_EntriesPanel"
                 anchors.fill: parent
                 RecyclingList { objectName: "_scroll"; anchors.fill: parent; padding: Theme.gap; sidePadding: Theme.margin; rowSize: 72 }
-                EmptyState { objectName: "_goNoEntries"; anchors.centerIn: parent; icon: "group"; term: "treg_sng_no_entries"; visible: false }
             }
         }
     }

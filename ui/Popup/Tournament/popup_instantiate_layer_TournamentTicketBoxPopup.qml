@@ -52,7 +52,7 @@ Page {
             rowSize: Theme.rowHeight
         }
         EmptyState { objectName: "_goNoDataText"; anchors.centerIn: parent; icon: "emoji_events"; term: "treg_no_tournaments" }
-        IconTooltip {}
+        IconTooltip { screenShare: 0.042 }
     }
     Panel {
         objectName: "_goTicketInfo"

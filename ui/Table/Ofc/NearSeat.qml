@@ -50,7 +50,6 @@ BoardSeat {
             border.width: 3
         }
     }
-    Label { objectName: "_goPlacingHint"; x: -336; y: 222; width: 672; visible: false; term: "ofc_hint_street"; role: Theme.Caption; size: 18; centered: true; fit: true }
     FantasyLand { id: fantasyLand; objectName: "_FantasyLandController"; rowPitch: seat.rowPitch }
     Button {
         id: confirm

@@ -59,9 +59,8 @@ public:
         _search = _inputSearchMember.Text();
         _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());
         _asked.reset();
-        _total = 0;
-        _members.Reload();
-        ShowMembers();
+        // The rows shown stay, where they are, until the first page's answer takes their place.
+        _members.ReloadInPlace();
     }
 
 private:
@@ -150,17 +149,15 @@ private:
             GlobalFunction::DisplayClubChipText(isAgent ? counter.club_agent_chip : counter.club_chip));
         _textAllMembersChips.SetText(GlobalFunction::DisplayClubChipText(counter.member_chip));
         _total = counter.member_cnt;
-        if (_members.Append(ask, info->member_data_list, std::optional<int64_t>(_total)) && ask.page == 1)
-            _scroll.ScrollToRow(0);
+        _members.Append(ask, info->member_data_list, std::optional<int64_t>(_total));
         ShowMembers();
     }
 
+    // The row count changes without moving the scroll position, and the rows in view are bound again.
     void ShowMembers() {
-        // Under a search, what has been found so far.
+        // Under a search, what has been found so far: the last answer alone is 10 rows after 40 of 50 hits.
         const int shown = _search.isEmpty() ? _total : _members.Count();
         _textMemberCount.SetText(QString::number(shown));
-        // Ticks stay on members that a search or another page hides, so their number is shown.
-        _textSelected.SetTerm("counter_selected", _ticked.size());
         ShowPaged(_scroll, _goNoData, _members);
     }
 
@@ -183,7 +180,6 @@ private:
             _ticked.push_back(userNumber);
         else if (!ticked && found != _ticked.end())
             _ticked.erase(found);
-        _textSelected.SetTerm("counter_selected", _ticked.size());
     }
 
     void Start(uint32_t message) {
@@ -202,6 +198,8 @@ private:
         }
         _ticked.clear();
         _inputSearchMember.SetText({});
+        // The rows in view stay until the reload's answer, with their ticks cleared.
+        _scroll.Refresh();
         SendInfoReq();
         NetworkManager::Instance().lcs_club_P_Club_Counter_Send_Out_REQ(_clubNumber, list, message);
     }
@@ -220,7 +218,6 @@ private:
     UI_FIELD(Button, _goSearchCancelButton);
     UI_FIELD(ComboBox, _comboBoxFilter);
     UI_FIELD(Label, _textMemberCount);
-    UI_FIELD(Label, _textSelected);
     UI_FIELD(ListView, _scroll);
     UI_FIELD(Node, _goNoData);
     UI_FIELD(Button, _buttonSendOut);

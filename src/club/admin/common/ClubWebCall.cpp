@@ -16,6 +16,8 @@ Pending<WebAnswer> ClubWebCall(WebApi::Endpoint endpoint, int operation, const W
                                ClubWebReport report) {
     const WebApi::Overlay overlay{.waitsOutFailure = report.overlayWaitsOut};
     return WebApi::CallWithOverlay(endpoint, operation, fields, overlay).Map([report](const WebAnswer& answer) {
+        // Only a body that is no JSON object with a "result" is refused. Refusing every body with "undefined" in it
+        // threw away sound answers that merely held the word, in a nickname or a game's name.
         if (answer.malformed) {
             JQDebug::Log(report.screen, "Response error {0}", answer.error);
             Tell("Response error");

@@ -97,21 +97,22 @@ void PeriodPicker::OnPresetSelected(int index) {
 void PeriodPicker::OpenCalendar() {
     UIUtil::PlayClick();
     _firstPick = {};
-    _current = {};
+    _calendarFrom = {};
+    _calendarTo = {};
+    _calendarWhole = false;
     _textFrom.SetText({});
     _textTo.SetText({});
-    if (_onCleared)
-        _onCleared();
     PopupManager::Instance().ShowCalendarPopup(Guarded([this](const QDateTime& day) { OnDayPicked(day); }), {},
                                                Terms::Get("club_date_select_info"));
 }
 
 void PeriodPicker::OnDayPicked(const QDateTime& picked) {
     const QDate day = picked.date();
-    if (!day.isValid() || _current.IsChosen())
+    if (!day.isValid() || _calendarWhole)
         return;
     if (!_firstPick.isValid()) {
         _firstPick = day;
+        _calendarFrom = day;
         _textFrom.SetText(DayLabel(day));
         PopupManager::Instance().ShowCalendarPopup(Guarded([this](const QDateTime& next) { OnDayPicked(next); }),
                                                    picked, Terms::Get("club_date_select_to"));
@@ -119,12 +120,24 @@ void PeriodPicker::OnDayPicked(const QDateTime& picked) {
     }
     const ChosenPeriod period = Periods::Calendar(_firstPick, day, _calendarCode);
     _firstPick = {};
+    _calendarFrom = period.firstDay;
+    _calendarTo = period.lastDay.addDays(1);
+    _calendarWhole = true;
     if (_calendarClearsPresets) {
         _choosing = true;
         _togglePresets.Select(-1);
         _choosing = false;
     }
     Report(period);
+}
+
+PeriodPicker::Bounds PeriodPicker::ExportBounds() const {
+    const int on = _togglePresets.Selected();
+    if (on >= 0 && on < std::ssize(_presets)) {
+        const ChosenPeriod preset = Periods::Preset(_presets[on], GlobalFunction::GetCurrentTime().date());
+        return {preset.LocalFrom(), preset.LocalTo()};
+    }
+    return {LocalMidnight(_calendarFrom), _calendarWhole ? LocalMidnight(_calendarTo) : QDateTime()};
 }
 
 void PeriodPicker::Report(const ChosenPeriod& period) {

@@ -65,7 +65,8 @@ QString UtcMidnight(QDate day);
 
 // The template part ClubPeriodPicker. The screen gives it its presets, chooses one at opening and hears each
 // complete period; a calendar range being picked reports nothing until its second day. The labels show the first
-// instants of the first and the last day, with their hours.
+// instants of the first and the last day, with their hours. The calendar button clears only the picked days and the
+// labels: the period in force, and the preset toggle that is on, stay until a range is whole.
 class PeriodPicker final : public Behaviour {
 public:
     using OnPeriod = std::function<void(const ChosenPeriod&)>;
@@ -79,10 +80,20 @@ public:
     void Choose(int preset);
     const ChosenPeriod& Current() const { return _current; }
 
-    // Runs for each complete period the player or the screen chooses.
+    // Runs for each complete period the player or the screen chooses. A calendar range being picked reports
+    // nothing, and the period before it stays in force until its second day.
     void OnChanged(Owner* owner, OnPeriod handler) { _onChanged = owner->Guarded(std::move(handler)); }
-    // Runs when a calendar range starts: until it is complete, no period is chosen.
-    void OnCleared(Owner* owner, std::function<void()> handler) { _onCleared = owner->Guarded(std::move(handler)); }
+
+    // The local bounds that an export hands on: those of the first preset toggle that is on, counted back from
+    // today; with none on, the calendar's, which are unset from the calendar button until a range is whole.
+    struct Bounds {
+        QDateTime from;
+        QDateTime to;
+    };
+    Bounds ExportBounds() const;
+    // What the two labels show now: empty from the calendar button until a day is picked.
+    QString FromText() const { return _textFrom.Text(); }
+    QString ToText() const { return _textTo.Text(); }
 
 private:
     void Awake() override;
@@ -102,7 +113,10 @@ private:
     bool _calendarClearsPresets = true;
     ChosenPeriod _current;
     QDate _firstPick;
+    // The calendar's range once whole, its earlier day and the day after the later one.
+    QDate _calendarFrom;
+    QDate _calendarTo;
+    bool _calendarWhole = false;
     bool _choosing = false;
     OnPeriod _onChanged;
-    std::function<void()> _onCleared;
 };

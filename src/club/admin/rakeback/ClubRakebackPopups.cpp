@@ -65,11 +65,7 @@ protected:
 
     void Awake() override {
         _period->SetPresets(Periods::kStatistics, PeriodPicker::CalendarRange::SwitchesPresetsOff);
-        _period->OnChanged(this, [this](const ChosenPeriod&) {
-            _buttonExport.SetDisable(false);
-            SendInfoReq();
-        });
-        _period->OnCleared(this, [this] { _buttonExport.SetDisable(true); });
+        _period->OnChanged(this, [this](const ChosenPeriod&) { SendInfoReq(); });
         _scroll.OnFillRow(this, &ClubRakebackPopupBase::FillRow);
         _scroll.OnBottomReached(this, [this] { _rows.Next(); });
         _toggleAll.OnChanged(this, [this](bool on) {
@@ -181,7 +177,8 @@ private:
         const bool brought = !rows.empty();
         // The agents come whole: a total of 0 ends paging.
         _rows.Append(ask, std::move(rows), isWhole ? std::optional<int64_t>(0) : std::nullopt);
-        // Rows that came unticked while all were ticked: the toggle no longer says all, and ticks stay.
+        // A further page no longer empties the selection, since that undid every tick of the pages before; rows
+        // that come unticked while all are ticked turn the toggle off without unticking the others.
         if (brought && _toggleAll.IsOn() && !_settlement.AreAllTicked(_rows.Entries())) {
             _quietToggle = true;
             _toggleAll.SetOn(false);
@@ -192,11 +189,6 @@ private:
 
     void ShowRows() {
         ShowPaged(_scroll, _goNoData, _rows);
-        if (_rows.Count() == 0 && _toggleAll.IsOn()) {
-            _quietToggle = true;
-            _toggleAll.SetOn(false);
-            _quietToggle = false;
-        }
         ShowAmountToSend();
     }
 
@@ -212,11 +204,6 @@ private:
 
     void OnSelectMember(int position, bool selected) {
         _settlement.Tick(_rows.Entries(), position, selected);
-        if (!selected && _toggleAll.IsOn()) {
-            _quietToggle = true;
-            _toggleAll.SetOn(false);
-            _quietToggle = false;
-        }
         ShowAmountToSend();
     }
 
@@ -245,7 +232,8 @@ private:
                                                        GlobalFunction::DisplayClubChipText(sum)));
     }
 
-    // The rows stay until the answer, which reloads them whether the payment went through or not.
+    // The rows, ticks and amounts stay until the answer: emptied at Yes, a refused agent payment, whose answer
+    // reloads nothing, left the payer with an empty list. A member payment's answer reloads them in any case.
     void OnConfirmSend(E_BUTTON_TYPE button) {
         if (button != E_BUTTON_TYPE::Yes)
             return;
@@ -269,12 +257,9 @@ private:
 
     void OnClickExportExcel() {
         UIUtil::PlayClick();
-        const ChosenPeriod& period = _period->Current();
-        if (!period.IsChosen())
-            return;
-        PopupManager::Instance().ShowClubDataExportPopup(ClubDataExportType::ClubRakeback, _clubNumber,
-                                                         period.LocalFrom(), period.LocalTo(), period.FromLabel(),
-                                                         period.ToLabel());
+        const PeriodPicker::Bounds bounds = _period->ExportBounds();
+        PopupManager::Instance().ShowClubDataExportPopup(ClubDataExportType::ClubRakeback, _clubNumber, bounds.from,
+                                                         bounds.to, _period->FromText(), _period->ToText());
     }
 
     UI_FIELD(Button, _buttonClose);

@@ -98,14 +98,11 @@ Routine ClubRecordList::DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t
     const WebAnswer answer = co_await ClubWebCall(WebApi::Endpoint::Club, 1001, fields, RecordReport());
     if (!answer.Succeeded())
         co_return _listTradeRecordInfo.Fail(ask);
-    const bool replaces = ask.page == 1;
-    if (!_listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked)))
-        co_return;
-    UpdateScroll();
-    if (replaces)
-        _scroll.ScrollToRow(0);
+    if (_listTradeRecordInfo.Append(ask, TradeRecords::ReadRecords(answer.json, asked)))
+        UpdateScroll();
 }
 
+// The row count changes without moving the scroll position, and the rows in view are bound again.
 void ClubRecordList::UpdateScroll() {
     ShowPaged(_scroll, _goNoData, _listTradeRecordInfo);
 }

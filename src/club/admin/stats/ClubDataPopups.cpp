@@ -128,8 +128,6 @@ public:
 private:
     void Awake() override {
         _periodPicker->OnChanged(this, [this](const ChosenPeriod& period) { SendGetData(period); });
-        // A calendar range being picked is no period yet: nothing can be exported until it is whole.
-        _periodPicker->OnCleared(this, [this] { _buttonExport.SetDisable(true); });
         _scroll.OnFillRow(this, [this](int index) -> Node {
             return PagedRow<gridItem_ClubData>(
                 _scroll, _games, index, kGameRow,
@@ -150,7 +148,6 @@ private:
     // the period before stay until that page comes, and stay when it does not.
     void SendGetData(const ChosenPeriod& period) {
         _period = period;
-        _buttonExport.SetDisable(!period.IsChosen());
         ++_totalsAsked;
         _total.reset();
         StartRoutine(DoGetTotals(_totalsAsked, period));
@@ -207,11 +204,12 @@ private:
     void OnClickExportExcel() {
         UIUtil::PlayClick();
         const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber);
-        if (!club || !_period.IsChosen())
+        if (!club)
             return;
+        const PeriodPicker::Bounds bounds = _periodPicker->ExportBounds();
         PopupManager::Instance().ShowClubDataExportPopup(
             club->unionNumber != 0 ? ClubDataExportType::UnionData : ClubDataExportType::ClubData, _clubNumber,
-            _period.LocalFrom(), _period.LocalTo(), _period.FromLabel(), _period.ToLabel());
+            bounds.from, bounds.to, _periodPicker->FromText(), _periodPicker->ToText());
     }
 
     UI_FIELD(Button, _buttonClose);

@@ -27,7 +27,8 @@ struct Cmd_P_Buyin_Ticket_Check_RES {
     }
 };
 
-// An answer that failed shows why, and the box keeps the list it has.
+// A failed answer carries no list: shown as it came, it would tell a player who holds tickets that they hold none, or
+// that a ticket enters no tournament. It shows why instead, and the box keeps the list it has.
 struct Cmd_P_TicketBox_RES {
     static void Run(const P_TicketBox_RES& info) {
         if (!Failed(info))

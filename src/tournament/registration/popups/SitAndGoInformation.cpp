@@ -125,7 +125,8 @@ private:
         _details.End();
         _prizes.End();
     }
-    // The signals carry multi-table messages too, of other classes; and other sit-and-goes' pushes.
+    // The signals carry multi-table messages too, of other classes. Another sit-and-go's pushes, from a table's
+    // information open beside this one, would write its figures over this one's.
     void OnDetail(const JQVariant& bag) {
         const auto* push = bag.GetObject<P_SNG_Detail_Change_INFO>("change_Info");
         if (!push || push->table_no != _keys.tableNo)
@@ -236,11 +237,9 @@ private:
         if (!push || push->table_no != _tableNo)
             return;
         ShowRows(_scroll, _detail_ranking, push->datas);
-        _goNoEntries.SetActive(_detail_ranking.empty());
     }
 
     UI_FIELD(ListView, _scroll);
-    UI_FIELD(Node, _goNoEntries);
     std::vector<P_SNG_Rank_Change> _detail_ranking;
     int32_t _tableNo = -1;
     Subscription _subscription;
@@ -339,21 +338,23 @@ void Tournament_SNG_InformationPopup::OnClickRegist() {
         if (TableCommonFuction::CheckOpenedTable(_info->si_no, _info->table_no, 0) ||
             TableCommonFuction::GetEmptyTableIndex() < 0)
             return;
-        // A lobby sit-and-go belongs to no club, whichever club the player looked at last: its table must not
-        // count in club chips.
         JoinTable::ByNumber({.connectGameType = _info->si_no,
                              .tournamentNumber = _info->tournament_id,
                              .tableNumber = _info->table_no,
+                             .clubNumber = ClubManager::Instance().myClubNumber,
                              .gsNo = _info->gs_no});
         ClosePopup();
     } else if (_clubInfo) {
-        // A table restricted by location has the connection send the position, and say when it cannot.
-        JoinTable::ByNumber({.connectGameType = _clubInfo->si_no,
-                             .tournamentNumber = _clubInfo->tour_no,
-                             .tableNumber = _clubInfo->table_no,
-                             .clubNumber = ClubManager::Instance().myClubNumber,
-                             .gsNo = _clubInfo->gs_no,
-                             .isGPSRestriction = _clubInfo->restrict_gps});
+        const TableDataInfo table{.connectGameType = _clubInfo->si_no,
+                                  .tournamentNumber = _clubInfo->tour_no,
+                                  .tableNumber = _clubInfo->table_no,
+                                  .clubNumber = ClubManager::Instance().myClubNumber,
+                                  .gsNo = _clubInfo->gs_no,
+                                  .isGPSRestriction = _clubInfo->restrict_gps};
+        if (_clubInfo->restrict_gps)
+            JoinTable::ByNumberOnceLocated(table);
+        else
+            JoinTable::ByNumber(table);
         ClosePopup();
     }
 }

@@ -31,6 +31,7 @@ private:
     void SetWinningHand(const QString& hand);
     void SetBubblePrize(const P_TGM_Reward_NOTI& reward);
     void Set(const P_TGM_Reward_NOTI& reward);
+    void HideWatchingAfterTheEnd();
     void OnClickWatching();
     void OnClickLobby();
 
@@ -59,7 +60,6 @@ private:
     UI_FIELD(Button, _goWatchingBtn);
     UI_FIELD(Button, _buttonLobby);
     UI_FIELDS(CardBase, _winningHand);
-    UI_FIELD(Label, _textTitle);
 
     int64_t _gcKey = 0;
 };
@@ -90,7 +90,6 @@ bool TournamentPrizePopup::ShowPopup() {
         return false;
     _gcKey = bag.Get<int64_t>("gcKey");
     const P_TGM_Reward_NOTI reward = *held;
-    _textTitle.SetText(reward.tournament_name);
     SetWinningHand(reward.winning_hand);
     _goAbnormally.SetActive(reward.is_abnormally);
     SoundManager::Instance().PlaySound(Sound::Popup);
@@ -100,12 +99,14 @@ bool TournamentPrizePopup::ShowPopup() {
         SetBubblePrize(reward);
     else
         Set(reward);
-    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
-    _goWatchingBtn.SetActive(!table || !table->tournamentEnd);
-    // In the desktop edition the button leaves the table open and only brings the lobby's window forward.
-    if (DesktopLink::Current())
-        _buttonLobby.Caption().SetTerm("desktop_window_lobby");
     return true;
+}
+
+// A paid or lost place, not a live event's seat nor a bubble's: nothing is left to watch once the tournament is over.
+void TournamentPrizePopup::HideWatchingAfterTheEnd() {
+    const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);
+    if (table && table->tournamentEnd)
+        _goWatchingBtn.SetActive(false);
 }
 
 void TournamentPrizePopup::SetBubblePrize(const P_TGM_Reward_NOTI& reward) {
@@ -133,6 +134,8 @@ void TournamentPrizePopup::Set(const P_TGM_Reward_NOTI& reward) {
     if (!won) {
         SoundManager::Instance().PlaySound(Sound::NoPrize);
         _textLoserRank.SetText(Format("{0:#,0}", reward.rank) + " th");
+        _textLoserRank.SetActive(true);
+        HideWatchingAfterTheEnd();
         return;
     }
     if (reward.is_live_event_prize) {
@@ -160,6 +163,7 @@ void TournamentPrizePopup::Set(const P_TGM_Reward_NOTI& reward) {
         DigitImages::Show(_imageAnotherWinnerRank, reward.rank);
         SoundManager::Instance().PlaySound(Sound::Prize);
     }
+    HideWatchingAfterTheEnd();
 }
 
 std::vector<uint16_t> TournamentPrizePopup::GetCardIndex(const QString& hand) {

@@ -80,7 +80,6 @@ Routine TournamentStartNoticePopup::DoUpdateTime() {
         // The seconds still to go, truncated: 20 s read 19 from the first tick and 0 in the last second.
         const int left = static_cast<int>(_remainTime - elapsed);
         SetTimer(left);
-        _textRemainTime.SetTerm("mtt_start_countdown", GlobalFunction::GetTimeStringSecond(left, false));
         co_await Seconds(kTick);
     }
 }
