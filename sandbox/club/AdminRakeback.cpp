@@ -1,6 +1,7 @@
 // Switches for the club's money that a second host would change: the rate at which jewels buy club chips, the
 // rakeback that the period's games leave owed, and a send-out by the club's master.
 
+#include "protocol/club/ClubChipMessages.h"
 #include "sandbox/club/Clubs.h"
 
 namespace sandbox {
@@ -49,6 +50,13 @@ void Clubs::InstallRakeback() {
         member->chips.Add(amount);
         club->RecordTrade(ClubTrade::SendOut, false, *master, _world.scheduler.UnixSeconds(),
                           {{member->who.userNo, member->who.nickname, amount}});
+        // The member hears of it as of the master's own send-out.
+        const Account* account = _world.accounts.ByUserNo(member->who.userNo);
+        if (Link* link = account ? _world.LinkOf(*account) : nullptr)
+            link->Send(P_Club_Send_Out_ClaimBack_INFO{.type = club_send_out_claimback::send_out,
+                                                      .club_no = club->number,
+                                                      .balance = member->chips.Amount(),
+                                                      .balance_seq = member->chips.Sequence()});
         return Reply{};
     });
 }

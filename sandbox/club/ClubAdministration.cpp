@@ -528,7 +528,14 @@ void Clubs::InstallAdministration() {
                                         .date = _world.scheduler.WallTime().toString("yyyy-MM-dd HH:mm:ss")}});
     };
 
-    router.On<Link, P_Club_Send_Out_Agent_Confirm_REQ>([Seat, creditRecord](Link& link, const auto& request) {
+    // An agent's credit has no push of its own: the agent is told that the club's balances changed.
+    const auto TellCredit = [this](const ClubMember& agent) {
+        if (const Account* account = _world.accounts.ByUserNo(agent.who.userNo))
+            _world.TellChanged(*account, {_e_currency::vt_chip});
+    };
+
+    router.On<Link, P_Club_Send_Out_Agent_Confirm_REQ>([Seat, creditRecord, TellCredit](Link& link,
+                                                                                        const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         ClubMember* agent = club ? club->Member(request.data.agent_no) : nullptr;
         P_Club_Send_Out_Agent_Confirm_RES answer{.club_no = request.data.club_no, .agent_no = request.data.agent_no};
@@ -541,6 +548,7 @@ void Clubs::InstallAdministration() {
         if (answer.errCd == no_error) {
             agent->agentChips.Add(request.data.chip);
             creditRecord(*club, *agent, kCreditSentToAgent, request.data.chip);
+            TellCredit(*agent);
         }
         if (club) {
             answer.balance = club->pool.Amount();
@@ -549,7 +557,8 @@ void Clubs::InstallAdministration() {
         link.Send(answer);
     });
 
-    router.On<Link, P_Club_ClaimBack_Agent_Confirm_REQ>([Seat, creditRecord](Link& link, const auto& request) {
+    router.On<Link, P_Club_ClaimBack_Agent_Confirm_REQ>([Seat, creditRecord, TellCredit](Link& link,
+                                                                                         const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         ClubMember* agent = club ? club->Member(request.data.agent_no) : nullptr;
         P_Club_ClaimBack_Agent_Confirm_RES answer{.club_no = request.data.club_no, .agent_no = request.data.agent_no};
@@ -561,6 +570,7 @@ void Clubs::InstallAdministration() {
         if (answer.errCd == no_error) {
             club->pool.Add(amount);
             creditRecord(*club, *agent, kCreditClaimedFromAgent, amount);
+            TellCredit(*agent);
         }
         if (club) {
             answer.club_chip_balance = club->pool.Amount();

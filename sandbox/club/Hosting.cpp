@@ -89,8 +89,12 @@ public:
 
     void PayOut(Table&, const Seat& seat, int64_t chips) override {
         std::erase_if(_waiting, [&](const Waiting& one) { return one.userNo == seat.who.userNo; });
-        if (ClubMember* member = MemberOf(seat.who.userNo))
+        if (ClubMember* member = MemberOf(seat.who.userNo)) {
             member->chips.Add(chips);
+            // A seat is often paid out at the end of a hand that its player left, when nothing else tells them.
+            if (seat.account && chips > 0)
+                _world.TellChanged(*seat.account, {_e_currency::vt_chip});
+        }
         if (const auto found = _results.find(seat.who.userNo); found != _results.end())
             found->second.paidOut += chips;
     }

@@ -1,5 +1,7 @@
 #include "sandbox/core/World.h"
 
+#include "protocol/lobby/AccountMessages.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -40,6 +42,14 @@ World::Period World::RakeRacePeriod() const {
 Link* World::LinkOf(const Account& account) const {
     const auto found = std::ranges::find(links, &account, &Link::account);
     return found == links.end() ? nullptr : *found;
+}
+
+void World::TellChanged(const Account& account, std::initializer_list<_e_currency> currencies) const {
+    P_Balance_Update_Event_INFO push;
+    for (const _e_currency currency : currencies)
+        push.updateCurrencyList.push_back(uint8_t(currency));
+    if (Link* link = LinkOf(account))
+        link->Send(push);
 }
 
 std::vector<Link*> World::LoggedInLinks() const {

@@ -59,6 +59,9 @@ struct World {
     // The link on which the account is logged in, or null.
     Link* LinkOf(const Account& account) const;
     std::vector<Link*> LoggedInLinks() const;
+    // Tells a logged-in account that these balances changed on the server, where no answer of its own says so: the
+    // client then asks for each.
+    void TellChanged(const Account& account, std::initializer_list<_e_currency> currencies) const;
 
     const Options options;
     Scheduler scheduler;

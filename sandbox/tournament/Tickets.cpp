@@ -63,29 +63,28 @@ const std::vector<Tickets::Held>& Tickets::HeldBy(const Account& account) const 
     return found == _held.end() ? none : found->second;
 }
 
+bool Tickets::IsValid(const Kind& kind) const {
+    return !kind.hours || _world.scheduler.UnixSeconds() < _startSeconds + *kind.hours * 3600;
+}
+
 int Tickets::CountFor(const Account& account, int32_t tournament) const {
-    const int64_t now = _world.scheduler.UnixSeconds();
     int count = 0;
     for (const Held& held : HeldBy(account)) {
         const Kind* kind = KindOf(held.number);
-        const bool expired = kind && kind->hours && _startSeconds + *kind->hours * 3600 <= now;
-        if (kind && !expired && std::ranges::count(kind->tournaments, tournament) > 0)
+        if (kind && IsValid(*kind) && std::ranges::count(kind->tournaments, tournament) > 0)
             count += held.count;
     }
     return count;
 }
 
-bool Tickets::Use(Account& account, int32_t tournament) {
-    if (CountFor(account, tournament) == 0)
-        return false;
-    for (Held& held : HeldBy(account)) {
+// An expired ticket pays nothing, though the box still shows it.
+std::optional<int32_t> Tickets::KindFor(const Account& account, int32_t tournament) const {
+    for (const Held& held : HeldBy(account)) {
         const Kind* kind = KindOf(held.number);
-        if (held.count > 0 && kind && std::ranges::count(kind->tournaments, tournament) > 0) {
-            Give(account, held.number, -1);
-            return true;
-        }
+        if (held.count > 0 && kind && IsValid(*kind) && std::ranges::count(kind->tournaments, tournament) > 0)
+            return held.number;
     }
-    return false;
+    return std::nullopt;
 }
 
 void Tickets::AwardFor(Account& account, int32_t satellite) {
@@ -93,21 +92,20 @@ void Tickets::AwardFor(Account& account, int32_t satellite) {
         Give(account, award->second, 1);
 }
 
-void Tickets::Give(Account& account, int32_t number, int count) {
+void Tickets::Give(Account& account, int32_t number, int count, bool tell) {
     std::vector<Held>& held = HeldBy(account);
     auto found = std::ranges::find(held, number, &Held::number);
     if (found == held.end())
         found = held.insert(held.end(), {number, 0});
-    found->count = std::max(0, found->count + count);
+    const int before = found->count;
+    found->count = std::max(0, before + count);
+    // Moved by the change alone: tickets that a gift or the reward shop added to the count are no kind of the box,
+    // and setting the count to the box's sum would take them away.
+    if (found->count != before)
+        account.tickets.Add(found->count - before);
     std::erase_if(held, [](const Held& one) { return one.count == 0; });
-    TellCount(account);
-}
-
-void Tickets::TellCount(Account& account) {
-    int total = 0;
-    for (const Held& held : HeldBy(account))
-        total += held.count;
-    account.tickets.Set(total);
+    if (!tell)
+        return;
     if (Link* link = _world.LinkOf(account))
         link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(_e_currency::ticket)}});
     _feeds.Refresh();

@@ -15,8 +15,12 @@ public:
 
     // How many of the account's tickets would pay an entry of that tournament.
     int CountFor(const Account& account, int32_t tournament) const;
-    // Uses one that pays the tournament; false when none does.
-    bool Use(Account& account, int32_t tournament);
+    // The kind of ticket that would pay an entry of that tournament, if the account holds one.
+    std::optional<int32_t> KindFor(const Account& account, int32_t tournament) const;
+    // Takes one ticket of that kind out of the box, or puts one back, as a registration's answer tells it: the
+    // client asks the balances on that answer, so neither pushes anything itself.
+    void Take(Account& account, int32_t kind) { Give(account, kind, -1, false); }
+    void Return(Account& account, int32_t kind) { Give(account, kind, 1, false); }
     // What a satellite's winner gets, if the satellite awards a ticket.
     void AwardFor(Account& account, int32_t satellite);
 
@@ -38,8 +42,9 @@ private:
     const Kind* KindOf(int32_t number) const;
     std::vector<Held>& HeldBy(const Account& account);
     const std::vector<Held>& HeldBy(const Account& account) const;
-    void Give(Account& account, int32_t number, int count);
-    void TellCount(Account& account);
+    bool IsValid(const Kind& kind) const;
+    // With `tell`, the client is told of the new count as a change on the server.
+    void Give(Account& account, int32_t number, int count, bool tell = true);
 
     void CheckBuyIn(Link& link, const P_Buyin_Ticket_Check_REQ& request);
     void ListTickets(Link& link, const P_TicketBox_REQ& request);

@@ -203,7 +203,7 @@ void Tournament::Give(Account& account, int64_t amount) {
         account.gold.Add(amount);
 }
 
-std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count) {
+std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count, std::optional<int32_t> ticket) {
     const Entrant* earlier = Find(account);
     if (earlier && !earlier->IsOut())
         return already_buyin;
@@ -216,10 +216,11 @@ std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count) {
         return maximum_member_tournaments;
     if (count == 2 && sitAndGo)
         return off_doublebuyin_option;
-    if (!Take(account, buyIn * count + fee))
+    const int64_t price = ticket ? buyIn * (count - 1) : buyIn * count + fee;
+    if (price > 0 && !Take(account, price))
         return lack_gold_tournaments;
 
-    Entrant entrant{.who = account, .account = &account, .chips = startingChips * count};
+    Entrant entrant{.who = account, .account = &account, .chips = startingChips * count, .ticket = ticket};
     if (earlier)
         entrant.entries = earlier->entries + 1;
     Entrant& entered = entrants.emplace_back(entrant);
@@ -251,7 +252,9 @@ std::optional<_e_lcs_err_t> Tournament::Unregister(Account& account) {
         return tour_start_1minute;
     if (phase != Phase::Registering)
         return no_buyin_cancel;
-    Give(account, buyIn * (entrant->chips / std::max<int64_t>(startingChips, 1)) + fee);
+    const int64_t stacks = entrant->chips / std::max<int64_t>(startingChips, 1);
+    if (const int64_t paid = entrant->ticket ? buyIn * (stacks - 1) : buyIn * stacks + fee; paid > 0)
+        Give(account, paid);
     if (entrant->tableNo != 0)
         if (Table* table = RealTable(entrant->tableNo))
             table->Unseat(entrant->seat);
@@ -969,8 +972,12 @@ void Tournament::SendToReal(MessageView message) const {
 
 void Tournament::SendReward(const Entrant& entrant) const {
     Tunnel* tunnel = TunnelOf(entrant);
-    if (!tunnel)
+    if (!tunnel) {
+        // Away from the table, the prize is the only thing to tell.
+        if (entrant.account && entrant.prize > 0)
+            _world.TellChanged(*entrant.account, {money ? _e_currency::vt_chip : _e_currency::gold});
         return;
+    }
     // Whoever goes out without a prize and may still re-enter has no final place yet.
     const bool mayReEnter =
         entrant.prize == 0 && entrant.rank > 1 && entrant.entries <= reEntries && IsLateRegistrationOpen();
@@ -1012,6 +1019,9 @@ void Tournament::OnRebuy(Tunnel& tunnel, _e_mtt_rebuy_type type) {
     if (!Take(tunnel.account, buyIn * count))
         return answer(_e_gcs_err_t::db_insufficient_currency);
     _rebuysBought += buyIn * count;
+    // The seat's rebuy makes the client ask for its gold; a club's chips it must be told of.
+    if (money)
+        _world.TellChanged(tunnel.account, {_e_currency::vt_chip});
     entrant->rebuys += count;
     entrant->rebuyOffered = false;
     entrant->endRebuyDecided = atTheEnd;
@@ -1055,7 +1065,10 @@ void Tournament::OnAddOn(Tunnel& tunnel, _e_mtt_addon_type type) {
     Seat* seat = table ? table->SeatAt(entrant->seat) : nullptr;
     const int count = type == _e_mtt_addon_type::d_addon ? 2 : 1;
     const auto answer = [&](_e_gcs_err_t code, int64_t used) {
-        tunnel.Send(P_TGM_Addon_RES{._errCd = code, .currency = _e_currency::gold, .used_currency = used});
+        tunnel.Send(P_TGM_Addon_RES{._errCd = code,
+                                    .currency = money ? _e_currency::vt_chip : _e_currency::gold,
+                                    .used_currency = used,
+                                    .club_no = money ? money->clubNo : 0});
     };
     if (!seat || entrant->IsOut() || entrant->addOnTaken || !onBreak || !addOn || type == _e_mtt_addon_type::no)
         return answer(_e_gcs_err_t::common_invalid_request, 0);

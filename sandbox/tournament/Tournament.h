@@ -28,6 +28,7 @@ struct Entrant {
     int seat = -1;
     int rank = 0; // the final place, once out
     int64_t prize = 0;
+    std::optional<int32_t> ticket; // the kind of ticket that paid the buy-in and the fee
     bool rebuyOffered = false;
     bool addOnTaken = false;
     int rebuys = 0;               // stacks bought after the buy-in
@@ -114,8 +115,10 @@ public:
 
     // --- What the login server's answers do
 
-    // Empty when it worked. `count` is 2 for a double buy-in.
-    std::optional<_e_lcs_err_t> Register(Account& account, int count);
+    // Empty when it worked. `count` is 2 for a double buy-in. A ticket pays one buy-in and the fee; the rest is paid
+    // in the tournament's money.
+    std::optional<_e_lcs_err_t> Register(Account& account, int count, std::optional<int32_t> ticket = {});
+    // Gives back what the entry cost in money; a ticket that paid it is the caller's to return.
     std::optional<_e_lcs_err_t> Unregister(Account& account);
     // Someone without a client, whose entry a host has let in, is registered as the house's players are. False when
     // the tournament takes no more.

@@ -23,6 +23,30 @@ _e_tour_type TypeOf(const Tournament& tournament) {
     return tournament.sitAndGo ? _e_tour_type::sng_game : _e_tour_type::mtt_game;
 }
 
+// The balance in which an entry's buy-in is paid: a ticket, a club's chips or gold. The answers of a registration and
+// of its take-back name it and tell its change.
+struct Purse {
+    _e_currency currency = _e_currency::gold;
+    int64_t amount = 0;
+    int32_t sequence = 0;
+};
+
+Purse PurseOf(const Tournament& tournament, const Account& account, bool ticket) {
+    if (ticket)
+        return {_e_currency::ticket, account.tickets.Amount(), account.tickets.Sequence()};
+    if (tournament.money)
+        return {_e_currency::vt_chip, tournament.money->balance(account), 0};
+    return {_e_currency::gold, account.gold.Amount(), account.gold.Sequence()};
+}
+
+template <class Answer>
+void Tell(Answer& answer, const Purse& before, const Purse& after) {
+    answer.currency = int32_t(after.currency);
+    answer.changeCurreny = after.amount - before.amount;
+    answer.balance = after.amount;
+    answer.balance_seq = after.sequence;
+}
+
 } // namespace
 
 TournamentPlay::TournamentPlay(World& world, TournamentLobby& lobby, Dealer& dealer, Tickets& tickets)
@@ -272,34 +296,22 @@ void TournamentPlay::Answer(Link& link, const P_MTT_Registration_REQ& request) {
     answer.tour_type = TypeOf(*tournament);
     answer.tour_name = tournament->name;
     answer.si_no = KindOf(*tournament);
-    if (request._ticket != 0 && _tickets.CountFor(account, tournament->number) == 0) {
+    std::optional<int32_t> ticket;
+    if (request._ticket != 0 && !(ticket = _tickets.KindFor(account, tournament->number))) {
         answer.errCd = _e_lcs_err_t::can_not_buyin_ticket;
         return link.Send(answer);
     }
-    const int64_t before = account.gold.Amount();
-    // A ticket pays the buy-in and the fee: the gold is lent for the check and given back.
-    if (request._ticket != 0)
-        account.gold.Add(tournament->buyIn + tournament->fee);
-    if (const auto refused = tournament->Register(account, request._cnt == 2 ? 2 : 1)) {
-        if (request._ticket != 0)
-            account.gold.Set(before);
+    const Purse before = PurseOf(*tournament, account, ticket.has_value());
+    if (const auto refused = tournament->Register(account, request._cnt == 2 ? 2 : 1, ticket)) {
         answer.errCd = *refused;
         return link.Send(answer);
     }
-    if (request._ticket != 0) {
-        account.gold.Set(before);
-        _tickets.Use(account, tournament->number);
-    }
+    if (ticket)
+        _tickets.Take(account, *ticket);
     const Entrant& entrant = *tournament->Find(account);
-    answer.changeCurreny = account.gold.Amount() - before;
-    answer.balance = account.gold.Amount();
-    answer.balance_seq = account.gold.Sequence();
-    if (const auto& money = tournament->money) {
-        answer.currency = int32_t(_e_currency::vt_chip);
-        answer.club_no = money->clubNo;
-        answer.changeCurreny = 0;
-        answer.balance = money->balance(account);
-    }
+    Tell(answer, before, PurseOf(*tournament, account, ticket.has_value()));
+    if (tournament->money)
+        answer.club_no = tournament->money->clubNo;
     answer.table_no = tournament->sitAndGo ? tournament->SitAndGoTable() : entrant.tableNo;
     answer.entry_no = int8_t(entrant.entries);
     answer.re_entry_cnt = int8_t(tournament->reEntries);
@@ -330,12 +342,17 @@ void TournamentPlay::Answer(Link& link, const P_MTT_Registration_Cancel_REQ& req
     }
     answer.tour_type = TypeOf(*tournament);
     answer.tour_name = tournament->name;
-    const int64_t before = link.account->gold.Amount();
-    if (const auto refused = tournament->Unregister(*link.account))
+    Account& account = *link.account;
+    const Entrant* entrant = tournament->Find(account);
+    const std::optional<int32_t> ticket = entrant ? entrant->ticket : std::nullopt;
+    const Purse before = PurseOf(*tournament, account, ticket.has_value());
+    if (tournament->money)
+        answer.club_no = tournament->money->clubNo;
+    if (const auto refused = tournament->Unregister(account))
         answer.errCd = *refused;
-    answer.changeCurreny = link.account->gold.Amount() - before;
-    answer.balance = link.account->gold.Amount();
-    answer.balance_seq = link.account->gold.Sequence();
+    else if (ticket)
+        _tickets.Return(account, *ticket);
+    Tell(answer, before, PurseOf(*tournament, account, ticket.has_value()));
     link.Send(answer);
 }
 
@@ -361,14 +378,16 @@ void TournamentPlay::RegisterAtTable(Tunnel& tunnel, const P_Registration_REQ& r
         return tunnel.Send(answer);
     }
     answer.tour_type = TypeOf(*tournament);
-    answer.currency = tournament->money ? _e_currency::vt_chip : _e_currency::gold;
-    const int64_t before = tunnel.account.gold.Amount();
+    const Purse before = PurseOf(*tournament, tunnel.account, false);
+    answer.currency = before.currency;
     if (tournament->Register(tunnel.account, request._cnt == 2 ? 2 : 1)) {
         answer.errCd = _e_gcs_err_t::common_invalid_request;
         return tunnel.Send(answer);
     }
     answer.table_no = tournament->Find(tunnel.account)->tableNo;
-    answer.changeCurreny = tunnel.account.gold.Amount() - before;
+    answer.changeCurreny = PurseOf(*tournament, tunnel.account, false).amount - before.amount;
+    if (tournament->money)
+        answer.club_no = tournament->money->clubNo;
     tunnel.Send(answer);
     // The offer goes, and the table keeps what the place cost.
     tunnel.Send(P_Registration_CMD{.show_btn = false,

@@ -7,7 +7,7 @@ REGISTER_BEHAVIOUR(TournamentPrizeItem);
 
 namespace {
 
-// The mark of each kind that has one; goods show an icon instead.
+// The mark of each kind that has one; goods show their name alone.
 const char* MarkOf(_e_currency currency) {
     switch (currency) {
     case _e_currency::gold: return "gold";
@@ -42,7 +42,6 @@ void TournamentPrizeItem::ShowMark(const char* mark) {
     _imageMark.SetActive(mark != nullptr);
     if (mark)
         _imageMark.SetSprite(mark);
-    _iconGoods.SetActive(mark == nullptr);
 }
 
 void TournamentPrizeItem::SetPrizeItem(_e_currency currency, int64_t amount, const QString& name, bool isBubble) {
@@ -57,7 +56,6 @@ void TournamentPrizeItem::SetPrizeItem(_e_currency currency, int64_t amount, con
     _textPrize.SetActive(!isCentred);
     if (isCentred) {
         _imageMark.SetActive(false);
-        _iconGoods.SetActive(false);
     } else {
         ShowMark(MarkOf(currency));
         _textPrize.SetText(text);
@@ -71,7 +69,6 @@ void TournamentPrizeItem::SetMarkedText(const QString& mark, const QString& text
         _textCenterTicket.SetActive(false);
     _imageMark.SetActive(true);
     _imageMark.SetSprite(mark);
-    _iconGoods.SetActive(false);
     _textPrize.SetActive(true);
     _textPrize.SetText(text);
     _goBubble.SetActive(false);

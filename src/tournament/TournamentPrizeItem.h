@@ -29,7 +29,6 @@ private:
     void ShowMark(const char* mark);
 
     UI_FIELD(Image, _imageMark);
-    UI_FIELD(Icon, _iconGoods);
     UI_FIELD(Label, _textPrize);
     UI_FIELD(Node, _goBubble);
     UI_OPTIONAL(Label, _textCenterTicket);

@@ -1,4 +1,6 @@
+#include "protocol/lobby/AccountMessages.h"
 #include "protocol/tournament/TournamentEntryMessages.h"
+#include "protocol/tournament/TournamentListMessages.h"
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
@@ -133,6 +135,81 @@ TEST_F(TournamentPlayTest, AMultiTableTournamentSeatsMovesAndReachesItsFinalTabl
     Wait(30s);
     EXPECT_EQ(Switch("tour-state 7015 final"), "true");
     EXPECT_EQ(me.Count<P_TGM_Enter_Final_Table_INFO>(), 1u);
+}
+
+// A registration's answer and its take-back's name the buy-in's currency and its change, and come before the list's
+// change, however it is paid. A ticket goes back to the box, and the gold stays as it was.
+TEST_F(TournamentPlayTest, ARegistrationAndItsTakeBackAnswerInTheBuyInsCurrencyBeforeTheList) {
+    struct Case {
+        const char* paid;
+        int32_t ticket;
+        _e_currency currency;
+        int64_t change;
+        int64_t gold;
+        int64_t tickets;
+    };
+    const Case cases[] = {
+        {"gold", 0, _e_currency::gold, -2'200'00, -2'200'00, 0},
+        {"ticket", 1, _e_currency::ticket, -1, 0, -1},
+    };
+    Switch("ticket 101 1 Me");
+    Ask(P_MTT_Lists_Start_REQ{.s_idx = 0, .e_idx = 50});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        const int64_t gold = account.gold.Amount();
+        const int64_t tickets = account.tickets.Amount();
+        link.inbox.clear();
+        Ask(P_MTT_Registration_REQ{.tournament_id = 7001, ._cnt = 1, ._ticket = c.ticket});
+        ASSERT_FALSE(link.inbox.empty());
+        EXPECT_EQ(link.inbox.front().first, P_MTT_Registration_RES::kId);
+        EXPECT_TRUE(link.Last<P_MTT_Lists_Change_INFO>().has_value());
+        // The client asks for its balances on the answer itself.
+        EXPECT_FALSE(link.Last<P_Balance_Update_Event_INFO>().has_value());
+        const auto answer = link.Last<P_MTT_Registration_RES>().value();
+        ASSERT_EQ(answer.errCd, _e_lcs_err_t::no_error);
+        EXPECT_EQ(std::tuple(answer.currency, answer.changeCurreny, answer.balance),
+                  std::tuple(int32_t(c.currency), c.change, c.ticket ? tickets - 1 : gold + c.change));
+        EXPECT_EQ(account.gold.Amount(), gold + c.gold);
+        EXPECT_EQ(account.tickets.Amount(), tickets + c.tickets);
+
+        link.inbox.clear();
+        Ask(P_MTT_Registration_Cancel_REQ{._tournament_id = 7001});
+        ASSERT_FALSE(link.inbox.empty());
+        EXPECT_EQ(link.inbox.front().first, P_MTT_Registration_Cancel_RES::kId);
+        const auto back = link.Last<P_MTT_Registration_Cancel_RES>().value();
+        ASSERT_EQ(back.errCd, _e_lcs_err_t::no_error);
+        EXPECT_EQ(std::tuple(back.currency, back.changeCurreny), std::tuple(answer.currency, -c.change));
+        EXPECT_EQ(account.gold.Amount(), gold);
+        EXPECT_EQ(account.tickets.Amount(), tickets);
+        Ask(P_Buyin_Ticket_Check_REQ{.tour_no = 7001, .cnt = 1});
+        EXPECT_EQ(link.Last<P_Buyin_Ticket_Check_RES>()->result, 1);
+    }
+}
+
+// An expired ticket pays nothing, though it stays in the box: a valid one of another kind pays, or none does.
+TEST_F(TournamentPlayTest, AnExpiredTicketNeitherPaysNorIsUsedUp) {
+    Switch("ticket 103 1 Me");
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7006, ._cnt = 1, ._ticket = 1});
+    EXPECT_EQ(link.Last<P_MTT_Registration_RES>()->errCd, _e_lcs_err_t::can_not_buyin_ticket);
+    Switch("ticket 102 1 Me");
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7006, ._cnt = 1, ._ticket = 1});
+    EXPECT_EQ(link.Last<P_MTT_Registration_RES>()->errCd, _e_lcs_err_t::no_error);
+    Ask(P_TicketBox_REQ{});
+    const auto box = link.Last<P_TicketBox_RES>().value();
+    ASSERT_EQ(box.ticket_list.size(), 1u);
+    EXPECT_EQ(std::tuple(box.ticket_list[0]._ticket_no, box.ticket_list[0]._ticket_cnt), std::tuple(103, 1));
+}
+
+// Tickets that came from elsewhere (a gift, the reward shop) are counted with the box's and are not lost when one of
+// the box's pays an entry and comes back.
+TEST_F(TournamentPlayTest, TicketsFromElsewhereOutlastTheBoxsOwnChanges) {
+    Switch("balance tickets 3 Me");
+    Switch("ticket 101 1 Me");
+    EXPECT_EQ(account.tickets.Amount(), 4);
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7001, ._cnt = 1, ._ticket = 1});
+    EXPECT_EQ(account.tickets.Amount(), 3);
+    Ask(P_MTT_Registration_Cancel_REQ{._tournament_id = 7001});
+    EXPECT_EQ(account.tickets.Amount(), 4);
 }
 
 // A marathon keeps its field and its four tables, at deep stacks and levels of an hour. A player who sits out there

@@ -201,6 +201,11 @@ TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
     show({.rank = 1234});
     driver.Expect("_textLoserRank", "1,234 th");
 
+    // Goods read their name alone, without a mark.
+    show({.rank = 2, .first_type = _e_currency::merchandise, .first_amount = 1, .first_name = "Watch"});
+    driver.Expect("_prizeFirst", "Watch");
+    EXPECT_FALSE(driver.Sees("_prizeFirst/_imageMark"));
+
     // The bubble's own layout says what the prize is; its cell carries only the prize, a ticket's count bare.
     show({.rank = 7,
           .first_type = _e_currency::ticket,

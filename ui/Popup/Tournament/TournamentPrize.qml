@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// One prize: the mark of its kind, or an icon for goods, and its amount or name. Shared by every tournament screen. A
+// One prize: the mark of its kind and its amount, or the name of goods alone. Shared by every tournament screen. A
 // cell that has the row to itself writes a ticket of a short name across it instead (`ticketWidth` above 0).
 Row {
     property string behaviour: "TournamentPrizeItem"
@@ -12,7 +12,6 @@ Row {
     spacing: 6
 
     Mark { objectName: "_imageMark"; anchors.verticalCenter: parent.verticalCenter; width: 26; height: 26 }
-    Icon { objectName: "_iconGoods"; anchors.verticalCenter: parent.verticalCenter; name: "redeem"; size: 26; color: Theme.gold; visible: false }
     Label { id: text; objectName: "_textPrize"; height: parent.height; role: Theme.Strong; color: Theme.gold }
     Label {
         objectName: ticketWidth > 0 ? "_textCenterTicket" : ""
