@@ -97,12 +97,13 @@ void Tickets::Give(Account& account, int32_t number, int count, bool tell) {
     auto found = std::ranges::find(held, number, &Held::number);
     if (found == held.end())
         found = held.insert(held.end(), {number, 0});
-    found->count = std::max(0, found->count + count);
+    const int before = found->count;
+    found->count = std::max(0, before + count);
+    // Moved by the change alone: tickets that a gift or the reward shop added to the count are no kind of the box,
+    // and setting the count to the box's sum would take them away.
+    if (found->count != before)
+        account.tickets.Add(found->count - before);
     std::erase_if(held, [](const Held& one) { return one.count == 0; });
-    int total = 0;
-    for (const Held& one : held)
-        total += one.count;
-    account.tickets.Set(total);
     if (!tell)
         return;
     if (Link* link = _world.LinkOf(account))

@@ -200,6 +200,18 @@ TEST_F(TournamentPlayTest, AnExpiredTicketNeitherPaysNorIsUsedUp) {
     EXPECT_EQ(std::tuple(box.ticket_list[0]._ticket_no, box.ticket_list[0]._ticket_cnt), std::tuple(103, 1));
 }
 
+// Tickets that came from elsewhere (a gift, the reward shop) are counted with the box's and are not lost when one of
+// the box's pays an entry and comes back.
+TEST_F(TournamentPlayTest, TicketsFromElsewhereOutlastTheBoxsOwnChanges) {
+    Switch("balance tickets 3 Me");
+    Switch("ticket 101 1 Me");
+    EXPECT_EQ(account.tickets.Amount(), 4);
+    Ask(P_MTT_Registration_REQ{.tournament_id = 7001, ._cnt = 1, ._ticket = 1});
+    EXPECT_EQ(account.tickets.Amount(), 3);
+    Ask(P_MTT_Registration_Cancel_REQ{._tournament_id = 7001});
+    EXPECT_EQ(account.tickets.Amount(), 4);
+}
+
 // A marathon keeps its field and its four tables, at deep stacks and levels of an hour. A player who sits out there
 // keeps the seat and the tournament's chips: standing up after the sitting-out limit would pay them out as gold.
 TEST_F(TournamentPlayTest, AMarathonLastsAndASittingOutPlayerKeepsTheSeat) {
