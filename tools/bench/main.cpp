@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -45,6 +46,11 @@ int TournamentSoakPart(int argc, char** argv); // TournamentSoak.cpp
 int DesktopPart(int argc, char** argv);
 
 namespace {
+
+// The exit codes: 0 when every figure is there and within its budget.
+constexpr int kOverBudget = 1;
+constexpr int kUsage = 2;
+constexpr int kMissing = 3; // a figure is missing, whatever the others read
 
 struct Row {
     QString name;
@@ -304,6 +310,10 @@ int TableIdlePart(int argc, char** argv) {
 struct Slowest {
     double ms = 0;
     QString name;
+    // Popups that gave no figure: while one is missing, so is the slowest.
+    QStringList missed;
+
+    void Miss(const QString& popup) { missed += popup; }
 
     // With the processor time that the client's thread spent in it, where that is known.
     void Take(const QString& popup, double spent, double processorMs = -1) {
@@ -346,7 +356,7 @@ void MeasureLobbyPopups(Driver& driver, Slowest& slowest) {
             slowest.Take(name, Milliseconds(steady_clock::now() - started), ThreadCpuMs() - cpuStarted);
         else {
             Note(QString("popup %1 not measured: %2 did not show").arg(name, shows));
-            slowest.Take(name + " (not shown)", 1e9);
+            slowest.Miss(name);
         }
         CloseEveryPopup(driver);
     }
@@ -360,7 +370,8 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
         driver.Wait(0.5);
         if (driver.Sees(shows))
             throw Driver::Failure(shows + " shows before the tap");
-        const QPointF at = Probe::VisibleRect(Probe::Find(button).back()).center();
+        // As a journey's tap does: the game pages, for one, take no input for a moment after they come to rest.
+        const QPointF at = driver.Reach(button);
         Probe::Press(at);
         driver.Step();
         Probe::Draw();
@@ -428,7 +439,7 @@ void MeasureTappedPopups(Driver& driver, Slowest& slowest) {
         } catch (const Driver::Failure& failure) {
             // A popup that cannot be reached leaves its row without a figure, and the bench fails.
             Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
-            slowest.Take(name + " (not reached)", 1e9);
+            slowest.Miss(name);
             home();
         }
     }
@@ -485,7 +496,7 @@ void MeasureTablePopups(Driver& driver, Slowest& slowest) {
             continue;
         } catch (const Driver::Failure& failure) {
             Note(QString("popup %1 not measured: %2").arg(name, failure.what()));
-            slowest.Take(name + " (not reached)", 1e9);
+            slowest.Miss(name);
             driver.Key("Escape");
             driver.Wait(1);
         }
@@ -542,8 +553,11 @@ int TablesPart(int argc, char** argv, bool soak) {
              .arg(*std::ranges::max_element(frames), 0, 'f', 2));
 
     MeasureTablePopups(driver, slowestPopup);
-    Note("the slowest popup is " + slowestPopup.name);
-    PrintRow({"popup_open", slowestPopup.ms, "ms", 33});
+    if (slowestPopup.missed.isEmpty()) {
+        Note("the slowest popup is " + slowestPopup.name);
+        PrintRow({"popup_open", slowestPopup.ms, "ms", 33});
+    } else
+        Note("popup_open not measured: no figure for the " + slowestPopup.missed.join(", ") + " popups");
     if (!soak)
         return 0;
 
@@ -640,7 +654,11 @@ int ScrollPart(int argc, char** argv) {
             row.tableNo = tableNo;
             world.rows.emplace(tableNo, row);
         }
-        driver.Run("tap _tabHome\nwait 1\ntap _tabTables\nwait 1\ntap item_gametype_1\nwait 1");
+        // Through another game's list, so that this one starts from its top: the lobby's list comes back to the
+        // window where it stood, and its window moves one step a push, so a list begun inside the last one's rows
+        // would stop there.
+        driver.Run("tap _tabHome\nwait 1\ntap _tabTables\nwait 1\ntap item_gametype_0\nwait 1\ntap "
+                   "item_gametype_1\nwait 1");
         if (!driver.Sees("_textTableName"))
             driver.Run("tap _goToggleList\nwait 1");
         driver.Until("_textTableName");
@@ -860,7 +878,7 @@ int main(int argc, char** argv) {
         parts = {"splash", "lobby", "table-idle", "tables", "scroll", "members", "ranking", "frame", "desktop"};
     else if (!arguments.isEmpty()) {
         std::cerr << "usage: veltrane-bench [--quick]\n";
-        return 2;
+        return kUsage;
     }
     const QCoreApplication application(argc, argv);
 #ifndef NDEBUG
@@ -934,17 +952,22 @@ int main(int argc, char** argv) {
                          "relay_p99"};
     if (parts.contains("soak"))
         expected += {"soak_growth", "tournament_soak"};
-    bool over = false;
+    QStringList missing;
     for (const QString& name : expected)
-        if (std::ranges::count(rows, name, &Row::name) != 1) {
-            Note(QString("%1: %2 figures").arg(name).arg(std::ranges::count(rows, name, &Row::name)));
-            over = true;
-        }
+        if (const auto figures = std::ranges::count(rows, name, &Row::name); figures != 1)
+            missing += QString("%1 (%2 figures)").arg(name).arg(figures);
+    bool over = false;
     for (const Row& row : rows) {
         PrintRow(row);
-        over = over || !expected.contains(row.name) || !(row.value <= row.budget);
+        if (!expected.contains(row.name) || !std::isfinite(row.value))
+            missing += QString("%1 (not a figure of the bench: %2)").arg(row.name).arg(row.value);
+        over = over || !(row.value <= row.budget);
+    }
+    if (!missing.isEmpty()) {
+        Note("a figure is missing: " + missing.join(", "));
+        return kMissing;
     }
     if (over)
-        Note("over budget, or a figure is missing");
-    return over ? 1 : 0;
+        Note("over budget");
+    return over ? kOverBudget : 0;
 }

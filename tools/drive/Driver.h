@@ -74,6 +74,8 @@ public:
 
     // These wait until the target is visible, at rest, enabled and uncovered.
     void Tap(const QString& target);
+    // Where a tap on the target would land, for a caller that times the press and the release itself.
+    QPointF Reach(const QString& target);
     void Type(const QString& target, const QString& text);
     // `to` is a target, or an offset "DX,DY".
     void Drag(const QString& target, const QString& to);
@@ -105,7 +107,6 @@ public:
 
 private:
     QString RunCommand(const QString& line);
-    QPointF Reach(const QString& target);
     void Settle();
     void AwaitFocus();
     void AwaitAskedFront();

@@ -2,7 +2,6 @@
 
 #include "account/inbox/InboxPanel_Gift.h"
 #include "account/inbox/InboxPanel_Message.h"
-#include "boot/DataManager.h"
 #include "framework/UIUtil.h"
 #include "net/NetworkManager.h"
 
@@ -29,8 +28,6 @@ bool InBoxPopup::ShowPopup() {
     _panelType = E_PANEL_TYPE::Unknown;
     _tabGift.SetOn(true);
     ShowPanel(E_PANEL_TYPE::GIFT);
-    SetGiftAlram(DataManager::inboxGiftAlramCount);
-    SetMessageAlram(DataManager::inboxMessageAlramCount);
     NetworkManager::Instance().lcs_P_InBox_Cnt_REQ();
     return InstantiatePopup::ShowPopup();
 }

@@ -116,13 +116,11 @@ void UserMessagePopup::UpdateMessageList() {
     if (!isGrowth)
         _scrollMessage.ScrollToRow(0);
     _goNoMessageText.SetActive(_isLoaded && _rows.empty());
-    _buttonEdit.SetActive(_isNormal && !_rows.empty());
 }
 
 void UserMessagePopup::SetDeleteMode(bool isDelete) {
     _isNormal = !isDelete;
     _goBottomUI.SetActive(isDelete);
-    _buttonEdit.SetActive(!isDelete && !_rows.empty());
     _scrollMessage.Refresh();
     CheckDeleteList();
 }
