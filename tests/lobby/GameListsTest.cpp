@@ -93,6 +93,25 @@ TEST_F(GameLists, AViewSwitchEndsTheListThatRanAndStartsAtTheTop) {
                   sandbox last RingGame_Table_Info_Start_REQ s_idx=0 e_idx=40)");
 }
 
+// A push moves the list only after a request for the recommended table, which a tap on either view makes.
+TEST_F(GameLists, ATapOnTheViewAlreadyChosenBringsTheNextPushBackToTheRecommendedTable) {
+    // Where the first push put the list.
+    const int recommended = List().FirstShownIndex();
+    List().ScrollToRow(recommended + 15);
+    driver.Wait(1.5);
+    // A table in the window, which the server pushes again as it changes.
+    const QString shown = QString::number(ShownTables().begin()->first);
+    driver.Run("sandbox occupy " + shown + " 2\n wait 1\n sandbox forget");
+    ASSERT_GT(List().FirstShownIndex(), recommended);
+    driver.Run(R"(tap _goToggleList
+                  wait 1
+                  sandbox received RingGame_Table_Info_End_REQ 0
+                  sandbox received RingGame_Table_Info_Start_REQ 0)");
+    EXPECT_GT(List().FirstShownIndex(), recommended);
+    driver.Run("sandbox occupy " + shown + " 3\n wait 1");
+    EXPECT_EQ(List().FirstShownIndex(), recommended);
+}
+
 TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
     driver.Run("sandbox forget");
     ASSERT_TRUE(Terms::SetLanguage("KO"));

@@ -33,6 +33,9 @@ const Push* PushIn(const JQVariant& bag, const char* key) {
 
 void LobbyTableController::Awake() {
     _goListTypeToggle.OnChanged(this, &LobbyTableController::OnViewChosen);
+    // Also a tap on the view already chosen.
+    for (const char* view : {"_goToggleList", "_goToggleGroup"})
+        Button(_goListTypeToggle.Find(view)).OnClick(this, [this] { isRequestList = true; });
     _myMttToggle.OnChanged(this, &LobbyTableController::OnTabChosen);
     _btnFilter.OnClick(this, &LobbyTableController::OnClickFilter);
     _goLeaderBoardBtn.OnClick(this, &LobbyTableController::OnClickLeaderBoardBtn);
@@ -242,7 +245,6 @@ void LobbyTableController::OnViewChosen(int index) {
         return;
     UIUtil::PlayClick();
     Preferences::SetInt(kViewTypeKey, index);
-    isRequestList = true;
     StartFromTop();
 }
 
