@@ -66,8 +66,8 @@ Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumbe
                                   OnUploaded onUploaded) {
     const bool isAvatar = kind == Kind::Avatar;
     // Not a conditional inside the co_await: the compiler would start both uploads. The avatar's overlay comes only
-    // now: the desktop's picker does not pause the client, and the overlay's time limit would run out while the player
-    // looks for a picture.
+    // now: the desktop's picker does not pause the client, so an overlay put up before it would report a network delay
+    // while the player is still looking for a picture.
     Pending<WebAnswer> upload =
         isAvatar ? WebApi::WithOverlay(WebApi::UploadAvatar(jpeg)) : WebApi::UploadClubMark(clubNumber, jpeg);
     const WebAnswer answer = co_await std::move(upload);
