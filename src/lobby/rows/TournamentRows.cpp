@@ -77,7 +77,8 @@ double UntilSecondTurns() {
 } // namespace
 
 void TournamentRow::ShowTournament(const _s_list_info& tournament) {
-    // Pushes come often, and must not send a scrolling title back to its start.
+    // Pushes come often, and must not send a scrolling title back to its start: a long one would never be read to its
+    // end.
     if (tournament.name != _itemData.name)
         _textTitle->SetText(tournament.name);
     _itemData = tournament;
