@@ -77,7 +77,8 @@ double UntilSecondTurns() {
 } // namespace
 
 void TournamentRow::ShowTournament(const _s_list_info& tournament) {
-    // Pushes come often, and must not send a scrolling title back to its start.
+    // Pushes come often, and must not send a scrolling title back to its start: a long one would never be read to its
+    // end.
     if (tournament.name != _itemData.name)
         _textTitle->SetText(tournament.name);
     _itemData = tournament;
@@ -120,7 +121,6 @@ void gridItem_TournamentListItem::Awake() {
 void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     const int64_t now = Now();
     ShowTournament(tournament);
-    _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
     ShowPlayers(_textUserCount, tournament, TournamentOffer::HasStarted(tournament, now));
     ShowBuyIn(_textBuyIn, tournament);
