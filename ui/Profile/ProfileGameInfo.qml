@@ -28,9 +28,10 @@ VStack {
 
         implicitHeight: 72
 
-        Label { id: caption; width: parent.width - value.width - Theme.gap; height: 36; role: Theme.Caption; color: Theme.secondary }
-        Label { id: value; x: parent.width - width; width: 100; height: 36; text: "0%"; role: Theme.Strong; horizontalAlignment: Text.AlignRight }
-        BarGauge { id: gauge; y: 48; width: parent.width; height: 12; fillColor: Theme.jewel }
+        Label { id: caption; width: gauge.width - value.width - Theme.gap; height: 36; role: Theme.Caption; color: Theme.secondary; fit: true }
+        Label { id: value; x: gauge.width - width; width: 84; height: 36; text: "0%"; role: Theme.Strong; horizontalAlignment: Text.AlignRight }
+        // A full share fills 174 units, whatever the column's width.
+        BarGauge { id: gauge; y: 48; width: 174; height: 12; fillColor: Theme.jewel }
     }
 
     behaviour: "ProfileGameInfo"

@@ -45,7 +45,7 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
 
 void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     _diaCount = jewels;
-    const QString price = Format("{0:N0}", jewels);
+    const QString price = QString::number(jewels);
     _textChangeDia.SetText(price);
     _textChangeInactiveDia.SetText(price);
     OnInputNickname(_inputNickname.Text());
