@@ -80,7 +80,7 @@ Routine LobbyMiniProfilePopup::DoGetUserInfo(uint32_t opening) {
     const WebApi::Fields fields{{"uno", _userNo}};
     const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kInformationOperation, fields);
     if (opening != _opening)
-        co_return; // opened again since, perhaps for another player
+        co_return; // a late answer about the player shown before would fill in the player shown now
     if (!answer.json.contains("tier")) {
         if (!answer.Arrived())
             JQDebug::Log("MiniProfilePopup", "Response error {0}", answer.error);

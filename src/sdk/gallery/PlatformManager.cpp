@@ -83,7 +83,7 @@ Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumbe
     if (isAvatar)
         JQDebug::Log(kLog, "resultCode = 0");
     if (request != _requests[static_cast<int>(kind)])
-        co_return; // a later pick has been uploaded since
+        co_return; // a later pick was uploaded: its picture would be shown under this upload's name and version
     const JsonReader reply = answer.Reader();
     Uploaded uploaded{.version = reply.Int("ver"), .name = reply.Text("name")};
     if (!reply.IsUsable() || !Paths::IsPlainFileName(uploaded.name))

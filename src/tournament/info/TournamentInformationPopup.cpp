@@ -164,7 +164,10 @@ Tournament_InformationPopup::E_STATE_TYPE Tournament_InformationPopup::StateFor(
         return !facts.registered ? State::Observe : facts.playing ? State::Enter : State::Finished;
     if (!facts.registered)
         return facts.lateRegistration ? State::Late_Reg : State::Observe;
-    // Still at the table once late registration is over: the player enters, in a club's tournament as well.
+    // A club's tournament offers entering only while late registration is open; afterwards its button reads
+    // "Finished" and still opens the player's table.
+    if (facts.club && !facts.lateRegistration)
+        return State::Finished;
     if (facts.playing)
         return State::Enter;
     return facts.lateRegistration && facts.reEntryPossible ? State::Late_Reg : State::Finished;
