@@ -179,8 +179,9 @@ void ClubTournamentTab::Awake() {
     }
     _sliderStartingChips.OnChanged(
         this, [this] { _textStartingChips.SetText(Format("{0:N0}", (_sliderStartingChips.Step() + 1) * 1000)); });
-    _sliderBlindsUp.OnChanged(this,
-                              [this] { _textBlindsUp.SetTerm("commom_time_min_short", _sliderBlindsUp.Step() + 1); });
+    _sliderBlindsUp.OnChanged(this, [this] {
+        _textBlindsUp.SetText(Terms::Format("common_time_min", Format("{0:N0}", _sliderBlindsUp.Step() + 1)));
+    });
     _sliderLateRegistration.OnChanged(this, [this] {
         _textLateRegistration.SetText(
             Format("{0} {1}", Terms::Get("mtt_blinds_level"), _sliderLateRegistration.Step() + 1));
