@@ -213,6 +213,30 @@ TEST_F(GameLists, TheInTableListAsksForItsFirstWindowAsItOpens) {
                   sandbox received RingGame_Table_Info_Start_REQ 6)");
 }
 
+// Opened for another slot from its club tab, the in-table list starts its public list as a first opening does, with
+// no click and no start of the list that the club tab had ended.
+TEST_F(GameLists, TheInTableListOpenedFromItsClubTabStartsAfresh) {
+    ClubManager::Instance().Clear();
+    ClubInfo club;
+    club.number = 30;
+    club.name = "Zeta Lounge";
+    ClubManager::Instance().AddClub(club.number, club);
+    driver.Run(R"(tap TableRow_401/_textTableName
+                  until Table_1
+                  tap Slot_2
+                  until TableRow_402
+                  tap _goClubBtn
+                  expect _goClub/_textClubName Zeta Lounge
+                  wait 1
+                  sandbox forget)");
+    ASSERT_EQ(VoicesPlaying(), 0);
+    driver.Run("tap Slot_3");
+    EXPECT_EQ(VoicesPlaying(), 1);
+    driver.Run(R"(until TableRow_402
+                  sandbox received RingGame_Table_Info_Start_REQ 3
+                  sandbox received RingGame_Table_Info_End_REQ 0)");
+}
+
 // The in-table list's club tab is there only for a member of some club; it offers the clubs in the order they were
 // joined, and starts on the first of them.
 TEST_F(GameLists, TheInTableClubTabTakesTheClubsInTheOrderTheyWereJoined) {

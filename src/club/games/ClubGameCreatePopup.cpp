@@ -383,6 +383,9 @@ private:
             if (IsActive())
                 AskPresets();
         });
+        // Closed, the two switches keep their states and still go out with the game.
+        _toggleRiskManagerment.OnChanged(this, [this](bool open) { _goRiskManagermentOn.SetActive(open); });
+        _goRiskManagermentOn.SetActive(_toggleRiskManagerment.IsOn());
         _buttonRiskGuide.OnClick(this, [] {
             ShowGuide(GuidePopupType::Large,
                       Format("{0}\n\n{1}\n\n{2}\n\n", Terms::Get("clubgame_riskmanagement_guide"),
@@ -404,6 +407,8 @@ private:
     QString PresetTableName() const override { return GlobalFunction::Utf16ToUtf8(TableName()); }
 
     UI_FIELD(ToggleGroup, _toggleLimit);
+    UI_FIELD(Toggle, _toggleRiskManagerment);
+    UI_FIELD(Node, _goRiskManagermentOn);
     UI_FIELD(Toggle, _toggleRunItMultiTimes);
     UI_FIELD(Toggle, _toggleInsurance);
     UI_FIELD(Button, _buttonRiskGuide);

@@ -120,7 +120,6 @@ void gridItem_TournamentListItem::Awake() {
 void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     const int64_t now = Now();
     ShowTournament(tournament);
-    _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
     ShowPlayers(_textUserCount, tournament, TournamentOffer::HasStarted(tournament, now));
     ShowBuyIn(_textBuyIn, tournament);

@@ -45,7 +45,6 @@ private:
     void ShowOffer(const TournamentOffer& offer);
     void OnClickRegister();
 
-    UI_FIELD(Label, _textStartTime);
     UI_FIELD(Label, _textReMainTime);
     UI_FIELD(TouchArea, _goBubbleIcon);
     UI_FIELD(Node, _goAbnormally);

@@ -12,8 +12,7 @@ Node {
     height: Theme.rowHeight
 
     CardButton { objectName: "_buttonInformation"; anchors.fill: parent }
-    Label { id: start; objectName: "_textStartTime"; x: 16; y: 20; width: 96; height: 38; role: Theme.Strong; size: 28; centered: true }
-    PrizeMark { x: start.x; y: 64; width: start.width }
+    PrizeMark { x: 16; width: 96; anchors.verticalCenter: parent.verticalCenter; size: 56 }
 
     Marquee {
         objectName: "_textTitle"

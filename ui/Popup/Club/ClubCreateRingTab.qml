@@ -132,11 +132,19 @@ Node {
                 spacing: 0
 
                 HStack {
-                    Label { term: "clubgame_risk_management"; Layout.fillWidth: true; role: Theme.Strong; color: Theme.secondary }
+                    Label { term: "clubgame_risk_management"; Layout.fillWidth: true }
                     IconButton { objectName: "_buttonRiskGuide"; icon: "help_outline" }
+                    Switch { objectName: "_toggleRiskManagerment" }
                 }
-                Switch { objectName: "_toggleRunItMultiTimes"; term: "clubgame_run_it_multi" }
-                Switch { objectName: "_toggleInsurance"; term: "clubgame_insurance" }
+                // Closed, the section is its heading alone.
+                VStack {
+                    objectName: "_goRiskManagermentOn"
+                    visible: false
+                    spacing: 0
+
+                    Switch { objectName: "_toggleRunItMultiTimes"; term: "clubgame_run_it_multi" }
+                    Switch { objectName: "_toggleInsurance"; term: "clubgame_insurance" }
+                }
             }
             Item { implicitHeight: Theme.gap / 2 }
         }
