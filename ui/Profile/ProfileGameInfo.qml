@@ -4,10 +4,7 @@ import Kit
 
 // The statistics of one kind of game: three figures, the best hand, and how the player plays as six shares.
 VStack {
-    id: info
-
     property alias rateTerm: rate.term
-    property bool showsPlay: true
 
     component Figure: Panel {
         property alias term: caption.term
@@ -62,7 +59,6 @@ VStack {
         Label { objectName: "_textBesthand"; x: 24 + 5 * 86 + 8; y: 60; width: parent.width - x - 24; height: 108; role: Theme.Strong; wrapMode: Text.WordWrap; verticalAlignment: Text.AlignVCenter }
     }
     Card {
-        visible: info.showsPlay
         implicitHeight: grid.implicitHeight + 2 * Theme.margin
 
         GridLayout {

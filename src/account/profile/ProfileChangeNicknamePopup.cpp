@@ -87,7 +87,8 @@ void ProfileChangeNicknamePopup::OnClickChange() {
     ShowStep(true);
     _btnFree.SetActive(false);
     _btnDiaConfirm.SetActive(false);
-    _goDiaInactiveBtn.SetActive(false);
+    // The price stays in sight, greyed, beside the confirmation.
+    _goDiaInactiveBtn.SetActive(_diaCount != 0);
     _btnConfirm.SetActive(true);
     _textChangeNick.SetText(nickname);
 }

@@ -258,6 +258,8 @@ void LobbyTableController::OnTabChosen(int index) {
 
 void LobbyTableController::OnClickFilter() {
     UIUtil::PlayClick();
+    // Saved filters start the list again from its first row, not at the window it showed: the rows kept from the old
+    // filters above that window would stay on show, though the new ones leave them out.
     _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
 }
 

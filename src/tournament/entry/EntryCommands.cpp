@@ -141,9 +141,10 @@ struct Cmd_P_MTT_Registration_Cancel_RES {
             popups.ShowTournamentConfirmPopup(kPanelUnregistered, info.tour_no, info.tour_name, 0);
         else if (info.tour_type == _e_tour_type::sng_game)
             popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("tournament_reg_cancel"));
-        if (!RefreshBalance(info.club_no))
-            return;
+        RefreshBalance(info.club_no);
         // The player may have unregistered by closing a sit-and-go's table window: the answer shows in the lobby's.
+        // Brought forward for a club the player has left too, where the balance is not asked, or the box or panel
+        // opened above would wait behind the table windows.
         if (DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess())
             desktop->FocusLobby();
     }

@@ -11,7 +11,14 @@ Node {
     behaviour: "gridItem_TournamentListItem"
     height: Theme.rowHeight
 
-    CardButton { objectName: "_buttonInformation"; anchors.fill: parent }
+    CardButton {
+        objectName: "_buttonInformation"
+        anchors.fill: parent
+
+        TierBack { objectName: "_goGoldBack"; metal: Theme.gold }
+        TierBack { objectName: "_goSilverBack"; metal: Theme.secondary }
+        TierBack { objectName: "_goCopperBack"; metal: Theme.orange }
+    }
     PrizeMark { x: 16; width: 96; anchors.verticalCenter: parent.verticalCenter; size: 56 }
 
     Marquee {
