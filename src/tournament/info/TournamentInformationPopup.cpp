@@ -59,7 +59,8 @@ void Tournament_InformationPopup::Awake() {
 bool Tournament_InformationPopup::ShowPopup() {
     const bool shown = InstantiatePopup::ShowPopup();
     _editButtons.SetActive(false);
-    // A refresh may bring another tournament: nothing of the one before may stay.
+    // A refresh may bring another tournament: nothing of the one before may stay. A lobby record kept beside a club's
+    // would be the one the tabs read, and they would stream the tournament shown before.
     SetAuthorizedBuyin(false);
     _item.reset();
     _clubListitem.reset();
