@@ -192,6 +192,8 @@ void MenuTransferPopup::Awake() {
         UIUtil::PlayClick();
         ShowStep(false);
     });
+    // The gold line follows every change of the balance, not only the opening and a transfer: the amount is cut to
+    // the balance of the moment, and a line left at an older figure would show gold that the player no longer has.
     SignalManager::Connect(stringSignalUpdateGold, this, &MenuTransferPopup::UpdateGold);
 }
 
@@ -248,7 +250,9 @@ void MenuTransferPopup::OnClickNext() {
 // plain digits, the field's own cut text "30,000" would show and go as 0.
 void MenuTransferPopup::ShowSendGold(TransferUserInfo target) {
     const std::optional<int64_t> amount = GoldAmount::Parse(_inputGold.Text());
-    if (!amount || *amount < GameConfig::transferGoldMinCount)
+    // A text that is no amount (a stray comma after the digits leaves Next shown) opens no step: the step would
+    // offer the player's amount as a transfer of 0.
+    if (!amount)
         return Tell("wrong_input_amount");
     target.nickname = _inputNickname.Text();
     _target = target;
