@@ -725,7 +725,8 @@ void Clubs::InstallAdministration() {
         link.Send(answer);
     });
 
-    // Pays each listed amount, at most what is owed, from the payer's chips: the pool for hosts, an agent's own.
+    // Pays each listed amount, at most what is owed, from the payer's chips: the pool for hosts, an agent's own. The
+    // answer carries the club's pool in either case.
     const auto pay = [this, Seat, TellChips](Link& link, int32_t clubNumber, const QString& sel,
                                              bool toAgents) -> std::tuple<_e_lcs_err_t, int64_t, int32_t> {
         auto [club, me] = Seat(link, clubNumber);
@@ -744,12 +745,13 @@ void Clubs::InstallAdministration() {
                                     : member->role != Role::Agent &&
                                           (IsHost(me) ? member->agent == 0 : member->agent == me->who.userNo));
             if (!owed || amount < 1 || amount > member->rakebackOwed)
-                return {club_chip_rakeback, from.Amount(), from.Sequence()};
+                return {club_chip_rakeback, club->pool.Amount(), club->pool.Sequence()};
             payments.emplace_back(member, amount);
             total += amount;
         }
         if (!from.Take(total))
-            return {toAgents ? club_agent_chip_rakeback : club_chip_rakeback, from.Amount(), from.Sequence()};
+            return {toAgents ? club_agent_chip_rakeback : club_chip_rakeback, club->pool.Amount(),
+                    club->pool.Sequence()};
         std::vector<ClubTrade::Entry> entries;
         for (auto& [member, amount] : payments) {
             member->rakebackOwed -= amount;
@@ -761,7 +763,7 @@ void Clubs::InstallAdministration() {
         }
         club->RecordTrade(ClubTrade::Rakeback, toAgents || !IsHost(me), *me, _world.scheduler.UnixSeconds(),
                           std::move(entries));
-        return {no_error, from.Amount(), from.Sequence()};
+        return {no_error, club->pool.Amount(), club->pool.Sequence()};
     };
 
     router.On<Link, P_Club_RakeBack_REQ>([pay](Link& link, const auto& request) {

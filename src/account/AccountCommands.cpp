@@ -88,7 +88,8 @@ struct Cmd_P_Get_Balance_RES {
             shop->UpdateInfo();
         if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
             profile->SetCurrency();
-        // An answer about reward points tells them even when they are 0, after the last were spent.
+        // An answer about reward points tells them even when they are 0: left unsaid, the shop would go on showing
+        // the points that were just spent.
         if (data.reward_point != 0 || info.currency == _e_currency::reword_point)
             SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
 
@@ -147,7 +148,7 @@ struct Cmd_P_InBox_List_RES {
     static void Run(const P_InBox_List_RES& info) {
         InBoxPopup* inbox = OpenInbox();
         if (Failed("Cmd_P_InBox_List_RES", info.errCd)) {
-            // The same page is asked for again next time.
+            // Told nothing, the gift list would wait for this page for good and never ask for one again.
             if (inbox)
                 inbox->GiftListFailed();
             return;

@@ -29,6 +29,11 @@ void UIUtil::ShowCountBadge(const Label& badge, int64_t count) {
     badge.SetText(count <= 0 ? QString() : count > kLargestShown ? QString("99+") : QString::number(count));
 }
 
+void UIUtil::ResizeTextByStringLength(const Label& text) {
+    constexpr double kSpare = 18;
+    text.SetSize({text.PreferredWidth() + kSpare, text.Size().height()});
+}
+
 void GlobalFunction::SetGameTypeImage(const Label& first, const Label& second, _e_si_no kind, _e_tour_type tournament) {
     const bool isTournament = kind == _e_si_no::HO_TOURNEY || kind == _e_si_no::OM_TOURNEY;
     if (!first || (isTournament && !second))

@@ -33,7 +33,8 @@ void Join(int slot, TableDataInfo table, Request askForServer) {
         table.clubNumber = ClubManager::Instance().myClubNumber;
     NetworkManager::Instance().SetTableDataInfo(slot, table);
     askForServer(slot);
-    // A choice was made: the list only closes, and its slot waits for the table.
+    // A choice was made: the list only closes, and its slot waits for the table. A tournament's seat too: left open,
+    // the list would cover the table that comes into its slot, and hand that slot to the next join from it.
     if (IngameTableList* list = IngameTableList::Current())
         list->ClosePopup();
 }

@@ -84,14 +84,24 @@ TEST_F(ClubGameRow, TheSeatCountLeadsTheOptionIcons) {
                 names << child.Get("name").toString();
         return names;
     };
+    // Of every slot, shown or not.
+    const auto widths = [&] {
+        std::vector<int> all;
+        for (const Node& child : row.Find("_goUnion").Parent().Children())
+            if (child.Get("objectName").toString() == "_options")
+                all.push_back(qRound(child.Get("width").toDouble()));
+        return all;
+    };
     row.GetBehaviour<gridItem_Club_Game_Table>()->Set(1, {.si_no = _e_si_no::HO_NORMAL,
                                                           .icon = _s_club_list_info::_e_icon(0b101),
                                                           .max = 6,
                                                           .ret_holing = true,
                                                           .is_call_time = true});
     EXPECT_EQ(shownIcons(), QStringList({"filter_6", "savings", "bolt", "timer", "lock_clock"}));
+    EXPECT_EQ(widths(), std::vector<int>({31, 31, 31, 51, 51, 31, 31}));
     row.GetBehaviour<gridItem_Club_Game_Table>()->Set(1, {.si_no = _e_si_no::HO_NORMAL, .max = 9});
     EXPECT_EQ(shownIcons(), QStringList({"filter_9"}));
+    EXPECT_EQ(widths(), std::vector<int>(7, 31));
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST(RingGameForm, APresetComesBackAsItWasSaved) {
         EXPECT_TRUE(FormOf(kind, saved, shown) == form) << form.tableName.toStdString();
     }
     const _s_club_rg_preset ofc = PresetRecord(OpenFace(), openFace, 0, "", "");
-    EXPECT_EQ(ofc.re_buyin, 1234) << "a preset keeps the minimum chips whole";
+    EXPECT_EQ(ofc.re_buyin, 123400) << "a preset keeps the minimum chips in hundredths, as a new game does";
     EXPECT_EQ(CreationRecord(OpenFace(), openFace, "", 1, 0, false).min_chip, 123400) << "a new game, in hundredths";
     EXPECT_EQ(ofc.bb, 0);
 }
@@ -153,7 +153,7 @@ TEST(RingGameForm, ALoadedPresetKeepsWhatTheControlsCannotShow) {
     ofc.go_type = _e_game_option::progressive;
     EXPECT_EQ(FormOf(OpenFace(), ofc, DefaultForm(OpenFace(), 0)).variant, _e_game_option::progressive);
     // Minimum chips above the top of the scale stop at the top.
-    ofc.re_buyin = 999999;
+    ofc.re_buyin = 99999900;
     EXPECT_EQ(FormOf(OpenFace(), ofc, progressive).minimumChips, 40);
     // An Open-face game goes out with its ratholing, but its preset saves none and loading leaves the switch alone.
     Form ratholing = DefaultForm(OpenFace(), 0);

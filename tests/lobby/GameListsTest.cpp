@@ -93,6 +93,25 @@ TEST_F(GameLists, AViewSwitchEndsTheListThatRanAndStartsAtTheTop) {
                   sandbox last RingGame_Table_Info_Start_REQ s_idx=0 e_idx=40)");
 }
 
+// A push moves the list only after a request for the recommended table, which a tap on either view makes.
+TEST_F(GameLists, ATapOnTheViewAlreadyChosenBringsTheNextPushBackToTheRecommendedTable) {
+    // Where the first push put the list.
+    const int recommended = List().FirstShownIndex();
+    List().ScrollToRow(recommended + 15);
+    driver.Wait(1.5);
+    // A table in the window, which the server pushes again as it changes.
+    const QString shown = QString::number(ShownTables().begin()->first);
+    driver.Run("sandbox occupy " + shown + " 2\n wait 1\n sandbox forget");
+    ASSERT_GT(List().FirstShownIndex(), recommended);
+    driver.Run(R"(tap _goToggleList
+                  wait 1
+                  sandbox received RingGame_Table_Info_End_REQ 0
+                  sandbox received RingGame_Table_Info_Start_REQ 0)");
+    EXPECT_GT(List().FirstShownIndex(), recommended);
+    driver.Run("sandbox occupy " + shown + " 3\n wait 1");
+    EXPECT_EQ(List().FirstShownIndex(), recommended);
+}
+
 TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
     driver.Run("sandbox forget");
     ASSERT_TRUE(Terms::SetLanguage("KO"));
@@ -192,6 +211,30 @@ TEST_F(GameLists, TheInTableListAsksForItsFirstWindowAsItOpens) {
                   until TableRow_402
                   sandbox received RingGame_Table_Info_End_REQ 1
                   sandbox received RingGame_Table_Info_Start_REQ 6)");
+}
+
+// Opened for another slot from its club tab, the in-table list starts its public list as a first opening does, with
+// no click and no start of the list that the club tab had ended.
+TEST_F(GameLists, TheInTableListOpenedFromItsClubTabStartsAfresh) {
+    ClubManager::Instance().Clear();
+    ClubInfo club;
+    club.number = 30;
+    club.name = "Zeta Lounge";
+    ClubManager::Instance().AddClub(club.number, club);
+    driver.Run(R"(tap TableRow_401/_textTableName
+                  until Table_1
+                  tap Slot_2
+                  until TableRow_402
+                  tap _goClubBtn
+                  expect _goClub/_textClubName Zeta Lounge
+                  wait 1
+                  sandbox forget)");
+    ASSERT_EQ(VoicesPlaying(), 0);
+    driver.Run("tap Slot_3");
+    EXPECT_EQ(VoicesPlaying(), 1);
+    driver.Run(R"(until TableRow_402
+                  sandbox received RingGame_Table_Info_Start_REQ 3
+                  sandbox received RingGame_Table_Info_End_REQ 0)");
 }
 
 // The in-table list's club tab is there only for a member of some club; it offers the clubs in the order they were

@@ -1,5 +1,6 @@
 // A club's ring game on the sandbox's dealer, as the table's tunnel sees it.
 #include "protocol/club/ClubGameMessages.h"
+#include "protocol/lobby/AccountMessages.h"
 #include "protocol/table/ConnectMessages.h"
 #include "protocol/table/GameFeatureMessages.h"
 #include "protocol/table/GameMessages.h"
@@ -128,6 +129,11 @@ TEST_F(ClubHosting, AnExtensionIsAnsweredThenPushedAndTheEndPaysEveryoneOut) {
     EXPECT_EQ(result.resultList[0].buyinTotal, 8000);
     EXPECT_EQ(result.resultList[0].winLossTotal, 0);
     EXPECT_EQ(me.chips.Amount(), chips);
+    // Stood up and paid out, the player is told that the club's chips changed, and the club's home asks for them.
+    link.Next<P_Seat_RES>(kSlot);
+    link.Next<P_Seat_INFO>(kSlot);
+    EXPECT_EQ(link.Next<P_Balance_Update_Event_INFO>().updateCurrencyList,
+              std::vector<uint8_t>{uint8_t(_e_currency::vt_chip)});
 }
 
 // Wherever the end of a started game moves, by a host's extension, a shift of its end or an automatic extension, the

@@ -200,6 +200,29 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
                   gone Card_back 0)");
 }
 
+// A row's confirm lays its cards out again in the order they came to the row, not in the order of their slots: a card
+// dropped into a gap that another left goes after the cards that were there before it.
+TEST_F(OpenFace, ARowsConfirmKeepsTheOrderItsCardsCameIn) {
+    SitDown("1:5000000:Ann");
+    driver.Run(R"(sandbox ofc-fantasy 3401 0 17
+                  sandbox ofc-deck 3401 0:AsKsQs/JsTs9s2c2d/2h2s5d5c7h/8dTd3cJh
+                  sandbox table-deal 3401 1
+                  until _FantasyLandController
+                  wait 3)");
+    Choose("2c 2d 2h");
+    driver.Run("tap _imageConfirmBtn[1]\n wait 0.6");
+    ASSERT_TRUE(LiesOn("2c", 3) && LiesOn("2d", 4) && LiesOn("2h", 5));
+    Hold(Place("Card_2d"), 1.2);
+    DropAt(Place("Card_As"));
+    Hold(Edge("5d"), 1.2);
+    DropAt(SlotPlace(4));
+    ASSERT_TRUE(LiesOn("5d", 4));
+
+    Choose("7h");
+    driver.Run("tap _imageConfirmBtn[1]\n wait 0.6");
+    EXPECT_TRUE(LiesOn("2c", 3) && LiesOn("2h", 4) && LiesOn("5d", 5) && LiesOn("7h", 6));
+}
+
 TEST_F(OpenFace, ACardStaysUnderThePointerUntilTheTimeRunsOut) {
     SitDown("1:5000000:Ann");
     driver.Run(R"(sandbox ofc-button 3401 1

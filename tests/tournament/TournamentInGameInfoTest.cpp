@@ -177,10 +177,17 @@ TEST(TournamentInfoInGame, ShowsTheClocksAndTheFieldOfTheTablesTournament) {
                   sandbox push MTT_InGame_Change_INFO tour_no=9999 InGame_Detail_update_Info.remain_user_cnt=1
                   wait 0.5
                   expect _textEntries "50 / 96")");
-    // A level whose small blind stays for the next has no end to count to, and stays so.
-    for (const int64_t next : {50, 75}) {
-        table->nextSmallBlind = next;
-        driver.Run(change.arg(50) + "wait 0.2\n expect _textLeftTime --:--");
+    // Only a level whose next one changes nothing has no end to count to; each update judges it anew.
+    const struct {
+        int64_t nextSmall, nextBig, nextAnte;
+        const char* left;
+    } levels[] = {{50, 100, 0, "--:--"}, {50, 100, 25, "0*:*"}, {50, 150, 0, "0*:*"},
+                  {75, 150, 0, "0*:*"},  {50, 100, 0, "--:--"}, {75, 150, 0, "0*:*"}};
+    for (const auto& [nextSmall, nextBig, nextAnte, left] : levels) {
+        table->nextSmallBlind = nextSmall;
+        table->nextBigBlind = nextBig;
+        table->nextAnte = nextAnte;
+        driver.Run(change.arg(50) + "wait 0.2\n expect _textLeftTime " + left);
     }
     // The figures sit with the ranking: an update while the tables are shown is not applied.
     driver.Run(R"(tap "Tables"

@@ -28,7 +28,18 @@ TEST(TournamentInformation, TheMainButtonFollowsTheStateAndTheRegistration) {
         {"running, still playing", {.started = true, .state = play, .registered = true, .playing = true}, State::Enter},
         {"a club player still playing after late registration",
          {.club = true, .started = true, .state = play, .registered = true, .playing = true},
+         State::Finished},
+        {"a club player still playing during late registration",
+         {.club = true, .started = true, .state = play, .registered = true, .playing = true, .lateRegistration = true},
          State::Enter},
+        {"a busted club player with a re-entry left",
+         {.club = true,
+          .started = true,
+          .state = play,
+          .registered = true,
+          .reEntryPossible = true,
+          .lateRegistration = true},
+         State::Late_Reg},
         {"busted with a re-entry left",
          {.started = true, .state = play, .registered = true, .reEntryPossible = true, .lateRegistration = true},
          State::Late_Reg},
@@ -42,6 +53,33 @@ TEST(TournamentInformation, TheMainButtonFollowsTheStateAndTheRegistration) {
     };
     for (const auto& [what, facts, expected] : cases)
         EXPECT_EQ(Popup::StateFor(facts), expected) << what;
+}
+
+// Each list asks for the next window one step away, also when the player has flung far past its edge.
+TEST(TournamentInformation, TheListsMoveTheirWindowOneStepAtATime) {
+    using Requests = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        RowWindow::Shape shape;
+        int first, end, total, shown;
+        Requests expected;
+    } cases[] = {
+        {"59 entries never move", InformationLists::kEntriesWindow, 0, 60, 59, 58, {}},
+        {"near the end", InformationLists::kEntriesWindow, 0, 60, 60, 50, {{15, 75}}},
+        {"not yet near the end", InformationLists::kEntriesWindow, 0, 60, 200, 44, {}},
+        {"back to the top", InformationLists::kEntriesWindow, 15, 75, 200, 20, {{0, 60}}},
+        {"flung back to the top", InformationLists::kEntriesWindow, 45, 105, 200, 5, {{30, 90}}},
+        {"flung past the end", InformationLists::kTablesWindow, 0, 60, 200, 120, {{15, 75}}},
+        {"payouts are 70 rows long", InformationLists::kPrizeWindow, 0, 70, 69, 68, {}},
+        {"payouts near the end", InformationLists::kPrizeWindow, 0, 70, 100, 55, {{15, 85}}},
+    };
+    for (const auto& [what, shape, first, end, total, shown, expected] : cases) {
+        Requests requests;
+        RowWindow window([&](int from, int to) { requests.emplace_back(from, to); }, shape);
+        window.OnPushed(first, end, total);
+        window.OnRowShown(shown);
+        EXPECT_EQ(requests, expected) << what;
+    }
 }
 
 _s_blind Level(int32_t level, bool isBreak = false) {

@@ -50,6 +50,12 @@ Node {
             y: Theme.gap
             width: parent.width - 2 * Theme.gap
             spacing: 8
+            Item {
+                width: choices.width
+                implicitHeight: dropDownClose.height
+
+                IconButton { id: dropDownClose; objectName: "_buttonDropDownClose"; x: parent.width - width; icon: "close"; iconColor: Theme.secondary }
+            }
             Repeater {
                 model: 5
                 ClubSelectRow { objectName: "_clubSelect"; width: choices.width; visible: false }

@@ -17,18 +17,24 @@ Node {
 
     behaviour: "LobbyMainController"
 
-    // Wider than the margins by a gap, which parts one banner from the next.
-    Banners {
-        id: banners
-        x: Theme.margin - Theme.gap / 2
+    // The page scrolls when the tournaments' list, with the height that its controller gives it, leaves no room for
+    // the clubs below.
+    ScrollView {
+        objectName: "_scrHome"
         y: page.topInset
-        width: parent.width - 2 * x
-        height: 196
-    }
-    VStack {
-        anchors { fill: parent; margins: Theme.margin; topMargin: banners.y + banners.height + Theme.gap }
+        width: parent.width
+        height: parent.height - y
+        padding: Theme.margin
         spacing: 10
 
+        // Wider than the margins by a gap, which parts one banner from the next.
+        Banners {
+            Layout.fillWidth: true
+            Layout.leftMargin: -Theme.gap / 2
+            Layout.rightMargin: -Theme.gap / 2
+            Layout.topMargin: -Theme.margin
+            Layout.preferredHeight: 196
+        }
         Heading {
             term: "lobby_quick_seat"
 
@@ -52,8 +58,12 @@ Node {
         Heading { term: "lobby_tournaments" }
         LiveEventStrip { objectName: "_liveEventScroller"; visible: false; Layout.fillWidth: true; Layout.preferredHeight: 120 }
         RecyclingList {
+            // Set by the controller: 430, or 210 below the live-event banners.
+            property real areaHeight: 430
+
             objectName: "_scroll"
-            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: areaHeight
             padding: 0
             sidePadding: 0
             emptyTerm: "lobby_no_tournaments"

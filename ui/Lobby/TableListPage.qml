@@ -5,6 +5,10 @@ import Kit
 Node {
     id: page
 
+    // Where a held icon's tooltip stands above it, as a share of the screen's height (IconTooltip); the in-table list
+    // sets its own.
+    property real tooltipScreenShare: 0
+
     behaviour: "LobbyTableController"
 
     // The lists stand on the page's lower edge, with the heights that their controller gives them; the ring lists,
@@ -65,5 +69,6 @@ Node {
         }
     }
     ListFilterPanel { objectName: "_filterPanel"; anchors { fill: parent; topMargin: pages.pagesTop } }
-    IconTooltip {}
+    // The home page's tooltip lies out of sight behind this page, so the rows here bring their own.
+    IconTooltip { screenShare: page.tooltipScreenShare }
 }

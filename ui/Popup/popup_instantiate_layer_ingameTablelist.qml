@@ -15,6 +15,7 @@ Popup {
         behaviour: "IngameTableController"
         width: parent.width
         height: bar.y
+        tooltipScreenShare: 0.042
     }
     ClubGamesPanel {
         objectName: "_goClub"

@@ -4,10 +4,7 @@ import Kit
 
 // The statistics of one kind of game: three figures, the best hand, and how the player plays as six shares.
 VStack {
-    id: info
-
     property alias rateTerm: rate.term
-    property bool showsPlay: true
 
     component Figure: Panel {
         property alias term: caption.term
@@ -28,9 +25,10 @@ VStack {
 
         implicitHeight: 72
 
-        Label { id: caption; width: parent.width - value.width - Theme.gap; height: 36; role: Theme.Caption; color: Theme.secondary }
-        Label { id: value; x: parent.width - width; width: 100; height: 36; text: "0%"; role: Theme.Strong; horizontalAlignment: Text.AlignRight }
-        BarGauge { id: gauge; y: 48; width: parent.width; height: 12; fillColor: Theme.jewel }
+        Label { id: caption; width: gauge.width - value.width - Theme.gap; height: 36; role: Theme.Caption; color: Theme.secondary; fit: true }
+        Label { id: value; x: gauge.width - width; width: 84; height: 36; text: "0%"; role: Theme.Strong; horizontalAlignment: Text.AlignRight }
+        // A full share fills 174 units, whatever the column's width.
+        BarGauge { id: gauge; y: 48; width: 174; height: 12; fillColor: Theme.jewel }
     }
 
     behaviour: "ProfileGameInfo"
@@ -61,7 +59,6 @@ VStack {
         Label { objectName: "_textBesthand"; x: 24 + 5 * 86 + 8; y: 60; width: parent.width - x - 24; height: 108; role: Theme.Strong; wrapMode: Text.WordWrap; verticalAlignment: Text.AlignVCenter }
     }
     Card {
-        visible: info.showsPlay
         implicitHeight: grid.implicitHeight + 2 * Theme.margin
 
         GridLayout {

@@ -80,7 +80,7 @@ Routine LobbyMiniProfilePopup::DoGetUserInfo(uint32_t opening) {
     const WebApi::Fields fields{{"uno", _userNo}};
     const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kInformationOperation, fields);
     if (opening != _opening)
-        co_return; // opened again since, perhaps for another player
+        co_return; // a late answer about the player shown before would fill in the player shown now
     if (!answer.json.contains("tier")) {
         if (!answer.Arrived())
             JQDebug::Log("MiniProfilePopup", "Response error {0}", answer.error);
@@ -113,7 +113,8 @@ Routine LobbyMiniProfilePopup::DoGetUserInfo(uint32_t opening) {
 }
 
 // Shows every toggle and the Hold'em figures, with the Hold'em toggle on. Switching it on chooses Hold'em as a tap
-// would, so that a popup opened again, whose figures are Hold'em's once more, lets the game chosen before be tapped.
+// would: kept at the game chosen before, a popup opened again would show Hold'em's figures under that game's caption,
+// and a tap on that game would do nothing.
 void LobbyMiniProfilePopup::CheckToggleButton() {
     for (const Toggle& toggle : _toggleGameHistory)
         toggle.SetActive(true);

@@ -120,7 +120,7 @@ Routine LobbyProfilePopup::DoGetStatistics() {
     const WebApi::Fields fields{{"roomtype", static_cast<int>(_roomType)}};
     const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::Profile, kStatisticsOperation, fields);
     if (request != _statisticsRequest)
-        co_return; // a newer request was sent for another choice
+        co_return; // an older answer that came last would show the other room's statistics under this one
     if (!answer.Arrived()) {
         JQDebug::Log(kLog, "Response error {0}", answer.error);
         co_return;

@@ -197,7 +197,7 @@ Routine MiniProfilePopup::DoChangeRelation(RelationChange change) {
     const uint32_t opening = _opening;
     const WebAnswer answer = co_await Relations::Change(_userNo, static_cast<Relations::Action>(change.operation));
     if (opening != _opening)
-        co_return; // the popup shows someone else now, or shows the player afresh
+        co_return; // the relation it answers may be another player's, or older than the one shown now
     if (!answer.Arrived()) {
         JQDebug::Log("MiniProfilePopup", "Response error {0}", answer.error);
     } else if (answer.Succeeded()) {

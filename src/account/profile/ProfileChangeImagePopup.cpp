@@ -71,11 +71,12 @@ void ProfileChangeImagePopup::SetUserImage() {
     MarkBuiltIn(0);
     _goUploadImage.SetActive(true);
     _imageUploadImage.SetActive(false);
-    WebLoadTextureManager::Instance().LoadTextrueByKey(this, imageName, GameConfig::userimage_url,
-                                                       [this](const QString& file) {
-                                                           ShowOwnPicture(file);
-                                                           PopupManager::Instance().HideLoadingUI();
-                                                       });
+    WebLoadTextureManager::Instance().LoadTextrueByKey(
+        this, imageName, GameConfig::userimage_url, [this](const QString& file) {
+            ShowOwnPicture(file);
+            _rtScrollContent.Set("contentHeight", _fisUploadImageShowHeight);
+            PopupManager::Instance().HideLoadingUI();
+        });
 }
 
 void ProfileChangeImagePopup::SetCountry() {

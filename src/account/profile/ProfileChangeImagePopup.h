@@ -28,6 +28,7 @@ private:
     UI_FIELD(PlayerPortrait, _playerPortrait);
     UI_FIELD(Image, _imageFlag);
     UI_FIELD(Label, _textCountryName);
+    UI_FIELD(Node, _rtScrollContent);
     UI_FIELD(Button, _goUploadImage);
     UI_FIELD(Image, _imageUploadImage);
     UI_FIELD(Node, _goUploadImageSelect);
@@ -37,6 +38,9 @@ private:
     UI_FIELD(Button, _btnChangeFlag);
     UI_FIELD(Button, _btnConfirm);
     UI_FIELD(Button, _buttonClose);
+
+    // The scroll content's height once the own picture is shown.
+    static constexpr double _fisUploadImageShowHeight = 1540;
 
     int _selectIndex = 0; // 0 is the own picture
     int32_t _imageVer = 0;

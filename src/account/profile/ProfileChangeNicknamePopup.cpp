@@ -45,7 +45,7 @@ bool ProfileChangeNicknamePopup::ShowPopup() {
 
 void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     _diaCount = jewels;
-    const QString price = Format("{0:N0}", jewels);
+    const QString price = QString::number(jewels);
     _textChangeDia.SetText(price);
     _textChangeInactiveDia.SetText(price);
     OnInputNickname(_inputNickname.Text());
@@ -87,7 +87,8 @@ void ProfileChangeNicknamePopup::OnClickChange() {
     ShowStep(true);
     _btnFree.SetActive(false);
     _btnDiaConfirm.SetActive(false);
-    _goDiaInactiveBtn.SetActive(false);
+    // The price stays in sight, greyed, beside the confirmation.
+    _goDiaInactiveBtn.SetActive(_diaCount != 0);
     _btnConfirm.SetActive(true);
     _textChangeNick.SetText(nickname);
 }

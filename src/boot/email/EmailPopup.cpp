@@ -20,12 +20,14 @@ private:
 
     void Awake() override;
     void OnClick(const Button& button, std::function<void()> action);
+    void SetEmail(const QString& email);
     void SetType(Type type);
     void OnClickVerificationSuccessConfirm();
     void AskToUnlink(const char* titleTerm, Then then);
 
     UI_FIELD(Label, _textTitle);
     UI_FIELD(Label, _textEmail);
+    UI_FIELD(Icon, _goCheckMark);
     UI_FIELD(Node, _goVerificationSuccess);
     UI_FIELD(Node, _goLinkedState);
     UI_FIELD(Node, _goUnlinkedAndChange);
@@ -66,10 +68,19 @@ void EmailPopup::OnClick(const Button& button, std::function<void()> action) {
 }
 
 bool EmailPopup::ShowPopup() {
-    _textEmail.SetText(GetParam().GetString("Email"));
+    SetEmail(GetParam().GetString("Email"));
     SetType(GetParam().Get<Type>("Type"));
     SoundManager::Instance().PlaySound(Sound::Popup);
     return InstantiatePopup::ShowPopup();
+}
+
+// The address sits where the template centres it, at its own length, with the check mark just left of it.
+void EmailPopup::SetEmail(const QString& email) {
+    _textEmail.SetText(email);
+    UIUtil::ResizeTextByStringLength(_textEmail);
+    const auto half = [](double width) { return static_cast<int>(width / -2); };
+    _goCheckMark.SetLocalPosition({double(half(_goCheckMark.Size().width()) + half(_textEmail.Size().width())),
+                                   _goCheckMark.LocalPosition().y()});
 }
 
 void EmailPopup::SetType(Type type) {

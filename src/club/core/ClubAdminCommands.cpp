@@ -376,14 +376,10 @@ struct Cmd_P_Club_RakeBack_RES {
         ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
         if (!club)
             return;
-        // An agent pays from his agent chips: the answer's balance is those, and the club's balances are asked
-        // again so that every one of them is current.
-        const bool isAgent = club->memberType == ClubMemberType::Agent;
-        if (IsSuccess(info.errCd) && isAgent)
-            club->SetAgentChips(info.balance, info.balance_seq);
-        else if (IsSuccess(info.errCd))
-            club->SetClubChips(info.balance, info.balance_seq);
-        if (isAgent)
+        club->SetClubChips(info.balance, info.balance_seq);
+        // An agent pays from his own agent chips, which this answer does not carry: unasked, his popup and his home
+        // would go on showing what he held before he paid.
+        if (club->memberType == ClubMemberType::Agent)
             NetworkManager::Instance().lcs_P_Get_Balance_REQ(_e_currency::vt_chip, info.club_no, true);
         ReloadRakeback();
     }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kTapGuardSeconds = 2;
 constexpr double kClockSeconds = 0.01;
+// Option slots are 31 wide; the club's call-time and ratholing marks take 51.
+constexpr int kOptionWidth = 31;
+constexpr int kClubOptionWidth = 51;
 
 // The seat count's icon, in the first slot of a ring game's icons.
 const char* SeatCountIcon(int32_t seats) {
@@ -64,8 +67,10 @@ void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& 
     _textName.SetText(game.name);
     _goAuthorized.SetActive(game.authorized);
     _goUnion.SetActive(game.union_no != 0);
-    for (const Icon& slot : _options)
+    for (const Icon& slot : _options) {
         slot.SetActive(false);
+        slot.Set("width", kOptionWidth);
+    }
 
     // Only a tournament's card answers a tap; a ring game is joined by its button.
     _buttonInformation.SetInteractable(TableCommonFuction::IsTounamentGame(game.si_no));
@@ -105,9 +110,10 @@ void gridItem_Club_Game_Table::SetRing() {
     _instant = game.is_start ? GlobalFunction::ToLocalTime(game.time) : QDateTime();
 
     size_t slot = 0;
-    const auto use = [&](const char* icon) {
+    const auto use = [&](const char* icon, int width = kOptionWidth) {
         if (slot < _options.size()) {
             _options[slot].SetIcon(icon);
+            _options[slot].Set("width", width);
             _options[slot++].SetActive(true);
         }
     };
@@ -117,9 +123,9 @@ void gridItem_Club_Game_Table::SetRing() {
         if (static_cast<uint32_t>(game.icon) & option.bit)
             use(option.icon);
     if (game.is_call_time)
-        use("timer");
+        use("timer", kClubOptionWidth);
     if (game.ret_holing)
-        use("lock_clock");
+        use("lock_clock", kClubOptionWidth);
 }
 
 void gridItem_Club_Game_Table::SetTournament() {

@@ -165,8 +165,7 @@ _s_club_rg_preset PresetRecord(const Kind& kind, const Form& form, uint8_t slot,
             .rake_cap = game.rake_cap,
             .auto_start = game.auto_start,
             .running_time = game.running_time,
-            // Whole chips here, though the creation record carries them in hundredths.
-            .re_buyin = kind.openFace ? int32_t(form.minimumChips) : 0,
+            .re_buyin = game.min_chip, // hundredths, as in the creation record
             .auto_extention_ofoff = game.autoextention,
             .auto_table_generation_onoff = game.autocopy,
             // An Open-face preset keeps no ratholing, though its game is created with one.
@@ -211,7 +210,7 @@ Form FormOf(const Kind& kind, const _s_club_rg_preset& preset, const Form& curre
         else if (preset.go_type == _e_game_option::progressive)
             form.variant = _e_game_option::progressive;
         const int64_t top = MinimumChipsTop(kind.stakes[size_t(form.stakePosition)].big, form.minBuyinBB);
-        form.minimumChips = std::clamp<int64_t>(preset.re_buyin, 0, top);
+        form.minimumChips = std::clamp<int64_t>(preset.re_buyin / 100, 0, top);
     } else {
         // The big blind decides when both blinds are on the scale; a big blind off it keeps the small blind's.
         for (const Stake& stake : kind.stakes) {

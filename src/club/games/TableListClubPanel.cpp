@@ -22,7 +22,11 @@ class TableList_ClubPanel final : public Behaviour {
         });
         _buttonArrow.OnClick(this, [this] {
             UIUtil::PlayClick();
-            _goDropDown.SetActive(!_goDropDown.IsActiveSelf());
+            _goDropDown.SetActive(true);
+        });
+        _buttonDropDownClose.OnClick(this, [this] {
+            UIUtil::PlayClick();
+            _goDropDown.SetActive(false);
         });
     }
 
@@ -75,7 +79,8 @@ class TableList_ClubPanel final : public Behaviour {
         clubs.myClubNumber = _selectClubNumber;
         _textClubName.SetText(club->name);
         ShowChips({});
-        // The registry may not know the chips yet, when the club's home has not been opened.
+        // The registry knows a club's chips only once its home or one of its tables has been opened; without asking,
+        // the panel would show 0 chips for every other club the player holds chips in.
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(_selectClubNumber);
         NetworkManager::Instance().lcs_club_P_Club_Game_List_Start_REQ(
             _selectClubNumber, club->unionNumber, 0, kGameListRows, _e_filter_hide{}, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -100,6 +105,7 @@ class TableList_ClubPanel final : public Behaviour {
     UI_FIELD(Label, _textClubChip);
     UI_FIELD(Node, _goDropDown);
     UI_FIELD(Button, _buttonArrow);
+    UI_FIELD(Button, _buttonDropDownClose);
     UI_FIELDS(gridItem_TableList_clubSelectItem, _clubSelect);
 
     std::vector<_s_club_list_info> _listClubGameInfo;

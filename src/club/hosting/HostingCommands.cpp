@@ -98,6 +98,8 @@ struct Cmd_P_Club_Game_Start_INFO {
             return;
         table->isClubGameStarted = true;
         popups->ClosePopup(PopupType::ClubHomeGameStart);
+        // An end of 0 is none given, as in the club table data: taken as 1970 it would read as long past, and every
+        // warning before the end would come at once.
         SetExpiry(*table, *view, info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime());
         if (auto* holdem = dynamic_cast<NHPLOGameTable*>(view))
             holdem->DisplayInfo(*table);
@@ -114,6 +116,7 @@ struct Cmd_P_Club_Game_Update_INFO {
             return;
         table->autoExtensionRemainCnt = info.autoExtensionRemainCnt;
         table->autoCopyRemainCnt = info.autoCopyRemainCnt;
+        // An end of 0 is none given (see the start push).
         const QDateTime expiry = info.expireTime != 0 ? GlobalFunction::ToLocalTime(info.expireTime) : QDateTime();
         if (!view) {
             table->clubGameExpireTime = expiry;

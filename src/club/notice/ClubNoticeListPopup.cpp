@@ -109,12 +109,9 @@ public:
         return shown;
     }
 
-    void ReloadFromFirstPage() override {
-        _isLoaded = false;
-        _opened.clear();
-        _listNotification.Reload();
-        UpdateView();
-    }
+    // The rows on screen stay until page 1 has come, and stay when it fails: emptied at once, a refused reload would
+    // leave a blank list, with neither the notices nor the word that there are none.
+    void ReloadFromFirstPage() override { _listNotification.ReloadInPlace(); }
 
 private:
     void Awake() override {
@@ -174,6 +171,9 @@ private:
             co_return;
         _isLoaded = true;
         UpdateView();
+        // The first page builds the list anew, from its top.
+        if (ask.page == 1)
+            _scroll.ScrollToRow(0);
     }
 
     Routine DoDeleteRead() {
@@ -192,7 +192,7 @@ private:
     int32_t _clubNumber = 0;
     PagedList<ClubNotification> _listNotification{ClubNotices::kPageRows, PageEnd::ShortPage,
                                                   [this](PageAsk ask) { StartRoutine(DoLoadPage(ask)); }};
-    std::set<int32_t> _opened; // read since their page came
+    std::set<int32_t> _opened; // read in this opening, whatever page is shown since
     bool _isLoaded = false;
     bool _isClick = false; // the delete button is locked
 };

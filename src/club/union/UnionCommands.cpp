@@ -95,7 +95,7 @@ struct Cmd_P_Club_Join_Union_Before_RES {
             return;
         const int32_t clubNumber = info.club_no;
         const QString unionId = info.uinon_id;
-        Ask(Terms::Format("union_join_result_main", QString(info.uinon_name)), [clubNumber, unionId] {
+        Ask(Terms::Get("union_join_result_main"), [clubNumber, unionId] {
             NetworkManager::Instance().lcs_club_P_Club_Join_Union_REQ(clubNumber, unionId);
             PopupManager::Instance().ClosePopup(PopupType::UnionCreateJoin);
         });
@@ -144,11 +144,10 @@ struct Cmd_P_Club_Union_Info_RES {
                      info.union_id);
         if (Failed(info.errCd, "Cmd_P_Club_Union_Info_RES"))
             return;
-        if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no)) {
-            club->unionNumber = info.union_no;
-            club->unionMaster = info.union_master == 1;
+        // The decision answers lower the club's count of waiting clubs and show the badges from it: left at what the
+        // home was opened with, the badges would go out after one decision while clubs that applied since still wait.
+        if (ClubInfo* club = ClubManager::Instance().GetClub(info.club_no))
             club->unionReq = info.union_req;
-        }
         PopupManager::Instance().ShowUnionMenuPopup(info.club_no, info);
         if (ClubHomeScreen* home = FindClubHostHome(info.club_no))
             home->ShowUnionIcon(info.union_req > 0);

@@ -149,6 +149,8 @@ void OpenTournamentTable(const P_MTT_Open_Table_REQ_PC& request) {
         return;
     }
     const int gcKey = TableCommonFuction::GetEmptyTableIndex(true);
+    // With no free slot the limit's box opens in the lobby, which must come to the front: the request came from a
+    // table's window, and the box would stay hidden behind it.
     if (gcKey < 0)
         return DesktopWindows::FocusLobby();
     NetworkManager& network = NetworkManager::Instance();

@@ -76,6 +76,8 @@ class TestHandCaculator final : public Behaviour {
         for (;;) {
             PlayRandomHandTest();
             co_await Seconds(kAutoInterval);
+            // Two pictures a second: a name to the second, with the minute in place of anything finer, would have
+            // each overwrite the one before it, so the name ends in milliseconds.
             if (_autoScreenShot.IsOn())
                 Probe::Photograph(Paths::Data(
                     "TestScreenshot/" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss_zzz") + ".png"));

@@ -26,6 +26,7 @@ void PlayerPortrait::SetAvatar(const QString& imageName) {
     const bool custom = !imageName.isEmpty() && GlobalFunction::IsCustomAvatarImage(imageName);
     if (imageName == _imageName && !custom)
         return;
+    // Also for a built-in avatar: a download still under way for the previous player would arrive later and cover it.
     Clear();
     _imageName = imageName;
     if (!custom) {

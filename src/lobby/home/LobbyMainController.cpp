@@ -100,6 +100,7 @@ void LobbyMainController::UpdateShortCutData() {
 void LobbyMainController::CheckLiveEvent() {
     const bool shows = TournamentManager::Instance().IsExistLiveEvent();
     _liveEventScroller->SetActive(shows);
+    _scroll.Set("areaHeight", shows ? 210 : 430);
     if (shows)
         _liveEventScroller->Initialize(LiveEventScroller::GetLiveEventData_Vietanam(), [](item_LiveEventBanner& item) {
             JQDebug::Log("LobbyTableController", "item Click : {0}", item.Root().Name());

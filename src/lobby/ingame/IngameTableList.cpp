@@ -36,6 +36,9 @@ IngameTableList* IngameTableList::Current() {
 void IngameTableList::Awake() {
     _buttonClose.OnClick(this, &IngameTableList::OnClickClose);
     _tabs.OnChanged(this, [this](int tab) {
+        // Opening on the public tab is no tap: it neither clicks nor asks for the list it is about to start afresh.
+        if (_isOpening)
+            return;
         UIUtil::PlayClick();
         ShowTab(tab == kPublicTab);
     });
@@ -53,7 +56,9 @@ bool IngameTableList::ShowPopup() {
     if (!InstantiatePopup::ShowPopup())
         return false;
     _goClubBtn.SetActive(ClubManager::Instance().GetClubCount() > 0);
+    _isOpening = true;
     _tabs.Select(kPublicTab);
+    _isOpening = false;
     // The list is open on its public tab already as its first page starts the list, and then it starts it once more.
     _ingameController->isInFront = true;
     _ingameController->Initialize(GetParam().Get("gameType", E_GAME_TYPE::NLH));

@@ -44,4 +44,5 @@ private:
     UI_FIELD(Button, _buttonClose);
 
     int _index = -1;
+    bool _isOpening = false;
 };

@@ -33,6 +33,9 @@ const Push* PushIn(const JQVariant& bag, const char* key) {
 
 void LobbyTableController::Awake() {
     _goListTypeToggle.OnChanged(this, &LobbyTableController::OnViewChosen);
+    // Also a tap on the view already chosen.
+    for (const char* view : {"_goToggleList", "_goToggleGroup"})
+        Button(_goListTypeToggle.Find(view)).OnClick(this, [this] { isRequestList = true; });
     _myMttToggle.OnChanged(this, &LobbyTableController::OnTabChosen);
     _btnFilter.OnClick(this, &LobbyTableController::OnClickFilter);
     _goLeaderBoardBtn.OnClick(this, &LobbyTableController::OnClickLeaderBoardBtn);
@@ -242,7 +245,6 @@ void LobbyTableController::OnViewChosen(int index) {
         return;
     UIUtil::PlayClick();
     Preferences::SetInt(kViewTypeKey, index);
-    isRequestList = true;
     StartFromTop();
 }
 
@@ -256,6 +258,8 @@ void LobbyTableController::OnTabChosen(int index) {
 
 void LobbyTableController::OnClickFilter() {
     UIUtil::PlayClick();
+    // Saved filters start the list again from its first row, not at the window it showed: the rows kept from the old
+    // filters above that window would stay on show, though the new ones leave them out.
     _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
 }
 

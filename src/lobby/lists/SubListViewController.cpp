@@ -128,7 +128,7 @@ Node SubListViewController::BuildTable(int line) {
                 .isRecommend = isRecommend,
                 .isFocused = isFocused,
                 .isRequestList = _controller->isRequestList,
-                .onClickTableInfoItem = [this, line](int32_t tableNo) { OnClickTableInfoItem(tableNo, line); }});
+                .onClickTableInfoItem = [this](int32_t tableNo) { OnClickTableInfoItem(tableNo); }});
     return row;
 }
 
@@ -175,23 +175,11 @@ void SubListViewController::FocusRecommended() {
     _controller->isRequestList = false;
 }
 
-void SubListViewController::OnClickTableInfoItem(int32_t tableNo, int line) {
+void SubListViewController::OnClickTableInfoItem(int32_t tableNo) {
     if (_previewedTable == tableNo)
         return ClosePreview();
     _previewedTable = tableNo;
     mListView.Refresh();
-    RevealLine(line);
-}
-
-// A row that has grown past the list's lower edge moves up until all of it shows.
-void SubListViewController::RevealLine(int line) {
-    const auto bottomOf = [](const Node& node) { return node.Position().y() + node.Size().height() / 2; };
-    for (int first = mListView.FirstShownIndex() + 1; first <= line; ++first) {
-        const Node row = mListView.ShownRow(line);
-        if (row && bottomOf(row) <= bottomOf(mListView))
-            return;
-        mListView.ScrollToRow(first);
-    }
 }
 
 void SubListViewController::ClosePreview() {

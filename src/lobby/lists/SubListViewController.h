@@ -42,8 +42,7 @@ private:
     template <class Row>
     int FirstRecommended();
     void FocusRecommended();
-    void OnClickTableInfoItem(int32_t tableNo, int line);
-    void RevealLine(int line);
+    void OnClickTableInfoItem(int32_t tableNo);
 
     UI_FIELD(ListView, mListView);
 

@@ -95,6 +95,7 @@ TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64
         if (tournament.time_end <= 0)
             return {};
         return {Terms::Get("mtt_info_time3") + ' ' + Date(tournament.time_end, "{0} {1},  {2}"), "negative"};
+    // A recycled row would otherwise go on showing the line of the tournament it showed before.
     default: return {};
     }
 }

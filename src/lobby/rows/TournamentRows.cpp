@@ -77,13 +77,13 @@ double UntilSecondTurns() {
 } // namespace
 
 void TournamentRow::ShowTournament(const _s_list_info& tournament) {
-    // Pushes come often, and must not send a scrolling title back to its start.
+    // Pushes come often, and must not send a scrolling title back to its start: a long one would never be read to its
+    // end.
     if (tournament.name != _itemData.name)
         _textTitle->SetText(tournament.name);
     _itemData = tournament;
     Root().SetName("Tournament_" + QString::number(tournament.tournament_id));
     _imagePrize.Set("picture", tournament.icon_type);
-    _imagePrize.Set("tier", int{tournament.tour_color});
     for (size_t bit = 0; bit < _goIcon.size(); ++bit)
         _goIcon[bit].SetActive(tournament.icon >> bit & 1);
 }
@@ -120,7 +120,9 @@ void gridItem_TournamentListItem::Awake() {
 void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     const int64_t now = Now();
     ShowTournament(tournament);
-    _textStartTime.SetText(GlobalFunction::ToLocalTime(tournament.time_start).toString("HH:mm"));
+    _goGoldBack.SetActive(tournament.tour_color == 3);
+    _goSilverBack.SetActive(tournament.tour_color == 2);
+    _goCopperBack.SetActive(tournament.tour_color == 1);
     _textPrizePool.SetText(GlobalFunction::DisplayChipText(tournament.prize_pool));
     ShowPlayers(_textUserCount, tournament, TournamentOffer::HasStarted(tournament, now));
     ShowBuyIn(_textBuyIn, tournament);

@@ -45,7 +45,9 @@ private:
     void ShowOffer(const TournamentOffer& offer);
     void OnClickRegister();
 
-    UI_FIELD(Label, _textStartTime);
+    UI_FIELD(Node, _goGoldBack);
+    UI_FIELD(Node, _goSilverBack);
+    UI_FIELD(Node, _goCopperBack);
     UI_FIELD(Label, _textReMainTime);
     UI_FIELD(TouchArea, _goBubbleIcon);
     UI_FIELD(Node, _goAbnormally);

@@ -1,7 +1,7 @@
 #include "lobby/shell/LobbyController.h"
 
 #include "boot/GameConfig.h"
-#include "boot/WebApi.h"
+#include "boot/OverlaidWebCall.h"
 #include "engine/Input.h"
 #include "engine/services/Preferences.h"
 #include "framework/JQDebug.h"
@@ -130,7 +130,7 @@ void LobbyController::RefreshMessageCount() {
 
 Routine LobbyController::FetchMessageCount() {
     const WebApi::Fields none;
-    const WebAnswer answer = co_await WebApi::Call(WebApi::Endpoint::User, kUnreadMessagesOperation, none);
+    const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::User, kUnreadMessagesOperation, none);
     const JsonReader reader = answer.Reader();
     const int count = reader.Int("new");
     if (!answer.Succeeded() || !reader.IsUsable())

@@ -66,8 +66,8 @@ Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumbe
                                   OnUploaded onUploaded) {
     const bool isAvatar = kind == Kind::Avatar;
     // Not a conditional inside the co_await: the compiler would start both uploads. The avatar's overlay comes only
-    // now: the desktop's picker does not pause the client, and the overlay's time limit would run out while the player
-    // looks for a picture.
+    // now: the desktop's picker does not pause the client, so an overlay put up before it would report a network delay
+    // while the player is still looking for a picture.
     Pending<WebAnswer> upload =
         isAvatar ? WebApi::WithOverlay(WebApi::UploadAvatar(jpeg)) : WebApi::UploadClubMark(clubNumber, jpeg);
     const WebAnswer answer = co_await std::move(upload);
@@ -83,7 +83,7 @@ Routine PlatformManager::DoUpload(Kind kind, uint32_t request, int32_t clubNumbe
     if (isAvatar)
         JQDebug::Log(kLog, "resultCode = 0");
     if (request != _requests[static_cast<int>(kind)])
-        co_return; // a later pick has been uploaded since
+        co_return; // a later pick was uploaded: its picture would be shown under this upload's name and version
     const JsonReader reply = answer.Reader();
     Uploaded uploaded{.version = reply.Int("ver"), .name = reply.Text("name")};
     if (!reply.IsUsable() || !Paths::IsPlainFileName(uploaded.name))

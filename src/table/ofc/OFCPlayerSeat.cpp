@@ -45,6 +45,7 @@ void OFCPlayerSeat::Forget() {
     _look = {.isMySeat = IsMySeat(), .order = _look.order};
     _isConfirmed = _isRebuy = _hasResult = false;
     _placingOrder.clear();
+    _joinOrder.clear();
     if (_moveCardController)
         _moveCardController->Reset();
     _cards->Reset();
@@ -146,6 +147,7 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
     seat->isMyTurn = true;
     _isConfirmed = false;
     _placingOrder.clear();
+    _joinOrder.clear();
     _look.chosen.clear();
     _look.carried.clear();
     _look.handSlot.clear();

@@ -62,6 +62,8 @@ private:
     void DrawMarkers();
 
     void Move(int card, int slot);
+    // The deal's cards in that row, in the order they came to it.
+    std::vector<int> RowInJoinOrder(const OFCPlacement& deal, int row) const;
     std::vector<int> TakenHandSlots(const OFCPlacement& deal) const;
     void ShowNotice(const QString& term) const;
     void OnClickCardConfirm();
@@ -80,6 +82,7 @@ private:
     std::weak_ptr<SeatInfo> _drawnSeat;
     OFCSeatCards::Look _look;
     std::vector<int> _placingOrder; // the deal's cards on the board, by deal index, as the server was told of them
+    std::vector<int> _joinOrder;    // the same cards in the order each last came to its slot
     // The server has accepted the deal, and its board has yet to come. The cards stay still meanwhile: a move now
     // would show a board that the server no longer takes.
     bool _isConfirmed = false;

@@ -58,8 +58,11 @@ void OFCPlayerSeat::Move(int card, int slot) {
     else if (std::ranges::count(order, card) == 0)
         order.push_back(card);
     _placingOrder = std::move(order);
-    if (slot != OFCPlacement::kInHand)
+    std::erase(_joinOrder, card);
+    if (slot != OFCPlacement::kInHand) {
+        _joinOrder.push_back(card);
         _look.handSlot.erase(card);
+    }
     record._dealCardList[card]._toPCardPosNum = move._pcardPosNum;
     NetworkManager::Instance().gameofc_Arrange_Card_Change_REQ(GetGCKey(), move);
 }
@@ -119,12 +122,22 @@ void OFCPlayerSeat::ReturnToHandSlot(int card, QPointF point) {
     ChangeChoiceCard({});
 }
 
-// Lays the row out again from its left end, with the chosen cards after its own.
+// Cards restored with their deal come first, from the left; those placed since follow in the order they came.
+std::vector<int> OFCPlayerSeat::RowInJoinOrder(const OFCPlacement& deal, int row) const {
+    std::vector<int> cards = deal.InRow(row);
+    std::ranges::stable_sort(cards, {}, [this](int card) {
+        const auto joined = std::ranges::find(_joinOrder, card);
+        return joined == _joinOrder.end() ? -1 : joined - _joinOrder.begin();
+    });
+    return cards;
+}
+
+// Lays the row out again from its left end, in the order its cards came to it and with the chosen cards after them.
 void OFCPlayerSeat::ConfirmRow(int row) {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     if (!deal || _look.chosen.size() > deal->FreeSlots(row).size())
         return;
-    std::vector<int> cards = deal->InRow(row);
+    std::vector<int> cards = RowInJoinOrder(*deal, row);
     cards.insert(cards.end(), _look.chosen.begin(), _look.chosen.end());
     for (int i = 0; i < std::ssize(cards); ++i)
         Move(cards[i], FirstSlot(row) + i);
@@ -133,7 +146,7 @@ void OFCPlayerSeat::ConfirmRow(int row) {
 
 void OFCPlayerSeat::CancelRow(int row) {
     if (const std::optional<OFCPlacement> deal = GetOpenDeal())
-        ReturnToHand(deal->InRow(row));
+        ReturnToHand(RowInJoinOrder(*deal, row));
 }
 
 void OFCPlayerSeat::SetSortType(E_SORT_TYPE order) {

@@ -143,6 +143,8 @@ struct Cmd_P_MTT_Registration_Cancel_RES {
             popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("tournament_reg_cancel"));
         RefreshBalance(info.club_no);
         // The player may have unregistered by closing a sit-and-go's table window: the answer shows in the lobby's.
+        // Brought forward for a club the player has left too, where the balance is not asked, or the box or panel
+        // opened above would wait behind the table windows.
         if (DesktopLink* desktop = DesktopLink::Current(); desktop && !desktop->IsTableProcess())
             desktop->FocusLobby();
     }
@@ -186,7 +188,8 @@ struct Cmd_P_MTT_Tour_Enter_RES {
         JQDebug::Log("Cmd_P_MTT_Tour_Enter_RES", "[{0}] slot [{1}]", int(info.errCd), info.relay_client_key);
         // A table window may have asked for it: the desktop edition's lobby comes to the front to say why.
         if (DesktopLink::ShowRefusal(info.errCd, "Cmd_P_MTT_Tour_Enter_RES")) {
-            // Refused: the slot that was kept for the table is free again, unless a tunnel has taken it meanwhile.
+            // Refused: the entry data kept under the slot goes, unless a tunnel has taken the slot meanwhile. Left
+            // there, the next sit-and-go registration on that slot would connect to this tournament's server.
             const int64_t slot = info.relay_client_key;
             if (slot > 0 && TableInfoManager::Instance().IsFreeTableIndex(int(slot)))
                 NetworkManager::Instance().RemoveTableDataInfo(slot);

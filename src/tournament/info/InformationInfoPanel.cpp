@@ -106,6 +106,8 @@ void Information_InfoPanel::UpdateInfo(const P_MTT_Detail_Info_RES& info) {
         _lateReg = detail.lr_bi_type;
     _goMttStructureBtn.SetActive(detail.is_multi_day_tour);
 
+    // Cleared again for a tournament without a memo: kept from one shown before, the updates would go to the hidden
+    // block and the level and blind-up shown would stop changing.
     _isExistTournyMemo = !detail.tournament_memo.isEmpty();
     _gameInfoMemo->SetActive(_isExistTournyMemo);
     _gameInfoNoMemo->SetActive(!_isExistTournyMemo);

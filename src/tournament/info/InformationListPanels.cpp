@@ -215,6 +215,8 @@ void Information_PrizePanel::UpdateChangeInfo(const P_MTT_Prize_Change_INFO& pus
     objLiveEventInfo.SetActive(false);
     _objMultidayEventInfo.SetActive(false);
     _textPrizePool.SetText(pool);
+    // The answer that sets the mark comes before the first push that says which stage this is: settled only there, the
+    // final stage of a multi-day tournament would offer a payout table that it does not have.
     ShowQuestionMark();
     if (!_lists.Merge(push.s_idx, push.total_cnt, push.datas))
         return;

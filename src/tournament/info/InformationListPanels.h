@@ -14,6 +14,19 @@
 
 class JQVariant;
 
+namespace InformationLists {
+
+// The windows of the entries, payouts and tables: a row within a step of an edge moves the window by one step, once the
+// list is as long as the window. Entries and tables look again at the last row shown once the lock ends after a push;
+// each push of the payouts ends the lock at once.
+inline constexpr RowWindow::Shape kEntriesWindow{
+    .size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStep = true};
+inline constexpr RowWindow::Shape kPrizeWindow{.size = 70, .step = 15, .unlockSeconds = 0, .oneStep = true};
+inline constexpr RowWindow::Shape kTablesWindow{
+    .size = 60, .step = 15, .unlockSeconds = 1, .recheckLastRow = true, .oneStep = true};
+
+} // namespace InformationLists
+
 class Information_BlindPanel final : public Behaviour {
 private:
     void Awake() override;
@@ -46,8 +59,7 @@ private:
     int32_t _tournamentIndex = -1;
     int32_t _clubNumber = 0;
     PushedRows<P_MTT_InGame_Rank_Change> _rankinglists;
-    RowWindow _window{[this](int first, int end) { RequestRows(first, end); },
-                      {.size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true}};
+    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, InformationLists::kEntriesWindow};
     Subscription _subscription;
 
     void RequestRows(int first, int end);
@@ -84,9 +96,7 @@ private:
     bool _isMultiDay = false;
     bool _isMultiDayFinal = false;
     PushedRows<_s_prize_info> _lists;
-    // Each push unlocks the window at once.
-    RowWindow _window{[this](int first, int end) { RequestRows(first, end); },
-                      {.size = 70, .step = 15, .unlockSeconds = 0}};
+    RowWindow _window{[this](int first, int end) { RequestRows(first, end); }, InformationLists::kPrizeWindow};
     Subscription _subscription;
 };
 
@@ -106,6 +116,5 @@ private:
     int32_t _tournamentIndex = -1;
     int32_t _clubNumber = 0;
     TournamentTableStream _tables;
-    RowWindow _window{[this](int first, int end) { _tables.Request(first, end); },
-                      {.size = 60, .step = 15, .unlockSeconds = 1, .recheckLastRow = true}};
+    RowWindow _window{[this](int first, int end) { _tables.Request(first, end); }, InformationLists::kTablesWindow};
 };

@@ -32,7 +32,7 @@ QString FlagOf(const QString& code) {
 } // namespace
 
 void gridItem_Info_Blind::Set(int index, int32_t level, int32_t smallBlind, int32_t bigBlind, int32_t ante,
-                              int32_t /*timeBank*/, int32_t intervalSeconds, bool isBreak, bool isPause,
+                              int32_t timeBank, int32_t intervalSeconds, bool isBreak, bool isPause,
                               int32_t currentLevel, int32_t day) {
     SetStripe(Root(), index);
     _goPause.SetActive(isPause);
@@ -51,10 +51,11 @@ void gridItem_Info_Blind::Set(int index, int32_t level, int32_t smallBlind, int3
     _textLevel.SetText(QString::number(level));
     _textBlinds.SetText(GlobalFunction::GetChipsUnit(smallBlind) + " / " + GlobalFunction::GetChipsUnit(bigBlind));
     _textAnte.SetText(GlobalFunction::GetChipsUnit(ante));
+    _textTimeBank.SetText(QString::number(timeBank));
     _textDuration.SetText(duration);
     _textBreakDuration.SetText(duration);
     const QString color = currentLevel != level || isBreak ? kColorNormal : kColorHighlight;
-    for (const Label& text : {_textLevel, _textBlinds, _textAnte, _textDuration, _textBreakDuration})
+    for (const Label& text : {_textLevel, _textBlinds, _textAnte, _textTimeBank, _textDuration, _textBreakDuration})
         text.SetColor(color);
 }
 

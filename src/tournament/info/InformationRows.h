@@ -23,6 +23,7 @@ private:
     UI_FIELD(Label, _textLevel);
     UI_FIELD(Label, _textBlinds);
     UI_FIELD(Label, _textAnte);
+    UI_FIELD(Label, _textTimeBank);
     UI_FIELD(Label, _textDuration);
     UI_FIELD(Label, _textBreakDuration);
     UI_FIELD(Label, _textPause);

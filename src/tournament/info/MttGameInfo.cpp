@@ -77,9 +77,7 @@ void Mtt_GameInfo::UpdateInfo(const P_MTT_Lobby_Detail_Data& detail, int32_t clu
     if (detail.break_time_start_minute == -1)
         _textBreakTime.SetTerm("common_none");
     else
-        // The minute of the hour reads as a clock does: ":05", not ":5".
-        _textBreakTime.SetTerm("mtt_break_info", detail.break_time_interval_minute,
-                               QString::number(detail.break_time_start_minute).rightJustified(2, '0'));
+        _textBreakTime.SetTerm("mtt_break_info", detail.break_time_interval_minute, detail.break_time_start_minute);
     if (detail.re_entry_cnt != 0)
         _textRe_entryCount.SetTerm("re_entry_available", detail.re_entry_cnt);
     else

@@ -12,7 +12,8 @@ namespace OpenedTournament {
 bool Tell(_e_si_no siNumber, uint32_t tableNumber, int32_t tourNumber) {
     if (DesktopLink::Current())
         return TableCommonFuction::CheckOpenedTable(siNumber, tableNumber, tourNumber);
-    // The shared check looks only from a table; from the lobby the tournament's table plays on behind it.
+    // The shared check looks only from a table; from the lobby the tournament's table plays on behind it, and the
+    // same table would open a second time in another slot.
     const TableInfoManager& tables = TableInfoManager::Instance();
     const bool open = tourNumber != 0 ? tables.IsExistTourNumbur(siNumber, tourNumber)
                                       : tables.IsExistTableNumbur(siNumber, tableNumber);

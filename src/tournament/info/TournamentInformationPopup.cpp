@@ -59,7 +59,8 @@ void Tournament_InformationPopup::Awake() {
 bool Tournament_InformationPopup::ShowPopup() {
     const bool shown = InstantiatePopup::ShowPopup();
     _editButtons.SetActive(false);
-    // A refresh may bring another tournament: nothing of the one before may stay.
+    // A refresh may bring another tournament: nothing of the one before may stay. A lobby record kept beside a club's
+    // would be the one the tabs read, and they would stream the tournament shown before.
     SetAuthorizedBuyin(false);
     _item.reset();
     _clubListitem.reset();
@@ -164,7 +165,10 @@ Tournament_InformationPopup::E_STATE_TYPE Tournament_InformationPopup::StateFor(
         return !facts.registered ? State::Observe : facts.playing ? State::Enter : State::Finished;
     if (!facts.registered)
         return facts.lateRegistration ? State::Late_Reg : State::Observe;
-    // Still at the table once late registration is over: the player enters, in a club's tournament as well.
+    // A club's tournament offers entering only while late registration is open; afterwards its button reads
+    // "Finished" and still opens the player's table.
+    if (facts.club && !facts.lateRegistration)
+        return State::Finished;
     if (facts.playing)
         return State::Enter;
     return facts.lateRegistration && facts.reEntryPossible ? State::Late_Reg : State::Finished;

@@ -296,7 +296,8 @@ void RebuyAnswer(const P_TGM_Rebuy_RES& info, int64_t gcKey, Command*) {
         ShowRebuyRefusal(*at);
 }
 
-// A refused rebuy changes nothing: no chips, no effect.
+// A refused rebuy changes nothing: applied, it would play the seat's "+ chips" for a rebuy that did not happen, and
+// write over the stack.
 void RebuyAtSeat(const P_TGM_Rebuy_INFO& info, int64_t gcKey, Command*) {
     const auto at = Gate("Cmd_P_TGM_Rebuy_INFO", gcKey, Needs::Popups);
     if (!at)

@@ -11,9 +11,15 @@ Node {
     behaviour: "gridItem_TournamentListItem"
     height: Theme.rowHeight
 
-    CardButton { objectName: "_buttonInformation"; anchors.fill: parent }
-    Label { id: start; objectName: "_textStartTime"; x: 16; y: 20; width: 96; height: 38; role: Theme.Strong; size: 28; centered: true }
-    PrizeMark { x: start.x; y: 64; width: start.width }
+    CardButton {
+        objectName: "_buttonInformation"
+        anchors.fill: parent
+
+        TierBack { objectName: "_goGoldBack"; metal: Theme.gold }
+        TierBack { objectName: "_goSilverBack"; metal: Theme.secondary }
+        TierBack { objectName: "_goCopperBack"; metal: Theme.orange }
+    }
+    PrizeMark { x: 16; width: 96; anchors.verticalCenter: parent.verticalCenter; size: 56 }
 
     Marquee {
         objectName: "_textTitle"

@@ -23,10 +23,11 @@ Page {
         y: speeds.y + speeds.height + Theme.gap
         width: parent.width - 2 * Theme.margin
 
-        Heading { width: heading.width * 0.16; term: "mtt_blinds_level" }
-        Heading { width: heading.width * 0.4; term: "mtt_info_blinds" }
-        Heading { width: heading.width * 0.2; term: "mtt_info_ante" }
-        Heading { width: heading.width * 0.24; term: "mtt_info_duration" }
+        Heading { width: heading.width * 0.14; term: "mtt_blinds_level" }
+        Heading { width: heading.width * 0.34; term: "mtt_info_blinds" }
+        Heading { width: heading.width * 0.18; term: "mtt_info_ante" }
+        Heading { width: heading.width * 0.14; term: "mtt_info_timebank" }
+        Heading { width: heading.width * 0.2; term: "mtt_info_duration" }
     }
     RecyclingList {
         objectName: "_scroll"

@@ -2,17 +2,25 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// One club of a union. The union's master club also sees its figures, the right to create union tables, and may
-// remove it.
+// One club of a union and its figures. The union's master club also sees the right to create union tables, and may
+// remove the club.
 Dialog {
+    id: detailPopup
     behaviour: "UnionClubDetailPopup"
     titleTerm: "union_club_detail_title"
+    // 950 high with the master club's part, 600 without it.
+    panel.height: detail.visible ? 950 : 600
+    // The room that the panel's height leaves beside what it shows, half of it above and half below.
+    readonly property real room: panel.height - 104 - padding - head.height - spacing - figures.height
+                                 - (detail.visible ? spacing + Theme.gap + detail.implicitHeight : 0)
 
     HStack {
+        id: head
         Layout.fillWidth: true
+        Layout.topMargin: Math.max(0, Math.round(detailPopup.room / 2))
         spacing: 20
 
-        ClubMark { size: 96 }
+        ClubMark { size: 84 }
         VStack {
             Layout.fillWidth: true
             spacing: 4
@@ -22,7 +30,7 @@ Dialog {
         }
     }
     VStack {
-        objectName: "_goDetail"
+        id: figures
         Layout.fillWidth: true
         spacing: 8
 
@@ -30,7 +38,15 @@ Dialog {
         LabelledValue { term: "union_club_operating_chips"; valueName: "_textOperatingChips"; boxed: true; valueColor: Theme.gold }
         LabelledValue { term: "union_club_hands"; valueName: "_textHands"; boxed: true }
         LabelledValue { term: "union_club_winloss"; valueName: "_textWinLoss"; boxed: true }
-        Label { Layout.fillWidth: true; Layout.topMargin: Theme.gap; term: "union_club_table_right"; role: Theme.Strong }
+    }
+    VStack {
+        id: detail
+        objectName: "_goDetail"
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.gap
+        spacing: 8
+
+        Label { Layout.fillWidth: true; term: "union_club_table_right"; role: Theme.Strong }
         HStack {
             Layout.fillWidth: true
 

@@ -53,6 +53,7 @@ Node {
         width: badge.x - x - Theme.gap
         height: 34
         role: Theme.Caption
+        dots: true
     }
     Badge {
         id: badge

@@ -100,7 +100,7 @@ Page {
             Layout.fillWidth: true
             visible: false
 
-            ProfileGameInfo { width: parent.width; showsPlay: false }
+            ProfileGameInfo { width: parent.width }
         }
         Deferred {
             objectName: "_gameInfoTourny"

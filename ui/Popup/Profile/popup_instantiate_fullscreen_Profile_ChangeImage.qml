@@ -41,6 +41,7 @@ Page {
     titleTerm: "avatar_title"
 
     ScrollView {
+        objectName: "_rtScrollContent"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: confirm.top; bottomMargin: Theme.gap }
         padding: Theme.margin
         sidePadding: Theme.margin

@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// A blind level, a break, or the pause that ends a day. Columns: level, blinds, ante, duration.
+// A blind level, a break, or the pause that ends a day. Columns: level, blinds, ante, time bank, duration.
 Panel {
     id: row
 
@@ -18,10 +18,11 @@ Panel {
         objectName: "_goNormal"
         anchors.fill: parent
 
-        Cell { objectName: "_textLevel"; width: row.width * 0.16; role: Theme.Strong }
-        Cell { objectName: "_textBlinds"; width: row.width * 0.4 }
-        Cell { objectName: "_textAnte"; width: row.width * 0.2 }
-        Cell { objectName: "_textDuration"; width: row.width * 0.24 }
+        Cell { objectName: "_textLevel"; width: row.width * 0.14; role: Theme.Strong }
+        Cell { objectName: "_textBlinds"; width: row.width * 0.34 }
+        Cell { objectName: "_textAnte"; width: row.width * 0.18 }
+        Cell { objectName: "_textTimeBank"; width: row.width * 0.14 }
+        Cell { objectName: "_textDuration"; width: row.width * 0.2 }
     }
     Item {
         objectName: "_goBreak"

@@ -182,10 +182,11 @@ Page {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
 
-                BlindHeading { width: blindHeading.width * 0.16; term: "mtt_blinds_level" }
-                BlindHeading { width: blindHeading.width * 0.4; term: "mtt_info_blinds" }
-                BlindHeading { width: blindHeading.width * 0.2; term: "mtt_info_ante" }
-                BlindHeading { width: blindHeading.width * 0.24; term: "mtt_info_duration" }
+                BlindHeading { width: blindHeading.width * 0.14; term: "mtt_blinds_level" }
+                BlindHeading { width: blindHeading.width * 0.34; term: "mtt_info_blinds" }
+                BlindHeading { width: blindHeading.width * 0.18; term: "mtt_info_ante" }
+                BlindHeading { width: blindHeading.width * 0.14; term: "mtt_info_timebank" }
+                BlindHeading { width: blindHeading.width * 0.2; term: "mtt_info_duration" }
             }
             RecyclingList {
                 objectName: "_list"

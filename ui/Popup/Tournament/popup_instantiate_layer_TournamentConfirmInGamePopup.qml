@@ -9,18 +9,37 @@ Dialog {
     titleName: "_textDialogTitle"
     spacing: 16
 
-    HStack {
+    Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 64
+        // The tip hangs over the rows below.
+        z: 2
 
-        Label { objectName: "_textTitle"; role: Theme.Title; Layout.fillWidth: true }
-        Pill {
-            objectName: "_goBubbleProtection"
-            icon: "shield"
-            term: "treg_bubble"
-            role: Theme.Caption
+        HStack {
+            anchors.fill: parent
 
-            TouchArea { objectName: "_goBubbleBtn"; anchors.fill: parent }
+            Label { objectName: "_textTitle"; role: Theme.Title; Layout.fillWidth: true }
+            Pill {
+                id: bubblePill
+                objectName: "_goBubbleProtection"
+                icon: "shield"
+                term: "treg_bubble"
+                role: Theme.Caption
+
+                TouchArea { objectName: "_goBubbleBtn"; anchors.fill: parent }
+            }
+        }
+        // While the help button is held: below it, from 198 left of the button to its right edge.
+        Rectangle {
+            objectName: "_goBubbleTootip"
+            x: bubblePill.x - 198
+            y: parent.height + 8
+            width: parent.width - x
+            implicitHeight: tip.implicitHeight + 32
+            radius: Theme.smallRadius
+            color: Theme.raised
+            border.color: Theme.line
+            Paragraph { id: tip; x: 16; y: 16; width: parent.width - 32; term: "treg_bubble_tip"; role: Theme.Caption }
         }
     }
     Label { objectName: "_textBuyinFee"; Layout.fillWidth: true; color: Theme.secondary; centered: true }
@@ -30,14 +49,6 @@ Dialog {
 
         Mark { objectName: "_imageBuyinCurrency"; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48 }
         Label { objectName: "_textBuyinChip"; role: Theme.Display; size: text.length > 14 ? 44 : 60; height: 80; color: Theme.gold }
-    }
-    Rectangle {
-        objectName: "_goBubbleTootip"
-        Layout.fillWidth: true
-        implicitHeight: tip.implicitHeight + 32
-        radius: Theme.smallRadius
-        color: Theme.raised
-        Paragraph { id: tip; x: 16; y: 16; width: parent.width - 32; term: "treg_bubble_tip"; role: Theme.Caption }
     }
     LabelledValue {
         term: "treg_start_chips"
@@ -64,8 +75,17 @@ Dialog {
         Layout.fillWidth: true
         implicitHeight: Theme.touchSize
         Switch { objectName: "_toggleUseTicket"; width: parent.width; term: "treg_use_ticket" }
-        Label { term: "treg_use_ticket"; width: parent.width - noTicket.width - Theme.gap; height: parent.height; visible: noTicket.visible }
-        Label { id: noTicket; objectName: "_textNoTicket"; x: parent.width - width; height: parent.height; color: Theme.secondary }
+        Label { id: ticketLabel; term: "treg_use_ticket"; width: Math.min(implicitWidth, parent.width / 2); height: parent.height; visible: noTicket.visible }
+        Label {
+            id: noTicket
+            objectName: "_textNoTicket"
+            x: parent.width - width
+            width: Math.min(implicitWidth, parent.width - ticketLabel.width - Theme.gap)
+            height: parent.height
+            role: Theme.Caption
+            fit: true
+            color: Theme.secondary
+        }
     }
     EqualRow {
         Layout.fillWidth: true

@@ -44,7 +44,6 @@ Node {
         border.color: Theme.line
         border.width: 2
 
-        Label { x: Theme.margin; y: 10; height: 32; term: "ofc_unseen_cards"; role: Theme.Caption }
         Icon { x: parent.width - 48; y: 10; size: 32; name: "expand_less"; color: Theme.secondary }
         Repeater {
             model: counter.suits

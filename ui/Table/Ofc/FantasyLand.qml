@@ -11,7 +11,6 @@ Node {
     behaviour: "FantasyLandController"
     visible: false
 
-    Label { x: -200; y: -225; width: 400; term: "ofc_hint_fantasy"; role: Theme.Caption; size: 18; color: Theme.text; centered: true; fit: true }
     Repeater {
         model: 3
 

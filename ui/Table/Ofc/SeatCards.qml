@@ -45,10 +45,12 @@ Node {
 
         property int count: 0
         readonly property bool fanned: count > 5
-        readonly property real step: fanned ? [48.5, 45.3, 42.5, 40][Math.max(0, count - 14)]
+        readonly property real step: fanned ? ({14: 48.5, 15: 45.3, 16: 42.5}[count] ?? 40)
                                             : (board.cardWidth + board.cardGap) * board.handScale
 
         objectName: "_hand"
+        // A fantasy-land hand starts 256 left of this origin and is centred at 14 to 17 cards.
+        x: fanned ? -60 : 0
         y: board.handY + (fanned ? 22 : 0)
 
         Repeater {
@@ -59,7 +61,7 @@ Node {
 
                 required property int index
 
-                x: (index - (hand.count - 1) / 2) * hand.step
+                x: hand.fanned ? index * hand.step - 256 : (index - (hand.count - 1) / 2) * hand.step
 
                 Rectangle {
                     anchors.centerIn: parent

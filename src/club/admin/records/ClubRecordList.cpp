@@ -32,6 +32,11 @@ void ClubRecordList::Awake() {
     _period->SetPresets(Periods::kRecords, PeriodPicker::CalendarRange::KeepsPresets);
     _period->OnChanged(this, [this](const ChosenPeriod& period) { OnPeriod(period); });
     _scroll.OnFillRow(this, &ClubRecordList::OnGetItemByIndex);
+    // The next page is asked when the list reaches its bottom, not as its last row comes into view.
+    _scroll.OnBottomReached(this, [this] {
+        JQDebug::Log("ClubRecordList", "OnReachedBoundary");
+        _listTradeRecordInfo.Next();
+    });
     _comboBoxFilter->OnChangeValue(this, [this] {
         _tradeType = TradeRecords::FilterAt(_comboBoxFilter->GetSelectIndex());
         Reload(true);
@@ -108,9 +113,13 @@ void ClubRecordList::UpdateScroll() {
 }
 
 Node ClubRecordList::OnGetItemByIndex(int index) {
-    return PagedRow<gridItem_ClubTradeRecord>(
-        _scroll, _listTradeRecordInfo, index, kRecordRow,
-        [this](gridItem_ClubTradeRecord& item, const ClubTradeRecordInfo& record) { item.Set(record, _showDetail); });
+    const ClubTradeRecordInfo* record = _listTradeRecordInfo.Find(index);
+    if (!record)
+        return {};
+    const Node row = _scroll.NewRow(kRecordRow);
+    if (auto* item = row.GetBehaviour<gridItem_ClubTradeRecord>())
+        item->Set(*record, _showDetail);
+    return row;
 }
 
 REGISTER_BEHAVIOUR(ClubRecordList);

@@ -127,6 +127,8 @@ private:
         NetworkManager::Instance().lcs_club_P_Club_Union_Applicant_REQ(_clubNumber);
     }
 
+    // An answer about another club can only be a late one, asked while this popup showed that club; taken, it would
+    // list another union's clubs under this one.
     void OnMembers(const JQVariant& bag) {
         if (const auto* info = bag.GetObject<P_Club_Union_Member_RES>("info_res"); info && info->club_no == _clubNumber)
             Show(info->list_data);

@@ -82,8 +82,9 @@ void TournamentBlindsInfoPanel::Set(int64_t gcKey, int32_t level, int64_t remain
     _textCurrentAnte.SetText(Terms::Get("mtt_blinds_ante") + " : " + GlobalFunction::GetChipsUnit(ante));
     _textNextBlinds.SetText(Blinds(nextSmallBlind, nextBigBlind));
     _textNextAnte.SetText(Terms::Get("mtt_blinds_ante") + " : " + GlobalFunction::GetChipsUnit(nextAnte));
-    if (smallBlind == nextSmallBlind)
-        _isLastBlind = true;
+    // Judged anew on every update, and only a level whose next one changes nothing is the last: kept once set, or
+    // taken from the small blind alone, the clock would read "--:--" for good after a step that raises only the ante.
+    _isLastBlind = smallBlind == nextSmallBlind && bigBlind == nextBigBlind && ante == nextAnte;
     ShowTimes();
     if (!_refresh.IsRunning())
         _refresh = StartRoutine(Refresh());

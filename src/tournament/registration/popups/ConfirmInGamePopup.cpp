@@ -183,6 +183,8 @@ void TournamentConfirmInGamePopup::ShowPrice(int entries) {
 void TournamentConfirmInGamePopup::slot_OnGetBuyInTicket(const JQVariant& bag) {
     if (!bag.IsExistKey("result"))
         return;
+    // Every open table's popup hears the answer: another tournament's ticket count would offer a ticket that cannot
+    // pay here.
     if (bag.IsExistKey("tour_no") && bag.Get<int32_t>("tour_no") != _tournament_id)
         return;
     _isHaveTicket = bag.Get<int32_t>("result") != 0;
@@ -235,16 +237,16 @@ void TournamentConfirmInGamePopup::OnClickConfirm() {
     _registering = StartRoutine(RegisterWithPosition(entries));
 }
 
-// The position road sends the player's club as the plain one does: without it a club table's entry would be taken
-// as a public one.
+// The position road sends the player's club and no ticket, as the plain one does: without the club a club table's
+// entry would be taken as a public one, and the ticket toggle is never offered for a sit-and-go.
 Routine TournamentConfirmInGamePopup::RegisterWithPosition(int entries) {
     GPSManager& gps = GPSManager::Instance();
     while (!gps.IsLoadComplete() && !gps.IsTimeout())
         co_await Seconds(kPositionPollSeconds);
     if (gps.IsLoadComplete()) {
         NetworkManager::Instance().game_P_Registration_REQ(_gcKey, _tournament_id, static_cast<int32_t>(_table_number),
-                                                           _myClubNumber, entries, _toggleUseTicket.IsOn() ? 1 : 0,
-                                                           _e_gps::gps, gps.GetLatitude(), gps.GetLongititude());
+                                                           _myClubNumber, entries, 0, _e_gps::gps, gps.GetLatitude(),
+                                                           gps.GetLongititude());
     } else {
         PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get("clubgame_gps_load_error"));
     }

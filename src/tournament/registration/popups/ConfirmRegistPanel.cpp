@@ -111,7 +111,6 @@ void Confirm_RegistPanel::UpdateInfo(const _s_list_info& info, bool isReEntry) {
         _toggleUseTicket.SetInteractable(false);
         _textNoTicket.SetActive(false);
         _textBuyIn.SetTerm("common_buyin_small");
-        _imageBuyinCurrency.SetSprite("ticket");
         ShowPrice(1);
         SendTicketCheck();
         break;
