@@ -74,7 +74,13 @@ void LobbyTableController::Initialize(E_GAME_TYPE gameType) {
     _goListTypeToggle.Select(static_cast<int>(_viewType));
     _myMttToggle.Select(static_cast<int>(_mttTabType));
     UpdateGold();
-    _mainPageViewController->init(gameType, {.pageLeft = [this] { StopUpdateList(); },
+    _mainPageViewController->init(gameType, {.pageLeft =
+                                                 [this] {
+                                                     // Left over another game's page, the panel would save its
+                                                     // filters for the game it was opened for.
+                                                     _filterPanel->Hide();
+                                                     StopUpdateList();
+                                                 },
                                              .tabTapped = [this] { _filterPanel->Hide(); },
                                              .pagesDragged =
                                                  [this] {
@@ -136,7 +142,6 @@ void LobbyTableController::StartUpdateList() {
 void LobbyTableController::StopUpdateList() {
     _subscription.End();
     _window.CancelMove();
-    _filterPanel->Hide();
     if (SubListViewController* page = CurrentPage())
         page->ClosePreview();
 }
