@@ -166,6 +166,24 @@ TEST(RowWindow, TheHomeListStepsOnceFromWhereverTheRowIs) {
     }
 }
 
+// A push without rows the list can use (another list's, or a broken one) opens the lock all the same.
+TEST(RowWindow, APushThatIsNotUsedStillOpensTheLock) {
+    const struct {
+        RowWindow::Shape shape;
+        double wait;
+    } cases[] = {{{.unlockSeconds = 0, .oneStep = true}, 0}, {{.oneStepAtATime = true}, 0.6}};
+    for (const auto& [shape, wait] : cases) {
+        RecordedWindow list(shape);
+        list.window.OnPushed(0, 40, 100);
+        Application::StepSeconds(wait);
+        list.window.OnRowShown(35);
+        list.window.OnPushIgnored();
+        Application::StepSeconds(wait);
+        list.window.OnRowShown(35);
+        EXPECT_EQ(list.requests, (Requests{{10, 50}, {10, 50}})) << "unlocked after " << wait << " s";
+    }
+}
+
 TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
     RecordedWindow list;
     list.window.OnPushed(60, 100, 0);

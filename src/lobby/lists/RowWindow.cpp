@@ -32,6 +32,15 @@ void RowWindow::OnPushed(int first, int end, int total) {
         OnRowShown(0);
 }
 
+void RowWindow::OnPushIgnored() {
+    if (_shape.oneStepAtATime) {
+        _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
+    } else if (_shape.unlockSeconds <= 0) {
+        _isLocked = false;
+        _waitingMove.reset();
+    }
+}
+
 void RowWindow::OnPushedStepping() {
     _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
     // A list that has shrunk below one window would otherwise keep asking for rows past its end, and show the rows
