@@ -87,6 +87,8 @@ private:
     void ShowDefaults();
     void RefreshBuyin();
     void RefreshGroups();
+    void RefreshAutoExtension();
+    void RefreshAutoTableGeneration();
     void RefreshPresets();
     void OnPresetList(const JQVariant& bag);
     void OnSeatsChanged();
@@ -110,14 +112,20 @@ private:
     UI_FIELD(Toggle, _toggleAutoStart);
     UI_FIELD(ToggleGroup, _toggleAutoStartEntry);
     UI_FIELD(Label, _textRunningTime);
+    UI_FIELDS(Label, _textTime);
     UI_FIELD(Slider, _sliderRunningTime);
+    UI_FIELD(Label, _textAutoExtension);
+    UI_FIELD(Node, _canvasAutoExtension);
     UI_FIELD(Toggle, _toggleAutoExtension);
     UI_FIELD(Slider, _sliderAutoExtensionTime);
-    UI_FIELD(Label, _textAutoExtension);
+    UI_FIELD(Node, _goAutoExtensionOff);
     UI_FIELD(Button, _buttonAutoExtensionGuide);
+    UI_FIELD(Label, _textAutoTableGeneration);
+    UI_FIELD(Node, _canvasAutoTableGeneration);
     UI_FIELD(Toggle, _toggleAutoTableGeneration);
     UI_FIELD(Slider, _sliderAutoTableGenerationTime);
-    UI_FIELD(Label, _textAutoTableGeneration);
+    UI_FIELD(Node, _goAutoTableGenerationOff);
+    UI_FIELD(Node, _canvasRatholing);
     UI_FIELD(Toggle, _toggleRatholingOnOff);
     UI_FIELD(Slider, _sliderRatholing);
     UI_FIELD(Label, _textRatholing);
@@ -128,6 +136,7 @@ private:
     UI_FIELD(Button, _buttonStart);
 
 protected:
+    UI_FIELD(Node, _canvasCallTime);
     UI_FIELD(Toggle, _toggleCallTimeOnOff);
     UI_FIELD(Slider, _sliderCallTime);
     UI_FIELD(Label, _textCallTime);
@@ -154,6 +163,10 @@ void ClubRingGameTab::Awake() {
         caps << Format("{0} BB", value);
     _dropdownRake.SetOptions(rakes);
     _dropdownCap.SetOptions(caps);
+    if (_textTime.size() == 8) {
+        for (int position = 0; position < 8; ++position)
+            _textTime[size_t(position)].SetTerm("commom_time_hour_shot", ring_game::RunningTimeHours(position));
+    }
 
     _sliderStake.OnChanged(this, [this] {
         _textStake.SetText(ring_game::StakeLabel(_kind, _sliderStake.Step()));
@@ -175,10 +188,8 @@ void ClubRingGameTab::Awake() {
     _sliderRunningTime.OnChanged(this, [this] {
         _textRunningTime.SetTerm("commom_time_hour_shot", ring_game::RunningTimeHours(_sliderRunningTime.Step()));
     });
-    _sliderAutoExtensionTime.OnChanged(
-        this, [this] { _textAutoExtension.SetText(QString::number(_sliderAutoExtensionTime.Step() + 1)); });
-    _sliderAutoTableGenerationTime.OnChanged(
-        this, [this] { _textAutoTableGeneration.SetText(QString::number(_sliderAutoTableGenerationTime.Step() + 1)); });
+    _sliderAutoExtensionTime.OnChanged(this, &ClubRingGameTab::RefreshAutoExtension);
+    _sliderAutoTableGenerationTime.OnChanged(this, &ClubRingGameTab::RefreshAutoTableGeneration);
     _sliderRatholing.OnChanged(this, [this] {
         _textRatholing.SetTerm("commom_time_min_short", ring_game::WindowAt(_sliderRatholing.Step()));
     });
@@ -317,10 +328,23 @@ void ClubRingGameTab::RefreshGroups() {
         group.Set("opacity", on ? 1.0 : 0.5);
     };
     fade(_toggleAutoStartEntry, _toggleAutoStart.IsOn());
-    fade(_sliderAutoExtensionTime, _toggleAutoExtension.IsOn());
-    fade(_sliderAutoTableGenerationTime, _toggleAutoTableGeneration.IsOn());
-    fade(_sliderRatholing, _toggleRatholingOnOff.IsOn());
-    fade(_sliderCallTime, _toggleCallTimeOnOff.IsOn());
+    fade(_canvasAutoExtension, _toggleAutoExtension.IsOn());
+    fade(_canvasAutoTableGeneration, _toggleAutoTableGeneration.IsOn());
+    fade(_canvasRatholing, _toggleRatholingOnOff.IsOn());
+    fade(_canvasCallTime, _toggleCallTimeOnOff.IsOn());
+    RefreshAutoExtension();
+    RefreshAutoTableGeneration();
+}
+
+// The count the slider stands for, and the off mark while the setting is switched off.
+void ClubRingGameTab::RefreshAutoExtension() {
+    _textAutoExtension.SetText(Format("{0:N0}", _sliderAutoExtensionTime.Step() + 1));
+    _goAutoExtensionOff.SetActive(!_toggleAutoExtension.IsOn());
+}
+
+void ClubRingGameTab::RefreshAutoTableGeneration() {
+    _textAutoTableGeneration.SetText(Format("{0:N0}", _sliderAutoTableGenerationTime.Step() + 1));
+    _goAutoTableGenerationOff.SetActive(!_toggleAutoTableGeneration.IsOn());
 }
 
 // Two seats start no game by themselves; more seats switch automatic start on with the entry chosen before.

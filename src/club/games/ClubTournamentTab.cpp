@@ -102,6 +102,7 @@ private:
     UI_FIELD(Dropdown, _dropdownAddOn);
     UI_FIELD(Label, _textAddOn);
     UI_FIELD(InputField, _inputAddOn);
+    UI_FIELD(Node, _canvasGroupLateRegistration);
     UI_FIELD(Toggle, _toggleLateRegistration);
     UI_FIELD(Slider, _sliderLateRegistration);
     UI_FIELD(Label, _textLateRegistration);
@@ -179,8 +180,9 @@ void ClubTournamentTab::Awake() {
     }
     _sliderStartingChips.OnChanged(
         this, [this] { _textStartingChips.SetText(Format("{0:N0}", (_sliderStartingChips.Step() + 1) * 1000)); });
-    _sliderBlindsUp.OnChanged(this,
-                              [this] { _textBlindsUp.SetTerm("commom_time_min_short", _sliderBlindsUp.Step() + 1); });
+    _sliderBlindsUp.OnChanged(this, [this] {
+        _textBlindsUp.SetText(Terms::Format("common_time_min", Format("{0:N0}", _sliderBlindsUp.Step() + 1)));
+    });
     _sliderLateRegistration.OnChanged(this, [this] {
         _textLateRegistration.SetText(
             Format("{0} {1}", Terms::Get("mtt_blinds_level"), _sliderLateRegistration.Step() + 1));
@@ -360,8 +362,8 @@ void ClubTournamentTab::RefreshDependents() {
     _inputAddOn.SetInteractable(_dropdownAddOn.Selected() != 0);
     _dropdownAddOn.SetActive(_toggleBreak.IsOn());
     const bool late = _toggleLateRegistration.IsOn();
-    _sliderLateRegistration.Set("enabled", late);
-    _sliderLateRegistration.Set("opacity", late ? 1.0 : 0.5);
+    _canvasGroupLateRegistration.Set("enabled", late);
+    _canvasGroupLateRegistration.Set("opacity", late ? 1.0 : 0.5);
 }
 
 void ClubTournamentTab::AskPresets() {

@@ -80,11 +80,6 @@ public:
         _goSendNotification.SetActive(_memberType != ClubMemberType::Agent);
         _textDisbandOrLeaveClub.SetTerm(_memberType == ClubMemberType::Master ? "club_admin_btn_disband"
                                                                               : "club_btn_leavethclub");
-        if (const ClubInfo* club = ClubManager::Instance().GetClub(_clubNumber)) {
-            _textClubName.SetText(club->name);
-            _textClubID.SetText(Terms::Get("club_main_id") + ": " + club->id);
-            ClubManager::Instance().SetClubMark(club->image1, _clubNumber, _imageClubMark, _imageClubCustomMark);
-        }
         RefreshNotificationMark(_clubNumber);
         NetworkManager::Instance().lcs_club_P_Club_Data_Total_REQ(_clubNumber);
         return shown;
@@ -142,10 +137,6 @@ private:
         }
     }
 
-    UI_FIELD(Image, _imageClubMark);
-    UI_FIELD(Image, _imageClubCustomMark);
-    UI_FIELD(Label, _textClubName);
-    UI_FIELD(Label, _textClubID);
     UI_FIELD(Label, _textRakeFee);
     UI_FIELD(Label, _textGames);
     UI_FIELD(Label, _textRake);

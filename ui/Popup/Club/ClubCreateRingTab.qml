@@ -88,6 +88,28 @@ Node {
             term: "clubgame_running"
 
             ClubCreateSlider { term: "clubgame_running_time"; valueName: "_textRunningTime"; sliderName: "_sliderRunningTime" }
+            // The running time's scale: a label under each of the slider's eight positions.
+            Item {
+                id: timeScale
+
+                Layout.fillWidth: true
+                implicitHeight: 30
+
+                Repeater {
+                    model: 8
+
+                    Label {
+                        objectName: "_textTime"
+                        x: 24 + index * (timeScale.width - 48) / 7 - width / 2
+                        width: 76
+                        height: timeScale.height
+                        role: Theme.Small
+                        color: Theme.secondary
+                        horizontalAlignment: Text.AlignHCenter
+                        fit: true
+                    }
+                }
+            }
             Switch { objectName: "_toggleAutoStart"; term: "clubgame_auto_start" }
             Segments {
                 objectName: "_toggleAutoStartEntry"
@@ -101,19 +123,24 @@ Node {
             HStack {
                 Label { term: "clubgame_auto_extension"; Layout.fillWidth: true }
                 IconButton { objectName: "_buttonAutoExtensionGuide"; icon: "help_outline" }
+                Label { objectName: "_goAutoExtensionOff"; term: "clubgame_setting_off"; role: Theme.Caption; color: Theme.secondary }
                 Switch { objectName: "_toggleAutoExtension" }
             }
-            ClubCreateSlider { term: "clubgame_extensions"; valueName: "_textAutoExtension"; sliderName: "_sliderAutoExtensionTime" }
-            Switch { objectName: "_toggleAutoTableGeneration"; term: "clubgame_auto_tables" }
-            ClubCreateSlider { term: "clubgame_tables"; valueName: "_textAutoTableGeneration"; sliderName: "_sliderAutoTableGenerationTime" }
+            ClubCreateSlider { objectName: "_canvasAutoExtension"; term: "clubgame_extensions"; valueName: "_textAutoExtension"; sliderName: "_sliderAutoExtensionTime" }
+            HStack {
+                Label { term: "clubgame_auto_tables"; Layout.fillWidth: true }
+                Label { objectName: "_goAutoTableGenerationOff"; term: "clubgame_setting_off"; role: Theme.Caption; color: Theme.secondary }
+                Switch { objectName: "_toggleAutoTableGeneration" }
+            }
+            ClubCreateSlider { objectName: "_canvasAutoTableGeneration"; term: "clubgame_tables"; valueName: "_textAutoTableGeneration"; sliderName: "_sliderAutoTableGenerationTime" }
             Switch { objectName: "_toggleRatholingOnOff"; term: "clubgame_ratholing" }
-            ClubCreateSlider { term: "clubgame_ratholing_window"; valueName: "_textRatholing"; sliderName: "_sliderRatholing" }
+            ClubCreateSlider { objectName: "_canvasRatholing"; term: "clubgame_ratholing_window"; valueName: "_textRatholing"; sliderName: "_sliderRatholing" }
             VStack {
                 visible: !tab.openFace
                 spacing: 0
 
                 Switch { objectName: "_toggleCallTimeOnOff"; term: "clubgame_call_time" }
-                ClubCreateSlider { term: "clubgame_call_time_length"; valueName: "_textCallTime"; sliderName: "_sliderCallTime" }
+                ClubCreateSlider { objectName: "_canvasCallTime"; term: "clubgame_call_time_length"; valueName: "_textCallTime"; sliderName: "_sliderCallTime" }
             }
             Item { implicitHeight: Theme.gap / 2 }
         }

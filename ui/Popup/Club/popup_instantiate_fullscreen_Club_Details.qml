@@ -23,14 +23,7 @@ Page {
         anchors { fill: parent; margins: Theme.margin }
         spacing: Theme.gap
 
-        Card {
-            implicitHeight: 136
-
-            ClubMark { id: mark; x: 20; anchors.verticalCenter: parent.verticalCenter; size: 96 }
-            Label { objectName: "_textClubName"; x: mark.x + mark.width + 20; y: 24; width: parent.width - x - 20; height: 44; role: Theme.Title }
-            Label { objectName: "_textClubID"; x: mark.x + mark.width + 20; y: 74; width: parent.width - x - 20; height: 36; role: Theme.Caption }
-        }
-        Label { term: "club_detail_totals"; role: Theme.Heading; Layout.fillWidth: true; Layout.topMargin: Theme.gap }
+        Label { term: "club_detail_totals"; role: Theme.Heading; Layout.fillWidth: true }
         EqualRow {
             Total { term: "club_detail_games"; valueName: "_textGames" }
             Total { captionName: "_textRakeFee"; valueName: "_textRake" }
