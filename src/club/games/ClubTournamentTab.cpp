@@ -102,6 +102,7 @@ private:
     UI_FIELD(Dropdown, _dropdownAddOn);
     UI_FIELD(Label, _textAddOn);
     UI_FIELD(InputField, _inputAddOn);
+    UI_FIELD(Node, _canvasGroupLateRegistration);
     UI_FIELD(Toggle, _toggleLateRegistration);
     UI_FIELD(Slider, _sliderLateRegistration);
     UI_FIELD(Label, _textLateRegistration);
@@ -361,8 +362,8 @@ void ClubTournamentTab::RefreshDependents() {
     _inputAddOn.SetInteractable(_dropdownAddOn.Selected() != 0);
     _dropdownAddOn.SetActive(_toggleBreak.IsOn());
     const bool late = _toggleLateRegistration.IsOn();
-    _sliderLateRegistration.Set("enabled", late);
-    _sliderLateRegistration.Set("opacity", late ? 1.0 : 0.5);
+    _canvasGroupLateRegistration.Set("enabled", late);
+    _canvasGroupLateRegistration.Set("opacity", late ? 1.0 : 0.5);
 }
 
 void ClubTournamentTab::AskPresets() {

@@ -106,7 +106,7 @@ Node {
                 spacing: 6
 
             Switch { objectName: "_toggleLateRegistration"; term: "clubgame_late_registration" }
-            ClubCreateSlider { term: "clubgame_late_until"; valueName: "_textLateRegistration"; sliderName: "_sliderLateRegistration" }
+            ClubCreateSlider { objectName: "_canvasGroupLateRegistration"; term: "clubgame_late_until"; valueName: "_textLateRegistration"; sliderName: "_sliderLateRegistration" }
             ClubCreateSlider { term: "clubgame_min_entrants"; valueName: "_textMinPlayer"; sliderName: "_sliderMinPlayer" }
             ClubCreateSlider { term: "clubgame_max_entrants"; valueName: "_textMaxPlayer"; sliderName: "_sliderMaxPlayer" }
             Label { term: "clubgame_payout"; Layout.fillWidth: true; Layout.topMargin: 6 }
