@@ -148,6 +148,7 @@ private:
             _goSearchCancelButton.SetActive(false);
             Invoke("SendDownlineReq", kFirstPageDelay, [this] { SendDownlineReq(); });
         } else {
+            CancelInvoke("SendDownlineReq");
             SignalManager::Disconnect(stringSignalGetClubAgentDownlineListInfo, this,
                                       &ClubManageAgentPopup::OnDownline);
             SendCreditReq();

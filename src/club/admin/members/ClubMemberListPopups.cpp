@@ -189,6 +189,7 @@ private:
             _controls.Clear();
             Invoke("SendMembersReq", kFirstPageDelay, [this] { SendMembersReq(); });
         } else {
+            CancelInvoke("SendMembersReq");
             SignalManager::Disconnect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
             SendApplicantsReq();
         }
