@@ -28,6 +28,13 @@ TEST_F(PlayerList, AnUnfollowElsewhereDropsThePlayerFromTheFollowedTab) {
     driver.Run("wait 1\n expect _textCount \"Following 29 · up to 200\"");
 }
 
+// The no-player text follows the server's answers only: the last player unfollowed leaves the list without it.
+TEST_F(PlayerList, UnfollowingTheLastPlayerShowsNoEmptyText) {
+    driver.Run("sandbox follow 1\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
+    const Pending<WebAnswer> unfollow = Relations::Change(1002, Relations::Action::Unfollow);
+    driver.Run("gone \"Friend\"\n wait 1\n gone _goNoData 0");
+}
+
 TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
     driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
     const ListView list(driver.Until("_scroll"));
@@ -121,26 +128,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransferPickerPages,
                          testing::Values(PickerPages{3, nullptr, 2}, PickerPages{40, nullptr, 2},
                                          PickerPages{40, "40", 1}));
 
-// A further page refused stops the paging for as long as the menu is open, the list shown again too.
-TEST(TransferPicker, ARefusedFurtherPageAsksNoOther) {
+// A further page refused is asked again once the last entry comes into view again.
+TEST(TransferPicker, ARefusedFurtherPageIsAskedAgain) {
     Driver driver;
     driver.Run("sandbox follow 45\n include sign_in\n tap _buttonMenu\n tap btn_Transfer\n gone _loadingPopup\n"
                "tap _buttonFollowerList\n gone _loadingPopup\n until TransferTarget\n sandbox refuse msg/1008 1");
     const ListView list(driver.Until("_goFollowerList/_scroll"));
     list.ScrollToEnd();
     driver.Run("wait 1\n gone _loadingPopup\n sandbox last msg/1008 page=2\n sandbox resume msg/1008\n sandbox forget");
-    for (int i = 0; i < 2; ++i) {
-        list.ScrollToEnd();
-        driver.Run("wait 1\n gone _loadingPopup");
-    }
-    driver.Run("sandbox received msg/1008 0\n tap _goFollowerList/_buttonPickerClose\n tap _buttonFollowerList\n"
-               "gone _loadingPopup\n until TransferTarget");
-    for (int i = 0; i < 2; ++i) {
-        list.ScrollToEnd();
-        driver.Run("wait 1\n gone _loadingPopup");
-    }
-    EXPECT_EQ(list.Count(), 40);
-    driver.Run("sandbox received msg/1008 1\n sandbox last msg/1008 page=1");
+    list.ScrollToRow(0);
+    driver.Run("wait 1\n sandbox received msg/1008 0");
+    list.ScrollToEnd();
+    driver.Run("wait 1\n gone _loadingPopup\n sandbox last msg/1008 page=2");
+    EXPECT_EQ(list.Count(), 45);
+}
+
+// Shown again, the picker loads from page 1 and keeps where it was scrolled to, so that its last entry, still in
+// view, asks for page 2 at once.
+TEST(TransferPicker, ShownAgainKeepsItsScrollPosition) {
+    Driver driver;
+    driver.Run("sandbox follow 45\n include sign_in\n tap _buttonMenu\n tap btn_Transfer\n gone _loadingPopup\n"
+               "tap _buttonFollowerList\n gone _loadingPopup\n until TransferTarget");
+    const ListView list(driver.Until("_goFollowerList/_scroll"));
+    list.ScrollToEnd();
+    driver.Run("wait 1\n gone _loadingPopup");
+    ASSERT_GT(list.FirstShownIndex(), 0);
+    driver.Run(
+        "sandbox forget\n tap _goFollowerList/_buttonPickerClose\n tap _buttonFollowerList\n gone _loadingPopup\n"
+        "until TransferTarget\n wait 1\n gone _loadingPopup\n sandbox received msg/1008 2\n sandbox last msg/1008 "
+        "page=2");
+    EXPECT_GT(list.FirstShownIndex(), 0);
 }
 
 // The chosen player scrolled away and back is still chosen, and a second tap on it clears the choice.

@@ -128,16 +128,12 @@ TEST(ChatTime, CountsWholeLocalDays) {
               Terms::Get("traderecord_btn_yesterday"));
 }
 
-// A transfer's bubble names a weekday in English whatever the language; a conversation in the player's language.
-TEST(ChatTime, ATransferNamesItsWeekdayInEnglish) {
+// A weekday reads in the player's language, in a transfer's bubble as in a conversation.
+TEST(ChatTime, NamesAWeekdayInThePlayersLanguage) {
     ASSERT_TRUE(Terms::SetLanguage("KO"));
     const QDateTime now(QDate(2020, 1, 3), QTime(10, 0));
-    const QDateTime monday(QDate(2019, 12, 30), QTime(9, 0));
-    EXPECT_EQ(ChatTime::Label(monday, now, ChatTime::Weekday::EnglishName), "Monday");
-    EXPECT_EQ(ChatTime::Label(monday, now), Terms::Get("common_monday"));
+    EXPECT_EQ(ChatTime::Label(QDateTime(QDate(2019, 12, 30), QTime(9, 0)), now), Terms::Get("common_monday"));
     EXPECT_NE(Terms::Get("common_monday"), "Monday");
-    EXPECT_EQ(ChatTime::Label(QDateTime(QDate(2020, 1, 2), QTime(9, 0)), now, ChatTime::Weekday::EnglishName),
-              Terms::Get("traderecord_btn_yesterday"));
     Terms::SetLanguage("EN");
 }
 

@@ -112,6 +112,19 @@ TEST_F(GameLists, ATapOnTheViewAlreadyChosenBringsTheNextPushBackToTheRecommende
     EXPECT_EQ(List().FirstShownIndex(), recommended);
 }
 
+// The recommended table is the first of the push's own rows at the stake, found by its place in the list: the first
+// of the whole list lies far above a window further down, and the push's own count from 0 names another row.
+TEST_F(GameLists, APushFurtherDownScrollsToTheRecommendedTableAmongItsOwnRows) {
+    driver.Run(R"(tap _goToggleList
+                  sandbox push RingGame_Table_Change_INFO s_idx=30 e_idx=70 total_cnt=100 add_list=[{"table_no":9000,"si_no":101,"table_name":"Far 0","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9001,"si_no":101,"table_name":"Far 1","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9002,"si_no":101,"table_name":"Far 2","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9003,"si_no":101,"table_name":"Far 3","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9004,"si_no":101,"table_name":"Far 4","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9005,"si_no":101,"table_name":"Far 5","max_user_cnt":6,"min_buyin":200000,"sb":2500,"bb":5000},{"table_no":9006,"si_no":101,"table_name":"Far 6","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9007,"si_no":101,"table_name":"Far 7","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9008,"si_no":101,"table_name":"Far 8","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000},{"table_no":9009,"si_no":101,"table_name":"Far 9","max_user_cnt":6,"min_buyin":100000,"sb":2500,"bb":5000}]
+                  until TableRow_9005)");
+    // Where the list stands with line 33 first, two lines above the recommended table.
+    const int shown = List().FirstShownIndex();
+    List().ScrollToRow(33);
+    driver.Wait(0.1);
+    EXPECT_EQ(List().FirstShownIndex(), shown);
+}
+
 TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
     driver.Run("sandbox forget");
     ASSERT_TRUE(Terms::SetLanguage("KO"));

@@ -166,6 +166,43 @@ TEST(RowWindow, TheHomeListStepsOnceFromWhereverTheRowIs) {
     }
 }
 
+// An event's satellites: ten rows a step from wherever the row lies, and back to the top for a list that has shrunk
+// below one window, whose rows before the window would otherwise never be sent again.
+TEST(RowWindow, TheSatellitesStepTenRowsAndAShrunkListGoesBackToTheTop) {
+    const struct {
+        int first, total, shown;
+        Requests expected;
+    } cases[] = {
+        {0, 200, 29, {}},          {0, 200, 30, {{10, 50}}}, {30, 200, 15, {{20, 60}}},
+        {30, 200, 69, {{40, 80}}}, {5, 200, 8, {{0, 40}}},   {0, 200, 3, {}},
+        {0, 39, 38, {}},           {20, 30, 5, {{0, 40}}},   {20, 0, 0, {{0, 40}}},
+    };
+    for (const auto& [first, total, shown, expected] : cases) {
+        RecordedWindow list({.size = 40, .step = 10, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStep = true});
+        list.window.OnPushed(first, first + 40, total);
+        list.window.OnRowShown(shown);
+        EXPECT_EQ(list.requests, expected) << "row " << shown << " of " << total << ", window from " << first;
+    }
+}
+
+// A push without rows the list can use (another list's, or a broken one) opens the lock all the same.
+TEST(RowWindow, APushThatIsNotUsedStillOpensTheLock) {
+    const struct {
+        RowWindow::Shape shape;
+        double wait;
+    } cases[] = {{{.unlockSeconds = 0, .oneStep = true}, 0}, {{.oneStepAtATime = true}, 0.6}};
+    for (const auto& [shape, wait] : cases) {
+        RecordedWindow list(shape);
+        list.window.OnPushed(0, 40, 100);
+        Application::StepSeconds(wait);
+        list.window.OnRowShown(35);
+        list.window.OnPushIgnored();
+        Application::StepSeconds(wait);
+        list.window.OnRowShown(35);
+        EXPECT_EQ(list.requests, (Requests{{10, 50}, {10, 50}})) << "unlocked after " << wait << " s";
+    }
+}
+
 TEST(RowWindow, AnEmptiedListGoesBackToItsFirstRow) {
     RecordedWindow list;
     list.window.OnPushed(60, 100, 0);

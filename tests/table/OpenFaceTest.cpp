@@ -281,7 +281,7 @@ TEST_F(OpenFace, ATableInPlayFollowsTheLanguageAndShowsItsPlayersStates) {
                   wait 0.5
                   shot shots/ofc_korean_result.png)");
     // The scoop reads the same in every language.
-    driver.Expect("_scoreSeat[0]", "Demo 98 Scoop +6 *");
+    driver.Expect("_scoreSeat[0]", "98 Scoop +6 *");
 }
 
 TEST_F(OpenFace, ALateWishToLeaveIsMetWhenNoHandFollows) {
@@ -320,12 +320,12 @@ TEST_F(OpenFace, BadIndexesAreSkipped) {
                    R"(pointResultList=[{"PointLineAry":[{"_seatIdx":1,"_resultPoint":7},{"_seatIdx":5}]},
                        {"PointLineAry":[{"_seatIdx":0},{"_seatIdx":1,"ResultPointOfLineAry":[-2],"_resultPoint":-2}]}])"});
     driver.Run(R"(expect Board_1/_textChips "123"
-                  expect _scoreSeat[1] "Ann -2 Top Mid Bot vs * -2 0 0")");
+                  expect _scoreSeat[1] "-2 -2 0 0")");
 
-    // The points stay those of the player who made them while the hand's end is on show, and go with the next state.
+    // The points stay while the hand's end is on show, also when the seat changes hands, and go with the next state.
     driver.Run(R"(sandbox table-opponents 3401 1:5000000:Cy
                   until Board_1/"Cy"
-                  expect _scoreSeat[1] "Ann -2 *"
+                  expect _scoreSeat[1] "-2 *"
                   sandbox push ofc:Table_State_INFO _tableState=0
                   sandbox table-opponents 3401 1:5000000:Ann
                   until Board_1/"Ann"

@@ -132,7 +132,7 @@ TEST(TournamentEventPopups, TheHandForHandBannerStaysUntilItsEndNotice) {
 }
 
 // The start countdown reads the seconds still to go, truncated (12 s read 11 at once, 0 in the last second), and
-// always draws its tens; the hundreds only from 100 on.
+// always draws its tens; the hundreds only from 100 on, the thousands from 1,000 on.
 TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     Driver driver;
     NHPLOGameTable* view = SeatAtTournament(driver);
@@ -169,6 +169,13 @@ TEST(TournamentEventPopups, TheStartCountdownTruncatesAndAlwaysShowsItsTens) {
     driver.Wait(0.05);
     EXPECT_EQ(digits(), "0 8");
     DesktopLink::Install(nullptr);
+
+    // From 1,000 s on the thousands take a picture of their own.
+    view->GetTablePopupController()->ClosePopup(PopupType::TournamentStartNotice);
+    driver.Gone(kDigits, 2);
+    view->GetTablePopupController()->ShowTournamentStartNoticePopup(kGcKey, 1234);
+    driver.Wait(0.05);
+    EXPECT_EQ(digits(), "1 2 3 3");
 }
 
 // The result: a seat at a live event names it, without the place block of a paid place; a prize of a kind that the

@@ -19,6 +19,6 @@ Node {
         Picture { x: parent.width - 164; y: 34; width: 128; height: 128; opacity: 0.2; sprite: "suit/spade" }
     }
     SnapList { objectName: "_list"; anchors.fill: parent; release: "speed" }
-    // One dot for each banner, and one while there is none.
-    PageDots { objectName: "_dots"; x: 38; y: parent.height - 36; count: 1; showsAlone: true }
+    // One dot for each banner, and one while there is none; the row stands in the middle.
+    PageDots { objectName: "_dots"; x: (parent.width - width) / 2; y: parent.height - 36; count: 1; showsAlone: true }
 }

@@ -72,5 +72,5 @@ Node {
         Heading { term: "lobby_my_clubs" }
         ClubStrip {}
     }
-    IconTooltip {}
+    IconTooltip { screenShare: 0.042 }
 }

@@ -9,11 +9,10 @@ namespace {
 // By Qt's day of the week, 1 Monday to 7 Sunday.
 constexpr const char* kWeekdayTerms[] = {"common_monday", "common_tuesday",  "common_wednesday", "common_thursday",
                                          "common_friday", "common_saturday", "common_sunday"};
-constexpr const char* kWeekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 } // namespace
 
-QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal, Weekday weekday) {
+QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal) {
     const qint64 days = local.date().daysTo(nowLocal.date());
     if (days == 0) {
         const int hour = local.time().hour();
@@ -24,18 +23,16 @@ QString ChatTime::Label(const QDateTime& local, const QDateTime& nowLocal, Weekd
     if (days == 1)
         return Terms::Get("traderecord_btn_yesterday");
     // A time ahead of the clock (a day or more) names its weekday too.
-    if (days <= 6) {
-        const int day = local.date().dayOfWeek() - 1;
-        return weekday == Weekday::Term ? Terms::Get(kWeekdayTerms[day]) : QString(kWeekdayNames[day]);
-    }
+    if (days <= 6)
+        return Terms::Get(kWeekdayTerms[local.date().dayOfWeek() - 1]);
     return local.date().toString("yyyy.MM.dd");
 }
 
-QString ChatTime::LabelOfServerTime(const QString& utcText, Weekday weekday) {
+QString ChatTime::LabelOfServerTime(const QString& utcText) {
     QDateTime time = GlobalFunction::ParseDateTime(utcText, Qt::UTC);
     if (!time.isValid()) {
         JQDebug::Log("ChatTime", "TimeParse Error string : {0}", utcText);
         time = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
     }
-    return Label(time.toLocalTime(), GlobalFunction::GetCurrentUTCTime().toLocalTime(), weekday);
+    return Label(time.toLocalTime(), GlobalFunction::GetCurrentUTCTime().toLocalTime());
 }

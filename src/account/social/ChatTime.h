@@ -8,11 +8,9 @@
 
 namespace ChatTime {
 
-// A conversation names a weekday in the player's language; a transfer's bubble by its English name.
-enum class Weekday { Term, EnglishName };
-
-QString Label(const QDateTime& local, const QDateTime& nowLocal, Weekday weekday = Weekday::Term);
+// The weekday is named in the player's language, in a conversation and in a transfer's bubble alike.
+QString Label(const QDateTime& local, const QDateTime& nowLocal);
 // A server time in UTC, as text. One that is no time is logged and counts as the earliest date.
-QString LabelOfServerTime(const QString& utcText, Weekday weekday = Weekday::Term);
+QString LabelOfServerTime(const QString& utcText);
 
 } // namespace ChatTime

@@ -59,8 +59,8 @@ void TransferFollowerList::ShowFollowerList() {
     // shows them.
     _search.clear();
     _goOKBtn.SetActive(_selectInfo.has_value());
+    // The rows stay in view until the answer, which keeps the scroll position.
     _userList.Reload();
-    _scroll.SetCount(0);
 }
 
 Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
@@ -87,12 +87,19 @@ Routine TransferFollowerList::DoLoadPage(PageAsk ask) {
         }
     }
     if (!answer.Succeeded() || !reader.IsUsable()) {
-        if (ask.page > 1)
-            _pagingStopped = true;
+        // A first page refused leaves the list empty: rows kept in view would show players that can no longer be
+        // chosen. A further page refused is asked again when the last entry comes into view again.
+        if (ask.page == 1 && _userList.Count() == 0)
+            _scroll.SetCount(0);
         co_return _userList.Fail(ask);
     }
-    if (_userList.Append(ask, std::move(page), most))
+    if (_userList.Append(ask, std::move(page), most)) {
+        // After a further page, filling the rows in view again asks for no other: that waits for the last entry to
+        // be filled when it comes into view. After a first page it may ask at once.
+        _isRedrawingNextPage = ask.page > 1;
         _scroll.SetCount(_userList.Count());
+        _isRedrawingNextPage = false;
+    }
     _goNoData.SetActive(_userList.Count() == 0);
 }
 
@@ -109,7 +116,7 @@ Node TransferFollowerList::FillRow(int index) {
                     [this](int at, const TransferUserInfo& user, bool chosen) { OnClickItem(at, user, chosen); });
     // The last entry in view asks for the next page, also after a short one, until the count reaches the most that
     // may be followed. A page that brings nobody ends the list, where asking on would never stop.
-    if (index + 1 == _userList.Count() && !_pagingStopped)
+    if (index + 1 == _userList.Count() && !_isRedrawingNextPage)
         _userList.Next();
     return row;
 }
@@ -132,7 +139,6 @@ void TransferFollowerList::OnClickSearch() {
         return Tell("search_error_character");
     _search = word;
     _userList.Reload();
-    _scroll.SetCount(0);
 }
 
 void TransferFollowerList::OnClickConfirm() {
@@ -186,6 +192,8 @@ void MenuTransferPopup::Awake() {
         UIUtil::PlayClick();
         ShowStep(false);
     });
+    // The gold line follows every change of the balance, not only the opening and a transfer: the amount is cut to
+    // the balance of the moment, and a line left at an older figure would show gold that the player no longer has.
     SignalManager::Connect(stringSignalUpdateGold, this, &MenuTransferPopup::UpdateGold);
 }
 
@@ -242,7 +250,9 @@ void MenuTransferPopup::OnClickNext() {
 // plain digits, the field's own cut text "30,000" would show and go as 0.
 void MenuTransferPopup::ShowSendGold(TransferUserInfo target) {
     const std::optional<int64_t> amount = GoldAmount::Parse(_inputGold.Text());
-    if (!amount || *amount < GameConfig::transferGoldMinCount)
+    // A text that is no amount (a stray comma after the digits leaves Next shown) opens no step: the step would
+    // offer the player's amount as a transfer of 0.
+    if (!amount)
         return Tell("wrong_input_amount");
     target.nickname = _inputNickname.Text();
     _target = target;

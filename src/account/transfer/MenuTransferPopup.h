@@ -37,7 +37,7 @@ private:
     RoutineHandle _load;
     QString _search; // the search word of the list shown; every page carries it
     std::optional<TransferUserInfo> _selectInfo;
-    bool _pagingStopped = false; // a further page was refused: no other is asked while the menu is open
+    bool _isRedrawingNextPage = false; // the rows in view are filled again for a further page that has come
 };
 
 // Sending gold from the lobby's menu (Social/popup_instantiate_layer_Transfer_menu): a recipient by nickname, typed or

@@ -19,7 +19,7 @@ void TransferChatItemInfo::UpdateInfo(int64_t gold, const QString& message, cons
     _userNo = userNo;
     _textMessage.SetText(message);
     _textGold.SetText(GlobalFunction::DisplayChipText(gold));
-    _textRecvTime.SetText(ChatTime::LabelOfServerTime(time, ChatTime::Weekday::EnglishName));
+    _textRecvTime.SetText(ChatTime::LabelOfServerTime(time));
 }
 
 void gridItem_TransferChatItem::UpdateInfo(const ChatMessage& message, int64_t partnerUserNo) {

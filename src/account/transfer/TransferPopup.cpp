@@ -44,6 +44,8 @@ void TransferPopup::Awake() {
         PopupManager::Instance().ShowLobbyShopPopup(LobbyShopTab::GOLD);
         ClosePopup();
     });
+    // The gold line follows every change of the balance, not only the opening and a transfer: the amount is cut to
+    // the balance of the moment, and a line left at an older figure would show gold that the player no longer has.
     SignalManager::Connect(stringSignalUpdateGold, this, &TransferPopup::UpdateGold);
 }
 

@@ -68,7 +68,7 @@ void LobbyMainController::slot_OnUpdateRecommendMTT(const JQVariant& bag) {
         return;
     const auto* push = bag.GetObject<P_MTT_Recommended_Change_INFO>("change_Info");
     if (!push || !_tournylists.Merge(push->s_idx, push->total_cnt, push->datas))
-        return;
+        return _window.OnPushIgnored();
     _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
     _scroll.SetCount(_tournylists.Count());
 }

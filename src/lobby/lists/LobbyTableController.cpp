@@ -74,7 +74,13 @@ void LobbyTableController::Initialize(E_GAME_TYPE gameType) {
     _goListTypeToggle.Select(static_cast<int>(_viewType));
     _myMttToggle.Select(static_cast<int>(_mttTabType));
     UpdateGold();
-    _mainPageViewController->init(gameType, {.pageLeft = [this] { StopUpdateList(); },
+    _mainPageViewController->init(gameType, {.pageLeft =
+                                                 [this] {
+                                                     // Left over another game's page, the panel would save its
+                                                     // filters for the game it was opened for.
+                                                     _filterPanel->Hide();
+                                                     StopUpdateList();
+                                                 },
                                              .tabTapped = [this] { _filterPanel->Hide(); },
                                              .pagesDragged =
                                                  [this] {
@@ -136,7 +142,6 @@ void LobbyTableController::StartUpdateList() {
 void LobbyTableController::StopUpdateList() {
     _subscription.End();
     _window.CancelMove();
-    _filterPanel->Hide();
     if (SubListViewController* page = CurrentPage())
         page->ClosePreview();
 }
@@ -174,9 +179,7 @@ void LobbyTableController::RequestRows(int first, int end) {
     }
 }
 
-// Pushes of the list before this one may still be on their way: one of another game, view or kind is a late push of
-// a list that has been replaced. They are dropped, and leave the empty-list text and the window alone: taken as an
-// empty result, such a push would say "no tables" over the new list's rows and move its window to the old list's.
+// Each push opens the window's lock half a second after itself, also one that the list cannot use.
 void LobbyTableController::slot_OnUpdateTableList(const JQVariant& bag) {
     if (!_subscription.IsRunning() || !CurrentPage())
         return;
@@ -185,28 +188,36 @@ void LobbyTableController::slot_OnUpdateTableList(const JQVariant& bag) {
         return rows.empty() || rows.front().si_no == Get_Si_No(_curGameType);
     };
 
+    // A push of another game, view or kind is one of a list that has been replaced: on its way still, or from a list
+    // whose end the server has not acted on. Taken as an empty result it would put "no tables" over the rows of the
+    // list on screen, and give the window the old list's place, so that the next move would ask this list for the
+    // old one's rows. It changes nothing.
+    bool used = false;
     if (const auto* tables = PushIn<P_RingGame_Table_Change_INFO>(bag, "list")) {
         if (kind == ListKind::Tables && isThisGame(tables->add_list))
-            Merge(*tables, tables->add_list);
+            used = Merge(*tables, tables->add_list);
     } else if (const auto* stakes = PushIn<P_RingGame_Group_Change_INFO>(bag, "list")) {
         if (kind == ListKind::Stakes && isThisGame(stakes->add_list))
-            Merge(*stakes, stakes->add_list);
+            used = Merge(*stakes, stakes->add_list);
     } else if (const auto* sitAndGos = PushIn<P_SNG_List_Change_INFO>(bag, "change_Info")) {
         if (kind == ListKind::SitAndGos)
-            Merge(*sitAndGos, sitAndGos->datas);
+            used = Merge(*sitAndGos, sitAndGos->datas);
     } else if (const auto* tournaments = PushIn<P_MTT_Lists_Change_INFO>(bag, "change_Info")) {
         if (kind == ListKind::Tournaments)
-            Merge(*tournaments, tournaments->datas);
+            used = Merge(*tournaments, tournaments->datas);
     }
+    if (!used)
+        _window.OnPushIgnored();
 }
 
 template <class Push, class Row>
-void LobbyTableController::Merge(const Push& push, const std::vector<Row>& rows) {
+bool LobbyTableController::Merge(const Push& push, const std::vector<Row>& rows) {
     SubListViewController& page = *CurrentPage();
     if (!page.Rows<Row>().Merge(push.s_idx, push.total_cnt, rows))
-        return;
+        return false;
     _window.OnPushed(push.s_idx, push.e_idx, push.total_cnt);
-    page.UpdateList();
+    page.UpdateList(page.RecommendedIn(push.s_idx, rows));
+    return true;
 }
 
 void LobbyTableController::ShowControls() {

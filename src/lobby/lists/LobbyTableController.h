@@ -63,7 +63,7 @@ private:
     void RequestRows(int first, int end);
     void slot_OnUpdateTableList(const JQVariant& bag);
     template <class Push, class Row>
-    void Merge(const Push& push, const std::vector<Row>& rows);
+    bool Merge(const Push& push, const std::vector<Row>& rows);
     SubListViewController* CurrentPage() const;
 
     void ShowControls();

@@ -32,6 +32,15 @@ void RowWindow::OnPushed(int first, int end, int total) {
         OnRowShown(0);
 }
 
+void RowWindow::OnPushIgnored() {
+    if (_shape.oneStepAtATime) {
+        _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
+    } else if (_shape.unlockSeconds <= 0) {
+        _isLocked = false;
+        _waitingMove.reset();
+    }
+}
+
 void RowWindow::OnPushedStepping() {
     _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
     // A list that has shrunk below one window would otherwise keep asking for rows past its end, and show the rows
@@ -54,9 +63,11 @@ void RowWindow::OnRowShown(int index) {
 std::optional<int> RowWindow::FirstRowFor(int index) const {
     const int step = _shape.step;
     if (_shape.oneStepAtATime || _shape.oneStep) {
-        // An emptied list still goes back to its first row, where new rows will appear.
+        // A list that has shrunk below one window goes back to its first row: a window left further down would keep
+        // the rows before it as they were, and an emptied list would never show the rows that appear at its top,
+        // since a list this short asks for no move of its own.
         if (_total < MinTotal())
-            return _total == 0 && _first > 0 ? std::optional(0) : std::nullopt;
+            return _first > 0 ? std::optional(0) : std::nullopt;
         if (index < _first + Edge())
             return _first == 0 ? std::optional<int>() : std::max(0, _first - step);
         return index >= _end - Edge() ? std::optional(_first + step) : std::nullopt;

@@ -40,6 +40,9 @@ public:
     void Reset();
 
     void OnPushed(int first, int end, int total);
+    // A push that the list could not use still opens the lock as any push does, in the shapes whose pushes open it:
+    // `oneStepAtATime`, and an `unlockSeconds` of 0.
+    void OnPushIgnored();
     // Moves the window when that row is near its edge. A move locks it until shortly after the next push.
     void OnRowShown(int index);
     // The list has ended: a move that waits for the lock must not start it again.

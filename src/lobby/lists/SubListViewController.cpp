@@ -72,13 +72,13 @@ void SubListViewController::UpdateListInfo() {
     _controller->SetGameType(_gameType);
 }
 
-void SubListViewController::UpdateList() {
+void SubListViewController::UpdateList(int focus) {
     const Layout layout = LayoutOf(_kind);
     _showsPlaceholders = false;
     mListView.Set("emptyTerm", QString(layout.emptyTerm));
     mListView.SetCount((RecordCount() + layout.recordsInLine - 1) / layout.recordsInLine);
     if (_controller->isRequestList && !mListView.IsDragging())
-        FocusRecommended();
+        FocusRecommended(focus);
 }
 
 int SubListViewController::RecordCount() {
@@ -151,22 +151,10 @@ bool SubListViewController::IsRecommended(int64_t minBuyIn) const {
     return stake && stake->min_buyin == minBuyIn;
 }
 
-// Row 0 when none is. Counted from the list's first row, not from the push: a list asked again for a window further
-// down would otherwise scroll to the push's own position of the row, which is another row.
-template <class Row>
-int SubListViewController::FirstRecommended() {
-    for (int index = 0; const Row* row = Rows<Row>().Find(index); ++index) {
-        if (IsRecommended(row->min_buyin))
-            return index;
-    }
-    return 0;
-}
-
-void SubListViewController::FocusRecommended() {
+void SubListViewController::FocusRecommended(int index) {
     if (_kind != ListKind::Tables && _kind != ListKind::Stakes)
         return;
-    const int index = _kind == ListKind::Tables ? FirstRecommended<Table>() : FirstRecommended<Stake>();
-    if (const Table* table = Rows<Table>().Find(index))
+    if (const Table* table = _kind == ListKind::Tables ? Rows<Table>().Find(index) : nullptr)
         _focusedTable = table->table_no;
     const Layout layout = LayoutOf(_kind);
     const int lines = (RecordCount() + layout.recordsInLine - 1) / layout.recordsInLine;

@@ -11,6 +11,9 @@
 int FirstLineForFocus(int line, int lines, int above);
 
 class SubListViewController final : public itemMainPageView {
+    using Table = _s_table_view_data;
+    using Stake = _s_p_group_view_data;
+
 public:
     void UpdatePageInfos(E_GAME_TYPE gameType) override;
     void UpdateListInfo() override;
@@ -19,16 +22,26 @@ public:
     PushedRows<Row>& Rows() {
         return std::get<PushedRows<Row>>(_rows);
     }
-    // Shows the rows as they now are, in place.
-    void UpdateList();
+    // Shows the rows as they now are, in place; a request for the recommended stake scrolls to record `focus`.
+    void UpdateList(int focus);
+    // The first of a push's rows at the recommended stake, by its index in the list, or 0 when none is.
+    template <class Row>
+    int RecommendedIn(int first, const std::vector<Row>& pushed) const {
+        if constexpr (std::is_same_v<Row, Table> || std::is_same_v<Row, Stake>) {
+            for (size_t row = 0; row < pushed.size(); ++row) {
+                // By the row's index in the list, not in the push: a window further down would otherwise scroll to
+                // another row.
+                if (IsRecommended(pushed[row].min_buyin))
+                    return first + static_cast<int>(row);
+            }
+        }
+        return 0;
+    }
     void ClosePreview();
     // Until the next push.
     void HideEmptyText() const { mListView.Set("emptyTerm", QString()); }
 
 private:
-    using Table = _s_table_view_data;
-    using Stake = _s_p_group_view_data;
-
     void Awake() override;
 
     int RecordCount();
@@ -39,9 +52,7 @@ private:
     Node BuildPair(const char* templatePath, int line, Fill fill);
 
     bool IsRecommended(int64_t minBuyIn) const;
-    template <class Row>
-    int FirstRecommended();
-    void FocusRecommended();
+    void FocusRecommended(int index);
     void OnClickTableInfoItem(int32_t tableNo);
 
     UI_FIELD(ListView, mListView);

@@ -14,28 +14,22 @@ struct Sums {
     int scoop = 0;
 };
 
-void ShowPoints(const Node& cell, int points) {
-    cell.As<Label>().SetText(QString::number(points));
-    cell.As<Label>().SetColor(points > 0 ? "positive" : points < 0 ? "negative" : "secondary");
+Node LineAgainst(const Node& seat, int displaySeat) {
+    return seat.Find(QString("Against_%1").arg(displaySeat));
 }
 
-Node LineAgainst(const Node& column, int displaySeat) {
-    return column.Find(QString("Against_%1").arg(displaySeat));
-}
-
-void ShowRows(const Node& line, const gcs_gmOF::P_Result& result, const QString& opponent) {
+void ShowRows(const Node& line, const gcs_gmOF::P_Result& result) {
     line.SetActive(true);
-    line.Find("_textOpponent").As<Label>().SetTerm("ofc_versus", opponent);
-    const std::vector<Node> cells = line.Find("_rows").Children();
+    const std::vector<Node> cells = line.Children();
     for (size_t row = 0; row < cells.size(); ++row)
-        ShowPoints(cells[row], row < result.ResultPointOfLineAry.size() ? result.ResultPointOfLineAry[row] : 0);
+        cells[row].As<Label>().SetText(
+            QString::number(row < result.ResultPointOfLineAry.size() ? result.ResultPointOfLineAry[row] : 0));
 }
 
-void ShowSums(const Node& column, const Sums& sums, const QString& name) {
-    column.SetActive(true);
-    column.Find("_textPlayer").As<Label>().SetText(name);
-    ShowPoints(column.Find("_scoreTotal"), sums.total);
-    const Label scoop = column.Find("_textScoopBonus").As<Label>();
+void ShowSums(const Node& seat, const Sums& sums) {
+    seat.SetActive(true);
+    seat.Find("_scoreTotal").As<Label>().SetText(QString::number(sums.total));
+    const Label scoop = seat.Find("_textScoopBonus").As<Label>();
     scoop.SetActive(sums.scoop > 0);
     scoop.SetText(QString("Scoop +%1").arg(sums.scoop));
 }
@@ -50,9 +44,14 @@ void OFCScoreBoard::Reset() const {
     }
 }
 
-void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList, const Names& names,
+bool OFCScoreBoard::UsesMiddleStrip(const TableInfo& table) {
+    return TableCommonFuction::GetSeatCount(table.ringType) > 2;
+}
+
+void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
                                    const TableInfo& table) const {
     Reset();
+    Root().Set("seatCount", TableCommonFuction::GetSeatCount(table.ringType));
     const auto displaySeat = [&](const gcs_gmOF::P_Result& side) {
         return TableCommonFuction::ConvertToDisplaySeatIndex_OFC(side._seatIdx, table);
     };
@@ -71,8 +70,8 @@ void OFCScoreBoard::SetResultScore(const std::vector<gcs_gmOF::P_Match_Result>& 
             const int seat = displaySeat(own);
             sums[seat].total += own._resultPoint;
             sums[seat].scoop += std::max<int>(0, own._scoopBonusPoint);
-            ShowRows(LineAgainst(_scoreSeat[seat], displaySeat(other)), own, names.value(other._seatIdx));
-            ShowSums(_scoreSeat[seat], sums[seat], names.value(own._seatIdx));
+            ShowRows(LineAgainst(_scoreSeat[seat], displaySeat(other)), own);
+            ShowSums(_scoreSeat[seat], sums[seat]);
         }
     }
 }

@@ -61,17 +61,13 @@ void OFCUIController::SetSeenCards(uint64_t seenCards) const {
 void OFCUIController::SetResultInfo(const std::vector<gcs_gmOF::P_Match_Result>& pointResultList,
                                     const TableInfo& table) {
     _pointResultList = pointResultList;
-    _resultNames.clear();
-    for (const auto& seat : table.GetSeatInfoList())
-        if (const auto& player = seat->userInfo)
-            _resultNames[seat->realSeatIndex] = player->nickName.isEmpty() ? player->userID : player->nickName;
     RefreshResultScore(table);
 }
 
 void OFCUIController::RefreshResultScore(const TableInfo& table) const {
     if (_ofcScoreBoard)
-        _ofcScoreBoard->SetResultScore(_pointResultList, _resultNames, table);
-    _goTableInfo.SetActive(_pointResultList.empty()); // they share a place
+        _ofcScoreBoard->SetResultScore(_pointResultList, table);
+    _goTableInfo.SetActive(_pointResultList.empty() || !OFCScoreBoard::UsesMiddleStrip(table)); // they share a place
 }
 
 void OFCUIController::SetToggle(Option option, bool on) {

@@ -49,5 +49,4 @@ private:
     UI_FIELD(Toggle, _toggleSitout);
 
     std::vector<gcs_gmOF::P_Match_Result> _pointResultList;
-    OFCScoreBoard::Names _resultNames; // a player may leave, or a seat change hands, while the points show
 };

@@ -246,7 +246,7 @@ struct Cmd_P_Tour_Apply_INFO {
         // A table window is only told. The lobby has taken the decision in already: it asks for the balance, and
         // mirrors the registrations to every table window.
         if (const DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
-            return ShowAtTable(info.table_no, Terms::Get(term));
+            return ShowAtTable(info.table_no, Terms::Get(term), false);
         TournamentManager& tournaments = TournamentManager::Instance();
         Tournament_InformationPopup* popup = InformationPopup();
         if (info.type == _e_apply::approve) {
@@ -276,7 +276,7 @@ struct Cmd_P_Tour_Apply_INFO {
             return PopupManager::Instance().ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {}, Terms::Get(term));
         if (DesktopLink* desktop = DesktopLink::Current())
             desktop->RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
-        ShowAtTable(info.table_no, Terms::Get(term));
+        ShowAtTable(info.table_no, Terms::Get(term), info.type != _e_apply::approve);
     }
 
     // Null for a decision of another kind, which changes nothing.
@@ -289,9 +289,10 @@ struct Cmd_P_Tour_Apply_INFO {
         }
     }
 
-    // A box at the table, whose OK leaves the table, whatever the host decided. A table window only tells, and stays:
-    // leaving it is the player's choice.
-    static void ShowAtTable(int32_t tableNo, const QString& text) {
+    // A box at the table, whose OK leaves the table once the host has refused or cancelled. An approval keeps the
+    // player there: the place just granted is at that table, and leaving it on OK would throw the player out of the
+    // game they were let into. A table window only tells, and stays: leaving it is the player's choice.
+    static void ShowAtTable(int32_t tableNo, const QString& text, bool leaves) {
         const auto table = TableInfoManager::Instance().GetTableInfoByTableNumber(static_cast<uint32_t>(tableNo));
         NHPLOGameTable* view = table ? FindOpenTable<NHPLOGameTable>(table->gcKey).view : nullptr;
         TablePopupController* popups = view ? view->GetTablePopupController() : nullptr;
@@ -301,8 +302,8 @@ struct Cmd_P_Tour_Apply_INFO {
         // The window tells the decision that was taken, an approval too, not always the refusal.
         if (const DesktopLink* desktop = DesktopLink::Current(); desktop && desktop->IsTableProcess())
             return popups->ShowNoticeMessage(text, 2, NoticeMessageType::Normal);
-        const auto leave = [](E_BUTTON_TYPE answer, int64_t gcKey) {
-            if (GameTable* left = answer == E_BUTTON_TYPE::Ok ? FindOpenTable(gcKey).view : nullptr)
+        const auto leave = [leaves](E_BUTTON_TYPE answer, int64_t gcKey) {
+            if (GameTable* left = leaves && answer == E_BUTTON_TYPE::Ok ? FindOpenTable(gcKey).view : nullptr)
                 left->CloseTable();
         };
         popups->ShowMessageBox(E_MESSAGEBOX_TYPE::OK, leave, text, table->gcKey);

@@ -23,9 +23,10 @@ ColumnLayout {
     Label { role: Theme.Caption; color: Theme.secondary; term: "clubprofile_role" }
     RowLayout {
         spacing: Theme.gap
-        Chip { objectName: "_toggleManager"; term: "clubmember_manager"; Layout.fillWidth: true }
-        Chip { objectName: "_toggleAgent"; term: "clubmember_agent"; Layout.fillWidth: true }
-        Chip { objectName: "_toggleMember"; term: "clubprofile_member"; Layout.fillWidth: true }
+        // The role's label, not the capsule, tells which is on: its colour is set with the role.
+        Chip { objectName: "_toggleManager"; label.objectName: "_textManager"; term: "clubmember_manager"; fill: checked ? Theme.line : Theme.raised; Layout.fillWidth: true }
+        Chip { objectName: "_toggleAgent"; label.objectName: "_textAgent"; term: "clubmember_agent"; fill: checked ? Theme.line : Theme.raised; Layout.fillWidth: true }
+        Chip { objectName: "_toggleMember"; label.objectName: "_textMember"; term: "clubprofile_member"; fill: checked ? Theme.line : Theme.raised; Layout.fillWidth: true }
     }
     RowLayout {
         spacing: Theme.gap

@@ -13,7 +13,6 @@ Page {
         sidePadding: Theme.margin
         spacing: Theme.gap
 
-        Label { objectName: "_textNickname"; Layout.fillWidth: true; role: Theme.Title }
         LabelledValue { term: "clubprofile_agent_rate"; valueName: "_textRakebackRate" }
         LabelledValue { term: "clubprofile_members"; valueName: "_textMemberCount" }
         Label { term: "common_fee"; role: Theme.Strong; Layout.topMargin: Theme.gap }

@@ -25,7 +25,7 @@ Node {
                 spacing: 2
 
                 Repeater {
-                    model: 3
+                    model: 4
                     Picture { objectName: "_imageRemainTimeSec"; width: 64; height: 96; atlas: "result" }
                 }
             }

@@ -5,7 +5,8 @@ import "../seats"
 import "../felt"
 import Kit
 
-// From the top: the opponents' boards, a strip for their deals or the score board, the near board, and its hand.
+// From the top: the opponents' boards, a strip for their deals, the table's texts or three players' points, the near board,
+// and its hand.
 TableFrame {
     behaviour: "OFCGameTable"
     felt.x: 2
@@ -86,7 +87,7 @@ TableFrame {
                 InfoText { objectName: "_textClubGameInfo"; size: 20 }
             }
         }
-        ScoreBoard { objectName: "_ofcScoreBoard"; y: 552 }
+        ScoreBoard { objectName: "_ofcScoreBoard" }
         OptionBox { objectName: "_buttonSitout"; x: Theme.margin; y: 1224; toggleName: "_toggleSitout"; term: "action_sitout_next_hand" }
         CardCounter { objectName: "_cardCountController"; y: 98 }
     }

@@ -1,16 +1,19 @@
 import QtQuick
 import Kit
 
-// A column for each display seat; of three, the near player has the middle one.
+// Each display seat's points stand at that seat: beside the middle and bottom rows of a full-width board, and under
+// the board of either opponent of three.
 Node {
     id: scores
 
-    readonly property bool three: near.visible && second.visible && third.visible
+    // Set from the table.
+    property int seatCount: 2
+    readonly property bool three: seatCount === 3
 
     behaviour: "OFCScoreBoard"
-    width: Theme.screenWidth
+    anchors.fill: parent
 
-    ScoreColumn { id: near; narrow: scores.three; place: narrow ? 0 : second.visible ? 0.5 : -0.5 }
-    ScoreColumn { id: second; narrow: scores.three; place: narrow ? -1 : -0.5 }
-    ScoreColumn { id: third; narrow: scores.three; place: narrow ? 1 : 0.5 }
+    SeatPoints { x: 710 - width; y: 824 }
+    SeatPoints { stacked: !scores.three; x: scores.three ? 182 - width / 2 : 710 - width; y: scores.three ? 556 : 294 }
+    SeatPoints { stacked: false; x: 538 - width / 2; y: 556 }
 }

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kPageRows = 40;
+// The downline asks its first page a moment after it comes to the front.
+constexpr double kFirstPageDelay = 0.01;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kCreditRow = "Popup/Club/rows/ClubAdminGrantCreditRow";
 constexpr int32_t kSentToAgent = 10407;
@@ -92,10 +94,7 @@ private:
         _scrollCredit.OnFillRow(this, &ClubManageAgentPopup::FillCredit);
         _scroll.OnBottomReached(this, [this] { _downline.Next(); });
         _scrollCredit.OnBottomReached(this, [this] { _credit.Next(); });
-        _tabs.OnChanged(this, [this](int index) {
-            UIUtil::PlayClick();
-            ShowTab(index);
-        });
+        _tabs.OnChanged(this, [this](int index) { ShowTab(index); });
         _buttonClose.OnClick(this, [this] {
             UIUtil::PlayClick();
             ClosePopup();
@@ -147,8 +146,9 @@ private:
             // The downline starts afresh each time it is shown, without a search.
             _inputMemberNickname.SetText({});
             _goSearchCancelButton.SetActive(false);
-            SendDownlineReq();
+            Invoke("SendDownlineReq", kFirstPageDelay, [this] { SendDownlineReq(); });
         } else {
+            CancelInvoke("SendDownlineReq");
             SignalManager::Disconnect(stringSignalGetClubAgentDownlineListInfo, this,
                                       &ClubManageAgentPopup::OnDownline);
             SendCreditReq();
@@ -163,9 +163,8 @@ private:
         _onlyCurrent = _toggleShowOnlyCurrentDownline.IsOn() ? 1 : 0;
         _search = _inputMemberNickname.Text();
         _downlineAsk.reset();
-        _marks.clear();
-        _downline.Reload();
-        ShowDownline();
+        // The rows shown stay, where they are, until the first page's answer takes their place.
+        _downline.ReloadInPlace();
     }
 
     void AskDownline(PageAsk ask) {
@@ -185,14 +184,15 @@ private:
         // The server's marks count only for members not yet shown: a tick made on an earlier page stays.
         if (!_downline.Append(ask, info->listdata))
             return;
+        if (ask.page == 1)
+            _marks.clear();
         for (const _s_club_agent_downline_members& row : info->listdata)
             _marks.try_emplace(row.user_no, row.check == 1);
         _downlineCount = info->downline_cnt;
-        if (ask.page == 1)
-            _scroll.ScrollToRow(0);
         ShowDownline();
     }
 
+    // The row count changes without moving the scroll position, and the rows in view are filled again.
     void ShowDownline() {
         _textMembersCount.SetText(GlobalFunction::GroupDigits(_downlineCount));
         ShowPaged(_scroll, _goNoData, _downline);
@@ -232,8 +232,7 @@ private:
     void SendCreditReq() {
         SignalManager::Connect(stringSignalGetClubAgentGrantCreaditListInfo, this, &ClubManageAgentPopup::OnCredit);
         _creditAsk.reset();
-        _credit.Reload();
-        ShowCredit();
+        _credit.ReloadInPlace();
     }
 
     void AskCredit(PageAsk ask) {
@@ -247,6 +246,7 @@ private:
             return;
         const PageAsk ask = *_creditAsk;
         _creditAsk.reset();
+        // A first page starts the list again from its top; a further one adds its rows at the bottom.
         if (_credit.Append(ask, info->listdata) && ask.page == 1)
             _scrollCredit.ScrollToRow(0);
         ShowCredit();

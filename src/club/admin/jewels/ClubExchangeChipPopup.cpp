@@ -18,8 +18,6 @@ public:
         _textCurrentJewel.SetText(GlobalFunction::DisplayChipText(_currentJewel, DataManager::MoneyType::Jewel));
         _exchangeRate = bag.GetInt("ExchangeRate");
         _inputJewel.SetLimit(static_cast<int>(QString::number(_currentJewel).size()));
-        _inputJewel.SetText({});
-        _textExchangeChips.SetText("0");
         DisplayNotice(_exchangeRate);
         return true;
     }
@@ -69,7 +67,8 @@ private:
     void OnClickConfirmButton() {
         UIUtil::PlayClick();
         CutToHundreds();
-        if (_inputJewel.Text().isEmpty())
+        // Nothing is worked out yet while the chips figure is empty.
+        if (_inputJewel.Text().isEmpty() || _textExchangeChips.Text().isEmpty())
             return;
         const int64_t jewels = JewelExchange::Capped(_inputJewel.Text(), _currentJewel).value_or(0);
         const std::optional<int64_t> chips = JewelExchange::Chips(jewels, _exchangeRate);

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kPageRows = 40;
+// The members tab asks its first page a moment after it comes to the front.
+constexpr double kFirstPageDelay = 0.01;
 constexpr auto kMemberRow = "Popup/Club/rows/ClubAdminMemberRow";
 constexpr auto kApplicantRow = "Popup/Club/rows/ClubAdminApplicantRow";
 
@@ -85,18 +87,16 @@ private:
 struct Awaited {
     std::optional<PageAsk> ask;
 
-    // True when the answer began a new list, which then shows from its top.
     template <class Entry>
-    bool Take(PagedList<Entry>& list, std::vector<Entry> rows, std::optional<int64_t> total, bool refused) {
+    void Take(PagedList<Entry>& list, std::vector<Entry> rows, std::optional<int64_t> total, bool refused) {
         if (!ask)
-            return false;
+            return;
         const PageAsk answered = *ask;
         ask.reset();
-        if (refused) {
+        if (refused)
             list.Fail(answered);
-            return false;
-        }
-        return list.Append(answered, std::move(rows), total) && answered.page == 1;
+        else
+            list.Append(answered, std::move(rows), total);
     }
 };
 
@@ -156,13 +156,14 @@ public:
         _controls.Take();
         _awaited.ask.reset();
         _total = 0;
-        _members.Reload();
-        ShowMembers();
+        // The rows shown stay, where they are, until the first page's answer takes their place.
+        _members.ReloadInPlace();
     }
 
 private:
     void Awake() override {
         _scroll.OnFillRow(this, &ClubMemberListAdminPopup::FillMember);
+        _scroll.OnBottomReached(this, [this] { _members.Next(); });
         _scrollApplicants.OnFillRow(this, &ClubMemberListAdminPopup::FillApplicant);
         _controls.Wire(this, _inputMemberNickname, _buttonSearch, _goSearchCancelButton, _comboBoxFilter.Get(),
                        [this] { SendMembersReq(); });
@@ -186,8 +187,9 @@ private:
             SignalManager::Disconnect(stringSignalGetClubApplicantsListInfo, this,
                                       &ClubMemberListAdminPopup::OnApplicantList);
             _controls.Clear();
-            SendMembersReq();
+            Invoke("SendMembersReq", kFirstPageDelay, [this] { SendMembersReq(); });
         } else {
+            CancelInvoke("SendMembersReq");
             SignalManager::Disconnect(stringSignalGetClubMemberListInfo, this, &ClubMemberListAdminPopup::OnMemberList);
             SendApplicantsReq();
         }
@@ -209,8 +211,7 @@ private:
         const bool refused = GlobalFunction::IsShownError(info->errCd);
         if (!refused)
             _total = info->counter_data.member_cnt;
-        if (_awaited.Take(_members, info->member_data_list, std::optional<int64_t>(_total), refused))
-            _scroll.ScrollToRow(0);
+        _awaited.Take(_members, info->member_data_list, std::optional<int64_t>(_total), refused);
         if (!refused) {
             // Under a search the club's total is not the number found, nor is one page of it: count what has been
             // loaded.
@@ -219,13 +220,19 @@ private:
         ShowMembers();
     }
 
+    // The row count changes without moving the scroll position, and the rows in view are filled again.
     void ShowMembers() { ShowPaged(_scroll, _goNoData, _members); }
 
+    // The next page is asked at the view's bottom edge only, not as the last row comes into view: a re-sort keeps the
+    // position, and its first page would otherwise ask the second at once.
     Node FillMember(int index) {
-        return PagedRow<gridItem_ClubMember>(_scroll, _members, index, kMemberRow,
-                                             [this](gridItem_ClubMember& item, const _s_club_member& member) {
-                                                 item.Set(_clubNumber, ShownOf(member), _controls.Measure(), true);
-                                             });
+        const _s_club_member* member = _members.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>())
+            item->Set(_clubNumber, ShownOf(*member), _controls.Measure(), true);
+        return row;
     }
 
     void SendApplicantsReq() {
@@ -287,7 +294,7 @@ public:
         _userNumber = GetParam().GetLong("UserNumber");
         const bool* showProfile = GetParam().GetObject<bool>("showProfile");
         _showProfile = !showProfile || *showProfile;
-        _controls.Clear();
+        _goSearchCancelButton.SetActive(false);
         SendInfoReq();
         return true;
     }
@@ -297,8 +304,8 @@ public:
                                &ClubMemberListAgentPopup::OnMemberList);
         _controls.Take();
         _awaited.ask.reset();
-        _members.Reload();
-        ShowMembers();
+        // The rows shown stay, where they are, until the first page's answer takes their place.
+        _members.ReloadInPlace();
     }
 
 private:
@@ -329,8 +336,7 @@ private:
         // There is no total: only a page that brings nobody ends the list.
         // Codes 1 and 2 are answers too; only a code that was shown as an error is a refusal.
         const bool refused = GlobalFunction::IsShownError(info->errCd);
-        if (_awaited.Take(_members, info->data, std::nullopt, refused))
-            _scroll.ScrollToRow(0);
+        _awaited.Take(_members, info->data, std::nullopt, refused);
         // The rows loaded so far: the latest page alone would read 0 under the 45 members that an empty last page
         // ends.
         if (!refused)

@@ -31,7 +31,8 @@ QString ClubMemberMeasureText(int measureIndex, int64_t value, int64_t date) {
     case ClubMemberMeasure::RakebackPercent: return QString::number(value) + '%';
     case ClubMemberMeasure::HandsPlayed: return GlobalFunction::GroupDigits(value);
     case ClubMemberMeasure::LastLogin:
-        // Each instant with the zone offset in force at that instant.
+        // Each instant with the zone offset in force at that instant: 1970's offset with an hour added in summer is
+        // an hour or more off wherever the zone's rules have changed since.
         return GlobalFunction::ToLocalTime(date).toString("yyyy-MM-dd HH:mm");
     }
     return {};

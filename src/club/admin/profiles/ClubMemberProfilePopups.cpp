@@ -2,6 +2,7 @@
 // hosts' profile with the memo, the role, removal, the agent's management and the agent's weekly detail.
 
 #include "boot/AccountManager.h"
+#include "boot/DataConstants.h"
 #include "boot/device/SoundManager.h"
 #include "club/admin/members/ClubMemberRow.h"
 #include "club/admin/profiles/ClubLastWeek.h"
@@ -14,10 +15,12 @@
 #include "framework/text/TimeText.h"
 #include "net/NetworkManager.h"
 #include "protocol/club/ClubMemberMessages.h"
+#include "table/core/seats/ColorText.h"
 
 namespace {
 
 enum RakebackKind : int32_t { MemberRakeback = 0, AgentRakeback = 1 };
+constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 } // namespace
 
@@ -133,12 +136,16 @@ private:
 
     QString Role() const { return _profile ? _profile->data.member_level : QString(); }
 
-    // The switch of the member's role is on; a tap never turns a switch itself.
+    // The switch of the member's role is on, its label blue and the others white; a tap never turns a switch itself.
     void ShowRole() const {
         const QString role = Role();
-        _toggleManager.SetOn(role == "M");
-        _toggleAgent.SetOn(role == "A");
-        _toggleMember.SetOn(role == "R");
+        const auto show = [&role](const Toggle& toggle, const Label& label, const char* letter) {
+            toggle.SetOn(role == letter);
+            label.SetColor(ColorText(role == letter ? DataConstants::COMMON_BLUE_COLOR : kWhite));
+        };
+        show(_toggleManager, _textManager, "M");
+        show(_toggleAgent, _textAgent, "A");
+        show(_toggleMember, _textMember, "R");
         _buttonManageAgent.SetDisable(role != "A");
         _buttonDeleteMember.SetDisable(role != "R");
     }
@@ -226,6 +233,9 @@ private:
     UI_FIELD(Toggle, _toggleManager);
     UI_FIELD(Toggle, _toggleAgent);
     UI_FIELD(Toggle, _toggleMember);
+    UI_FIELD(Label, _textManager);
+    UI_FIELD(Label, _textAgent);
+    UI_FIELD(Label, _textMember);
     UI_FIELD(Button, _buttonManageAgent);
     UI_FIELD(Button, _buttonDeleteMember);
     UI_OPTIONAL(Button, _buttonAgentRakeback);
@@ -243,7 +253,6 @@ public:
         _clubNumber = GetParam().GetInt("ClubNumber");
         _userNumber = GetParam().GetLong("UserNumber");
         if (const auto* detail = GetParam().GetObject<_s_club_agent_detail>("AgentDetailInfo")) {
-            _textNickname.SetText(detail->member_name);
             _textRakebackRate.SetText(QString::number(detail->member_agent_rakeback_per));
             _textTotalFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_total_fee));
             _textLastWeekFee.SetText(GlobalFunction::DisplayClubChipText(detail->member_last_week_fee));
@@ -272,7 +281,6 @@ private:
 
     UI_FIELD(Button, _buttonClose);
     UI_FIELD(Button, _buttonMemberList);
-    UI_OPTIONAL(Label, _textNickname);
     UI_OPTIONAL(Label, _textRakebackRate);
     UI_OPTIONAL(Label, _textTotalFee);
     UI_OPTIONAL(Label, _textLastWeekFee);

@@ -84,13 +84,14 @@ Routine TournamentStartNoticePopup::DoUpdateTime() {
     }
 }
 
-// Hundreds, tens and units: the hundreds only from 100 on, the tens always, so that 7 s read 07. The pictures hold
-// three digits.
+// Hundreds, tens and units: the hundreds only from 100 on, the tens always, so that 7 s read 07. A countdown of 1,000 s
+// or more gets a digit of its own in front: read as hundreds, 1,200 s would ask for a picture "12" that does not exist.
 void TournamentStartNoticePopup::SetTimer(int seconds) {
-    const int shown = std::clamp(seconds, 0, 999);
-    const int digits[] = {shown / 100, shown % 100 / 10, shown % 10};
+    const int shown = std::clamp(seconds, 0, 9999);
+    const int digits[] = {shown / 1000, shown % 1000 / 100, shown % 100 / 10, shown % 10};
+    const int from[] = {1000, 100, 0, 0}; // the least value at which each picture shows
     for (size_t i = 0; i < _imageRemainTimeSec.size(); ++i) {
-        const bool isShown = i < std::size(digits) && (i > 0 || shown >= 100);
+        const bool isShown = i < std::size(digits) && shown >= from[i];
         _imageRemainTimeSec[i].SetActive(isShown);
         if (isShown)
             _imageRemainTimeSec[i].SetSprite(DigitImages::kAtlas, DigitImages::kPrefix + QString::number(digits[i]));
