@@ -22,6 +22,19 @@ const char* MarkOf(_e_currency currency) {
 // Longer ticket names go beside the ticket's mark.
 constexpr qsizetype kCentredTicketLength = 25;
 
+// Amounts of gold, club chips and jewels are drawn in the prize colour, the name of a ticket or of goods in the kit's
+// gold; reward points keep the colour that the cell has.
+QString ColorOf(_e_currency currency) {
+    switch (currency) {
+    case _e_currency::gold:
+    case _e_currency::vt_chip:
+    case _e_currency::jewel: return "#FFF578";
+    case _e_currency::ticket:
+    case _e_currency::merchandise: return "gold";
+    default: return {};
+    }
+}
+
 // The text of a prize; empty for a kind that the client does not know.
 QString PrizeText(_e_currency currency, int64_t amount, const QString& name) {
     using MoneyType = DataManager::MoneyType;
@@ -59,6 +72,8 @@ void TournamentPrizeItem::SetPrizeItem(_e_currency currency, int64_t amount, con
     } else {
         ShowMark(MarkOf(currency));
         _textPrize.SetText(text);
+        if (const QString color = ColorOf(currency); !color.isEmpty())
+            _textPrize.SetColor(color);
     }
     _goBubble.SetActive(isBubble);
     SetActive(true);

@@ -28,6 +28,13 @@ TEST_F(PlayerList, AnUnfollowElsewhereDropsThePlayerFromTheFollowedTab) {
     driver.Run("wait 1\n expect _textCount \"Following 29 · up to 200\"");
 }
 
+// The no-player text follows the server's answers only: the last player unfollowed leaves the list without it.
+TEST_F(PlayerList, UnfollowingTheLastPlayerShowsNoEmptyText) {
+    driver.Run("sandbox follow 1\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
+    const Pending<WebAnswer> unfollow = Relations::Change(1002, Relations::Action::Unfollow);
+    driver.Run("gone \"Friend\"\n wait 1\n gone _goNoData 0");
+}
+
 TEST_F(PlayerList, ThirtyOnePlayersFillElevenRowsTheLastWithOne) {
     driver.Run("sandbox follow 31\n tap _tabFollower\n gone _loadingPopup\n until \"Friend\"");
     const ListView list(driver.Until("_scroll"));

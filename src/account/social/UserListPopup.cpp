@@ -190,7 +190,8 @@ void UserListPopup::DropUser(Tab panel, int64_t userNo) {
     // page still to come, the players loaded are fewer than those followed or blocked.
     _total = std::max(0, _total - 1);
     WriteCount();
-    ShowRows();
+    // The rows only: the no-player text follows the server's answers, so the last player gone leaves it hidden.
+    _scroll.SetCount(RowsFor(_userList.Count()));
 }
 
 Node UserListPopup::FillRow(int index) {

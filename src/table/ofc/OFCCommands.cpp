@@ -137,6 +137,8 @@ struct Cmd_P_Start_INFO {
         for (const int realSeat : info._fantlandSeatIdxList)
             if (OFCPlayerSeat* seat = view->GetSeat(realSeat))
                 seat->ShowFantasyLandUI(true);
+        // Left to the next street, the bar would show the hand before's icon all through a fantasy-land deal, which
+        // comes first.
         const auto own = table->GetMySeatInfo();
         table->isMyFantasyLand = own && own->ofcCardInfo._isFantland;
         RefreshBar(*view);
@@ -231,6 +233,7 @@ struct Cmd_P_Result_OFC_INFO {
                 ShowResult(result, *table, *record, *seat);
         }
         view->GetUIController()->SetResultInfo(info.pointResultList, *table);
+        // The bar's icon follows the flag just read, and would otherwise tell of the hand that is over.
         RefreshBar(*view);
         view->ScheduleReservedExit();
     }
