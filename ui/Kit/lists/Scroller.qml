@@ -37,8 +37,13 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     maximumFlickVelocity: 6000
     flickDeceleration: 3000
-    onAtYEndChanged: if (atYEnd && movingVertically) bottomReached()
-    onAtXEndChanged: if (atXEnd && movingHorizontally) bottomReached()
+    // Within a pixel of the end counts: the rows' layout can stop the view a fraction short of its last pixel, where
+    // the view's own end mark never came on, so a list that pages at its end was never asked for its next page.
+    readonly property bool atEnd: horizontal ? contentX + width >= contentWidth + rightMargin - 1
+                                             : contentY + height >= contentHeight + bottomMargin - 1
+    onAtEndChanged: if (atEnd && moving) bottomReached()
+    // A movement that the rows' layout ends at the end, as a wheel's can be, reports it as it stops.
+    onMovementEnded: if (atEnd) bottomReached()
 
     Rectangle {
         parent: view
