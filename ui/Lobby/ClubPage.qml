@@ -18,6 +18,9 @@ Node {
         y: title.y + title.height + Theme.gap
         width: parent.width - 2 * Theme.margin
         height: buttons.y - y - Theme.gap
+        // A club every 211, and room for one more after the last.
+        rowSize: 211 - Theme.gap
+        endPadding: 211 + Theme.gap
         emptyTerm: "lobby_no_clubs"
         emptyIcon: "groups"
     }

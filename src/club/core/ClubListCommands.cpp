@@ -367,6 +367,8 @@ struct Cmd_P_Club_Get_Balance_UserChip_RES {
         if (club && info.errCd == kDone) {
             club->SetMyChips(info.club_chip, info.club_chip_seq);
             RefreshHome(info.club_no);
+            // The table list's club panel asks this balance for the club it shows; unrefreshed it would keep showing
+            // the chips of before, or 0 for a club whose home was never opened.
             RefreshClubPages();
         }
         if (DataManager::isMultiClient)
@@ -403,5 +405,6 @@ void RegisterClubListRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Get_Balance_UserChip_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Get_AgentChip_RES::Run, OverlayRule::Hide);
 
+    // The next account would otherwise list this one's clubs and enter tables under its current club.
     NetworkManager::Instance().hooks.clubs = {.forgetAccount = [] { ClubManager::Instance().Clear(); }};
 }

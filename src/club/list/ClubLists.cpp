@@ -17,6 +17,8 @@ public:
         _goClubList1.SetActive(count == 1);
         _goClubList2.SetActive(count == 2);
         _goClubList.SetActive(count >= 3);
+        // The scrolling row's width follows the number of clubs it holds.
+        _goClubList.Set("clubCount", count >= 3 ? static_cast<int>(count) : 0);
         if (count == 1)
             _clubItemOnlyOne->Set(*clubs[0]);
         if (count == 2) {

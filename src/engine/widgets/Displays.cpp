@@ -3,6 +3,7 @@
 #include "engine/widgets/KitSupport.h"
 
 #include <QColor>
+#include <QImageReader>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -125,6 +126,10 @@ QString Image::Sprite() const {
 void Image::SetFile(const QString& path) const {
     Set("file", path);
     Set("sprite", QString());
+}
+
+QSize Image::FileSize(const QString& path) {
+    return QImageReader(path).size();
 }
 
 void Image::PrepareFile(const QString& path) const {

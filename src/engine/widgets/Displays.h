@@ -57,6 +57,8 @@ public:
     QString Sprite() const;
     // A PNG, JPEG, GIF or BMP file; anything else is blank.
     void SetFile(const QString& path) const;
+    // The size of such a file's picture, in its own pixels; invalid for anything else.
+    static QSize FileSize(const QString& path);
     // Draws a file that the picture is to show later, at its present size, so that showing it costs no decoding.
     void PrepareFile(const QString& path) const;
     void Clear() const { SetSprite({}); }

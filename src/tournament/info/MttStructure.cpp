@@ -91,6 +91,7 @@ void Item_MultiDayTourny::UpdateInfo(const _s_tour_struct& flight, bool selected
         _textDay.SetTerm("multiday_label_final");
     else
         _textDay.SetTerm("multiday_label_day", kFirstDayDepth + 1 - flight.step_depth);
+    _goFinalIcon.SetActive(flight.is_final);
     _textTitle.SetText(flight.tour_name);
     // The local clock's own time of the start, summer time included: no hour is left out in summer.
     const QDateTime start = GlobalFunction::ToLocalTime(flight.start_time);

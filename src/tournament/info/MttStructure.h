@@ -53,6 +53,7 @@ private:
     void OnClickTourny();
 
     UI_FIELD(Label, _textDay);
+    UI_FIELD(Node, _goFinalIcon);
     UI_FIELD(Label, _textTitle);
     UI_FIELD(Label, _textStartTime);
     UI_FIELD(Label, _textAmount);

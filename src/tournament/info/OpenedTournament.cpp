@@ -22,8 +22,8 @@ bool Tell(_e_si_no siNumber, uint32_t tableNumber, int32_t tourNumber) {
     return open;
 }
 
-bool Watch(const TableDataInfo& table) {
-    const int slot = TableCommonFuction::GetEmptyTableIndex(false, true);
+bool Watch(const TableDataInfo& table, bool tournamentLimit) {
+    const int slot = TableCommonFuction::GetEmptyTableIndex(tournamentLimit, true);
     if (slot < 0)
         return false;
     NetworkManager::Instance().SetTableDataInfo(slot, table);

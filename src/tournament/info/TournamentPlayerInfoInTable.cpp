@@ -96,7 +96,7 @@ void TournamentPlayerInfoInTable::OnClickOpenTable() {
                                   .tableNumber = _tableNumber,
                                   .clubNumber = popup->GetClubNumber(),
                                   .gsNo = popup->GetGSNo()};
-        if (!OpenedTournament::Watch(table))
+        if (!OpenedTournament::Watch(table, true))
             return;
     } else {
         // At a table of the tournament: watching another of its tables goes through the tournament.

@@ -7,6 +7,7 @@
 #include "boot/GameConfig.h"
 #include "boot/GameSettingManager.h"
 #include "boot/device/WebLoadTextureManager.h"
+#include "engine/Stage.h"
 #include "engine/Widgets.h"
 #include "engine/services/Desktop.h"
 #include "engine/services/Settings.h"
@@ -96,6 +97,8 @@ public:
             _imageEndDim.SetActive(info._state == LiveEventMainInfo::Ended);
         }
         _imageGroupBack.SetActive(false);
+        // Stopped also for an event without the player's language: a recycled row would otherwise receive the
+        // picture of the event it showed before.
         _load.Stop();
         if (language)
             _load = WebLoadTextureManager::Instance().LoadTextrue(this, language->_img0, GameConfig::liveimage_url,
@@ -176,6 +179,7 @@ private:
     UI_FIELD(Label, _textEventInfo);
 };
 
+// A picture block of an event's page, as large as its picture.
 class Item_LiveEventInfoImage final : public Behaviour {
 public:
     void Set(const QString& key) {
@@ -183,13 +187,22 @@ public:
         SetActive(true);
         _load.Stop();
         _load = WebLoadTextureManager::Instance().LoadTextrue(this, key, GameConfig::liveimage_url,
-                                                              [this](const QString& file) {
-                                                                  _imageBack.SetFile(file);
-                                                                  _imageBack.SetActive(true);
-                                                              });
+                                                              [this](const QString& file) { Show(file); });
     }
 
 private:
+    void Show(const QString& file) {
+        const QSize size = Image::FileSize(file);
+        if (!size.isValid())
+            return;
+        // The row follows its back's height, and the list lays its rows out again when a row's height changes.
+        _rectBack.SetSize(QSizeF(size.width(), size.height() + 20));
+        _imageBack.SetSize(size);
+        _imageBack.SetFile(file);
+        _imageBack.SetActive(true);
+    }
+
+    UI_FIELD(Node, _rectBack);
     UI_FIELD(Image, _imageBack);
     RoutineHandle _load;
 };
@@ -215,8 +228,14 @@ private:
             return row;
         });
     }
-    void OnEnable() override { StartRoutine(Load(_groupNo)); }
-    void OnDisable() override { _scroll.SetCount(0); }
+    void OnEnable() override {
+        StartRoutine(Load(_groupNo));
+        _redraw = After(1, [this] { _scroll.Refresh(); });
+    }
+    void OnDisable() override {
+        _redraw.Stop();
+        _scroll.SetCount(0);
+    }
 
     Routine Load(int32_t eventNo) {
         const WebApi::Fields fields{{"no", eventNo}, {"lang", PlayerLanguage()}};
@@ -228,13 +247,11 @@ private:
             co_return;
         _infoLIst = *blocks;
         _scroll.SetCount(static_cast<int>(_infoLIst.size()));
-        // A picture that has arrived meanwhile gives its row another height.
-        co_await Seconds(1);
-        _scroll.Refresh();
     }
 
     UI_FIELD(ListView, _scroll);
     std::vector<LiveEventInfo> _infoLIst;
+    RoutineHandle _redraw;
 };
 
 // The satellites of an event, found by its tags, as a live list.
@@ -257,11 +274,12 @@ private:
         _rows.Clear();
         _scroll.SetCount(0);
         _window.Reset();
+        // Hiding the tab ends the satellites' stream, also when no tag started one.
+        _subscription.Begin(&NetworkManager::lcs_tgm_P_MTT_Tour_Tag_Start_End_REQ);
         if (_tagList.empty())
             return;
         _goNoTournyText.SetActive(false);
         SignalManager::Connect(stringSignalGetLiveEventUpdate, this, &LiveEvent_SatelliteTab::OnPush);
-        _subscription.Begin(&NetworkManager::lcs_tgm_P_MTT_Tour_Tag_Start_End_REQ);
         _window.Request();
     }
     void OnDisable() override {
@@ -275,7 +293,8 @@ private:
         const auto* push = bag.GetObject<P_MTT_Tour_Tag_Change_Info>("change_Info");
         if (!push || !_rows.Merge(push->s_idx, push->total_cnt, push->datas))
             return;
-        _window.OnPushed(push->s_idx, push->e_idx, push->total_cnt);
+        // The rows held, not the total pushed, decide whether the window moves.
+        _window.OnPushed(push->s_idx, push->e_idx, _rows.Count());
         _scroll.SetCount(_rows.Count());
         _scroll.Refresh();
         _goNoTournyText.SetActive(_rows.Count() == 0);
@@ -286,8 +305,9 @@ private:
     std::vector<int32_t> _tagList;
     PushedRows<_s_list_info> _rows;
     RowWindow _window{[this](int first, int end) {
-        NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Tag_Start_REQ(_tagList, first, end);
-    }};
+                          NetworkManager::Instance().lcs_tgm_P_MTT_Tour_Tag_Start_REQ(_tagList, first, end);
+                      },
+                      {.size = 40, .step = 10, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStep = true}};
     Subscription _subscription;
 };
 
@@ -316,9 +336,11 @@ private:
             }
         });
     }
+    // The page opens on its information, quietly: the tap that opened it has clicked already.
     void OnEnable() override {
-        _tabType = E_TAB_TYPE::Unknown;
+        _tabType = E_TAB_TYPE::InformationTab;
         _toggleInfoTab.SetOn(true);
+        _toggleSatelliteTab.SetOn(false);
         Select(E_TAB_TYPE::InformationTab);
     }
     void OnDisable() override {
@@ -353,6 +375,8 @@ private:
     void Awake() override;
     void ShowPage();
     void HidePages();
+    // The description's background: its text and a margin that follows the screen's shape.
+    void FitDescription();
     void OnClickBack();
 
     UI_FIELD(Panel_LiveEventGroup, _liveEventGroup);
@@ -360,6 +384,7 @@ private:
     UI_FIELD(Panel_LiveEventInfo, _liveEventInfo);
     UI_FIELDS(Node, _goPanel);
     UI_FIELD(Node, _goToolTip);
+    UI_FIELD(Node, _img_Bg);
     UI_FIELD(Label, _textLiveEventDesc);
     UI_FIELD(TouchArea, _buttonTooltip);
     UI_FIELD(Button, _buttonClose);
@@ -409,6 +434,7 @@ void TournamentLiveEventPopup::Awake() {
     });
     _buttonTooltip.OnDown(this, [this] {
         UIUtil::PlayClick();
+        _goToolTip.SetPosition({_buttonTooltip.Position().x() - 0.32 * Stage::Width, _goToolTip.Position().y()});
         _goToolTip.SetActive(true);
     });
     _buttonTooltip.OnUp(this, [this] { _goToolTip.SetActive(false); });
@@ -423,9 +449,15 @@ bool TournamentLiveEventPopup::ShowPopup() {
         return false;
     _goToolTip.SetActive(false);
     _textLiveEventDesc.SetTerm("qyl_live_tooltip");
+    FitDescription();
     _pageType = E_PAGE_TYPE::LiveEvent_Group;
     ShowPage();
     return true;
+}
+
+void TournamentLiveEventPopup::FitDescription() {
+    const double text = _textLiveEventDesc.Get("implicitHeight").toDouble();
+    _img_Bg.SetSize({_img_Bg.Size().width(), Stage::Width / Stage::Height * 300 + text});
 }
 
 void TournamentLiveEventPopup::HidePages() {

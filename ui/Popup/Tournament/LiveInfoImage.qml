@@ -1,10 +1,25 @@
 import QtQuick
 import Kit
 
+// A picture of an event's page: the row takes the picture's size, with a margin below it.
 Node {
     behaviour: "Item_LiveEventInfoImage"
-    height: 360
+    height: back.height
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.raised }
-    Picture { objectName: "_imageBack"; anchors.fill: parent; radius: Theme.radius; crop: true }
+    Rectangle {
+        id: back
+        objectName: "_rectBack"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: 360
+        radius: Theme.radius
+        color: Theme.raised
+    }
+    Picture {
+        objectName: "_imageBack"
+        anchors.centerIn: back
+        width: back.width
+        height: back.height - 20
+        radius: Theme.radius
+    }
 }

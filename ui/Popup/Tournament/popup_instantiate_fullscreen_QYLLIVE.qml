@@ -66,19 +66,25 @@ Page {
                 anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
                 RecyclingList { objectName: "_scroll"; anchors.fill: parent; padding: Theme.gap; sidePadding: Theme.margin; spacing: Theme.gap; rowSize: Theme.rowHeight }
                 EmptyState { objectName: "_goNoTournyText"; anchors.centerIn: parent; icon: "emoji_events"; term: "treg_live_no_satellites" }
-                IconTooltip {}
+                IconTooltip { screenShare: 0.042 }
             }
         }
     }
-    Rectangle {
+    Node {
         objectName: "_goToolTip"
         x: Theme.margin
         y: Theme.gap
-        width: parent.width - 2 * Theme.margin
-        height: tip.implicitHeight + 2 * Theme.margin
-        radius: Theme.radius
-        color: Theme.raised
-        border.color: Theme.line
-        Paragraph { id: tip; objectName: "_textLiveEventDesc"; x: Theme.margin; y: Theme.margin; width: parent.width - 2 * Theme.margin; role: Theme.Caption }
+        width: 440
+        height: bg.height
+        Rectangle {
+            id: bg
+            objectName: "_img_Bg"
+            width: parent.width
+            height: tip.implicitHeight + 2 * Theme.margin
+            radius: Theme.radius
+            color: Theme.raised
+            border.color: Theme.line
+            Paragraph { id: tip; objectName: "_textLiveEventDesc"; x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 2 * Theme.margin; role: Theme.Caption }
+        }
     }
 }

@@ -175,6 +175,7 @@ RowWindow::Shape TournamentPopupTableListTap::WindowShape() {
 
 void TournamentPopupTableListTap::Awake() {
     _list.OnFillRow(this, &TournamentPopupTableListTap::OnGetItemByIndex);
+    // Hiding the detail brings the list back: the detail alone going would leave the tab blank, with no way back.
     _tournamentPlayerInfoInTable->SetOnHide(Guarded([this] { ToggleTableInfo(); }));
 }
 

@@ -164,7 +164,8 @@ void SitAndGoInfoInGamePopup::Select(Tab tab) {
     }
 }
 
-// Every stream's messages name their table; another sit-and-go's are not this popup's.
+// Every stream's messages name their table. The popups of two sit-and-go tables share the signals: taken unfiltered,
+// one table's figures, ranking and levels would show at the other.
 void SitAndGoInfoInGamePopup::OnDetail(const JQVariant& bag) {
     const auto* push = bag.GetObject<P_SNG_Detail_Change_INFO>("change_Info");
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(_gcKey);

@@ -196,6 +196,7 @@ private:
     void OnDisable() override {
         SignalManager::Disconnect(stringSignalGetTournamentBlindUpdate, this, &SNG_BlindPanel::OnBlinds);
     }
+    // A table window's own blind answer reaches the desktop lobby too: it would replace this sit-and-go's levels.
     void OnBlinds(const JQVariant& bag) {
         const auto* answer = bag.GetObject<P_SNG_Blinds_RES>("info_res");
         if (!answer || answer->table_no != _tableNo)
@@ -232,6 +233,7 @@ private:
         _subscription.End();
         SignalManager::Disconnect(stringSignalGetTournamentEntryUpdate, this, &SNG_EntriesPanel::OnRanking);
     }
+    // Another sit-and-go's ranking, followed by a table window, would list its players as this one's entries.
     void OnRanking(const JQVariant& bag) {
         const auto* push = bag.GetObject<P_SNG_Ranking_Change_INFO>("change_Info");
         if (!push || push->table_no != _tableNo)

@@ -135,8 +135,10 @@ void TournamentTicketBoxPopup::slot_OnUpdateList(const JQVariant& bag) {
     SetTicketList();
 }
 
+// A tab is shown from its first ticket, after a new list too.
 void TournamentTicketBoxPopup::SetTicketList() {
     _scroll.SetCount(static_cast<int>(Shown().size()));
+    _scroll.ScrollToRow(0);
     _goNoTicketText.SetActive(Shown().empty());
 }
 
