@@ -20,7 +20,7 @@ Node {
         height: buttons.y - y - Theme.gap
         // A club every 211, and room for one more after the last.
         rowSize: 211 - Theme.gap
-        bottomMargin: 211 + Theme.gap
+        endPadding: 211 + Theme.gap
         emptyTerm: "lobby_no_clubs"
         emptyIcon: "groups"
     }

@@ -59,6 +59,9 @@ void ListRecycler::Arrange() {
     const double length = Number(_axis.length);
     const double spacing = Number("spacing");
     const double padding = Number("padding");
+    // Room after the last row: the view's own where it sets one, else the same as before the first.
+    const QVariant endRoom = _view.property("endPadding");
+    const double endPadding = endRoom.isValid() ? endRoom.toDouble() : padding;
     double offset = Number(_axis.offset);
     if (count <= 0 || length <= 0) {
         KeepOnly(0, -1);
@@ -102,7 +105,7 @@ void ListRecycler::Arrange() {
     };
     fillForward();
     if (last == count - 1)
-        offset = std::min(offset, end + padding - length);
+        offset = std::min(offset, end + endPadding - length);
     fillBackward();
     if (first == 0 && offset < start - padding) {
         offset = start - padding;
@@ -111,7 +114,7 @@ void ListRecycler::Arrange() {
     KeepOnly(first, last);
 
     const double listStart = start - first * Stride() - padding;
-    const double listEnd = end + (count - 1 - last) * Stride() + padding;
+    const double listEnd = end + (count - 1 - last) * Stride() + endPadding;
     _view.setProperty(_axis.startMargin, -listStart);
     _view.setProperty(_axis.contentLength, listEnd);
     // Setting the offset ends a flick, so it is set only when an end of the list demands it.

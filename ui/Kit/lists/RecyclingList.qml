@@ -11,6 +11,8 @@ Scroller {
     property int count: -1
     property string emptyTerm
     property string emptyIcon: "inbox"
+    // Room after the last row, which scrolls with the rows.
+    property real endPadding: padding
 
     Loader {
         parent: list

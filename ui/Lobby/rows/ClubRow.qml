@@ -13,7 +13,7 @@ CardButton {
     readonly property real textX: tile ? 14 : mark.x + mark.width + (compact ? 14 : 20)
 
     behaviour: "griditem_ClubList"
-    implicitHeight: 211 - Theme.gap
+    implicitHeight: tile ? 178 : compact ? Theme.rowHeight : 211 - Theme.gap
     fill: Theme.card
 
     ClubMark {
