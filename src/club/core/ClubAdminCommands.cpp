@@ -404,8 +404,10 @@ struct Cmd_P_Club_RakeBack_Agent_List_RES {
 struct Cmd_P_Club_RakeBack_Agent_RES {
     static void Run(const P_Club_RakeBack_Agent_RES& info) {
         LogClub("Cmd_P_Club_RakeBack_Agent_RES", info.club_no);
+        // A refused payment reloads the list too, as a member payment's answer does: the popup keeps its rows until
+        // the answer, and ends on what the server says is owed either way.
         if (Failed(info.errCd, "Cmd_P_Club_RakeBack_Agent_RES"))
-            return;
+            return ReloadRakeback();
         ClubInfo* club = ClubManager::Instance().GetClub(info.club_no);
         if (!club)
             return;

@@ -232,8 +232,8 @@ private:
                                                        GlobalFunction::DisplayClubChipText(sum)));
     }
 
-    // The rows, ticks and amounts stay until the answer: emptied at Yes, a refused agent payment, whose answer
-    // reloads nothing, left the payer with an empty list. A member payment's answer reloads them in any case.
+    // The rows, ticks and amounts stay until the answer, which reloads them whether the payment went through or
+    // not: emptied at Yes, the list stayed empty after a refused agent payment until another period or tab.
     void OnConfirmSend(E_BUTTON_TYPE button) {
         if (button != E_BUTTON_TYPE::Yes)
             return;

@@ -11,6 +11,7 @@ void gridItem_ClubRakeback::Awake() {
     _toggleCheck.OnChanged(this, [this](bool on) {
         if (_binding)
             return;
+        // A member who left cannot be paid: a mark that flipped on would show him ticked though he is not.
         if (on && _isLeave) {
             _binding = true;
             _toggleCheck.SetOn(false);
@@ -22,6 +23,7 @@ void gridItem_ClubRakeback::Awake() {
     });
     Root().As<Button>().OnClick(this, [this] {
         UIUtil::PlayClick();
+        // Likewise the row's tap leaves the mark of a member who left off.
         if (!_isLeave)
             _toggleCheck.SetOn(!_toggleCheck.IsOn());
     });

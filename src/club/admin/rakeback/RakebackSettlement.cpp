@@ -10,9 +10,10 @@ std::optional<int32_t> Typed(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
-    static const QRegularExpression decimal(R"(^([+-]?)(\d{1,12})(?:\.(\d*))?$)");
+    // ".5" is half a chip like "0.5": refused, it left the row paying its old amount under the half typed.
+    static const QRegularExpression decimal(R"(^([+-]?)(\d{0,12})(?:\.(\d*))?$)");
     const QRegularExpressionMatch match = decimal.match(trimmed);
-    if (!match.hasMatch())
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
         return std::nullopt;
     const int64_t whole = match.captured(2).toLongLong();
     const int64_t cents = match.captured(3).left(2).leftJustified(2, '0').toLongLong();
