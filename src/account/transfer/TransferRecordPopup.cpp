@@ -88,6 +88,8 @@ private:
                 view->UpdateInfo(_recordList[index], index % 2 == 0);
             return row;
         });
+        // The segments name the filter in force from the tap on, also when its list then fails to come: a caption
+        // left at the filter before would name one that is no longer applied.
         _filters.OnChanged(this, [this](int index) {
             if (index < 0 || index >= std::ssize(kFilters) || kFilters[index].type == _sortType)
                 return;
