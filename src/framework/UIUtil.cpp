@@ -6,6 +6,8 @@
 #include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 
+#include <cmath>
+
 void UIUtil::PlayClick() {
     SoundManager::Instance().PlaySound(Sound::Click);
 }
@@ -31,7 +33,7 @@ void UIUtil::ShowCountBadge(const Label& badge, int64_t count) {
 
 void UIUtil::ResizeTextByStringLength(const Label& text) {
     constexpr double kSpare = 18;
-    text.SetSize({text.PreferredWidth() + kSpare, text.Size().height()});
+    text.SetSize({std::trunc(text.PreferredWidth() + kSpare), text.Size().height()});
 }
 
 void GlobalFunction::SetGameTypeImage(const Label& first, const Label& second, _e_si_no kind, _e_tour_type tournament) {

@@ -21,7 +21,7 @@ void DisableCanvasGroup(const Node& group, bool disabled, double alpha);
 void SetChipImage(DataManager::MoneyType type, const Image& image);
 // A count badge: hidden below 1, the count up to 99, and "99+" from 100 on.
 void ShowCountBadge(const Label& badge, int64_t count);
-// Widens the text's box to the width its whole text needs plus 18, keeping the height.
+// Widens the text's box to the width its whole text needs plus 18, cut to a whole number, keeping the height.
 void ResizeTextByStringLength(const Label& text);
 
 } // namespace UIUtil

@@ -102,4 +102,20 @@ TEST(MessageList, OnlyAListThatGrowsKeepsItsPlace) {
     EXPECT_EQ(list.FirstShownIndex(), 0) << "back from a conversation, as many rows as before";
 }
 
+TEST(MessageList, ARefreshThatFailsLeavesThePagingAsItWas) {
+    Driver driver;
+    driver.Run("include sign_in\n sandbox conversations 45\n tap _buttonMenu\n tap btn_Message\n"
+               "until _scrollMessage/item_UserMessage[3]\n gone _loadingPopup");
+    const ListView list(driver.Until("_scrollMessage"));
+    list.ScrollToRow(8);
+    driver.Run("wait 1\n drag _scrollMessage 0,-600\n wait 1\n sandbox last msg/1011 page=2");
+    ASSERT_EQ(list.Count(), 40);
+
+    driver.Run("sandbox refuse msg/1011 5 1\n sandbox message friend Still there?\n wait 1");
+    ASSERT_EQ(list.Count(), 40);
+    list.ScrollToRow(28);
+    driver.Run("wait 1\n drag _scrollMessage 0,-600\n wait 1\n sandbox last msg/1011 page=3");
+    EXPECT_EQ(list.Count(), 45) << "the third page follows the 40 rows held";
+}
+
 } // namespace

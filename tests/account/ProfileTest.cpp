@@ -153,7 +153,19 @@ TEST(ProfileScreens, AReportSendsItsReasonsAndTheOwnOneOnlyWhenTicked) {
                // Sent again, after the server failed.
                "tap _btnSend\n"
                "expect _textMsg \"Thank you. Your report has been sent.\"\n"
-               "sandbox last profile/5 r1=1 r2=1 r3=1 \"reason=Rude in the chat\"");
+               "sandbox last profile/5 r1=1 r2=1 r3=1 \"reason=Rude in the chat\"\n"
+               "tap \"OK\"\n"
+               "gone _textNick");
+
+    // An answer without a readable result is an answer all the same: told as not sent, and the popup closes.
+    driver.Wait(1);
+    PopupManager::Instance().ShowReportPopup(900001, "Ann");
+    driver.Run("sandbox web profile/5 garbage 1\n"
+               "tap _btnSend\n"
+               "expect _textMsg \"The report could not be sent.\"\n"
+               "gone _loadingPopup\n"
+               "tap \"OK\"\n"
+               "gone _textNick");
 }
 
 TEST(ProfileScreens, TheReportAndThePanelInKorean) {

@@ -97,6 +97,32 @@ TEST(PagedList, AReloadInPlaceKeepsTheEntriesUntilItsFirstPage) {
     EXPECT_EQ(paged.list.Entries(), (std::vector<int>{7, 8, 9, 10})) << "only the first page replaces";
 }
 
+TEST(PagedList, AFailedReloadInPlaceCanLeaveThePagingWhereItWas) {
+    RecordedList paged;
+    paged.list.Reload();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {1, 2, 3}));
+    paged.list.Next();
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {4, 5, 6}));
+    paged.list.ReloadInPlace(FailedReload::KeepsPaging);
+    paged.list.Fail(paged.Last());
+    paged.list.Next();
+    EXPECT_EQ(paged.Pages(), (std::vector<int>{1, 2, 1, 3})) << "the page after those held";
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {7}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7})) << "appended, not replacing";
+    EXPECT_TRUE(paged.list.IsEnded());
+
+    paged.list.ReloadInPlace(FailedReload::KeepsPaging);
+    paged.list.Fail(paged.Last());
+    paged.list.Next();
+    EXPECT_EQ(paged.Pages().size(), 5U) << "an ended list stays ended";
+
+    paged.list.ReloadInPlace(FailedReload::KeepsPaging);
+    ASSERT_TRUE(paged.list.Append(paged.Last(), {8, 9, 10}));
+    EXPECT_EQ(paged.list.Entries(), (std::vector<int>{8, 9, 10})) << "a reload that comes still replaces";
+    paged.list.Next();
+    EXPECT_EQ(paged.Last().page, 2);
+}
+
 TEST(PagedList, EndsWhenTheCountReachesTheTotal) {
     RecordedList paged;
     paged.list.Reload();

@@ -12,7 +12,7 @@ Dialog {
         color: Theme.page
 
         Icon { objectName: "_goCheckMark"; x: Theme.margin; height: parent.height; name: "check_circle"; color: Theme.positive }
-        Label { objectName: "_textEmail"; anchors.centerIn: parent; height: parent.height; role: Theme.Strong; centered: true }
+        Label { objectName: "_textEmail"; anchors.centerIn: parent; height: parent.height; role: Theme.Strong; centered: true; fit: true }
     }
     Section {
         objectName: "_goVerificationSuccess"

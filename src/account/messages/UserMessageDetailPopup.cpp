@@ -198,7 +198,8 @@ void UserMessageDetailPopup::ShowRelationPanel(bool shown) {
 // --- Buttons
 
 void UserMessageDetailPopup::OnClickSend() {
-    // The field is emptied here only: what the player types while the send is on its way stays.
+    // The field is emptied here only: emptying it again at the answer would throw away what the player has typed
+    // while the send was on its way.
     UIUtil::PlayClick();
     const QString text = _inputField.Text();
     _inputField.SetText({});

@@ -53,7 +53,8 @@ private:
     static Partner ReadPartner(const JsonReader& answer);
     // Appends the messages whose sequence number is not held yet; older ones are then sorted in before the rest.
     int Merge(const std::vector<ChatMessage>& received, bool isOlder);
-    // The oldest message that the server sent, not a notice of the client's.
+    // The oldest message that the server sent. A notice of the client's sorts first with its -1, which asked as the
+    // oldest would ask the server for messages before one it never had.
     const ChatMessage* OldestReceived() const;
 
     UI_OPTIONAL(PlayerPortrait, _playerPortrait);

@@ -80,13 +80,14 @@ void UserMessagePopup::ClosePopup() {
     InstantiatePopup::ClosePopup();
 }
 
+// A refresh that fails changes nothing: the next page asked is still the one after the rows held.
 void UserMessagePopup::AllMessageListUpdate() {
     _isUpdateUserList = true;
-    _messageList.ReloadInPlace();
+    _messageList.ReloadInPlace(FailedReload::KeepsPaging);
 }
 
 void UserMessagePopup::GetChatNotify(int64_t, int64_t) {
-    _messageList.ReloadInPlace();
+    _messageList.ReloadInPlace(FailedReload::KeepsPaging);
 }
 
 Node UserMessagePopup::OnFillMessageItem(int index) {
@@ -152,9 +153,16 @@ Routine UserMessagePopup::DoGetUserMessageList(PageAsk ask, bool withOverlay) {
     if (answer.Succeeded() && hasList)
         for (const JsonReader& row : reader.List())
             page.push_back(ConversationInfo::Read(row));
-    // A refresh without a list leaves the rows as they are.
-    if (!answer.Succeeded() || !reader.IsUsable() || (!hasList && ask.page == 1 && !_rows.empty()))
+    if (!answer.Succeeded() || !reader.IsUsable())
         co_return _messageList.Fail(ask);
+    // A refresh without a list leaves the rows as they are, and draws them again.
+    if (!hasList && ask.page == 1 && !_rows.empty()) {
+        const bool isAwaited = _messageList.IsLoading();
+        _messageList.Fail(ask);
+        if (isAwaited && !_messageList.IsLoading())
+            UpdateMessageList();
+        co_return;
+    }
 
     // One row for each partner: a partner met on an earlier page keeps that row. Page 1 replaces whatever is held.
     std::vector<ConversationInfo> added;

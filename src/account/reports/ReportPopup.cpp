@@ -51,12 +51,15 @@ class ReportPopup final : public InstantiatePopup {
                                     {"reason", _toggleDirect.IsOn() ? _InputDirectText.Text() : QString()}};
         const WebAnswer answer = co_await WebApi::CallWithOverlay(WebApi::Endpoint::Profile, kReportOperation, fields);
         PopupManager& popups = PopupManager::Instance();
-        if (!answer.Arrived()) {
+        if (!answer.Arrived() && !answer.malformed) {
             JQDebug::Log("ReportPopup", "Response error {0}", answer.error);
             co_return; // the choices stay, to be sent again
         }
+        // An answer that came without a readable result is no acceptance: it is told as refused, and the popup closes
+        // as for any other answer.
+        const bool accepted = answer.Arrived() && answer.result == 0;
         popups.ShowMessageBox(E_MESSAGEBOX_TYPE::OK, {},
-                              Terms::Get(answer.result == 0 ? "report_send_success" : "report_send_failed"));
+                              Terms::Get(accepted ? "report_send_success" : "report_send_failed"));
         ClosePopup();
     }
 };

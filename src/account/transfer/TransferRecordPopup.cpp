@@ -20,14 +20,22 @@ enum class E_SORT_TYPE { All = 0, Send = 1, Received = 2 };
 struct Filter {
     E_SORT_TYPE type;
     const char* caption;
-    const char* direction; // how a record of this direction reads: the direction's own name, in every language
 };
 
 constexpr Filter kFilters[] = {
-    {E_SORT_TYPE::All, "tarderecord_filter_all", "All"},
-    {E_SORT_TYPE::Send, "common_send", "Send"},
-    {E_SORT_TYPE::Received, "inbox_gift_btn_get", "Received"},
+    {E_SORT_TYPE::All, "tarderecord_filter_all"},
+    {E_SORT_TYPE::Send, "common_send"},
+    {E_SORT_TYPE::Received, "inbox_gift_btn_get"},
 };
+
+// How a record's direction reads: the name of its number, in every language, the numbering's two bounds included;
+// a number outside it reads as itself.
+struct Direction {
+    int32_t type;
+    const char* name;
+};
+
+constexpr Direction kDirections[] = {{-1, "Unknown"}, {0, "All"}, {1, "Send"}, {2, "Received"}, {3, "MAX"}};
 
 struct TransferRecordnfo {
     QString _userNick;
@@ -50,8 +58,9 @@ public:
     void UpdateInfo(const TransferRecordnfo& record, bool withBackground) {
         _imageBack.SetActive(withBackground);
         _textNickname.SetText(record._userNick);
-        const Filter* filter = std::ranges::find(kFilters, record._type, [](const Filter& f) { return int(f.type); });
-        _textType.SetText(filter == std::end(kFilters) ? QString::number(record._type) : QString(filter->direction));
+        const Direction* direction = std::ranges::find(kDirections, record._type, &Direction::type);
+        _textType.SetText(direction == std::end(kDirections) ? QString::number(record._type)
+                                                             : QString(direction->name));
         _textType.SetColor(record._type == int(E_SORT_TYPE::Received) ? "positive" : "secondary");
         _textGold.SetText(GlobalFunction::DisplayChipText(record._gold));
         _textDate.SetText(RemoveSecond(record._time));

@@ -8,6 +8,8 @@
 #include "net/NetworkManager.h"
 #include "sdk/auth/Auth.h"
 
+#include <algorithm>
+
 // The account's verified address, and the way to unlink or change it.
 class EmailPopup final : public InstantiatePopup {
 public:
@@ -78,6 +80,12 @@ bool EmailPopup::ShowPopup() {
 void EmailPopup::SetEmail(const QString& email) {
     _textEmail.SetText(email);
     UIUtil::ResizeTextByStringLength(_textEmail);
+    // An address wider than its card would run off the popup and take the mark off screen with it: it keeps to the
+    // card, shrinking and then eliding, with room for the mark.
+    constexpr double kCardMargin = 24;
+    const double room = _textEmail.Parent().Size().width() - 2 * (kCardMargin + _goCheckMark.Size().width());
+    if (_textEmail.Size().width() > room)
+        _textEmail.SetSize({std::max(0.0, room), _textEmail.Size().height()});
     const auto half = [](double width) { return static_cast<int>(width / -2); };
     _goCheckMark.SetLocalPosition({double(half(_goCheckMark.Size().width()) + half(_textEmail.Size().width())),
                                    _goCheckMark.LocalPosition().y()});

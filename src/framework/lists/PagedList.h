@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct PageAsk {
 };
 
 enum class AfterRemoval { EndsPaging, GoesOn };
+
+// What an in-place reload that fails leaves for the next ask.
+enum class FailedReload {
+    AsksAgain,   // page 1 again, whose reply still replaces the entries
+    KeepsPaging, // the page after the entries held, as if the reload had never been asked
+};
 
 // How a list learns that it has no more pages.
 enum class PageEnd {
@@ -68,10 +75,13 @@ public:
     }
 
     // Asks for page 1 as Reload does, but keeps the entries until it comes: its reply replaces them, and a failure
-    // leaves them as they were.
-    void ReloadInPlace() {
+    // leaves them as they were. What the next ask is after a failure is `failed`.
+    void ReloadInPlace(FailedReload failed = FailedReload::AsksAgain) {
+        const Paging before{_page, _isEnded, _isShifted};
         Restart();
         _isReplacing = !_entries.empty();
+        if (failed == FailedReload::KeepsPaging)
+            _beforeReload = before;
     }
 
     // Asks for the next page, unless one is being asked or the list has ended.
@@ -93,6 +103,7 @@ public:
         if (!IsAwaited(ask))
             return false;
         _isLoading = false;
+        _beforeReload.reset();
         if (std::exchange(_isReplacing, false))
             _entries.clear();
         _page = ask.page;
@@ -116,8 +127,10 @@ public:
 
     // The page could not be had. The list stays as it was, and the next ask is for the same page.
     void Fail(const PageAsk& ask) {
-        if (IsAwaited(ask))
-            _isLoading = false;
+        if (!IsAwaited(ask))
+            return;
+        _isLoading = false;
+        RestoreBeforeReload();
     }
 
     // Removes the first entry that `match` accepts; false when there is none. What paging does next is the list's
@@ -129,8 +142,10 @@ public:
             return false;
         _entries.erase(found);
         const bool wasLoading = std::exchange(_isLoading, false);
-        if (wasLoading)
+        if (wasLoading) {
             ++_generation;
+            RestoreBeforeReload(); // its reply is dropped, as a failure would be
+        }
         if (_afterRemoval == AfterRemoval::EndsPaging) {
             _isEnded = true;
         } else {
@@ -155,7 +170,15 @@ public:
     bool IsEnded() const { return _isEnded; }
 
 private:
+    void RestoreBeforeReload() {
+        if (const std::optional<Paging> before = std::exchange(_beforeReload, std::nullopt)) {
+            std::tie(_page, _isEnded, _isShifted) = std::tuple(before->page, before->isEnded, before->isShifted);
+            _isReplacing = false;
+        }
+    }
+
     void Restart() {
+        _beforeReload.reset();
         ++_generation;
         _page = 0;
         _isShifted = false;
@@ -192,4 +215,10 @@ private:
     bool _isLoading = false;
     bool _isEnded = false;
     bool _isReplacing = false; // the entries are those of the list before, until page 1 comes
+    struct Paging {
+        int page;
+        bool isEnded;
+        bool isShifted;
+    };
+    std::optional<Paging> _beforeReload; // restored when the in-place reload under way fails
 };
