@@ -79,9 +79,6 @@ private:
         };
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
-        // The next page is asked as the last row comes into view, a row before the bottom edge: a reload keeps the
-        // view where it was, often at its end, where no further scroll can reach the edge again and the list would
-        // stop at its first page.
         _scroll.OnFillRow(this, &ClubCounterPopup::FillMember);
         // Only the bottom edge asks for the next page: a row coming into view does not, so a list reloaded where the
         // player left it waits for the player to reach its bottom again.
