@@ -1,5 +1,8 @@
 #pragma once
 
+#include "net/NetworkManager.h"
+#include "net/Veltrane_PacketProcess.h"
+#include "net/zq_network/pk_encoder.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 #include "tools/drive/Driver.h"
@@ -14,4 +17,13 @@ inline NHPLOGameTable* SeatAtTournament(Driver& driver) {
                   until _imageRemainTimeSec
                   gone _imageRemainTimeSec 40)");
     return FindOpenTable<NHPLOGameTable>(1).view;
+}
+
+// A message of the tournament's game server to the player's table, as the tunnel hands it on.
+template <class Message>
+void TellTable(Driver& driver, int64_t gcKey, const Message& message) {
+    QByteArray bytes;
+    ASSERT_TRUE(pk_encoder::relay_write(message, gcKey, bytes));
+    NetworkManager::Instance().PacketProcess().Dispatch(Message::kId, bytes, gcKey);
+    driver.Wait(0.2);
 }

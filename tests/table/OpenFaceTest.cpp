@@ -295,6 +295,24 @@ TEST_F(OpenFace, ALateWishToLeaveIsMetWhenNoHandFollows) {
                   gone GameRoom 2)");
 }
 
+// Only the timer says whether a player is disconnected: the marker outlasts the end of the turn, also by a time-out,
+// and goes with a timer of another kind or the next hand.
+TEST_F(OpenFace, ADisconnectedPlayerShowsSoUntilTheTimerSaysOtherwise) {
+    SitDown("1:5000000:Ann");
+    const QString disconnected = "P_Time_INFO _rTD._e_timeTy=31 _rTD._ushort_timeCount=20 _rTD._byte_seatIdx=1";
+    driver.Switch(("push " + disconnected).split(' '));
+    driver.Run(R"(expect Board_1/_textState "Disconnected"
+                  sandbox push Arrange_Card_Confirm_INFO seatIdx=1 isTimeout=1
+                  wait 0.2
+                  expect Board_1/_textState "Disconnected"
+                  sandbox push P_Time_INFO _rTD._e_timeTy=21 _rTD._ushort_timeCount=20 _rTD._byte_seatIdx=1
+                  expect Board_1/_textState "Timed out")");
+    driver.Switch(("push " + disconnected).split(' '));
+    driver.Run(R"(expect Board_1/_textState "Disconnected"
+                  sandbox push ofc:Table_State_INFO _tableState=11
+                  gone Board_1/"Disconnected")");
+}
+
 TEST_F(OpenFace, BadIndexesAreSkipped) {
     SitDown("1:5000000:Ann");
     for (const QString message :

@@ -31,15 +31,6 @@ bool IsPlaying(Sound sound) {
     return false;
 }
 
-// A message of the tournament's game server to the player's table, as the tunnel hands it on.
-template <class Message>
-void Tell(Driver& driver, const Message& message) {
-    QByteArray bytes;
-    ASSERT_TRUE(pk_encoder::relay_write(message, kGcKey, bytes));
-    NetworkManager::Instance().PacketProcess().Dispatch(Message::kId, bytes, kGcKey);
-    driver.Wait(0.2);
-}
-
 // Any start notice marks the tournament started, a countdown's too. The player's result, a place or none, asks for
 // the gold, jewels and tickets and for the club's chips of the table's club, which outside clubs is club 0.
 TEST(TournamentEventPopups, StartNoticesMarkTheStartAndAResultAsksEveryBalance) {
@@ -52,7 +43,7 @@ TEST(TournamentEventPopups, StartNoticesMarkTheStartAndAResultAsksEveryBalance) 
     for (const bool isStart : {false, true}) {
         SCOPED_TRACE(isStart);
         table->tournamentStart = false;
-        Tell(driver, P_TGM_GameStart_NOTI{.isStart = isStart, ._remain_secs = 5});
+        TellTable(driver, kGcKey, P_TGM_GameStart_NOTI{.isStart = isStart, ._remain_secs = 5});
         EXPECT_TRUE(table->tournamentStart);
         EXPECT_TRUE(driver.Sees("popup_instantiate_fullscreen_TournamentStartNotice"));
     }
@@ -61,7 +52,7 @@ TEST(TournamentEventPopups, StartNoticesMarkTheStartAndAResultAsksEveryBalance) 
         view->GetTablePopupController()->CloseAllPopup();
         table->tournamentMyPlayEnd = false;
         driver.Run("sandbox forget");
-        Tell(driver, P_TGM_Reward_NOTI{.rank = rank, .entry_no = 1});
+        TellTable(driver, kGcKey, P_TGM_Reward_NOTI{.rank = rank, .entry_no = 1});
         driver.Run(R"J(sandbox received Get_Balance_REQ 1
                       sandbox received Club_Get_Balance_UserChip_REQ 1
                       sandbox last Club_Get_Balance_UserChip_REQ club_no=0)J");

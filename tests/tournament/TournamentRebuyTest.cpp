@@ -19,15 +19,6 @@ namespace {
 constexpr int64_t kGcKey = 1;
 constexpr auto kPopup = "popup_instantiate_fullscreen_TournamentRebuy";
 
-// A message of the tournament's game server to the player's table, as the tunnel hands it on.
-template <class Message>
-void Tell(Driver& driver, const Message& message) {
-    QByteArray bytes;
-    ASSERT_TRUE(pk_encoder::relay_write(message, kGcKey, bytes));
-    NetworkManager::Instance().PacketProcess().Dispatch(Message::kId, bytes, kGcKey);
-    driver.Wait(0.2);
-}
-
 // The sandbox deals no club tournament: its multi-table one stands in, with the club the player entered with. After
 // the player's own rebuy the balances are asked for once; the club's chips are not.
 TEST(TournamentRebuy, AfterThePlayersOwnRebuyOnlyTheBalancesAreAsked) {
@@ -67,11 +58,12 @@ TEST(TournamentRebuy, AnOfferIsKeptAndOnlyAStackOverTheLimitIsTold) {
     ASSERT_TRUE(view);
     const auto table = TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey);
     ASSERT_TRUE(table);
-    Tell(driver, P_TGM_Rebuy_CMD{.isOn = true,
-                                 .rebuy_ty = _e_mtt_rebuy_type::play_rebuy_single,
-                                 .rebuy_currency = 10000,
-                                 .add_chips = 1000000,
-                                 .play_rebuy_allow_chips = std::numeric_limits<int64_t>::max()});
+    TellTable(driver, kGcKey,
+              P_TGM_Rebuy_CMD{.isOn = true,
+                              .rebuy_ty = _e_mtt_rebuy_type::play_rebuy_single,
+                              .rebuy_currency = 10000,
+                              .add_chips = 1000000,
+                              .play_rebuy_allow_chips = std::numeric_limits<int64_t>::max()});
     ASSERT_TRUE(table->rebuyCmd);
     EXPECT_TRUE(table->useRebuy);
     EXPECT_FALSE(driver.Sees("_goRebuyButton")) << "shown by the table, not by the offer";
@@ -79,9 +71,9 @@ TEST(TournamentRebuy, AnOfferIsKeptAndOnlyAStackOverTheLimitIsTold) {
     EXPECT_TRUE(driver.Sees("_goRebuyButton"));
 
     PopupManager& popups = PopupManager::Instance();
-    Tell(driver, P_TGM_Rebuy_RES{.errCd = _e_gcs_err_t::rebuy_end});
+    TellTable(driver, kGcKey, P_TGM_Rebuy_RES{.errCd = _e_gcs_err_t::rebuy_end});
     EXPECT_EQ(popups.GetInstantiatePopup(PopupType::MessageBox), nullptr);
-    Tell(driver, P_TGM_Rebuy_RES{.errCd = _e_gcs_err_t::rebuy_overflow_chip});
+    TellTable(driver, kGcKey, P_TGM_Rebuy_RES{.errCd = _e_gcs_err_t::rebuy_overflow_chip});
     driver.Until("\"Your stack is above the rebuy limit.\"");
 }
 

@@ -65,10 +65,12 @@ Node {
             anchors.right: parent.right
 
             IconButton { objectName: "_goLeaderBoardBtn"; visible: false; icon: "leaderboard"; iconColor: Theme.gold }
+            IconButton { objectName: "_btnGameSelect"; icon: "apps" }
             IconButton { objectName: "_btnFilter"; icon: "tune" }
         }
     }
     ListFilterPanel { objectName: "_filterPanel"; anchors { fill: parent; topMargin: pages.pagesTop } }
+    GameSelectPanel { objectName: "_goGameSelectUI"; anchors { fill: parent; topMargin: pages.pagesTop } }
     // The home page's tooltip lies out of sight behind this page, so the rows here bring their own.
     IconTooltip { screenShare: page.tooltipScreenShare }
 }

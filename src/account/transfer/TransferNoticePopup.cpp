@@ -25,6 +25,8 @@ public:
     }
 
     void ClosePopup() override {
+        // A second close of a notice already closing must not take a second step of the queue: the popup after this
+        // one would be skipped unseen.
         const bool wasOpen = !IsClose();
         InstantiatePopup::ClosePopup();
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI(); lobby && wasOpen)

@@ -454,6 +454,13 @@ private:
         });
         ClubRingGameTab::Awake();
         _toggleCallTimeOnOff.SetOn(false);
+        // The order of play is shown and chosen here only: the game goes out without it.
+        _toggleOperationsequenceOff.OnChanged(this, [this](bool open) { ShowOperationSequence(open); });
+        ShowOperationSequence(_toggleOperationsequenceOff.IsOn());
+    }
+    void ShowOperationSequence(bool open) {
+        _goOperationsequenceOn.SetActive(open);
+        _goOperationsequenceOff.SetActive(!open);
     }
     _e_game_limit Limit() const override { return _e_game_limit::normal; }
     void ReadOwn(Form& form) const override {
@@ -494,6 +501,9 @@ private:
     UI_FIELD(ToggleGroup, _toggleVariant);
     UI_FIELD(Label, _textMinimumChips);
     UI_FIELD(Slider, _sliderMinimumChips);
+    UI_FIELD(Toggle, _toggleOperationsequenceOff);
+    UI_FIELD(Node, _goOperationsequenceOn);
+    UI_FIELD(Node, _goOperationsequenceOff);
 
     int64_t _minimumChips = 0;
     bool _placing = false;

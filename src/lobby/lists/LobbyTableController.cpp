@@ -38,6 +38,10 @@ void LobbyTableController::Awake() {
         Button(_goListTypeToggle.Find(view)).OnClick(this, [this] { isRequestList = true; });
     _myMttToggle.OnChanged(this, &LobbyTableController::OnTabChosen);
     _btnFilter.OnClick(this, &LobbyTableController::OnClickFilter);
+    _btnGameSelect.OnClick(this, &LobbyTableController::OnClickGameSelect);
+    _buttonGameSelectClose.OnClick(this, &LobbyTableController::OnClickGameSelectClose);
+    for (size_t game = 0; game < _buttonGame.size(); ++game)
+        _buttonGame[game].OnClick(this, [this, game] { OnClickGame(static_cast<E_GAME_TYPE>(game)); });
     _goLeaderBoardBtn.OnClick(this, &LobbyTableController::OnClickLeaderBoardBtn);
     for (const SignalName signal : ListSignals())
         SignalManager::Connect(signal, this, &LobbyTableController::slot_OnUpdateTableList);
@@ -272,6 +276,25 @@ void LobbyTableController::OnClickFilter() {
     // Saved filters start the list again from its first row, not at the window it showed: the rows kept from the old
     // filters above that window would stay on show, though the new ones leave them out.
     _filterPanel->Show(_curGameType, [this] { StartFromTop(); });
+}
+
+void LobbyTableController::OnClickGameSelect() {
+    UIUtil::PlayClick();
+    _goGameSelectUI.SetActive(true);
+}
+
+void LobbyTableController::OnClickGameSelectClose() {
+    UIUtil::PlayClick();
+    _goGameSelectUI.SetActive(false);
+}
+
+// The game on show is no choice: the panel stays, without a sound.
+void LobbyTableController::OnClickGame(E_GAME_TYPE gameType) {
+    if (gameType == _curGameType)
+        return;
+    UIUtil::PlayClick();
+    _goGameSelectUI.SetActive(false);
+    SetSnapGameType(gameType);
 }
 
 void LobbyTableController::OnClickLeaderBoardBtn() {

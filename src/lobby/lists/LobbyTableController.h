@@ -73,11 +73,18 @@ private:
     void OnViewChosen(int index);
     void OnTabChosen(int index);
     void OnClickFilter();
+    void OnClickGameSelect();
+    void OnClickGameSelectClose();
+    void OnClickGame(E_GAME_TYPE gameType);
     void OnClickLeaderBoardBtn();
 
     UI_FIELD(MainPageViewController, _mainPageViewController);
     UI_FIELD(ListFilterPanel, _filterPanel);
     UI_FIELD(Button, _btnFilter);
+    UI_FIELD(Button, _btnGameSelect);
+    UI_FIELD(Node, _goGameSelectUI);
+    UI_FIELD(Button, _buttonGameSelectClose);
+    UI_FIELDS(Button, _buttonGame); // by game type
     UI_FIELD(Button, _goLeaderBoardBtn);
     UI_FIELD(ToggleGroup, _goListTypeToggle);
     UI_FIELD(ToggleGroup, _myMttToggle);

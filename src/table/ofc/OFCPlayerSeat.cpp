@@ -43,7 +43,7 @@ void OFCPlayerSeat::Reset() {
 // Drops what the view knows beyond the record.
 void OFCPlayerSeat::Forget() {
     _look = {.isMySeat = IsMySeat(), .order = _look.order};
-    _isConfirmed = _isRebuy = _hasResult = false;
+    _isConfirmed = _isRebuy = _isDisconnect = _hasResult = false;
     _placingOrder.clear();
     _joinOrder.clear();
     if (_moveCardController)
@@ -110,7 +110,7 @@ void OFCPlayerSeat::DrawMarkers() {
     // A result tells the final foul, also when it comes before the hand's end.
     const bool isDealing = state > State::intro && state != State::end && !_hasResult;
     const OFCCardRecord& record = seat->ofcCardInfo;
-    const OFCSeatUIController::Markers markers{.isDisconnect = seat->timeInfoType == _e_time::turnLockWaitTime,
+    const OFCSeatUIController::Markers markers{.isDisconnect = _isDisconnect,
                                                .isRebuy = _isRebuy,
                                                .isSitOut = seat->IsSitout(),
                                                .isTimeOut = seat->isTimeout,
@@ -127,6 +127,11 @@ void OFCPlayerSeat::DrawMarkers() {
 
 void OFCPlayerSeat::ShowRebuyUI(bool show) {
     _isRebuy = show;
+    DrawMarkers();
+}
+
+void OFCPlayerSeat::ShowDisconnectUI(bool show) {
+    _isDisconnect = show;
     DrawMarkers();
 }
 
@@ -164,7 +169,6 @@ void OFCPlayerSeat::DealCardDealing(const std::vector<gcs_gmOF::P_Deal_Card>& de
             SoundManager::Instance().PlaySound(Sound::Deal);
 }
 
-// The record has taken the timer's kind by now, which says whether the player is disconnected.
 void OFCPlayerSeat::SetMyTurn() {
     if (const auto seat = GetSeatInfo())
         seat->isMyTurn = true;

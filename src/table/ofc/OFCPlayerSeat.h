@@ -30,6 +30,8 @@ public:
     void SetConfirmCard(const gcs_gmOF::P_Arrange_Card_Confirm_INFO& info);
     void SetResult(const gcs_gmOF::P_Result_INFO::SeatData& result);
     void ShowRebuyUI(bool show);
+    // From the timer: the marker stays until a timer of another kind or the seat's reset, whatever ends the turn.
+    void ShowDisconnectUI(bool show);
 
     // What the player does: OFCPlayerSeatPlacing.cpp. Cards are deal indexes, and every move is sent at once.
     // The placement is empty unless the player has a deal here that is not yet confirmed.
@@ -87,5 +89,6 @@ private:
     // would show a board that the server no longer takes.
     bool _isConfirmed = false;
     bool _isRebuy = false;
+    bool _isDisconnect = false;
     bool _hasResult = false;
 };

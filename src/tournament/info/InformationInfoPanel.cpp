@@ -52,6 +52,10 @@ void Information_InfoPanel::OnEnable() {
     const Tournament_InformationPopup* popup = Tournament_InformationPopup::Find();
     if (!popup || popup->GetTournamentIndex() < 0)
         return;
+    // The flights stay open across a switch of tabs. A refresh that brings another tournament closes them: left
+    // open, they would list the last tournament's days over this one's details.
+    if (popup->GetTournamentIndex() != _tournamentIndex)
+        _mttStructure->SetActive(false);
     _tournamentIndex = popup->GetTournamentIndex();
     _clubNumber = popup->GetClubNumber();
     _editButtons = popup->GetEditButton();
@@ -59,7 +63,6 @@ void Information_InfoPanel::OnEnable() {
     _isExistTournyMemo = false;
     _isLr = false;
     _goContent.SetActive(false);
-    _mttStructure->SetActive(false);
     DisplayMoneyIcon(_clubNumber != 0);
 
     const int32_t number = _tournamentIndex;
@@ -72,7 +75,6 @@ void Information_InfoPanel::OnDisable() {
     _subscription.End();
     SignalManager::Disconnect(stringSignalGetTournamentDetailUpdate, this, &Information_InfoPanel::slot_OnUpdateList);
     _countDown.Stop();
-    _mttStructure->SetActive(false);
 }
 
 // Only this tournament's details: a table's tabs may stream another tournament's on the same signal.

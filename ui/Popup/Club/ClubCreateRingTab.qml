@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// A ring-game tab of the creation popup. The Open-face tab has a point value, the variant and the minimum chips in
-// place of the blinds, the limit, the call time and the risk switches.
+// A ring-game tab of the creation popup. The Open-face tab has a point value, the variant, the minimum chips and the
+// order of play in place of the blinds, the limit, the call time and the risk switches.
 Node {
     id: tab
 
@@ -171,6 +171,25 @@ Node {
 
                     Switch { objectName: "_toggleRunItMultiTimes"; term: "clubgame_run_it_multi" }
                     Switch { objectName: "_toggleInsurance"; term: "clubgame_insurance" }
+                }
+            }
+            VStack {
+                visible: tab.openFace
+                spacing: 0
+
+                HStack {
+                    Label { term: "clubgame_operation_sequence"; Layout.fillWidth: true }
+                    Label { objectName: "_goOperationsequenceOff"; term: "clubgame_setting_off"; role: Theme.Caption; color: Theme.secondary }
+                    Switch { objectName: "_toggleOperationsequenceOff" }
+                }
+                // The order in which the players set their cards; the game is created without it.
+                VStack {
+                    objectName: "_goOperationsequenceOn"
+                    visible: false
+                    spacing: 0
+
+                    Switch { objectName: "_toggleConcurrent"; term: "clubgame_concurrent" }
+                    Switch { objectName: "_toggleSequential"; term: "clubgame_sequential" }
                 }
             }
             Item { implicitHeight: Theme.gap / 2 }

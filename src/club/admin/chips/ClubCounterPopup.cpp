@@ -80,6 +80,9 @@ private:
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
         _scroll.OnFillRow(this, &ClubCounterPopup::FillMember);
+        // Only the bottom edge asks for the next page: a row coming into view does not, so a list reloaded where the
+        // player left it waits for the player to reach its bottom again.
+        _scroll.OnBottomReached(this, [this] { _members.Next(); });
         _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
         _comboBoxFilter->OnChangeValue(this, [this] { SendInfoReq(); });
         _buttonSearch.OnClick(this, [this] {
@@ -162,15 +165,19 @@ private:
     }
 
     Node FillMember(int index) {
-        return PagedRow<gridItem_ClubMember>(
-            _scroll, _members, index, kMemberRow, [this](gridItem_ClubMember& item, const _s_club_member& member) {
-                // Picture, nickname, id and chips: the counter's rows carry no flag and no role.
-                item.Set(_clubNumber, {member.user_no, member.user_name, member.uid, {}, {}, member.user_image}, -1,
-                         false);
-                item.SetChips(member.order_value);
-                item.SetTicked(std::ranges::find(_ticked, member.user_no) != _ticked.end(),
-                               [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
-            });
+        const _s_club_member* member = _members.Find(index);
+        if (!member)
+            return {};
+        const Node row = _scroll.NewRow(kMemberRow);
+        if (auto* item = row.GetBehaviour<gridItem_ClubMember>()) {
+            // Picture, nickname, id and chips: the counter's rows carry no flag and no role.
+            item->Set(_clubNumber, {member->user_no, member->user_name, member->uid, {}, {}, member->user_image}, -1,
+                      false);
+            item->SetChips(member->order_value);
+            item->SetTicked(std::ranges::find(_ticked, member->user_no) != _ticked.end(),
+                            [this](int64_t userNumber, bool ticked) { Tick(userNumber, ticked); });
+        }
+        return row;
     }
 
     // Ticks belong to members, in the order they were ticked, whatever the sort or the search.

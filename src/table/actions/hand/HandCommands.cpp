@@ -129,8 +129,10 @@ struct Cmd_P_Time_INFO {
         if (!timer)
             return;
         timer->Play(view.GetGCKey(), seat.record->isMySeat, time._ushort_timeCount, Clock::Time(), time._e_timeTy);
-        if (auto* openFaceSeat = dynamic_cast<OFCPlayerSeat*>(seat.view))
+        if (auto* openFaceSeat = dynamic_cast<OFCPlayerSeat*>(seat.view)) {
             openFaceSeat->SetMyTurn();
+            openFaceSeat->ShowDisconnectUI(time._e_timeTy == _e_time::turnLockWaitTime);
+        }
     }
 };
 
