@@ -31,7 +31,8 @@ struct Cmd_P_RingGame_Group_Change_INFO {
 
 struct Cmd_P_RingGame_GS_Info_RES {
     static void Run(const P_RingGame_GS_Info_RES& info) {
-        // Some errors are only logged, and come without an address all the same.
+        // A refusal that is only logged (a join already on its way) carries no address: a tunnel opened with it would
+        // take over the table slot of the join in flight.
         if (!Failed(info) && IsSuccess(info.errCd))
             NetworkManager::Instance().RelayConnect(info.ip, info.port, info.relay_client_key);
     }
