@@ -1,5 +1,7 @@
+#include "protocol/lobby/AccountMessages.h"
 #include "sandbox/table/Dealer.h"
 #include "sandbox/table/rules/Deck.h"
+#include "tests/sandbox/InboxLink.h"
 #include "tests/sandbox/TableClient.h"
 
 namespace sandbox {
@@ -20,6 +22,7 @@ protected:
             2, 1, "Two", {2, Game::Omaha, Variant::Normal, Speed::Normal, 9, 50, 100, 10, 2000, 10000}};
         world.Install<Dealer>();
     }
+    ~DealerWire() override { std::erase(world.links, &lobby); }
 
     Account& SignUp(const QString& name) {
         Account& account = world.accounts.Add();
@@ -98,6 +101,7 @@ protected:
 
     World world{{.startTime = QDateTime::fromSecsSinceEpoch(0)}};
     std::deque<TableClient> clients;
+    InboxLink lobby; // the lobby's link of a player who logs in there
 };
 
 template <class... T>
@@ -280,6 +284,8 @@ TEST_F(DealerWire, SitsOutAPlayerWhoTimesOutAndLetsThemWaitForTheBigBlind) {
 
 TEST_F(DealerWire, AddsATopUpAfterTheHandAndAsksABustedPlayerToRebuy) {
     TableClient& me = Stage("3:9000", "0:AsAh 3:KsKh board:2c7d9cJd3h");
+    lobby.account = &me.account;
+    world.links.push_back(&lobby);
     Switch("table-script 1 3 raise:4000 check check check");
     Next<P_PCard_INFO>(me);
     me.BuyIn(3000);
@@ -289,6 +295,10 @@ TEST_F(DealerWire, AddsATopUpAfterTheHandAndAsksABustedPlayerToRebuy) {
     };
     EXPECT_EQ(Next<P_Buyin_INFO>(me).changeChip, 1000) << "only so much fits on top of the 9,000";
     EXPECT_EQ(me.account.gold.Amount(), purse - 6000);
+    // The 2,000 that did not fit go back to the gold, which the lobby is told has changed.
+    ASSERT_TRUE(lobby.Last<P_Balance_Update_Event_INFO>());
+    EXPECT_EQ(lobby.Last<P_Balance_Update_Event_INFO>()->updateCurrencyList,
+              std::vector<uint8_t>{uint8_t(_e_currency::gold)});
 
     Switch("table-opponents 1 3:20000");
     Switch("table-deck 1 0:KsKh 3:AsAh board:2c7d9cJd3h");

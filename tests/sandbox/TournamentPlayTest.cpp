@@ -4,33 +4,13 @@
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
+#include "tests/sandbox/InboxLink.h"
 #include "tests/sandbox/TableClient.h"
 
 namespace sandbox {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A login link that keeps what it is sent.
-class InboxLink final : public Link {
-public:
-    void Send(MessageView message) override {
-        QByteArray bytes;
-        EXPECT_TRUE(pk_encoder::write(message, bytes));
-        inbox.emplace_back(message.header->message_id(), bytes);
-    }
-    void Dismiss() override {}
-
-    template <class T>
-    std::optional<T> Last() const {
-        for (auto entry = inbox.rbegin(); entry != inbox.rend(); ++entry)
-            if (T message; entry->first == T::kId && pk_encoder::read(message, entry->second))
-                return message;
-        return std::nullopt;
-    }
-
-    std::vector<std::pair<uint32_t, QByteArray>> inbox;
-};
 
 class TournamentPlayTest : public testing::Test {
 protected:

@@ -320,8 +320,11 @@ struct Slowest {
         const QString processor =
             processorMs < 0 ? QString() : QString(" (%1 ms of processor time)").arg(processorMs, 0, 'f', 1);
         Note(QString("popup %1: %2 ms%3").arg(popup).arg(spent, 0, 'f', 1).arg(processor));
-        if (spent > ms)
-            *this = {spent, popup};
+        // Only the slowest changes: a popup missed before it must still leave popup_open without a figure.
+        if (spent > ms) {
+            ms = spent;
+            name = popup;
+        }
     }
 };
 

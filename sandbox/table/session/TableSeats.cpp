@@ -338,17 +338,21 @@ void Table::ApplyTopUp(Seat& seat) {
     if (paid == 0)
         return;
     const int64_t fits = std::clamp<int64_t>(stake.maxBuyIn - seat.chips, 0, paid);
+    const int64_t back = paid - fits;
+    Account* account = seat.account;
     if (club)
-        club->PayOut(*this, seat, paid - fits);
+        club->PayOut(*this, seat, back); // which tells the player of the club chips
     else
-        seat.account->gold.Add(paid - fits);
+        account->gold.Add(back);
     if (fits > 0)
-        return AddChips(seat, fits);
-    seat.Send(P_Buyin_INFO{.errCd = buyin_overflow_chip,
-                           .buyinTy = _e_buyin_t::buyin,
-                           .seat = int8_t(seat.index),
-                           .userChip = seat.chips});
-    if (Link* link = world.LinkOf(*seat.account))
+        AddChips(seat, fits);
+    else
+        seat.Send(P_Buyin_INFO{.errCd = buyin_overflow_chip,
+                               .buyinTy = _e_buyin_t::buyin,
+                               .seat = int8_t(seat.index),
+                               .userChip = seat.chips});
+    // Gold given back is told as a server tells it, whether none or only a part of the top-up fitted.
+    if (Link* link = world.LinkOf(*account); link && !club && back > 0)
         link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(_e_currency::gold)}});
 }
 

@@ -65,7 +65,7 @@ private:
         Ask();
     }
     void Ask() { NetworkManager::Instance().lcs_tgm_P_MTT_Blind_Structure_REQ(_blindType, _siNumber); }
-    // Any tournament blind-structure answer is shown; the club's own blind answer is not one.
+    // Any tournament blind-structure answer is shown, from its first level; the club's own blind answer is not one.
     void OnLevels(const JQVariant& bag) {
         const auto* answer = bag.GetObject<P_MTT_Blind_Structure_RES>("info_res");
         if (!answer)
@@ -73,6 +73,7 @@ private:
         _levels = answer->listdata;
         JQDebug::Log("ClubBlindStructurePopup", "Levels [{0}]", int(_levels.size()));
         _scroll.SetCount(int(_levels.size()));
+        _scroll.ScrollToRow(0);
     }
 
     UI_FIELD(Toggle, _toggleStandard);

@@ -13,16 +13,17 @@ namespace {
 
 constexpr double kTapGuardSeconds = 2;
 
+// Each role that hosts has an icon of its own, in the role's colour.
 struct RoleMark {
     ClubMemberType role;
-    const char* term;
+    const char* icon;
     const char* color;
 };
 
 constexpr RoleMark kRoleMarks[] = {
-    {ClubMemberType::Master, "club_role_master", ClubManager::MASTER_COLOR},
-    {ClubMemberType::Manager, "club_role_manager", ClubManager::MANAGER_COLOR},
-    {ClubMemberType::Agent, "club_role_agent", ClubManager::AGENT_COLOR},
+    {ClubMemberType::Master, "workspace_premium", ClubManager::MASTER_COLOR},
+    {ClubMemberType::Manager, "manage_accounts", ClubManager::MANAGER_COLOR},
+    {ClubMemberType::Agent, "support_agent", ClubManager::AGENT_COLOR},
 };
 
 } // namespace
@@ -42,7 +43,7 @@ void griditem_ClubList::Set(const ClubInfo& club) {
         _memberClassMark.SetActive(false);
     } else if (const auto* mark = std::ranges::find(kRoleMarks, club.memberType, &RoleMark::role);
                mark != std::end(kRoleMarks)) {
-        _memberClassMark.SetTerm(mark->term);
+        _memberClassMark.SetIcon(mark->icon);
         _memberClassMark.SetColor(mark->color);
         _memberClassMark.SetActive(true);
     }

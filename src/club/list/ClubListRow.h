@@ -17,7 +17,7 @@ private:
 
     UI_FIELD(Image, _clubMark);
     UI_FIELD(Image, _imageClubCustomMark);
-    UI_FIELD(Label, _memberClassMark);
+    UI_FIELD(Icon, _memberClassMark);
     UI_FIELD(Label, _textName);
     UI_FIELD(Label, _textMemberCount);
     UI_FIELD(Label, _textTableCount);

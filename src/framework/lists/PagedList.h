@@ -9,7 +9,7 @@
 //     _entries.Reload();              // page 1: on opening, and whenever the list becomes another list
 //     _entries.ReloadInPlace();       // page 1 too, with the entries kept on screen until it comes
 //     _entries.OnShown(index);        // from the row filler: the last entry in view asks for the next page
-//     _entries.Next();                // or from the view's bottom edge
+//     _entries.Next();                // or from the view's bottom edge (after AskAtBottomEdge)
 //
 //     Routine DoLoadPage(PageAsk ask) {
 //         const WebAnswer answer = co_await WebApi::Call(..., {{"page_rows", 30}, {"page", ask.page}});
@@ -92,11 +92,15 @@ public:
 
     // Entry `index` is in view: with `ahead` entries or fewer after it, the next page is asked. Not for a list that
     // ends on an empty page: that one asks at the view's bottom edge only (`Next`), so that a list that fits on the
-    // screen is not asked again at once.
+    // screen is not asked again at once. Nor for a list that its screen pages at the bottom edge.
     void OnShown(int index, int ahead = 0) {
-        if (_end != PageEnd::EmptyPage && index + 1 + ahead >= Count())
+        if (_end != PageEnd::EmptyPage && !_atBottomEdge && index + 1 + ahead >= Count())
             Next();
     }
+
+    // The next page is asked only when the view reaches its bottom edge (`Next`), not as the last entry comes into
+    // view.
+    void AskAtBottomEdge() { _atBottomEdge = true; }
 
     // Appends the page that `ask` asked for. False, with nothing changed, when it is not the page awaited.
     bool Append(const PageAsk& ask, std::vector<Entry> page, std::optional<int64_t> total = {}) {
@@ -221,4 +225,5 @@ private:
         bool isShifted;
     };
     std::optional<Paging> _beforeReload; // restored when the in-place reload under way fails
+    bool _atBottomEdge = false;
 };

@@ -21,6 +21,7 @@ Page {
             Spacer {}
             Pill { text: "Recommended"; role: Theme.Small; color: Theme.gold }
             PlayerLabel { text: "Team Pro"; pro: true }
+            IconBadge { icon: "workspace_premium"; iconColor: Theme.jewel }
         }
         EqualRow {
             Button { text: "Fold"; kind: Theme.Danger }

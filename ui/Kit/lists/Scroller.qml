@@ -15,6 +15,8 @@ Flickable {
     // Otherwise the scroll mark shows only while the content moves.
     property bool alwaysMarked: false
     signal bottomReached
+    // Whether this movement has reported the end already.
+    property bool endReported: false
 
     // 0 is the start and 1 the end.
     function scrollPosition() {
@@ -37,8 +39,18 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     maximumFlickVelocity: 6000
     flickDeceleration: 3000
-    onAtYEndChanged: if (atYEnd && movingVertically) bottomReached()
-    onAtXEndChanged: if (atXEnd && movingHorizontally) bottomReached()
+    // Within a pixel of the end counts: the rows' layout can stop the view a fraction short of its last pixel, where
+    // the view's own end mark never came on, so a list that pages at its end was never asked for its next page.
+    readonly property bool atEnd: horizontal ? contentX + width >= contentWidth + rightMargin - 1
+                                             : contentY + height >= contentHeight + bottomMargin - 1
+    onAtEndChanged: if (atEnd && moving) reportEnd()
+    // A movement that the rows' layout ends at the end, as a wheel's can be, reports it as it stops; once a movement.
+    onMovementStarted: endReported = false
+    onMovementEnded: if (atEnd && !endReported) reportEnd()
+    function reportEnd() {
+        endReported = true
+        bottomReached()
+    }
 
     Rectangle {
         parent: view

@@ -33,13 +33,12 @@ CardButton {
         height: 40
         role: Theme.Strong
     }
-    // The role leads the counts; a tile wears it beside its mark, with the counts under its name.
-    Pill {
+    // The role's icon leads the counts; a tile wears it beside its mark, with the counts under its name.
+    IconBadge {
         id: roleMark
         objectName: "_memberClassMark"
         x: row.tile ? mark.x + mark.width + 10 : row.textX
         y: row.tile ? mark.y + (mark.height - height) / 2 : counts.y + (counts.height - height) / 2
-        role: Theme.Small
         visible: false
     }
     Row {

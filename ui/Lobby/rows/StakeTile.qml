@@ -14,18 +14,20 @@ Node {
 
         Glow {}
     }
-    // Narrower sides than other tiles: a stake's line of money and tags needs the room.
+    // Narrower sides than other tiles: the title with its badge and a stake's line of money and tags need the room.
     Node {
-        anchors { fill: parent; margins: Measures.inset; leftMargin: 16; rightMargin: 16 }
+        anchors { fill: parent; margins: Measures.inset; leftMargin: 8; rightMargin: 7 }
 
+        // The title keeps a width of its own, less the badge's while it shows; the badge ends where it may.
         Label {
+            id: title
             objectName: "_textGameType"
-            width: parent.width - (tag.visible ? tag.width + 8 : 0)
+            width: tag.visible ? Measures.tileHeadWidth - tag.width : Measures.tileTitleWidth
             height: 32
             role: Theme.Strong
             fit: true
         }
-        RecommendedTag { id: tag; anchors.right: parent.right; y: 1 }
+        RecommendedTag { id: tag; x: title.width; y: 1 }
         // A stake shrinks rather than lose its caption.
         Label {
             id: stake

@@ -27,17 +27,18 @@ Node {
 
         Label { objectName: "_textUserCount"; anchors.fill: parent; role: Theme.Strong; size: 24; centered: true; fit: true }
     }
+    // The title keeps a width of its own, less the badge's while it shows; the badge follows the name.
     Label {
         id: name
         objectName: "_textTableName"
         x: 120
         y: 22
-        width: Math.min(Math.ceil(implicitWidth), stake.x - x - Theme.gap - (tag.visible ? tag.width + Theme.gap : 0))
+        width: tag.visible ? Measures.maxHeadWidth - tag.width : Measures.originTitleWidth
         height: 40
         role: Theme.Strong
         size: 28
     }
-    RecommendedTag { id: tag; x: name.x + name.width + Theme.gap; y: 27 }
+    RecommendedTag { id: tag; x: name.x + Math.min(Math.ceil(name.implicitWidth), name.width) + Theme.gap; y: 27 }
     Row {
         id: line
 
@@ -48,14 +49,15 @@ Node {
 
         Label { id: gameType; objectName: "_textGameType"; height: 32; role: Theme.Caption; color: Theme.text }
         // The amount alone comes from the row; the word before it is the template's. The amount shrinks rather than
-        // run into the stake's caption.
+        // run into the stake.
         Row {
             spacing: 6
 
             Label { id: buyInWord; height: 32; role: Theme.Caption; term: "common_buy-in" }
             Label {
+                id: buyIn
                 objectName: "_textBuyIn"
-                width: Math.min(Math.ceil(implicitWidth), caption.x - Theme.gap - line.x - buyInWord.width - 6
+                width: Math.min(Math.ceil(implicitWidth), stakeLine.x - Theme.gap - line.x - buyInWord.width - 6
                                 - (gameType.visible ? gameType.width + line.spacing : 0)
                                 - seats.width - features.width - 2 * line.spacing)
                 height: 32
@@ -66,16 +68,26 @@ Node {
         SeatTags { id: seats }
         RingFeatures { id: features }
     }
-    Label {
-        id: stake
-        objectName: "_textSB_BB"
+    // The stake goes on the second line, so that the title has the first to itself. Its caption gives way to the
+    // buy-in where the line is short of room; an Open-face line, which holds the variant too, goes without it.
+    Row {
+        id: stakeLine
+
         x: toggle.x - width
-        y: 22
+        y: line.y + buyInWord.baselineOffset - stake.baselineOffset
         height: 40
-        role: Theme.Heading
-        color: Theme.gold
+        spacing: 8
+
+        Label {
+            objectName: "_textStakeCaption"
+            anchors.baseline: stake.baseline
+            visible: !gameType.visible && line.x + buyInWord.width + 6
+                     + Math.ceil(buyIn.implicitWidth) + seats.width + features.width + 2 * line.spacing + Theme.gap
+                     + Math.ceil(implicitWidth) + stakeLine.spacing + stake.width <= toggle.x
+            role: Theme.Caption
+        }
+        Label { id: stake; objectName: "_textSB_BB"; height: 40; role: Theme.Heading; color: Theme.gold }
     }
-    Label { id: caption; objectName: "_textStakeCaption"; x: toggle.x - width; y: 66; height: 32; role: Theme.Caption }
     IconButton {
         id: toggle
         objectName: "_buttonTableInfo"

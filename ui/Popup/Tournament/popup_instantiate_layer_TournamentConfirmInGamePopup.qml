@@ -64,12 +64,20 @@ Dialog {
     }
     LabelledValue { objectName: "_goReEntryCount"; term: "treg_reentries"; valueName: "_textReEntryBuyin"; boxed: true }
     Node {
+        id: doubleRow
         objectName: "_goDoubleBuyin"
         Layout.fillWidth: true
         implicitHeight: Theme.touchSize
         Switch { objectName: "_toggleDoubleRebuy"; width: parent.width; term: "treg_double" }
     }
-    Label { objectName: "_textDoubleBuyin"; Layout.fillWidth: true; role: Theme.Caption; color: Theme.secondary }
+    // In the double entry's place when it cannot be taken: why not.
+    LabelledValue {
+        visible: !doubleRow.visible
+        implicitHeight: Theme.touchSize
+        term: "treg_double"
+        valueName: "_textDoubleBuyin"
+        valueColor: Theme.secondary
+    }
     Node {
         objectName: "_goTicket"
         Layout.fillWidth: true

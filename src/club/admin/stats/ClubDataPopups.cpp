@@ -128,6 +128,8 @@ public:
 private:
     void Awake() override {
         _periodPicker->OnChanged(this, [this](const ChosenPeriod& period) { SendGetData(period); });
+        _games.AskAtBottomEdge();
+        _scroll.OnBottomReached(this, [this] { _games.Next(); });
         _scroll.OnFillRow(this, [this](int index) -> Node {
             return PagedRow<gridItem_ClubData>(
                 _scroll, _games, index, kGameRow,
@@ -296,6 +298,8 @@ protected:
                 _scroll, _players, index, kPlayerRow,
                 [index](gridItem_ClubDataDetail& item, const ClubDataDetailInfo& player) { item.Set(index, player); });
         });
+        _players.AskAtBottomEdge();
+        _scroll.OnBottomReached(this, [this] { _players.Next(); });
         // Picking the chosen order again turns it round.
         _comboBoxFilter->OnChangeValue(this, [this] {
             _players.Reload();

@@ -16,7 +16,10 @@ QString Figure(int32_t value) {
 
 void TounamentRankingButton::UpdateRanking(int32_t rank, int32_t remainingPlayers, int32_t entries, bool isInTheMoney,
                                            bool isObserving) {
-    Root().Set("highlighted", isInTheMoney && !isObserving);
+    const bool highlighted = isInTheMoney && !isObserving;
+    Root().Set("highlighted", highlighted);
+    // The gold face carries the two figures alone.
+    _textTitle.SetActive(!highlighted);
     _textTitle.SetTerm(isObserving ? "clubgame_players" : "common_ranking");
     _textRanking.SetText(Format("{0} / {1}", Figure(isObserving ? remainingPlayers : rank),
                                 Figure(isObserving ? entries : remainingPlayers)));
@@ -24,5 +27,6 @@ void TounamentRankingButton::UpdateRanking(int32_t rank, int32_t remainingPlayer
 
 void TounamentRankingButton::PlayMoneyInFX() {
     Root().Set("highlighted", true);
+    _textTitle.SetActive(false);
     Animate(Root()).ScaleTo(1.25, 0.2).Then().ScaleTo(1, 0.6, Ease::OutBounce);
 }

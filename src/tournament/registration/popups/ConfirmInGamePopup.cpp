@@ -146,8 +146,6 @@ bool TournamentConfirmInGamePopup::ShowPopup() {
     _textStartChip.SetText(GlobalFunction::GroupDigits(_startChips));
     const bool covers = _price.IsCoveredBy(balance);
     _textDoubleBuyin.SetTerm(covers ? "game_buyin_popup_notaviailble" : "game_buyin_popup_insufficient");
-    // Shown only for a shortage: "Not available" under a double entry that can be taken would tell the player wrong.
-    _textDoubleBuyin.SetActive(!covers);
     if (!covers)
         _goDoubleBuyin.SetActive(false);
     _goOKButton.SetActive(covers);
