@@ -15,8 +15,8 @@ Card {
         radius: Theme.smallRadius
         color: Theme.page
 
-        Label { id: caption; x: 20; y: 14; width: parent.width - 2 * x; height: 32; role: Theme.Caption; color: Theme.secondary; fit: true }
-        Label { id: value; x: 20; y: 50; width: caption.width; height: 48; text: "-"; role: Theme.Heading; fit: true }
+        Label { id: caption; x: 20; y: 14; width: parent.width - 2 * x; height: 32; role: Theme.Caption; color: Theme.secondary; fit: true; visible: term !== "" }
+        Label { id: value; x: 20; y: caption.visible ? 50 : (parent.height - height) / 2; width: caption.width; height: 48; text: "-"; role: Theme.Heading; fit: true }
     }
     component Refusal: Pill {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -61,7 +61,8 @@ Card {
         }
         EqualRow {
             Figure { term: "profile_panel_wins"; valueName: "_textWinPlayed" }
-            Figure { term: "profile_panel_biggest"; valueName: "_textBiggestPot"; valueColor: Theme.gold }
+            // The biggest win goes without a label here: the panel's figure is the server's text, whatever the game.
+            Figure { valueName: "_textBiggestPot"; valueColor: Theme.gold }
         }
         EqualRow {
             Layout.minimumHeight: Theme.buttonHeight

@@ -163,7 +163,9 @@ private:
         _onlyCurrent = _toggleShowOnlyCurrentDownline.IsOn() ? 1 : 0;
         _search = _inputMemberNickname.Text();
         _downlineAsk.reset();
-        // The rows shown stay, where they are, until the first page's answer takes their place.
+        // The rows shown stay, where they are, until the first page's answer takes their place. A refused first page
+        // leaves them in hand as they are in sight, and the next ask is page 1 again: emptied behind the view, a save
+        // would refuse rows the player can see, and a further page would stand alone without the first.
         _downline.ReloadInPlace();
     }
 

@@ -56,6 +56,8 @@ public:
 
     void SendInfoReq() override {
         SignalManager::Connect(stringSignalGetClubCounterMainInfo, this, &ClubCounterPopup::OnMemberList);
+        // Further pages ask with the words of their first page, not with what the field holds by then: a word typed
+        // but not yet searched would append another search's members under this search's count.
         _search = _inputSearchMember.Text();
         _order = static_cast<uint8_t>(_comboBoxFilter->GetSortOrder());
         _asked.reset();
