@@ -618,10 +618,14 @@ double MovingFrameCost(Driver& driver, const ListView& list) {
 
 // Goes through every row that the list is given as it is shown, and stops in its middle. A list that was given
 // fewer than `rows` is not the list to be measured.
-void ShowEveryRow(Driver& driver, const ListView& list, int rows) {
+// A list that asks its next page at its bottom edge hears only a player's scrolling: `wheel` names it, and the wheel
+// takes it the last bit of the way after each jump.
+void ShowEveryRow(Driver& driver, const ListView& list, int rows, const QString& wheel = {}) {
     for (int last = -1, still = 0; still < 3; still = list.Count() == last ? still + 1 : 0) {
         last = list.Count();
         list.ScrollToRow(last - 1);
+        if (!wheel.isEmpty())
+            driver.Wheel(wheel, -3);
         driver.Wait(1);
     }
     list.ScrollToRow(list.Count() / 2);
@@ -700,7 +704,7 @@ int MembersPart(int argc, char** argv, int rows) {
     CloseEveryPopup(driver);
     driver.Run(QString("sandbox club-crowd 1 %1\ntap _tabHome\nwait 1\n").arg(rows - own) + open);
     const ListView list(Probe::Find("_goMembersTab/_scroll").back());
-    ShowEveryRow(driver, list, rows);
+    ShowEveryRow(driver, list, rows, "_goMembersTab/_scroll");
     PrintRow({"list_frame", MovingFrameCost(driver, list), "ms", 0});
     return 0;
 }
