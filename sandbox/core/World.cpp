@@ -7,6 +7,19 @@
 
 namespace sandbox {
 
+World::World(const Options& chosen) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {
+    ledger.fault = [this](const QString& text) { Fault(text); };
+    ledger.Counts([this](Census& census) {
+        for (const Account& account : accounts.All()) {
+            const QString who = account.userId.isEmpty() ? account.nickname : account.userId;
+            census.Add(account.gold, "gold of " + who);
+            census.Add(account.jewels, "jewels of " + who);
+            census.Add(account.tickets, "tickets of " + who);
+            census.Add(account.rewardPoints, "reward points of " + who);
+        }
+    });
+}
+
 World::~World() {
     // An area may refer to those that were installed before it.
     while (!_areas.empty())

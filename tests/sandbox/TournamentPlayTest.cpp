@@ -17,7 +17,7 @@ protected:
     TournamentPlayTest() {
         account.userNo = 900001;
         account.nickname = account.sessionKey = "Me";
-        account.gold.Set(1'000'000'00);
+        world.ledger.Set(account.gold, 1'000'000'00, "a test's account");
         link.account = &account;
         world.links.push_back(&link);
     }

@@ -644,6 +644,14 @@ QString Driver::Switch(const QStringList& words) {
     return reply.text;
 }
 
+// After every step, whatever it was: value that the sandbox made or lost on the way fails the step that saw it.
+void Driver::Audit() {
+    if (!_sandbox)
+        return;
+    if (const sandbox::Reply reply = _sandbox->Command({"audit"}); !reply.ok)
+        throw Failure(reply.text);
+}
+
 void Driver::Allow(const QString& pattern) {
     _allowed += pattern;
 }
