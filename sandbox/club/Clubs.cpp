@@ -89,16 +89,17 @@ void Clubs::InstallDirectory() {
     // The general balance carries a club's chips when it names a club of the player's; the pool only for hosts.
     _world.ledger.Counts([this](Census& census) {
         for (const Club& club : state.clubs) {
-            census.Add(club.pool, "the pool of club " + club.name);
+            census.Add(club.pool, [&] { return "the pool of club " + club.name; });
             std::vector<const ClubMember*> holders;
             for (const ClubMember& member : club.members)
                 holders.push_back(&member);
             for (const ClubMember& member : club.leavers)
                 holders.push_back(&member);
             for (const ClubMember* member : holders) {
-                census.Add(member->chips, QString("the chips of %1 in club %2").arg(member->who.nickname, club.name));
+                census.Add(member->chips,
+                           [&] { return QString("the chips of %1 in club %2").arg(member->who.nickname, club.name); });
                 census.Add(member->agentChips,
-                           QString("the credit of %1 in club %2").arg(member->who.nickname, club.name));
+                           [&] { return QString("the credit of %1 in club %2").arg(member->who.nickname, club.name); });
             }
         }
     });

@@ -1,6 +1,7 @@
 #include "sandbox/core/Ledger.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace sandbox {
 
@@ -20,15 +21,6 @@ QString Unit::Name() const {
     case Currency::ClubChips: return QString("chips of club %1").arg(club);
     }
     return {};
-}
-
-void Census::Add(const Balance& balance, const QString& name) {
-    Add(balance.GetUnit(), balance.Amount());
-    names[&balance] = name;
-}
-
-void Census::Add(Unit unit, int64_t amount) {
-    held[unit] += amount;
 }
 
 bool Ledger::Move(Party from, Party to, int64_t amount, const QString& why) {
@@ -92,15 +84,28 @@ int64_t Ledger::Issued(Unit unit) const {
     return found == _issued.end() ? 0 : found->second;
 }
 
-Census Ledger::Count() const {
-    Census census;
+Census Ledger::Count(bool naming) const {
+    Census census(naming);
     for (const auto& count : _counts)
         count(census);
     return census;
 }
 
 QString Ledger::Audit(std::optional<Unit> only) const {
-    const Census census = Count();
+    const Census counted = Count();
+    const bool balanced =
+        std::ranges::all_of(_issued,
+                            [&](const auto& issued) {
+                                const auto found = counted.held.find(issued.first);
+                                return (only && issued.first != *only) ||
+                                       issued.second == (found == counted.held.end() ? 0 : found->second);
+                            }) &&
+        std::ranges::all_of(counted.held, [&](const auto& held) {
+            return (only && held.first != *only) || held.second == Issued(held.first);
+        });
+    if (balanced)
+        return {};
+    const Census census = Count(true);
     std::map<Unit, int64_t> units = _issued;
     for (const auto& [unit, amount] : census.held)
         units.try_emplace(unit, 0);

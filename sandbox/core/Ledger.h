@@ -82,14 +82,25 @@ struct Entry {
     QString why;
 };
 
-// What every holder has, as the areas count it for an audit.
+// What every holder has, as the areas count it for an audit. The names of the balances, which only a failed audit
+// shows, are made only when it asks for them.
 class Census {
 public:
-    void Add(const Balance& balance, const QString& name);
-    void Add(Unit unit, int64_t amount);
+    explicit Census(bool naming = false) : _naming(naming) {}
+
+    template <class Name>
+    void Add(const Balance& balance, const Name& name) {
+        Add(balance.GetUnit(), balance.Amount());
+        if (_naming)
+            names[&balance] = name();
+    }
+    void Add(Unit unit, int64_t amount) { held[unit] += amount; }
 
     std::map<Unit, int64_t> held;
     std::map<const Balance*, QString> names;
+
+private:
+    bool _naming = false;
 };
 
 class Ledger {
@@ -105,7 +116,7 @@ public:
 
     // Each area that holds value counts it here.
     void Counts(std::function<void(Census&)> count) { _counts.push_back(std::move(count)); }
-    Census Count() const;
+    Census Count(bool naming = false) const;
     // Empty while every currency balances; otherwise, for each one that does not, the difference and its last entries.
     QString Audit(std::optional<Unit> only = std::nullopt) const;
 

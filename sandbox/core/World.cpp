@@ -11,11 +11,13 @@ World::World(const Options& chosen) : options(chosen), scheduler(chosen.startTim
     ledger.fault = [this](const QString& text) { Fault(text); };
     ledger.Counts([this](Census& census) {
         for (const Account& account : accounts.All()) {
-            const QString who = account.userId.isEmpty() ? account.nickname : account.userId;
-            census.Add(account.gold, "gold of " + who);
-            census.Add(account.jewels, "jewels of " + who);
-            census.Add(account.tickets, "tickets of " + who);
-            census.Add(account.rewardPoints, "reward points of " + who);
+            const auto who = [&account](const char* what) {
+                return QString("%1 of %2").arg(what, account.userId.isEmpty() ? account.nickname : account.userId);
+            };
+            census.Add(account.gold, [&] { return who("gold"); });
+            census.Add(account.jewels, [&] { return who("jewels"); });
+            census.Add(account.tickets, [&] { return who("tickets"); });
+            census.Add(account.rewardPoints, [&] { return who("reward points"); });
         }
     });
 }

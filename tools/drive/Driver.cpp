@@ -362,6 +362,7 @@ void Driver::Step() {
     Settle();
     AwaitAskedFront();
     CheckFaults();
+    Audit();
     if (_tables)
         _tables->Step();
 }
@@ -644,7 +645,8 @@ QString Driver::Switch(const QStringList& words) {
     return reply.text;
 }
 
-// After every step, whatever it was: value that the sandbox made or lost on the way fails the step that saw it.
+// After every frame and every command, whatever it was, so that the monkeys' taps are audited as a journey's lines
+// are: value that the sandbox made or lost on the way fails the step that saw it.
 void Driver::Audit() {
     if (!_sandbox)
         return;
