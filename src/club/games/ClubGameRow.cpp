@@ -190,7 +190,8 @@ void gridItem_Club_Game_Table::OnClickEnter() {
                                     .isGPSRestriction = _game.restrict_gps});
     }
     if (_game.tour_type != _e_tour_type::sng_game)
-        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info,
+                                                         StateWriter());
     else if (_game.restrict_gps)
         JoinTable::ByNumberOnceLocated(SitAndGoTable(_game));
     else
@@ -207,10 +208,18 @@ TableDataInfo gridItem_Club_Game_Table::SitAndGoTable(const _s_club_list_info& g
             .isGPSRestriction = game.restrict_gps};
 }
 
+std::function<void(_e_state)> gridItem_Club_Game_Table::StateWriter() {
+    return Guarded([this, number = _game.tour_no](_e_state state) {
+        if (_game.tour_no == number)
+            _game.state = state;
+    });
+}
+
 void gridItem_Club_Game_Table::OnClickInformation() {
     UIUtil::PlayClick();
     if (_game.tour_type == _e_tour_type::sng_game)
         PopupManager::Instance().ShowSNGInformationPopup(_game);
     else
-        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info,
+                                                         StateWriter());
 }
