@@ -57,8 +57,9 @@ void gridItem_Club_Game_Table::Awake() {
     _buttonInformation.OnClick(this, &gridItem_Club_Game_Table::OnClickInformation);
 }
 
-// A recycled row keeps one clock, started again here for its new game. A sit-and-go that waits for the device's
-// location is still entered.
+// A recycled row keeps one clock, stopped here and started again only for a game under way: a clock left running from
+// the game the row showed before would give a tournament that has not started a countdown in this row and its start
+// date in a fresh one. A sit-and-go that waits for the device's location is still entered.
 void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& game) {
     _clock.Stop();
     _isTapped = false;
