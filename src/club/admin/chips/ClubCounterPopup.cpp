@@ -77,7 +77,7 @@ private:
             if (!trade)
                 return OnMembersTabShown();
             UIUtil::PlayClick();
-            _tradeRecords->Start(_clubNumber, {});
+            _tradeRecords->Start(_clubNumber, {.isCounterTab = true});
         };
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
