@@ -205,20 +205,26 @@ TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
     }
 }
 
-// Only a player who asked to stay signed in has the password kept, and turning that off forgets it.
-TEST(SignIn, ThePasswordIsKeptOnlyToSignInAgainByItself) {
+// Every user-id attempt keeps its password in the key ring; it is replayed only while the player stays signed in.
+TEST(SignIn, ThePasswordIsKeptAtEveryAttemptAndReplayedOnlyWhileSignedInStays) {
     Driver driver;
-    driver.Run("include sign_in");
     const auto& store = dynamic_cast<const MemoryKeyStore&>(KeyStore::Instance());
-    EXPECT_FALSE(store.secrets.contains("Password"));
+    driver.Run("include sign_in");
+    EXPECT_EQ(store.secrets.value("Password"), "demo-1234") << "kept with staying signed in off too";
+
+    // Staying signed in is turned on at the intro, with no attempt after it: the next start signs in by itself.
+    NetworkManager::Instance().Logout();
+    driver.Run("until _buttonLogin\n tap _toggleKeepLogin");
+    Restart(driver);
+    driver.Run(R"(until Veltrane_Lobby
+                  sandbox received backend/SignInWithUserId 1)");
 
     NetworkManager::Instance().Logout();
-    driver.Run("until _buttonLogin\n tap _toggleKeepLogin\n include sign_in");
-    EXPECT_TRUE(store.secrets.contains("Password"));
-
-    NetworkManager::Instance().Logout();
-    driver.Run("until _buttonLogin\n include sign_in");
-    EXPECT_FALSE(store.secrets.contains("Password")) << "a logout turns staying signed in off";
+    Restart(driver);
+    driver.Run(R"(until _buttonLogin
+                  wait 2
+                  sandbox received backend/SignInWithUserId 0)");
+    EXPECT_TRUE(store.secrets.contains("Password")) << "a logout only stops the replay";
 }
 
 // Each road to the lobby, with the requests that the login server sees and what they carry. One run takes them in
