@@ -126,6 +126,18 @@ TEST(StartUp, FetchesOnlyTablesThatAreMissingOrOld) {
         driver.Run(QString("sandbox received conf/%1 1").arg(operation));
 }
 
+// The start-up does not wait for the shops, the banners and the bubbles, and neither does their download give up:
+// a table that comes late is kept all the same.
+TEST(StartUp, TablesThatNothingWaitsForAreKeptHoweverLateTheyCome) {
+    Driver driver;
+    driver.Run(R"(sandbox delay conf/3 40 1
+                  sandbox delay conf/8 40 1
+                  include sign_in
+                  wait 45)");
+    EXPECT_TRUE(Preferences::GetString(GameConfig::KEY_DIASHOP_INFO).startsWith("[{"));
+    EXPECT_TRUE(Preferences::HasKey(GameConfig::KEY_BANNER_VERSION));
+}
+
 TEST(StartUp, TheLanguageFileComesOnlyUnderACurrentName) {
     Driver driver;
     driver.Run("include sign_in");
