@@ -185,12 +185,14 @@ void Inbox::Collect(Link& link, const P_InBox_Gift_Collect_REQ& request) {
         if (gift->expiry.isValid() && gift->expiry < now) {
             answer.errCd = kSomeExpired;
         } else {
-            Balance* balance = gift->info.currency == _e_currency::gold     ? &account.gold
-                               : gift->info.currency == _e_currency::jewel  ? &account.jewels
-                               : gift->info.currency == _e_currency::ticket ? &account.tickets
-                                                                            : nullptr;
+            Balance* balance = gift->info.currency == _e_currency::gold           ? &account.gold
+                               : gift->info.currency == _e_currency::jewel        ? &account.jewels
+                               : gift->info.currency == _e_currency::ticket       ? &account.tickets
+                               : gift->info.currency == _e_currency::reword_point ? &account.rewardPoints
+                                                                                  : nullptr;
             if (balance) {
-                balance->Add(gift->info.cnt);
+                (void)_world.ledger.Move(Party::House("a gift of the house"), *balance, gift->info.cnt,
+                                         "an inbox gift collected");
                 answer.list_data.push_back(
                     {.currency = gift->info.currency, .balance = balance->Amount(), .seq = balance->Sequence()});
             } else {
