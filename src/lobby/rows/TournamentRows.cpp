@@ -88,6 +88,13 @@ void TournamentRow::ShowTournament(const _s_list_info& tournament) {
         _goIcon[bit].SetActive(tournament.icon >> bit & 1);
 }
 
+std::function<void(_e_state)> TournamentRow::StateWriter() {
+    return Guarded([this, number = _itemData.tournament_id](_e_state state) {
+        if (_itemData.tournament_id == number)
+            _itemData.state = state;
+    });
+}
+
 TableDataInfo TournamentRow::TableToJoin() const {
     return {.connectGameType = _itemData.si_no,
             .tournamentNumber = _itemData.tournament_id,
@@ -111,7 +118,7 @@ void gridItem_TournamentListItem::Awake() {
     _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
     _buttonInformation.OnClick(this, [this] {
         UIUtil::PlayClick();
-        PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info, StateWriter());
     });
     _goBubbleIcon.OnDown(this, [this] { IconTooltip::ShowAbove(_goBubbleIcon); });
     _goBubbleIcon.OnUp(this, [this] { IconTooltip::HideFor(_goBubbleIcon); });
@@ -182,7 +189,7 @@ void gridItem_TournamentListItem::OnClickRegister() {
     else if (_tournyState == Enter)
         JoinTable::InTournament(TableToJoin());
     else if (_tournyState == Observe && !TableCommonFuction::CheckOpenedTable(_itemData.si_no, _itemData.table_no, 0))
-        popups.ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Tables);
+        popups.ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Tables, StateWriter());
 }
 
 void gridItem_SNGListItem::Awake() {

@@ -14,6 +14,9 @@ class TournamentRow : public Behaviour {
 protected:
     void ShowTournament(const _s_list_info& tournament);
     TableDataInfo TableToJoin() const;
+    // Writes the states that the tournament's information learns into this row's record, while it still shows that
+    // tournament.
+    std::function<void(_e_state)> StateWriter();
 
     UI_FIELD(Button, _buttonInformation);
     UI_FIELD(Button, _btnRegistering);
