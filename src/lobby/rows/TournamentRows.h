@@ -41,7 +41,7 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { StartRoutine(RefreshTime()); }
+    void OnEnable() override { _refresher = StartRoutine(RefreshTime()); }
 
     Routine RefreshTime();
     void ShowTime();
@@ -61,6 +61,7 @@ private:
     TournamentOffer::E_STATE_TYPE _tournyState = TournamentOffer::E_STATE_TYPE::Unknown;
     // What the time line shows.
     std::optional<TournamentTimeLine> _shownTime;
+    RoutineHandle _refresher;
 };
 
 // A sit-and-go (Lobby/rows/SitAndGoTile). Its button goes straight to the table.
