@@ -198,7 +198,8 @@ TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
     )");
 }
 
-TEST_F(BuyingIn, AnOpenFaceTableStepsByItsBigBlindNotItsStake) {
+// An open-face table has no blinds; its amounts go in whole stakes (the big blind set here is not used).
+TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStakeNotItsBigBlind) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
     const auto table = Table(SitAt(401, 0, 500000));
     table->gameType = _e_game_limit::normal;
@@ -207,7 +208,7 @@ TEST_F(BuyingIn, AnOpenFaceTableStepsByItsBigBlindNotItsStake) {
     driver.Run(R"(
         sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
         tap _sliderBuyIn
-        expect _textAmountValue 5,600
+        expect _textAmountValue 6,000
     )");
 }
 
