@@ -217,6 +217,11 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
         ViewOf(slot)->DisplayInfo(*table);
         EXPECT_EQ(driver.Until("_textBlindsUpTimeInfo").Get("text").toString(), countdown) << elapsedMsecs;
     }
+    // Before the start the blinds line is the last, and it still ends with its line break.
+    table->tournamentStart = false;
+    ViewOf(slot)->DisplayInfo(*table);
+    EXPECT_EQ(driver.Until("_textInfo").Get("text").toString(), "Table : 104\nBlinds : 500 / 1K(0)\n");
+    driver.Shot("shots/table_tournament_waiting.png");
     ViewOf(slot)->ProcessTournamentEnd(*table);
     driver.Run(R"(expect _textInfo "The tournament has ended"
                   gone "Blinds go up*" 0)");
