@@ -182,6 +182,13 @@ TEST_F(BuyingIn, AClubsTableNeitherSpendsGoldNorGivesUpWhileTheClubIsUnknown) {
         gone _sliderBuyIn 0
         sandbox received P_Buyin_REQ 0
     )");
+    // Chips that come meanwhile show, but nobody is told to wait for a host whose club is not known yet.
+    driver.Run(R"(
+        sandbox push P_Buyin_RES _enum_buyinTy=1 _long_userChip=700000 isClubAuthorizedBuyin=1
+        expect Seat_3/_textChips 7,000
+        wait 0.5
+        gone "Waiting for the host*" 0
+    )");
 }
 
 // The balance that goes with a buy-in follows the money the table plays for, not whether it has a club.
