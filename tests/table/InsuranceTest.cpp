@@ -81,7 +81,7 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
     EXPECT_EQ(StacksOnScreen(slot), "0:1999996 3:1950000");
     driver.Run(R"~(tap _goHandHistoryButton
                   expect item_Summary_InsuranceResult[0] "Ann * -500 Payout 0"
-                  expect item_Summary_InsuranceResult[1] "* 0 Payout +19,999.96"
+                  expect item_Summary_InsuranceResult[1] "* -645.16 Payout +19,999.96"
                   wait 0.6
                   shot shots/history-insurance.png
                   tap _buttonDetail
