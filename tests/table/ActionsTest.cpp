@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Probe.h"
 #include "engine/Stage.h"
+#include "engine/services/Terms.h"
 #include "protocol/TableEnums.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
@@ -203,6 +204,21 @@ TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
         wait 1
         sandbox last P_Buyin_REQ _byte_buyinTy=1 _long_curCurrency=0
     )");
+}
+
+// A language change writes the rathole notice again at once, not at the countdown's next tick.
+TEST_F(BuyingIn, TheRatholeNoticeFollowsTheLanguage) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    SitAt(401, 0, 500000);
+    driver.Run(R"(
+        sandbox push P_Buyin_CMD min=200000 max=1000000 ratholingChip=300000 ratholingRemainTime=300 timeCount=30
+        expect _textRatholingTime "Time left : *"
+        wait 0.2
+    )");
+    ASSERT_TRUE(Terms::SetLanguage("KO"));
+    driver.Step();
+    EXPECT_TRUE(driver.TextOf("_textRatholingTime").startsWith(Terms::Get("filter_title_timeleft")));
+    Terms::SetLanguage("EN");
 }
 
 // An open-face table has no blinds; its amounts go in whole stakes (the big blind set here is not used).
