@@ -40,7 +40,8 @@ int PageHeight(E_GAME_TYPE gameType, bool isIngame) {
 
 } // namespace
 
-// The focused line stands that many lines below the first, unless it is among the first or the last lines.
+// The focused line stands that many lines below the first, unless it is among the first or the last lines. A list of
+// fewer lines than that would otherwise be asked to start at a line above its first.
 int FirstLineForFocus(int line, int lines, int above) {
     if (line <= above)
         return 0;
