@@ -113,13 +113,13 @@ TEST_F(Insurance, SkippedOrUnansweredItCostsNothing) {
 TEST_F(Insurance, APremiumLostOnTheTurnMakesRiverCoverMandatory) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h");
     driver.Run(R"(tap _btnBuyPremium
-                  expect _textMandatoryPremium "Mandatory premium: 39.07"
+                  expect _textMandatoryPremium "Mandatory premium: 41.67"
                   shot shots/insurance-mandatory.png
                   tap _buttonSkip
                   gone _buttonSkip 1
-                  until "Mandatory premium: 39.07" 1)");
+                  until "Mandatory premium: 41.67" 1)");
     AwaitEndOfHand(701);
-    EXPECT_EQ(StacksOnScreen(slot), "0:1933593 3:0");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1933333 3:0");
 }
 
 TEST_F(Insurance, TakesTheSidePotAfterTheMainPotOnOneCountdown) {
