@@ -438,10 +438,10 @@ void SendAuthorizedSwitch(int32_t tourNumber, int32_t tableNumber, bool on, int6
 
 void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     // A table of one of the player's clubs whose tunnel closes stays while a club game's result is read; otherwise
-    // the club's home opens and the table goes. A view that is already leaving has sent the player there itself.
+    // the club's home opens and the table goes, also when the player's own leaving has opened that home already.
     NetworkManager::Instance().hooks.clubs.keepsClosedTable = [](int64_t gcKey) {
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!table || !view || view->IsClosing() || table->myClubNumber == 0)
+        if (!table || !view || table->myClubNumber == 0)
             return false;
         const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
         if (!club)
