@@ -41,6 +41,10 @@ struct Sandbox::Parts {
         world.switches.Add("down [web|login]", std::bind_front(&Parts::SetDown, this, true));
         world.switches.Add("up [web|login]", std::bind_front(&Parts::SetDown, this, false));
         world.switches.Add("quiet", std::bind_front(&Parts::SetQuiet, this));
+        world.switches.Add("audit", [this](const QStringList&) {
+            const QString failure = world.ledger.Audit();
+            return failure.isEmpty() ? Reply{} : Failure("the ledger does not balance:\n" + failure);
+        });
     }
 
     // Nothing comes by itself any more: no daily bonus at a day's first sign-in (one that a switch set still waits), no

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <map>
+
 namespace sandbox {
 namespace {
 
@@ -45,6 +47,7 @@ Inbox::Inbox(World& world, WebServer& web) : _world(world) {
     world.switches.Add("notices COUNT [EVENT]", std::bind_front(&Inbox::AddNotices, this));
     world.switches.Add("gifts COUNT", std::bind_front(&Inbox::AddGifts, this));
     world.switches.Add("gift gold|jewels|tickets|points AMOUNT [SECONDS]", std::bind_front(&Inbox::AddGift, this));
+    world.switches.Add("gift-merchandise hoodie|protector [SECONDS]", std::bind_front(&Inbox::AddMerchandise, this));
     if (!world.accounts.All().empty())
         Welcome(world.accounts.All().front());
 }
@@ -185,12 +188,14 @@ void Inbox::Collect(Link& link, const P_InBox_Gift_Collect_REQ& request) {
         if (gift->expiry.isValid() && gift->expiry < now) {
             answer.errCd = kSomeExpired;
         } else {
-            Balance* balance = gift->info.currency == _e_currency::gold     ? &account.gold
-                               : gift->info.currency == _e_currency::jewel  ? &account.jewels
-                               : gift->info.currency == _e_currency::ticket ? &account.tickets
-                                                                            : nullptr;
+            Balance* balance = gift->info.currency == _e_currency::gold           ? &account.gold
+                               : gift->info.currency == _e_currency::jewel        ? &account.jewels
+                               : gift->info.currency == _e_currency::ticket       ? &account.tickets
+                               : gift->info.currency == _e_currency::reword_point ? &account.rewardPoints
+                                                                                  : nullptr;
             if (balance) {
-                balance->Add(gift->info.cnt);
+                (void)_world.ledger.Move(Party::House("a gift of the house"), *balance, gift->info.cnt,
+                                         "an inbox gift collected");
                 answer.list_data.push_back(
                     {.currency = gift->info.currency, .balance = balance->Amount(), .seq = balance->Sequence()});
             } else {
@@ -249,6 +254,28 @@ Reply Inbox::AddGift(const QStringList& words) {
     if (given.ok)
         Tell(*account);
     return given;
+}
+
+// One of the reward shop's goods, named as the shop names it.
+Reply Inbox::AddMerchandise(const QStringList& words) {
+    static const std::map<QString, QString> names{{"hoodie", "Veltrane hoodie"}, {"protector", "Card protector"}};
+    Account* account = _world.accounts.ForSwitch({});
+    const auto name = names.find(words.value(0));
+    if (!account || name == names.end())
+        return Failure("no such account or merchandise");
+    Gift gift;
+    gift.info = {.num = _nextNumber++,
+                 .currency = _e_currency::merchandise,
+                 .tick_name = name->second,
+                 .cnt = 1,
+                 .notification_body = "A gift from the house."};
+    if (words.size() > 1) {
+        gift.expiry = _world.scheduler.WallTime().addSecs(words[1].toLongLong());
+        gift.info.end_date = TimeText(gift.expiry);
+    }
+    Of(*account).gifts.push_back(gift);
+    Tell(*account);
+    return {};
 }
 
 // Empties the inbox of gifts and notices.

@@ -53,6 +53,7 @@ private:
     Reply AddNotices(const QStringList& words);
     Reply AddGifts(const QStringList& words);
     Reply AddGift(const QStringList& words);
+    Reply AddMerchandise(const QStringList& words);
     // Numbered after the others unless a number is given.
     Reply Give(Account& account, const QStringList& words, int32_t number = 0);
 

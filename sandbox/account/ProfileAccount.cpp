@@ -117,7 +117,7 @@ void ProfileAccount::ChangeNickname(Link& link, const P_Edit_NickName_REQ& reque
         answer.errCd = edit_nickname_game_fail;
     else if (taken)
         answer.errCd = kNicknameTaken;
-    else if (!account.jewels.Take(price))
+    else if (!_world.ledger.Move(account.jewels, Party::House("a nickname change"), price, "a nickname change"))
         answer.errCd = edit_nickname_jewel_fail;
     else {
         account.nickname = nickname;

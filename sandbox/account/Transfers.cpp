@@ -51,9 +51,7 @@ void Transfers::CheckNickname(Link& link, const P_Gold_Transfer_NickName_Check_R
     for (const Account& account : _world.accounts.All())
         if (account.userNo != 0 && account.nickname.compare(request.nick_name, Qt::CaseInsensitive) == 0)
             found = &account;
-    for (const Persona& who : _world.tables.personas)
-        if (!found && who.nickname.compare(request.nick_name, Qt::CaseInsensitive) == 0)
-            found = &who;
+    // A table's opponent has no account that could hold the gold: the nickname is unknown, as a server's would be.
     if (!found)
         return link.Send(P_Gold_Transfer_NickName_Check_RES{.errCd = gold_transfer_no_nickname});
     if (found->userNo == link.account->userNo)
@@ -74,22 +72,20 @@ void Transfers::Transfer(Link& link, const P_Gold_Transfer_REQ& request) {
 }
 
 _e_lcs_err_t Transfers::Book(Account& sender, int64_t receiver, int64_t gold, const QString& message) {
-    if (receiver == sender.userNo || !_profiles.Find(receiver))
+    Account* account = _world.accounts.ByUserNo(receiver);
+    if (receiver == sender.userNo || !account)
         return gold_transfer_no_nickname;
     if (gold < _limits.minimum || (_limits.maximum != 0 && gold > _limits.maximum) || gold > LeftToday(sender))
         return transfer_no_gold;
-    if (!sender.gold.Take(gold))
+    if (!_world.ledger.Move(sender.gold, account->gold, gold, "a gold transfer"))
         return gold_cnt_over;
 
     const TransferRecord& record =
         _records.emplace_back(TransferRecord{sender.userNo, receiver, gold, message, _world.scheduler.WallTime()});
-    if (Account* account = _world.accounts.ByUserNo(receiver)) {
-        account->gold.Add(gold);
-        _notices[receiver].push_back({.type = popuplist::gold_transfer, .balance = gold, .nickname = sender.nickname});
-        if (Link* link = _world.LinkOf(*account))
-            link->Send(P_Gold_Transfer_INFO{
-                .send_user_no = sender.userNo, .gold = account->gold.Amount(), .gold_seq = account->gold.Sequence()});
-    }
+    _notices[receiver].push_back({.type = popuplist::gold_transfer, .balance = gold, .nickname = sender.nickname});
+    if (Link* link = _world.LinkOf(*account))
+        link->Send(P_Gold_Transfer_INFO{
+            .send_user_no = sender.userNo, .gold = account->gold.Amount(), .gold_seq = account->gold.Sequence()});
     for (const auto& listener : transferred)
         listener(record);
     return no_error;

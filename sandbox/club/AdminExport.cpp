@@ -74,7 +74,7 @@ void ClubExports::OrderExport(Link& link, const P_Club_Export_Step1_REQ& request
     if (!MayExport(me) || (agent && (request.diamond_statement_check || request.union_data_check)) ||
         request.union_data_check != unionData)
         answer.errCd = club_data_export_not_club_member;
-    else if (cost == 0 || !account.jewels.Take(cost))
+    else if (cost == 0 || !_world.ledger.Move(account.jewels, Party::House("a data export"), cost, "a data export"))
         answer.errCd = club_data_export_no_jewel;
     else {
         Order& order = _orders.emplace_back();

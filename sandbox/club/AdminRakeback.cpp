@@ -45,9 +45,8 @@ void Clubs::InstallRakeback() {
         ClubMember* member = club && who ? club->Member(who->userNo) : nullptr;
         const ClubMember* master = club ? club->Master() : nullptr;
         const int64_t amount = words[2].toLongLong() * 100;
-        if (!member || !master || amount < 1 || !club->pool.Take(amount))
+        if (!member || !master || amount < 1 || !_world.ledger.Move(club->pool, member->chips, amount, "a send-out"))
             return Failure("no such member, or the pool lacks the chips");
-        member->chips.Add(amount);
         club->RecordTrade(ClubTrade::SendOut, false, *master, _world.scheduler.UnixSeconds(),
                           {{member->who.userNo, member->who.nickname, amount}});
         // The member hears of it as of the master's own send-out.

@@ -251,8 +251,8 @@ void Clubs::InstallAdministration() {
                 member->agentRakebackPercent = request.per;
             // An agent who is no longer one leaves his downline without an agent, and his credit to the pool.
             if (was == Role::Agent && member->role != Role::Agent) {
-                club->pool.Add(member->agentChips.Amount());
-                member->agentChips.Set(0);
+                (void)_world.ledger.Move(member->agentChips, club->pool, member->agentChips.Amount(),
+                                         "an agent's credit back to the pool");
                 for (ClubMember& other : club->members)
                     if (other.agent == member->who.userNo)
                         other.agent = 0;
@@ -466,13 +466,15 @@ void Clubs::InstallAdministration() {
             answer.errCd = club_counter_no_power;
         else if (each < 1 || members.empty() || members.size() != UserNumbers(request.data.user_no_list).size())
             answer.errCd = club_sendout_chip;
-        else if (!(IsHost(me) ? club->pool.Take(sent + commission) : me->agentChips.Take(sent)))
+        else if ((IsHost(me) ? club->pool.Amount() : me->agentChips.Amount()) < sent + commission)
             answer.errCd = IsHost(me) ? club_chip_lack : club_agentchip_lack;
         if (answer.errCd == no_error) {
+            Balance& from = IsHost(me) ? club->pool : me->agentChips;
             club->commissionPaid += commission;
+            (void)_world.ledger.Move(from, Party::House("send-out commission"), commission, "a send-out's commission");
             std::vector<ClubTrade::Entry> entries;
             for (ClubMember* member : members) {
-                member->chips.Add(each);
+                (void)_world.ledger.Move(from, member->chips, each, "a send-out");
                 entries.push_back({member->who.userNo, member->who.nickname, each});
                 TellChips(*club, *member,
                           IsHost(me) ? club_send_out_claimback::send_out : club_send_out_claimback::send_out_agent);
@@ -502,7 +504,7 @@ void Clubs::InstallAdministration() {
             if (!member || !MaySee(*me, *member))
                 continue;
             const int64_t amount = request.data.chip == 0 ? member->chips.Amount() : request.data.chip;
-            if (amount == 0 || !member->chips.Take(amount)) {
+            if (amount == 0 || !_world.ledger.Move(member->chips, into, amount, "a claim-back")) {
                 answer.userlist.push_back(member->who.nickname);
                 continue;
             }
@@ -511,7 +513,6 @@ void Clubs::InstallAdministration() {
             TellChips(*club, *member,
                       IsHost(me) ? club_send_out_claimback::claimback : club_send_out_claimback::claimback_agent);
         }
-        into.Add(taken);
         club->RecordTrade(ClubTrade::ClaimBack, !IsHost(me), *me, _world.scheduler.UnixSeconds(), std::move(entries));
         if (!answer.userlist.empty())
             answer.errCd = no_error_value_1;
@@ -534,8 +535,8 @@ void Clubs::InstallAdministration() {
             _world.TellChanged(*account, {_e_currency::vt_chip});
     };
 
-    router.On<Link, P_Club_Send_Out_Agent_Confirm_REQ>([Seat, creditRecord, TellCredit](Link& link,
-                                                                                        const auto& request) {
+    router.On<Link, P_Club_Send_Out_Agent_Confirm_REQ>([&world = _world, Seat, creditRecord,
+                                                        TellCredit](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         ClubMember* agent = club ? club->Member(request.data.agent_no) : nullptr;
         P_Club_Send_Out_Agent_Confirm_RES answer{.club_no = request.data.club_no, .agent_no = request.data.agent_no};
@@ -543,10 +544,9 @@ void Clubs::InstallAdministration() {
             answer.errCd = club_counter_no_power;
         else if (request.data.chip < 1)
             answer.errCd = club_sendout_chip;
-        else if (!club->pool.Take(request.data.chip))
+        else if (!world.ledger.Move(club->pool, agent->agentChips, request.data.chip, "credit sent to an agent"))
             answer.errCd = club_chip_lack;
         if (answer.errCd == no_error) {
-            agent->agentChips.Add(request.data.chip);
             creditRecord(*club, *agent, kCreditSentToAgent, request.data.chip);
             TellCredit(*agent);
         }
@@ -557,18 +557,17 @@ void Clubs::InstallAdministration() {
         link.Send(answer);
     });
 
-    router.On<Link, P_Club_ClaimBack_Agent_Confirm_REQ>([Seat, creditRecord, TellCredit](Link& link,
-                                                                                         const auto& request) {
+    router.On<Link, P_Club_ClaimBack_Agent_Confirm_REQ>([&world = _world, Seat, creditRecord,
+                                                         TellCredit](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.data.club_no);
         ClubMember* agent = club ? club->Member(request.data.agent_no) : nullptr;
         P_Club_ClaimBack_Agent_Confirm_RES answer{.club_no = request.data.club_no, .agent_no = request.data.agent_no};
         const int64_t amount = agent && request.data.chip == 0 ? agent->agentChips.Amount() : request.data.chip;
         if (!IsHost(me) || !agent || agent->role != Role::Agent || amount < 0)
             answer.errCd = club_counter_no_power;
-        else if (!agent->agentChips.Take(amount))
+        else if (!world.ledger.Move(agent->agentChips, club->pool, amount, "credit claimed back from an agent"))
             answer.errCd = club_agentchip_lack;
         if (answer.errCd == no_error) {
-            club->pool.Add(amount);
             creditRecord(*club, *agent, kCreditClaimedFromAgent, amount);
             TellCredit(*agent);
         }
@@ -749,14 +748,14 @@ void Clubs::InstallAdministration() {
             payments.emplace_back(member, amount);
             total += amount;
         }
-        if (!from.Take(total))
+        if (from.Amount() < total)
             return {toAgents ? club_agent_chip_rakeback : club_chip_rakeback, club->pool.Amount(),
                     club->pool.Sequence()};
         std::vector<ClubTrade::Entry> entries;
         for (auto& [member, amount] : payments) {
             member->rakebackOwed -= amount;
             member->rakebackPaid += amount;
-            member->chips.Add(amount);
+            (void)_world.ledger.Move(from, member->chips, amount, "a rakeback payment");
             entries.push_back({member->who.userNo, member->who.nickname, amount});
             TellChips(*club, *member,
                       toAgents ? club_send_out_claimback::rekeback_agent : club_send_out_claimback::rekeback);
@@ -788,7 +787,7 @@ void Clubs::InstallAdministration() {
     });
 
     // The client says what it expects for its jewels; a rate that has moved since is refused with the new one.
-    router.On<Link, P_Club_Exchange_Jewel_Chip_REQ>([Seat](Link& link, const auto& request) {
+    router.On<Link, P_Club_Exchange_Jewel_Chip_REQ>([this, Seat](Link& link, const auto& request) {
         auto [club, me] = Seat(link, request.club_no);
         Account& account = *link.account;
         P_Club_Exchange_Jewel_Chip_RES answer{.club_no = request.club_no, .jewel = request.jewel};
@@ -796,10 +795,12 @@ void Clubs::InstallAdministration() {
             answer.errCd = club_counter_no_power;
         else if (request.chip != request.jewel * club->exchangeRate * 100)
             answer.errCd = no_error_value_1;
-        else if (request.jewel < 1 || !account.jewels.Take(request.jewel))
+        else if (request.jewel < 1 || !_world.ledger.Move(account.jewels, Party::House("club chips bought"),
+                                                          request.jewel, "jewels spent on club chips"))
             answer.errCd = out_of_jewel;
         else {
-            club->pool.Add(request.chip);
+            (void)_world.ledger.Move(Party::House("jewels spent on club chips"), club->pool, request.chip,
+                                     "club chips bought with jewels");
             club->chipsBought += request.chip;
             answer.chip = request.chip;
         }

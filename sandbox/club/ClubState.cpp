@@ -77,7 +77,8 @@ void ClubState::Load(const QJsonObject& fixture) {
         club.notice = entry["notice"].toString();
         club.image1 = entry["image"].toString();
         club.applyToJoin = entry["applyToJoin"].toBool(true);
-        club.pool.Set(Hundredths(entry["chips"]));
+        club.pool = Balance(Unit::Chips(club.number));
+        world.ledger.Set(club.pool, Hundredths(entry["chips"]), "a club's fixture");
         club.commission = entry["commission"].toInt();
         club.basicRakeback = entry["basicRakeback"].toInt();
         club.minRakeback = entry["minRakeback"].toInt(0);
@@ -92,8 +93,9 @@ void ClubState::Load(const QJsonObject& fixture) {
             ClubMember& member = club.members.emplace_back();
             member.who = *who;
             member.role = RoleOf(row["role"].toString("R"));
-            member.chips.Set(Hundredths(row["chips"]));
-            member.agentChips.Set(Hundredths(row["credit"]));
+            member.chips = member.agentChips = Balance(Unit::Chips(club.number));
+            world.ledger.Set(member.chips, Hundredths(row["chips"]), "a club's fixture");
+            world.ledger.Set(member.agentChips, Hundredths(row["credit"]), "a club's fixture");
             member.rakebackPercent = row["rakeback"].toInt(club.basicRakeback);
             member.agentRakebackPercent = row["agentRakeback"].toInt();
             member.fee = Hundredths(row["fee"]);
@@ -163,6 +165,7 @@ std::optional<Persona> ClubState::PersonaNamed(const QString& name) const {
 Club& ClubState::Create(const Persona& master) {
     Club& club = clubs.emplace_back();
     club.number = nextClub++;
+    club.pool = Balance(Unit::Chips(club.number));
     club.id = QString::number(100000 + club.number * 7 % 900000);
     club.name = master.nickname + "'s Club";
     for (int more = 2; FindByNameOrId(club.name) != &club; ++more)
@@ -177,6 +180,7 @@ void ClubState::AddMember(Club& club, const Persona& who, Role role) {
     if (club.Member(who.userNo))
         return;
     ClubMember& member = club.members.emplace_back();
+    member.chips = member.agentChips = Balance(Unit::Chips(club.number));
     member.who = who;
     member.role = role;
     member.rakebackPercent = club.basicRakeback;
@@ -189,12 +193,10 @@ void ClubState::RemoveMember(Club& club, int64_t userNo) {
     if (!member)
         return;
     // What the member held goes back to the pool, so no chip is lost.
-    club.pool.Add(member->chips.Amount() + member->agentChips.Amount());
-    if (member->rakebackOwed > 0) {
-        ClubMember& leaver = club.leavers.emplace_back(*member);
-        leaver.chips.Set(0);
-        leaver.agentChips.Set(0);
-    }
+    world.ledger.Move(member->chips, club.pool, member->chips.Amount(), "a leaver's chips back to the pool");
+    world.ledger.Move(member->agentChips, club.pool, member->agentChips.Amount(), "a leaver's credit back to the pool");
+    if (member->rakebackOwed > 0)
+        club.leavers.emplace_back(*member);
     for (ClubMember& other : club.members)
         if (other.agent == userNo)
             other.agent = 0;

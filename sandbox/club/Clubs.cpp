@@ -87,6 +87,22 @@ void Clubs::InstallDirectory() {
     });
 
     // The general balance carries a club's chips when it names a club of the player's; the pool only for hosts.
+    _world.ledger.Counts([this](Census& census) {
+        for (const Club& club : state.clubs) {
+            census.Add(club.pool, [&] { return "the pool of club " + club.name; });
+            std::vector<const ClubMember*> holders;
+            for (const ClubMember& member : club.members)
+                holders.push_back(&member);
+            for (const ClubMember& member : club.leavers)
+                holders.push_back(&member);
+            for (const ClubMember* member : holders) {
+                census.Add(member->chips,
+                           [&] { return QString("the chips of %1 in club %2").arg(member->who.nickname, club.name); });
+                census.Add(member->agentChips,
+                           [&] { return QString("the credit of %1 in club %2").arg(member->who.nickname, club.name); });
+            }
+        }
+    });
     _world.addClubBalances = [this](const Account& account, int32_t clubNo, _s_balance& balance) {
         Club* club = state.Find(clubNo);
         const ClubMember* me = club ? club->Member(account.userNo) : nullptr;
@@ -143,7 +159,8 @@ void Clubs::InstallDirectory() {
             answer.errCd = club_max_cnt;
         else if (mastered > 0 && !paid)
             answer.errCd = no_error_value_1;
-        else if (mastered > 0 && !account.jewels.Take(state.createCost))
+        else if (mastered > 0 && !_world.ledger.Move(account.jewels, Party::House("a club's creation"),
+                                                     state.createCost, "a club created"))
             answer.errCd = club_create_not_money;
         else {
             Club& created = state.Create(account);
@@ -236,7 +253,9 @@ void Clubs::InstallDirectory() {
             answer.errCd = common_unknown;
         else if (renamed && state.FindByNameOrId(name))
             answer.errCd = club_Already_used;
-        else if (renamed && club->nameChanges > 0 && !account.jewels.Take(kNameChangeCost))
+        else if (renamed && club->nameChanges > 0 &&
+                 !_world.ledger.Move(account.jewels, Party::House("a club's new name"), kNameChangeCost,
+                                     "a club renamed"))
             answer.errCd = club_name_change_not_money;
         if (club && (IsSuccess(answer.errCd) || answer.errCd == club_name_change_not_money)) {
             if (renamed && answer.errCd != club_name_change_not_money) {
@@ -422,13 +441,16 @@ void Clubs::InstallSwitches() {
             link->Send(P_Club_Block_INFO{.club_no = club->number});
         return Reply{};
     });
-    // Fails unless the club's chips add up: pool, members and credit, with what commissions took, less what jewels
-    // bought.
+    // Fails unless the club's chips balance in the ledger and add up: pool, members, credit and seats, with what
+    // commissions took, less what jewels bought.
     switches.Add("club-chips CLUB TOTAL", [this](const QStringList& words) {
         const Club* club = state.Find(words[0].toInt());
         if (!club)
             return Failure("no such club");
-        const int64_t total = club->ChipsInPlay() + club->commissionPaid - club->chipsBought;
+        const Unit unit = Unit::Chips(club->number);
+        if (const QString failure = _world.ledger.Audit(unit); !failure.isEmpty())
+            return Failure("the club's chips do not balance:\n" + failure);
+        const int64_t total = _world.ledger.Count().held[unit] + club->commissionPaid - club->chipsBought;
         if (QString::number(total) != words[1])
             return Failure(QString("the club's chips come to %1").arg(total));
         return Reply{};

@@ -47,6 +47,7 @@ public:
         : _world(world), _clubs(clubs), _table(table), _option(option), _extensions(option.autoextention),
           _copies(option.autocopy), _authorized(option.authorized_buyin != 0) {
         table.club = this;
+        table.chipUnit = Unit::Chips(option.club_no);
         if (option.auto_start != 0)
             WatchAutoStart();
     }
@@ -83,17 +84,22 @@ public:
             _waiting.push_back({seat.who.userNo, seat.index, amount, _nextSession++});
             return Payment::Waits;
         }
-        Charge(*member, seat.who, amount);
+        Charge(*member, seat, amount);
         return Payment::Paid;
     }
 
+    // A player who is no longer a member, who left or was removed while seated, is paid into the pool of the club
+    // that the seat was paid from, as the chips that he held off the table are.
     void PayOut(Table&, const Seat& seat, int64_t chips) override {
         std::erase_if(_waiting, [&](const Waiting& one) { return one.userNo == seat.who.userNo; });
+        const auto paid = _results.find(seat.who.userNo);
         if (ClubMember* member = MemberOf(seat.who.userNo)) {
-            member->chips.Add(chips);
+            FromSeat(seat.index, member->chips, chips, "a seat paid out");
             // A seat is often paid out at the end of a hand that its player left, when nothing else tells them.
             if (seat.account && chips > 0)
                 _world.TellChanged(*seat.account, {_e_currency::vt_chip});
+        } else if (Club* club = _clubs.state.Find(paid != _results.end() ? paid->second.clubNo : _option.club_no)) {
+            FromSeat(seat.index, club->pool, chips, "a former member's seat paid into the pool");
         }
         if (const auto found = _results.find(seat.who.userNo); found != _results.end())
             found->second.paidOut += chips;
@@ -293,6 +299,7 @@ private:
         QString nickname;
         int64_t boughtIn = 0;
         int64_t paidOut = 0;
+        int32_t clubNo = 0; // whose chips paid the buy-ins
     };
 
     Club* OwnClub() const { return _clubs.state.Find(_option.club_no); }
@@ -323,9 +330,26 @@ private:
         return club && IsHostRole(club->Member(userNo));
     }
 
-    void Charge(ClubMember& member, const Persona& who, int64_t amount) {
-        (void)member.chips.Take(amount);
+    // A member of another club of the union pays in his own club's chips, which the union changes into the game's.
+    void ToSeat(Balance& from, int seat, int64_t amount, const QString& why) {
+        if (from.GetUnit() == _table.chipUnit)
+            return void(_world.ledger.Move(from, _table.SeatParty(seat), amount, why));
+        if (_world.ledger.Move(from, Party::House("a union game's exchange"), amount, why))
+            _table.Book(Party::House("a union game's exchange"), _table.SeatParty(seat), amount, why);
+    }
+
+    void FromSeat(int seat, Balance& to, int64_t amount, const QString& why) {
+        if (to.GetUnit() == _table.chipUnit)
+            return void(_world.ledger.Move(_table.SeatParty(seat), to, amount, why));
+        _table.Book(_table.SeatParty(seat), Party::House("a union game's exchange"), amount, why);
+        _world.ledger.Move(Party::House("a union game's exchange"), to, amount, why);
+    }
+
+    void Charge(ClubMember& member, const Seat& seat, int64_t amount) {
+        const Persona& who = seat.who;
+        ToSeat(member.chips, seat.index, amount, "a buy-in");
         Result& result = _results[who.userNo];
+        result.clubNo = member.chips.GetUnit().club;
         result.nickname = who.nickname;
         result.boughtIn += amount;
         if (std::ranges::find(_order, who.userNo) == _order.end())
@@ -346,7 +370,7 @@ private:
                                                         .union_no = _option.union_all ? UnionNumber() : 0});
         if (!accept)
             return _table.Refuse(*seat);
-        Charge(*member, seat->who, waiting.amount);
+        Charge(*member, *seat, waiting.amount);
         _table.Approve(*seat, waiting.amount);
     }
 
@@ -644,21 +668,14 @@ void ClubHosting::AddTournament(const Club& club, _s_club_list_info& row, const 
         Club* found = _clubs.state.Find(clubNo);
         return found ? found->Member(account.userNo) : nullptr;
     };
-    tournament.money = Tournament::Money{.take =
-                                             [member](Account& account, int64_t amount) {
-                                                 ClubMember* one = member(account);
-                                                 return one && one->chips.Take(amount);
-                                             },
-                                         .give =
-                                             [member](Account& account, int64_t amount) {
-                                                 if (ClubMember* one = member(account))
-                                                     one->chips.Add(amount);
-                                             },
-                                         .balance =
-                                             [member](const Account& account) {
-                                                 const ClubMember* one = member(account);
-                                                 return one ? one->chips.Amount() : 0;
-                                             },
+    tournament.money = Tournament::Money{.purse = [member](const Account& account) -> Balance* {
+                                             ClubMember* one = member(account);
+                                             return one ? &one->chips : nullptr;
+                                         },
+                                         .pool = [this, clubNo]() -> Balance* {
+                                             Club* found = _clubs.state.Find(clubNo);
+                                             return found ? &found->pool : nullptr;
+                                         },
                                          .clubNo = clubNo};
     auto tables = std::make_unique<TournamentTables>(club, common);
     tables->authorized = common.authorized_buyin != 0;

@@ -50,8 +50,8 @@ void Clubs::InstallMemberSwitches() {
         // As the role change itself does: an agent who is no longer one frees his downline, and his credit goes
         // back to the pool.
         if (was == Role::Agent && member->role != Role::Agent) {
-            club->pool.Add(member->agentChips.Amount());
-            member->agentChips.Set(0);
+            _world.ledger.Move(member->agentChips, club->pool, member->agentChips.Amount(),
+                               "an agent's credit back to the pool");
             for (ClubMember& other : club->members)
                 if (other.agent == member->who.userNo)
                     other.agent = 0;

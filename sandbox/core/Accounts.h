@@ -1,6 +1,7 @@
 // Players' accounts. They last as long as the process, so pointers to them stay valid.
 #pragma once
 
+#include "sandbox/core/Ledger.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -10,30 +11,6 @@
 #include <optional>
 
 namespace sandbox {
-
-// The client ignores an amount whose sequence number is not newer than the last it saw.
-class Balance {
-public:
-    int64_t Amount() const { return _amount; }
-    int32_t Sequence() const { return _sequence; }
-
-    void Set(int64_t amount) {
-        _amount = amount;
-        ++_sequence;
-    }
-    void Add(int64_t amount) { Set(_amount + amount); }
-    // Changes nothing unless the balance covers the amount.
-    [[nodiscard]] bool Take(int64_t amount) {
-        if (amount < 0 || amount > _amount)
-            return false;
-        Set(_amount - amount);
-        return true;
-    }
-
-private:
-    int64_t _amount = 0;
-    int32_t _sequence = 1;
-};
 
 // How a player, real or not, is shown to others.
 struct Persona {
@@ -46,10 +23,10 @@ struct Persona {
 
 struct Account : Persona {
     // The game account, which exists once userNo is not 0.
-    Balance gold; // hundredths
-    Balance jewels;
-    Balance tickets;
-    Balance rewardPoints; // hundredths
+    Balance gold{{Currency::Gold}}; // hundredths
+    Balance jewels{{Currency::Jewels}};
+    Balance tickets{{Currency::Tickets}};
+    Balance rewardPoints{{Currency::Points}}; // hundredths
     int level = 1;
     std::optional<int> blockedDays; // 0 is for good
     int gifts = 0;

@@ -68,9 +68,9 @@ void OpenGameAccount(World& world, Account& account, const QJsonObject& entry) {
     account.nickname = account.displayName.isEmpty() ? QString("Guest%1").arg(account.userNo) : account.displayName;
     account.avatar = entry["avatar"].toString();
     account.level = entry["level"].toInt();
-    account.gold.Set(Hundredths(entry["gold"]));
-    account.jewels.Set(entry["jewels"].toInteger());
-    account.tickets.Set(entry["tickets"].toInteger());
+    world.ledger.Set(account.gold, Hundredths(entry["gold"]), "an account's fixture");
+    world.ledger.Set(account.jewels, entry["jewels"].toInteger(), "an account's fixture");
+    world.ledger.Set(account.tickets, entry["tickets"].toInteger(), "an account's fixture");
 }
 
 void LoadTables(World& world) {

@@ -7,6 +7,21 @@
 
 namespace sandbox {
 
+World::World(const Options& chosen) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {
+    ledger.fault = [this](const QString& text) { Fault(text); };
+    ledger.Counts([this](Census& census) {
+        for (const Account& account : accounts.All()) {
+            const auto who = [&account](const char* what) {
+                return QString("%1 of %2").arg(what, account.userId.isEmpty() ? account.nickname : account.userId);
+            };
+            census.Add(account.gold, [&] { return who("gold"); });
+            census.Add(account.jewels, [&] { return who("jewels"); });
+            census.Add(account.tickets, [&] { return who("tickets"); });
+            census.Add(account.rewardPoints, [&] { return who("reward points"); });
+        }
+    });
+}
+
 World::~World() {
     // An area may refer to those that were installed before it.
     while (!_areas.empty())

@@ -3,6 +3,7 @@
 
 #include "protocol/lobby/LobbyRecords.h"
 #include "sandbox/core/Accounts.h"
+#include "sandbox/core/Ledger.h"
 #include "sandbox/core/Random.h"
 #include "sandbox/core/Router.h"
 #include "sandbox/core/Scheduler.h"
@@ -32,7 +33,7 @@ struct PlayedHand {
 inline constexpr int kRakeRaceEvent = 7;
 
 struct World {
-    explicit World(const Options& chosen = {}) : options(chosen), scheduler(chosen.startTime), random(chosen.seed) {}
+    explicit World(const Options& chosen = {});
     ~World();
 
     // Makes an area, `Area(World&, ...)`, that lives as long as the world. Its constructor registers its handlers.
@@ -67,6 +68,7 @@ struct World {
     Scheduler scheduler;
     Random random; // Fork() it for anything that a journey's outcome depends on
     Accounts accounts;
+    Ledger ledger; // every change of a balance, and the audit of them all
     Tables tables;
     Router router;
     Switches switches;

@@ -135,7 +135,7 @@ Reply AccountServices::SetBalance(const QStringList& words) {
     if (!account || !amount)
         return Failure("no such currency, amount or account");
 
-    (account->*currency->second.balance).Set(*amount);
+    _world.ledger.Set(account->*currency->second.balance, *amount, "the balance switch");
     if (Link* link = _world.LinkOf(*account))
         link->Send(P_Balance_Update_Event_INFO{.updateCurrencyList = {uint8_t(currency->second.code)}});
     return {};

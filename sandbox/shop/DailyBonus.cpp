@@ -30,7 +30,7 @@ void DailyBonus::Collect(Link& link, const P_Dailybonus_Collect_REQ&) {
                        : kind == _e_currency::jewel        ? account.jewels
                        : kind == _e_currency::reword_point ? account.rewardPoints
                                                            : account.tickets;
-    balance.Add(amount);
+    (void)_world.ledger.Move(Party::House("the daily bonus"), balance, amount, "the daily bonus");
     answer = {.data = {.currency = kind,
                        .add_currency_cnt = static_cast<int32_t>(amount),
                        .balance = balance.Amount(),

@@ -180,7 +180,7 @@ _s_shop_jewel_info Shop::Credit(Account& account, const QString& receiptKey, con
         error = receipt_already_used;
         return {};
     }
-    account.jewels.Add(item["qt"].toInteger());
+    (void)_world.ledger.Move(Party::House("a purchase"), account.jewels, item["qt"].toInteger(), "jewels bought");
     return {.jewel_cnt = item["qt"].toInteger(),
             .after_jewel_cnt = account.jewels.Amount(),
             .jewel_seq = account.jewels.Sequence()};
@@ -248,10 +248,12 @@ void Shop::BuyGold(Link& link, const P_Gold_Shop_REQ& request) {
     P_Gold_Shop_RES answer;
     if (item.isEmpty())
         answer.errCd = common_unknown;
-    else if (!account.jewels.Take(item["price"].toInteger()))
+    else if (!_world.ledger.Move(account.jewels, Party::House("the gold shop"), item["price"].toInteger(),
+                                 "jewels paid for gold"))
         answer.errCd = out_of_jewel;
     else
-        account.gold.Add(item["qt"].toInteger());
+        (void)_world.ledger.Move(Party::House("the gold shop"), account.gold, item["qt"].toInteger(),
+                                 "gold bought with jewels");
     if (answer.errCd == no_error) {
         answer.data = {.gold_cnt = item["qt"].toInteger(),
                        .after_gold_cnt = account.gold.Amount(),
@@ -286,7 +288,8 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
         answer.errCd = end_of_sale;
     else if (kind == _e_currency::merchandise && request.email.trimmed().isEmpty())
         answer.errCd = enter_email;
-    else if (!account.rewardPoints.Take(item["price"].toInteger()))
+    else if (!_world.ledger.Move(account.rewardPoints, Party::House("the reward shop"), item["price"].toInteger(),
+                                 "reward points spent"))
         answer.errCd = out_of_rp;
     if (answer.errCd != no_error)
         return link.Send(answer);
@@ -296,7 +299,7 @@ void Shop::BuyRewardItem(Link& link, const P_RP_Shop_REQ& request) {
                        : kind == _e_currency::ticket ? &account.tickets
                                                      : nullptr;
     if (balance) {
-        balance->Add(quantity);
+        (void)_world.ledger.Move(Party::House("the reward shop"), *balance, quantity, "a reward item");
         answer.data.currency_cnt = balance->Amount();
         answer.data.currency_seq = balance->Sequence();
     }

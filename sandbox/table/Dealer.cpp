@@ -13,6 +13,11 @@ Dealer::Dealer(World& world) : _world(world) {
     world.router.On(this, &Dealer::Connect);
     world.router.On(this, &Dealer::Close);
     world.router.tunnelClosed.push_back(std::bind_front(&Dealer::TunnelClosed, this));
+    world.ledger.Counts([this](Census& census) {
+        for (const auto& [number, table] : _tables)
+            if (table.HoldsMoney())
+                census.Add(table.chipUnit, table.ChipsHeld());
+    });
 
     On(&Table::OnSeat);
     On(&Table::OnBuyIn);

@@ -44,7 +44,7 @@ void Tickets::Load() {
         int total = 0;
         for (const Held& held : HeldBy(*account))
             total += held.count;
-        account->tickets.Set(total);
+        _world.ledger.Set(account->tickets, total, "the ticket box's fixture");
     }
 }
 
@@ -101,8 +101,10 @@ void Tickets::Give(Account& account, int32_t number, int count, bool tell) {
     found->count = std::max(0, before + count);
     // Moved by the change alone: tickets that a gift or the reward shop added to the count are no kind of the box,
     // and setting the count to the box's sum would take them away.
-    if (found->count != before)
-        account.tickets.Add(found->count - before);
+    if (const int change = found->count - before; change > 0)
+        (void)_world.ledger.Move(Party::House("the ticket box"), account.tickets, change, "tickets given");
+    else if (change < 0)
+        (void)_world.ledger.Move(account.tickets, Party::House("the ticket box"), -change, "tickets used or taken");
     std::erase_if(held, [](const Held& one) { return one.count == 0; });
     if (!tell)
         return;

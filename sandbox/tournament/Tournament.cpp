@@ -192,15 +192,21 @@ bool Tournament::IsLateRegistrationOpen() const {
 
 // --- Registration
 
+// Buy-ins go to the house, and prizes come from it: the prize pool is partly the house's, its guarantee and the
+// entries of its players.
 bool Tournament::Take(Account& account, int64_t amount) {
-    return money ? money->take(account, amount) : account.gold.Take(amount);
+    sandbox::Balance* purse = money ? money->purse(account) : &account.gold;
+    return purse && _world.ledger.Move(*purse, Party::House("tournament entries"), amount,
+                                       QString("an entry of tournament %1").arg(number));
 }
 
-void Tournament::Give(Account& account, int64_t amount) {
-    if (money)
-        money->give(account, amount);
-    else
-        account.gold.Add(amount);
+void Tournament::Give(Account& account, int64_t amount, const QString& why) {
+    sandbox::Balance* purse = money ? money->purse(account) : &account.gold;
+    if (!purse && money)
+        purse = money->pool();
+    if (purse)
+        (void)_world.ledger.Move(Party::House("tournament payouts"), *purse, amount,
+                                 QString("%1 of tournament %2").arg(why).arg(number));
 }
 
 std::optional<_e_lcs_err_t> Tournament::Register(Account& account, int count, std::optional<int32_t> ticket) {
@@ -254,7 +260,7 @@ std::optional<_e_lcs_err_t> Tournament::Unregister(Account& account) {
         return no_buyin_cancel;
     const int64_t stacks = entrant->chips / std::max<int64_t>(startingChips, 1);
     if (const int64_t paid = entrant->ticket ? buyIn * (stacks - 1) : buyIn * stacks + fee; paid > 0)
-        Give(account, paid);
+        Give(account, paid, "a registration taken back");
     if (entrant->tableNo != 0)
         if (Table* table = RealTable(entrant->tableNo))
             table->Unseat(entrant->seat);
@@ -756,7 +762,7 @@ void Tournament::Eliminate(Entrant& entrant) {
     entrant.rank = Remaining();
     entrant.prize = PrizeFor(entrant.rank);
     if (entrant.account)
-        Give(*entrant.account, entrant.prize);
+        Give(*entrant.account, entrant.prize, "a prize");
     SendReward(entrant);
     if (Table* table = RealTable(entrant.tableNo))
         table->Unseat(entrant.seat);
@@ -770,7 +776,7 @@ void Tournament::Finish() {
         winner->rank = 1;
         winner->prize = PrizeFor(1);
         if (winner->account)
-            Give(*winner->account, winner->prize);
+            Give(*winner->account, winner->prize, "the winner's prize");
         SendReward(*winner);
         if (winner->account && won)
             won(*winner->account);

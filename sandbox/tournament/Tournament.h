@@ -165,9 +165,8 @@ public:
 
     // A club's tournament is paid for in the club's chips, and its tables tell their viewers of the club.
     struct Money {
-        std::function<bool(Account&, int64_t)> take;
-        std::function<void(Account&, int64_t)> give;
-        std::function<int64_t(const Account&)> balance;
+        std::function<sandbox::Balance*(const Account&)> purse; // the member's chips; null for someone who is no member
+        std::function<sandbox::Balance*()> pool; // takes what is owed to a former member, as a leaver's chips
         int32_t clubNo = 0;
     };
     std::optional<Money> money;          // gold when unset
@@ -184,7 +183,7 @@ public:
 
 private:
     bool Take(Account& account, int64_t amount);
-    void Give(Account& account, int64_t amount);
+    void Give(Account& account, int64_t amount, const QString& why);
     void Schedule();
     void SeatEveryone();
     void Start();

@@ -35,7 +35,8 @@ Purse PurseOf(const Tournament& tournament, const Account& account, bool ticket)
     if (ticket)
         return {_e_currency::ticket, account.tickets.Amount(), account.tickets.Sequence()};
     if (tournament.money)
-        return {_e_currency::vt_chip, tournament.money->balance(account), 0};
+        return {_e_currency::vt_chip, tournament.money->purse(account) ? tournament.money->purse(account)->Amount() : 0,
+                0};
     return {_e_currency::gold, account.gold.Amount(), account.gold.Sequence()};
 }
 

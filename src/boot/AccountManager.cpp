@@ -50,6 +50,7 @@ bool AccountManager::IsKnown(_e_currency type) const {
         _balances, [type](const Balance& balance) { return balance.type == type && balance.sequence >= 0; });
 }
 
+// The server names the change: a sum past the range would wrap round to a wrong balance, so it stops at the limit.
 void AccountManager::AddChangeCurrency(_e_currency type, int64_t delta) {
     SetCurrency(type, SaturatingAdd(GetCurrency(type), delta));
 }

@@ -29,15 +29,14 @@ QString GetGameTypeString(_e_game_limit limit) {
     }
 }
 
-// The list is in the order of the languages' numbers, which start at 1.
 int GetLanguageComboBoxIndex(DataManager::Language language) {
     using enum DataManager::Language;
-    return language >= EN && language <= KO ? static_cast<int>(language) - 1 : 0;
+    return language == TC ? 1 : language == SC ? 2 : 0;
 }
 
 DataManager::Language GetLanguage(int comboIndex) {
     using enum DataManager::Language;
-    return comboIndex == 1 ? TC : comboIndex == 2 ? SC : comboIndex == 3 ? KO : EN;
+    return comboIndex == 1 ? TC : comboIndex == 2 ? SC : EN;
 }
 
 } // namespace GlobalFunction

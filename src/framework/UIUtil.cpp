@@ -1,9 +1,7 @@
 #include "framework/UIUtil.h"
 
-#include "boot/GameSettingManager.h"
 #include "boot/device/SoundManager.h"
 #include "engine/Widgets.h"
-#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 
 #include <cmath>
@@ -53,11 +51,7 @@ void GlobalFunction::SetGameTypeImage(const Label& first, const Label& second, _
 }
 
 void GlobalFunction::InitializeLanguageComboBox(const Dropdown& comboBox) {
-    QStringList names{"English", "中文(繁體)", "中文(简体)"};
-    // Korean is not on offer, but whoever has it sees it named.
-    if (Terms::Language() == "KO" || GameSettingManager::Instance().GetLanguage() == DataManager::Language::KO)
-        names += "한국어";
-    comboBox.SetOptions(names);
+    comboBox.SetOptions({"English", "中文(繁體)", "中文(简体)"});
 }
 
 void GlobalFunction::RemoveEmoji(const InputField& field) {

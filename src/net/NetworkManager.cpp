@@ -134,6 +134,13 @@ void NetworkManager::Disconnect() {
     DropLink();
 }
 
+void NetworkManager::LetGo() {
+    if (_net->IsDown())
+        return;
+    _lettingGo = true;
+    DropLink();
+}
+
 void NetworkManager::Logout() {
     Preferences::SetInt("KeepLogin", 0);
     AccountManager& account = AccountManager::Instance();
@@ -176,7 +183,9 @@ void NetworkManager::OnDisconnected() {
     hooks.tournaments.abandonReEntry();
     hooks.clubs.linkLost();
 
-    if (std::exchange(_logout, false)) {
+    if (std::exchange(_lettingGo, false)) {
+        return;
+    } else if (std::exchange(_logout, false)) {
         EndSession();
     } else if (!ReconnectPopup::IsInCharge()) {
         OnLinkLost();

@@ -38,6 +38,9 @@ public:
     void Logout();
     // Closes the link as if it had been lost.
     void DropLink();
+    // Closes the link with nothing to follow, neither the intro nor a reconnect: a connect to another login server
+    // comes next.
+    void LetGo();
 
     // Opens the tunnel of a slot and, once it is open, joins the table of the slot's record.
     void RelayConnect(const QString& ip, int port, int index);
@@ -109,5 +112,6 @@ private:
     int64_t _gcKey = 0;
     std::optional<int64_t> _lastSentTo; // the slot of the last request, or none for the login server
     bool _logout = false;               // the client closed the link, and its OnDisconnected is still to come
+    bool _lettingGo = false;            // the same, for a link that is let go
     bool _isLsConnected = false;
 };

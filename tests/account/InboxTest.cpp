@@ -27,26 +27,26 @@ TEST(GiftLook, TitlesAndIconsFollowTheKind) {
         bool expires;
     };
     const Case cases[] = {
-        {Gift(jewel, 12000), "jewel", "12,000 Diamond", true},
-        {Gift(gold, 150), "gold", "1.5 Gold", true},
-        {Gift(reword_point, 2550), "reward_point", "25.5 Reward Point", true},
-        {Gift(reword_point, 2500), "reward_point", "25 Reward Point", true},
-        {Gift(reword_point, 2556), "reward_point", "25.6 Reward Point", true},
-        {Gift(reword_point, 2544), "reward_point", "25.4 Reward Point", true},
-        {Gift(reword_point, 123456789), "reward_point", "1,234,567.9 Reward Point", true},
-        {Gift(ticket, 3), "ticket", "Main Event x 3", true},
-        {Gift(merchandise, 1), "ticket", "Main Event", true},
+        {Gift(jewel, 12000), "mark/jewel", "12,000 Diamond", true},
+        {Gift(gold, 150), "mark/gold", "1.5 Gold", true},
+        {Gift(reword_point, 2550), "mark/reward_point", "25.5 Reward Point", true},
+        {Gift(reword_point, 2500), "mark/reward_point", "25 Reward Point", true},
+        {Gift(reword_point, 2556), "mark/reward_point", "25.6 Reward Point", true},
+        {Gift(reword_point, 2544), "mark/reward_point", "25.4 Reward Point", true},
+        {Gift(reword_point, 123456789), "mark/reward_point", "1,234,567.9 Reward Point", true},
+        {Gift(ticket, 3), "mark/ticket", "Main Event x 3", true},
+        {Gift(merchandise, 1), "merchandise/Main Event", "Main Event", true},
         {Gift(none, 1), "", "", true},
         // An event decides the kind and whether the gift can expire.
-        {Gift(gold, 1, 4001), "jewel", "7 Diamonds", false},
-        {Gift(gold, 1, 4011), "jewel", "Leaderboard prize: 7 Diamonds", true},
-        {Gift(gold, 1, 5001), "ticket", "7 x 2", false},
-        {Gift(gold, 1, 5004), "ticket", "7 x 2", true},
-        {Gift(gold, 1, 4999), "gold", "", true},
+        {Gift(gold, 1, 4001), "mark/jewel", "7 Diamonds", false},
+        {Gift(gold, 1, 4011), "mark/jewel", "Leaderboard prize: 7 Diamonds", true},
+        {Gift(gold, 1, 5001), "mark/ticket", "7 x 2", false},
+        {Gift(gold, 1, 5004), "mark/ticket", "7 x 2", true},
+        {Gift(gold, 1, 4999), "mark/gold", "", true},
     };
     for (const Case& c : cases) {
         const GiftLook look = LookOf(c.gift);
-        EXPECT_EQ(look.mark.toStdString(), c.mark) << c.title;
+        EXPECT_EQ(look.sprite.toStdString(), c.mark) << c.title;
         EXPECT_EQ(look.title.toStdString(), c.title);
         EXPECT_EQ(look.expires, c.expires) << c.title;
     }

@@ -1,4 +1,5 @@
 #include "boot/AccountManager.h"
+#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "net/NetworkManager.h"
 #include "tools/drive/Driver.h"
@@ -12,6 +13,8 @@ TEST(AccountTab, OffersAnAddressOnlyToUserIdsAndNoCouponInReview) {
         const bool isGuest = type == AccountType::Guest;
         AccountManager::Instance().accountType = type;
         GlobalFunction::isBlock = isGuest;
+        // A guest reads "Guest" in every language.
+        Terms::SetLanguage(isGuest ? "KO" : "EN");
         driver.Run("include open_settings\n tap _tabAccount\n wait 1");
         EXPECT_FALSE(driver.Sees("_textMsg"));
         EXPECT_FALSE(driver.Sees("_goBindEmail"));
@@ -21,6 +24,7 @@ TEST(AccountTab, OffersAnAddressOnlyToUserIdsAndNoCouponInReview) {
         driver.Shot(QString("shots/settings_account_%1.png").arg(static_cast<int>(type)));
         driver.Run("key Escape\n gone _accountTab");
     }
+    Terms::SetLanguage("EN");
 }
 
 TEST(AccountTab, ShowsNoAddressOfASessionThatEndedWithoutALogout) {

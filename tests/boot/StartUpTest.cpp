@@ -126,6 +126,18 @@ TEST(StartUp, FetchesOnlyTablesThatAreMissingOrOld) {
         driver.Run(QString("sandbox received conf/%1 1").arg(operation));
 }
 
+// The start-up does not wait for the shops, the banners and the bubbles, and neither does their download give up:
+// a table that comes late is kept all the same.
+TEST(StartUp, TablesThatNothingWaitsForAreKeptHoweverLateTheyCome) {
+    Driver driver;
+    driver.Run(R"(sandbox delay conf/3 40 1
+                  sandbox delay conf/8 40 1
+                  include sign_in
+                  wait 45)");
+    EXPECT_TRUE(Preferences::GetString(GameConfig::KEY_DIASHOP_INFO).startsWith("[{"));
+    EXPECT_TRUE(Preferences::HasKey(GameConfig::KEY_BANNER_VERSION));
+}
+
 TEST(StartUp, TheLanguageFileComesOnlyUnderACurrentName) {
     Driver driver;
     driver.Run("include sign_in");
@@ -205,20 +217,26 @@ TEST(SignIn, KeptLoginSurvivesARestartButNotALogoutAndLeaksNothing) {
     }
 }
 
-// Only a player who asked to stay signed in has the password kept, and turning that off forgets it.
-TEST(SignIn, ThePasswordIsKeptOnlyToSignInAgainByItself) {
+// Every user-id attempt keeps its password in the key ring; it is replayed only while the player stays signed in.
+TEST(SignIn, ThePasswordIsKeptAtEveryAttemptAndReplayedOnlyWhileSignedInStays) {
     Driver driver;
-    driver.Run("include sign_in");
     const auto& store = dynamic_cast<const MemoryKeyStore&>(KeyStore::Instance());
-    EXPECT_FALSE(store.secrets.contains("Password"));
+    driver.Run("include sign_in");
+    EXPECT_EQ(store.secrets.value("Password"), "demo-1234") << "kept with staying signed in off too";
+
+    // Staying signed in is turned on at the intro, with no attempt after it: the next start signs in by itself.
+    NetworkManager::Instance().Logout();
+    driver.Run("until _buttonLogin\n tap _toggleKeepLogin");
+    Restart(driver);
+    driver.Run(R"(until Veltrane_Lobby
+                  sandbox received backend/SignInWithUserId 1)");
 
     NetworkManager::Instance().Logout();
-    driver.Run("until _buttonLogin\n tap _toggleKeepLogin\n include sign_in");
-    EXPECT_TRUE(store.secrets.contains("Password"));
-
-    NetworkManager::Instance().Logout();
-    driver.Run("until _buttonLogin\n include sign_in");
-    EXPECT_FALSE(store.secrets.contains("Password")) << "a logout turns staying signed in off";
+    Restart(driver);
+    driver.Run(R"(until _buttonLogin
+                  wait 2
+                  sandbox received backend/SignInWithUserId 0)");
+    EXPECT_TRUE(store.secrets.contains("Password")) << "a logout only stops the replay";
 }
 
 // Each road to the lobby, with the requests that the login server sees and what they carry. One run takes them in

@@ -39,9 +39,11 @@ struct FakeInstaller final : PackageInstaller {
 } // namespace
 
 TEST(AssetList, TakesOnlyWellFormedNamesInsideTheFolder) {
-    const auto assets = AssetList::Parse("/a/b,h,1\r\n/four,h,1,x\n/../up,h,1\nbare,h,1\n/a\\..\\b,h,1\n/size,h,-1\n");
-    ASSERT_EQ(assets.size(), 1u);
+    const auto assets = AssetList::Parse(
+        "/a/b,h,1\r\n/four,h,1,x\n/../up,h,1\nbare,h,1\n/a\\..\\b,h,1\n/size,h,-1\n/big,h,5000000000\n");
+    ASSERT_EQ(assets.size(), 2u);
     EXPECT_EQ(assets[0].name, "/a/b");
+    EXPECT_EQ(assets[1].size, 5'000'000'000) << "sizes are 64-bit";
     EXPECT_EQ(AssetList::SizeText(512'000, true), "500.0 KB");
     EXPECT_EQ(AssetList::SizeText(3'145'728, true), "3.0 MB");
 }

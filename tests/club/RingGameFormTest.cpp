@@ -183,6 +183,9 @@ TEST(PresetSlots, ShowOnlyTheirOwnClubAndKind) {
     EXPECT_EQ(slots.NameToSend(1, "Short"), "Short");
     EXPECT_EQ(slots.NameToSend(2, ""), "");
 
-    slots.Ask(4, _e_si_no::OM_NORMAL);
+    EXPECT_FALSE(slots.Ask(4, _e_si_no::HO_NORMAL));
+    EXPECT_EQ(slots.Label(1), "Deep") << "asked again, the slots keep their list until the answer";
+    EXPECT_TRUE(slots.Ask(4, _e_si_no::OM_NORMAL));
     EXPECT_EQ(slots.Get(1), nullptr) << "another kind's list is forgotten";
+    EXPECT_TRUE(slots.Ask(5, _e_si_no::OM_NORMAL));
 }

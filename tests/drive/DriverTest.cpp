@@ -4,6 +4,8 @@
 #include "engine/Stage.h"
 #include "engine/services/Paths.h"
 #include "framework/PopupManager.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/core/World.h"
 #include "tools/drive/Tables.h"
 
 #include <QCoreApplication>
@@ -94,6 +96,25 @@ TEST(Driver, AFaultyTemplateFailsTheJourney) {
         } catch (const Driver::Failure& failure) {
             EXPECT_TRUE(QString(failure.what()).contains(named)) << failure.what();
         }
+    }
+}
+
+// Value that the sandbox makes or loses fails the step after which it is missing, naming the currency.
+TEST(Driver, AStepAfterWhichTheLedgerDoesNotBalanceFails) {
+    Driver driver({.bare = true});
+    driver.Start();
+    driver.Run("sandbox audit\nwait 1");
+    // Gold that leaves an account past the ledger, as it would from a holder that drops it.
+    sandbox::Account& demo = driver.Sandbox().GetWorld().accounts.All().front();
+    const int64_t gold = demo.gold.Amount();
+    demo.gold = sandbox::Balance{};
+    try {
+        driver.Run("wait 1");
+        ADD_FAILURE() << "the step passed";
+    } catch (const Driver::Failure& failure) {
+        const QString said = QString::fromUtf8(failure.what());
+        EXPECT_TRUE(said.startsWith("wait 1\nthe ledger does not balance:\ngold: ")) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString("(-%1)").arg(gold))) << said.toStdString();
     }
 }
 

@@ -125,6 +125,31 @@ TEST_F(GameLists, APushFurtherDownScrollsToTheRecommendedTableAmongItsOwnRows) {
     EXPECT_EQ(List().FirstShownIndex(), shown);
 }
 
+// A tapped tab moves the pages at once when the strip reaches it, not when the pages have faded out, and the pages fade
+// in from nothing from there.
+TEST_F(GameLists, ATappedTabMovesThePagesWhenTheStripReachesIt) {
+    const SnapList tabs = driver.Until("navigationList").As<SnapList>();
+    const SnapList pages = driver.Until("_pageList").As<SnapList>();
+    const int start = pages.Current();
+    driver.Run("tap navigationList/\"SNG\"");
+    const int tapped = tabs.Target();
+    ASSERT_EQ(std::abs(tapped - start), 2);
+    int stripFrame = -1, pageFrame = -1;
+    for (int frame = 0; frame < 60 && pageFrame < 0; ++frame) {
+        if (stripFrame < 0 && tabs.Current() == tapped)
+            stripFrame = frame;
+        if (pages.Current() == tapped) {
+            pageFrame = frame;
+            EXPECT_LT(pages.Alpha(), 0.2);
+        }
+        driver.Step();
+    }
+    EXPECT_GE(stripFrame, 0);
+    EXPECT_EQ(pageFrame, stripFrame);
+    driver.Run("until item_ScrollPage_SNG\n wait 1");
+    EXPECT_DOUBLE_EQ(pages.Alpha(), 1);
+}
+
 TEST_F(GameLists, ANewLanguageAsksAgainForTheRows) {
     driver.Run("sandbox forget");
     ASSERT_TRUE(Terms::SetLanguage("KO"));
@@ -144,13 +169,13 @@ TEST_F(GameLists, TenThousandRowsNeedNoMoreItemsThanFitTheScreen) {
 
     for (int row = 0; row < 9'900; row += 99)
         List().ScrollToRow(row);
-    driver.Expect("TableRow_9802/_textTableName", "me");
+    driver.Expect("TableRow_9802/_textTableName", "Recommend_me_not");
     EXPECT_LT(List().ShownRows().front().Parent().Children().size(), 24u);
 }
 
-// A row marks only the seat counts of its own game, and a name that carries the recommended marker shows its second
-// piece.
-TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameWithoutTheMarker) {
+// A row marks only the seat counts of its own game and shows the server's name as it came; a table of a game kind that
+// no row shows gets none.
+TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameUnchanged) {
     struct Case {
         int32_t tableNo;
         _e_si_no game;
@@ -161,12 +186,13 @@ TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameWithoutTheMarker) {
     };
     const std::vector<Case> cases = {
         {9101, _e_si_no::HO_NORMAL, 6, "Dragon", "Dragon", "_go6PlayerIcon"},
-        {9102, _e_si_no::OM_NORMAL, 9, "Recommend_Harbour_12", "Harbour", "_go9PlayerIcon"},
+        {9102, _e_si_no::OM_NORMAL, 9, "Recommend_Harbour_12", "Recommend_Harbour_12", "_go9PlayerIcon"},
         {9103, _e_si_no::HO_NORMAL, 8, "Recommend", "Recommend", {}},
         {9104, _e_si_no::HO_NORMAL, 2, "Duel", "Duel", {}},
         {9105, _e_si_no::OFC_NORMAL, 2, "Bamboo", "Bamboo", "_go2PlayerIcon"},
         {9106, _e_si_no::OFC_NORMAL, 3, "Bamboo_3", "Bamboo_3", "_go3PlayerIcon"},
         {9107, _e_si_no::OFC_NORMAL, 6, "Wide", "Wide", {}},
+        {9108, _e_si_no(999), 9, "Stranger", {}, {}},
     };
     driver.Run("sandbox silent RingGame_Table_Info_Start_REQ");
     P_RingGame_Table_Change_INFO push{.e_idx = int32_t(cases.size()), .total_cnt = int32_t(cases.size())};
@@ -175,8 +201,14 @@ TEST_F(GameLists, ARowShowsItsSeatCountAndItsNameWithoutTheMarker) {
             {.table_no = c.tableNo, .si_no = c.game, .table_name = c.name, .max_user_cnt = c.seats});
     SignalManager::Emit(stringSignalUpdateTableListInfo, {{"list", push}});
 
+    // The end of the list, where the stranger's place is, is in view with the last row of a known kind.
+    List().ScrollToEnd();
+    driver.Run("until TableRow_9107 1\n gone TableRow_9108 0");
+    List().ScrollToRow(0);
     for (const Case& c : cases) {
         const QString row = "TableRow_" + QString::number(c.tableNo);
+        if (c.shownName.isEmpty())
+            continue;
         driver.Expect(row + "/_textTableName", c.shownName);
         for (const char* mark : {"_go2PlayerIcon", "_go3PlayerIcon", "_go6PlayerIcon", "_go9PlayerIcon"})
             EXPECT_EQ(driver.Sees(row + "/" + mark), c.shownMark == mark) << row.toStdString() << " " << mark;

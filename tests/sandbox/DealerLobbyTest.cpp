@@ -48,7 +48,7 @@ TEST_F(DealerLobby, ANewcomerGetsASeatAndHandsAtEveryTableFullOrEmpty) {
         if (row.stake.game == sandbox::Game::OpenFace)
             continue;
         SCOPED_TRACE(tableNo);
-        account.gold.Set(row.stake.maxBuyIn);
+        world.ledger.Set(account.gold, row.stake.maxBuyIn, "a test's account");
         sandbox::TableClient client(world, account);
         client.onTurn = [&](const P_Select_CMD&) { client.Move(CO_BTN_FOLD); };
         client.Connect(tableNo);

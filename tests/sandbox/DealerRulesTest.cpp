@@ -154,13 +154,13 @@ TEST(DealerRules, InsuresTheLeaderAgainstTheOuts) {
     EXPECT_TRUE(insurance.Resolve(hand).empty());
 
     offer = insurance.Offers(hand).at(0);
-    EXPECT_EQ(offer.mandatory, 20);
+    EXPECT_EQ(offer.mandatory, 22) << "pays back the 320 lost and its own premium";
     EXPECT_TRUE(insurance.Buy(hand, offer, 100, *ParseCards("Kc")));
     hand.DealStreet();
     EXPECT_EQ(insurance.Resolve(hand).at(0).Payout(), 3100);
     hand.Settle();
     insurance.Collect(hand);
-    EXPECT_EQ(Stacks(hand), (std::vector<Chips>{3100 - 320, 10000}));
+    EXPECT_EQ(Stacks(hand), (std::vector<Chips>{3100 - 320 - 100, 10000})) << "the premium that paid out is due too";
 }
 
 TEST(DealerRules, TenThousandHandsConserveEveryChip) {

@@ -28,8 +28,8 @@ protected:
         Account& account = world.accounts.Add();
         account.userNo = std::ssize(world.accounts.All());
         account.nickname = account.sessionKey = name;
-        account.gold.Set(purse);
-        account.jewels.Set(7);
+        world.ledger.Set(account.gold, purse, "a test's account");
+        world.ledger.Set(account.jewels, 7, "a test's account");
         return account;
     }
 
@@ -97,7 +97,10 @@ protected:
         return lines;
     }
 
-    void TearDown() override { EXPECT_EQ(world.faults.join('\n').toStdString(), ""); }
+    void TearDown() override {
+        EXPECT_EQ(world.faults.join('\n').toStdString(), "");
+        EXPECT_EQ(world.ledger.Audit().toStdString(), "") << "no value was made or lost";
+    }
 
     World world{{.startTime = QDateTime::fromSecsSinceEpoch(0)}};
     std::deque<TableClient> clients;
@@ -197,7 +200,7 @@ TEST_F(DealerWire, RefusesWhatIsNotThePlayersToDo) {
     EXPECT_EQ(Enter(me.account).Last<P_Connect_RES>()._errCd, Code::table_duplicate_user);
 
     TableClient& other = Enter(account);
-    account.gold.Set(3000);
+    world.ledger.Set(account.gold, 3000, "a test's account");
     const std::tuple<int8_t, int64_t, Code, Code> attempts[] = {
         {6, 2000, Code::invalid_seat_idx, Code::not_sitdown},
         {3, 2000, Code::not_empty_seat, Code::not_sitdown},
@@ -349,12 +352,13 @@ TEST_F(DealerWire, SellsInsuranceAndPaysItWithTheMandatoryCover) {
     EXPECT_TRUE(me.Last<P_AII_Propose_INFO>().isCompletionSelect);
 
     // Unanswered, the river is still covered for what the turn cost.
-    EXPECT_EQ(Next<P_AII_Propose_CMD>(me).insurDataList.at(0).mandatoryPremium, 20);
-    EXPECT_EQ(Next<P_AII_Payout_INFO>(me).payoutDataList.at(0).changeChip, 320);
+    EXPECT_EQ(Next<P_AII_Propose_CMD>(me).insurDataList.at(0).mandatoryPremium, 22);
+    EXPECT_EQ(Next<P_AII_Payout_INFO>(me).payoutDataList.at(0).changeChip, 352);
     EXPECT_EQ(me.Count<P_AII_Mandatory_INFO>(), 1u);
     Next<P_Result_INFO>(me);
-    EXPECT_EQ(Text(me.stacks), "0:0 3:10000");
-    EXPECT_EQ(Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data).back(), "1032 0 0 Me y|-3.2|+3.2||");
+    // Both premiums are paid, the one whose cover paid out too.
+    EXPECT_EQ(Text(me.stacks), "0:10 3:10000");
+    EXPECT_EQ(Lines(me.Last<P_Hnd_Hst_Stage_End_Info>().data).back(), "1032 0 0 Me y|-3.42|+3.52||");
 }
 
 TEST_F(DealerWire, AsksAgainAboutRunsAndInsuranceAfterALostLink) {

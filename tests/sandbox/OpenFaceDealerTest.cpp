@@ -82,7 +82,7 @@ protected:
         Account& account = world.accounts.Add();
         account.userNo = std::ssize(world.accounts.All());
         account.nickname = account.sessionKey = name;
-        account.gold.Set(100'000'000);
+        world.ledger.Set(account.gold, 100'000'000, "a test's account");
         TableClient& client = clients.emplace_back(world, account);
         client.Connect(3);
         return client;
@@ -114,7 +114,10 @@ protected:
         return values;
     }
 
-    void TearDown() override { EXPECT_EQ(world.faults.join('\n').toStdString(), ""); }
+    void TearDown() override {
+        EXPECT_EQ(world.faults.join('\n').toStdString(), "");
+        EXPECT_EQ(world.ledger.Audit().toStdString(), "") << "no value was made or lost";
+    }
 
     World world{{.startTime = QDateTime::fromSecsSinceEpoch(0)}};
     std::deque<TableClient> clients;

@@ -64,6 +64,8 @@ int64_t TestLink::OpenTunnel(int slot) {
 }
 
 void SandboxFixture::TearDown() {
+    // Whatever the test did, no value was made or lost on the way.
+    EXPECT_EQ(server.Command({"audit"}).text.toStdString(), "");
     const QStringList faults = server.Faults();
     ASSERT_EQ(faults.size(), expectedFaults.size()) << faults.join('\n').toStdString();
     for (qsizetype i = 0; i < faults.size(); ++i)

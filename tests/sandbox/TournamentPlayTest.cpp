@@ -17,11 +17,12 @@ protected:
     TournamentPlayTest() {
         account.userNo = 900001;
         account.nickname = account.sessionKey = "Me";
-        account.gold.Set(1'000'000'00);
+        world.ledger.Set(account.gold, 1'000'000'00, "a test's account");
         link.account = &account;
         world.links.push_back(&link);
     }
     ~TournamentPlayTest() override { std::erase(world.links, &link); }
+    void TearDown() override { EXPECT_EQ(world.ledger.Audit().toStdString(), "") << "no value was made or lost"; }
 
     template <class Request>
     void Ask(const Request& request) {
@@ -78,6 +79,16 @@ TEST_F(TournamentPlayTest, ASitAndGoFillsStartsAndEndsWithTheClientsPlace) {
     EXPECT_GE(reward.rank, 1);
     EXPECT_EQ(reward.first_amount > 0, reward.rank <= 2);
     EXPECT_EQ(reward.tournament_name, "Quick Six");
+}
+
+// Its chips are the tournament's, not gold: a player who stands up there is paid nothing.
+TEST_F(TournamentPlayTest, AStandUpAtATournamentsTablePaysOutNoGold) {
+    Ask(P_MTT_Registration_REQ{.tournament_id = 8002, .table_no = 8002, ._cnt = 1});
+    TableClient& me = Enter(link.Last<P_MTT_Registration_RES>().value().table_no);
+    const int64_t gold = account.gold.Amount();
+    me.Ask(P_Seat_REQ{._byte_actSeatState = SD_SITDOWN});
+    Wait(1s);
+    EXPECT_EQ(account.gold.Amount(), gold);
 }
 
 TEST_F(TournamentPlayTest, AMultiTableTournamentSeatsMovesAndReachesItsFinalTable) {

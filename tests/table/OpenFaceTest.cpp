@@ -146,8 +146,8 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
     Hold(Edge("7h"), 0.5);
     DropAt(SlotPlace(8));
     driver.Run("sandbox received Arrange_Card_Change_REQ 0");
-    // A paused game picks nothing up, however long the card is held, until it runs again. A card fills its row from
-    // the left, wherever in the row it is dropped.
+    // A paused game picks nothing up, however long the card is held, until it runs again. One card goes where it is
+    // dropped.
     const auto isLifted = [&] { return driver.Until("Board_0/Card_7h").Get("z").toInt() >= 100; };
     Clock::SetTimeScale(0);
     Hold(Edge("7h"), 1.2);
@@ -155,20 +155,21 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
     Clock::SetTimeScale(1);
     driver.Step();
     EXPECT_TRUE(isLifted());
-    DropAt(SlotPlace(2));
-    EXPECT_TRUE(LiesOn("7h", 0));
+    DropAt(SlotPlace(1));
+    EXPECT_TRUE(LiesOn("7h", 1));
+    driver.Run("sandbox last Arrange_Card_Change_REQ _changeCard._pcardPosNum=2");
 
-    // Three do not fit beside it; two fill the row's free slots.
+    // Three do not fit beside it; two fill the row's free slots, on either side of it.
     Choose("5d 5c 3c");
     Hold(Edge("5d"), 1.2);
-    DropAt(SlotPlace(1));
+    DropAt(SlotPlace(0));
     driver.Run("until \"That row has no room*\"\n sandbox received Arrange_Card_Change_REQ 1");
     Choose("3c");
     Hold(Edge("5d"), 1.2);
     Probe::MovePointer(SlotPlace(2) + QPointF(-10, 30));
     driver.Run("wait 3\n shot shots/ofc_fantasy_drag.png");
-    DropAt(SlotPlace(2));
-    EXPECT_TRUE(LiesOn("5d", 1) && LiesOn("5c", 2));
+    DropAt(SlotPlace(0));
+    EXPECT_TRUE(LiesOn("5d", 0) && LiesOn("5c", 2));
     driver.Expect("Board_0/_rowScore", "5 One pair + 0");
     // A pair's label has the palette of the weakest classes: two colours from top to bottom, and an outline.
     const Node label = driver.Until("Board_0/_rowScore");
@@ -176,14 +177,16 @@ TEST_F(OpenFace, FantasyLandCardsAreHeldToBeDragged) {
     EXPECT_EQ(label.Get("gradientBottom").toString(), "#e990ff");
     EXPECT_EQ(label.Get("outline").toString(), "#290e53");
 
-    // A card that is dragged back leaves its row, and its slot is free again after a lost link too.
+    // A card that is dragged back leaves its row, and its slot is free again after a lost link too. The cards that
+    // come back with the link join their row in the hand's order, not in that of their slots, and the row's confirm
+    // lays them out so.
     Hold(Place("Card_5d"), 1.2);
     DropAt(Place("Card_As"));
     driver.Run("gone Board_0/_rowScore 0\n sandbox drop\n gone Board_0/Card_As\n until Board_0/Card_As\n wait 4");
-    EXPECT_TRUE(LiesOn("7h", 0) && LiesOn("5c", 2));
+    EXPECT_TRUE(LiesOn("7h", 1) && LiesOn("5c", 2));
     Choose("8d");
     driver.Run("tap _imageConfirmBtn[0]\n wait 0.6");
-    EXPECT_TRUE(LiesOn("7h", 0) && LiesOn("5c", 1) && LiesOn("8d", 2));
+    EXPECT_TRUE(LiesOn("5c", 0) && LiesOn("7h", 1) && LiesOn("8d", 2));
 
     Choose("As Ks Qs Js Ts 9s");
     Hold(Edge("As"), 1.2);
@@ -241,9 +244,10 @@ TEST_F(OpenFace, ACardStaysUnderThePointerUntilTheTimeRunsOut) {
     DropAt(pointer);
     driver.Run("sandbox received Arrange_Card_Change_REQ 0\n gone _goMoveCardDeckSelect 0");
 
-    // The second time-out sits the player out, and the hand is still played to its end.
+    // The second time-out sits the player out, and the hand is still played to its end. The time-out's marker stays
+    // beside the sit-out's.
     driver.Run(R"(until _goImBackButton
-                  expect Board_0/_textState "Sitting out"
+                  expect Board_0/_textState "Sitting out*Timed out"
                   until _scoreSeat
                   tap "OK"
                   wait 1
@@ -296,7 +300,7 @@ TEST_F(OpenFace, ALateWishToLeaveIsMetWhenNoHandFollows) {
 }
 
 // Only the timer says whether a player is disconnected: the marker outlasts the end of the turn, also by a time-out,
-// and goes with a timer of another kind or the next hand.
+// and goes with a timer of another kind or the next hand. A rebuy shows beside the time-out.
 TEST_F(OpenFace, ADisconnectedPlayerShowsSoUntilTheTimerSaysOtherwise) {
     SitDown("1:5000000:Ann");
     const QString disconnected = "P_Time_INFO _rTD._e_timeTy=31 _rTD._ushort_timeCount=20 _rTD._byte_seatIdx=1";
@@ -306,6 +310,12 @@ TEST_F(OpenFace, ADisconnectedPlayerShowsSoUntilTheTimerSaysOtherwise) {
                   wait 0.2
                   expect Board_1/_textState "Disconnected"
                   sandbox push P_Time_INFO _rTD._e_timeTy=21 _rTD._ushort_timeCount=20 _rTD._byte_seatIdx=1
+                  expect Board_1/_textState "Timed out"
+                  sandbox push P_NOTICE_INFO noticeTy=3 param1=1
+                  expect Board_1/_textState "Rebuy*Timed out"
+                  wait 0.5
+                  shot shots/ofc_rebuy_timed_out.png
+                  sandbox push P_NOTICE_INFO noticeTy=4 param1=1
                   expect Board_1/_textState "Timed out")");
     driver.Switch(("push " + disconnected).split(' '));
     driver.Run(R"(expect Board_1/_textState "Disconnected"

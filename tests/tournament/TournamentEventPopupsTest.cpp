@@ -8,11 +8,13 @@
 #include "protocol/tournament/TournamentTableMessages.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfoManager.h"
+#include "table/core/tournament/TounamentRankingButton.h"
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 #include "tests/support/IdleDesktop.h"
 #include "tests/support/TournamentSeat.h"
 #include "tools/drive/Driver.h"
+#include "tournament/TournamentManager.h"
 
 #include <gtest/gtest.h>
 
@@ -237,7 +239,8 @@ TEST(TournamentEventPopups, TheResultShowsOnlyWhatItsPrizesCallFor) {
     }
 }
 
-// The break counts from its notice, so a view shown a hand later starts lower; minutes past 99 stay whole.
+// The break counts from its notice, so a view shown a hand later starts lower; from 100 minutes on, the picture of the
+// tens of minutes carries two digits.
 TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
     Driver driver;
     NHPLOGameTable* view = SeatAtTournament(driver);
@@ -246,7 +249,7 @@ TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
         double late;
         int32_t seconds;
         const char* reads;
-    } cases[] = {{0, 300, "0 5 0 0"}, {40, 300, "0 4 2 0"}, {0, 6000, "9 9 5 9"}};
+    } cases[] = {{0, 300, "0 5 0 0"}, {40, 300, "0 4 2 0"}, {0, 6000, "10 0 0 0"}, {0, 7200, "12 0 0 0"}, {30, 7199, "11 9 2 9"}};
     const auto digits = [&] {
         QStringList shown;
         for (const char* target : {"_breakPopup/_imageRemainTimeMin[0]", "_breakPopup/_imageRemainTimeMin[1]",
@@ -362,6 +365,31 @@ TEST(TournamentEventPopups, PayOutShowsTheFifteenPercentTableOnlyForFifteen) {
         driver.Tap("_buttonClose");
         driver.Gone(shown);
     }
+}
+
+// The in-the-money effect swells the button and lets it bounce back; a ranking that leaves the money stops it at once.
+TEST(TournamentEventPopups, TheRankingButtonStopsItsEffectWhenItTurnsNormal) {
+    Driver driver;
+    NHPLOGameTable* view = SeatAtTournament(driver);
+    ASSERT_TRUE(view);
+    TounamentRankingButton* button = view->GetTounamentButton();
+    ASSERT_TRUE(button);
+    // The table's own ranking updates keep the gold face meanwhile.
+    TournamentManager::Instance().AddInTheMoneyList(
+        TableInfoManager::Instance().GetTableInfoByGCKey(kGcKey)->tournamentIndex);
+    view->ShowTounamentButton(true);
+    button->PlayMoneyInFX();
+    driver.Wait(0.15);
+    ASSERT_GT(button->Root().Scale(), 1.05);
+    button->UpdateRanking(40, 60, 100, false, false);
+    EXPECT_DOUBLE_EQ(button->Root().Scale(), 1);
+    driver.Wait(0.3);
+    EXPECT_DOUBLE_EQ(button->Root().Scale(), 1);
+    // In the money, a ranking leaves the effect running.
+    button->PlayMoneyInFX();
+    driver.Wait(0.15);
+    button->UpdateRanking(3, 60, 100, true, false);
+    EXPECT_GT(button->Root().Scale(), 1.05);
 }
 
 } // namespace

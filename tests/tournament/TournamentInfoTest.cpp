@@ -2,6 +2,8 @@
 #include "tournament/info/MttStructure.h"
 #include "tournament/info/TournamentInformationPopup.h"
 
+#include "engine/Application.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +80,57 @@ TEST(TournamentInformation, TheListsMoveTheirWindowOneStepAtATime) {
         RowWindow window([&](int from, int to) { requests.emplace_back(from, to); }, shape);
         window.OnPushed(first, end, total);
         window.OnRowShown(shown);
+        EXPECT_EQ(requests, expected) << what;
+    }
+}
+
+// While a move is out a shown row asks for nothing. A while after every push the list looks again at the last row
+// shown, whether or not a move was out: a row passed meanwhile does not count, and a list that has grown to a full
+// window moves under a player who rests near its end.
+TEST(TournamentInformation, TheListsLookAgainAtTheLastRowAfterEachPush) {
+    using Requests = std::vector<std::pair<int, int>>;
+    struct Step {
+        int first, end, total;
+        std::vector<int> shown;
+        double wait;
+    };
+    const struct {
+        const char* what;
+        RowWindow::Shape shape;
+        std::vector<Step> steps;
+        Requests expected;
+    } cases[] = {
+        {"a row near the end passed while the move is out",
+         InformationLists::kEntriesWindow,
+         {{0, 60, 200, {50}, 0.1}, {15, 75, 200, {72, 40}, 1}},
+         {{15, 75}}},
+        {"entries grown to a full window",
+         InformationLists::kEntriesWindow,
+         {{0, 60, 50, {45}, 0.6}, {0, 60, 70, {}, 0.6}},
+         {{15, 75}}},
+        {"entries not yet half a second after the push",
+         InformationLists::kEntriesWindow,
+         {{0, 60, 50, {45}, 0.6}, {0, 60, 70, {}, 0.4}},
+         {}},
+        {"tables grown to a full window",
+         InformationLists::kTablesWindow,
+         {{0, 60, 50, {45}, 1.1}, {0, 60, 70, {}, 1.1}},
+         {{15, 75}}},
+        {"tables not yet a second after the push",
+         InformationLists::kTablesWindow,
+         {{0, 60, 50, {45}, 1.1}, {0, 60, 70, {}, 0.9}},
+         {}},
+        {"a middle row", InformationLists::kTablesWindow, {{15, 75, 200, {40}, 1.1}}, {}},
+    };
+    for (const auto& [what, shape, steps, expected] : cases) {
+        Requests requests;
+        RowWindow window([&](int from, int to) { requests.emplace_back(from, to); }, shape);
+        for (const auto& [first, end, total, shown, wait] : steps) {
+            window.OnPushed(first, end, total);
+            for (const int row : shown)
+                window.OnRowShown(row);
+            Application::StepSeconds(wait);
+        }
         EXPECT_EQ(requests, expected) << what;
     }
 }

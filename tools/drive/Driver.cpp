@@ -362,6 +362,7 @@ void Driver::Step() {
     Settle();
     AwaitAskedFront();
     CheckFaults();
+    Audit();
     if (_tables)
         _tables->Step();
 }
@@ -642,6 +643,15 @@ QString Driver::Switch(const QStringList& words) {
     if (!reply.ok)
         throw Failure(reply.text.trimmed().isEmpty() ? "the sandbox refuses " + words.join(' ') : reply.text);
     return reply.text;
+}
+
+// After every frame and every command, whatever it was, so that the monkeys' taps are audited as a journey's lines
+// are: value that the sandbox made or lost on the way fails the step that saw it.
+void Driver::Audit() {
+    if (!_sandbox)
+        return;
+    if (const sandbox::Reply reply = _sandbox->Command({"audit"}); !reply.ok)
+        throw Failure(reply.text);
 }
 
 void Driver::Allow(const QString& pattern) {

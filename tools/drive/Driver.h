@@ -114,6 +114,7 @@ private:
     QString WindowName(int64_t window) const;
     void AdvanceSandbox();
     void CheckFaults();
+    void Audit();
 
     Options _options;
     QJsonObject _settings;

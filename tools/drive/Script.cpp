@@ -342,8 +342,11 @@ QString Driver::RunCommand(const QString& line) {
     // held running it.
     static const QStringList here{"window",  "windows", "frame", "title",  "resize", "move",    "screen", "kill",
                                   "display", "sandbox", "set",   "prefer", "allow",  "include", "wait"};
-    if (_window != 0 && !here.contains(line.section(' ', 0, 0)))
-        return RunIn(_window, line);
+    if (_window != 0 && !here.contains(line.section(' ', 0, 0))) {
+        const QString output = RunIn(_window, line);
+        Audit();
+        return output;
+    }
     Context context{*this, Arguments(line), {}};
     const auto command = commands.find(context.arguments.Word());
     if (command == commands.end())
@@ -351,6 +354,7 @@ QString Driver::RunCommand(const QString& line) {
     command->second(context);
     if (!context.arguments.AtEnd())
         throw Failure("too many arguments");
+    Audit();
     return context.output;
 }
 

@@ -22,6 +22,8 @@ QtObject {
     readonly property color secondary: "#9AA7BA"
     readonly property color muted: "#66738A"
     readonly property color tabIdle: "#8B90B4"
+    // The game tab on show, full white beside the idle ones.
+    readonly property color tabSelected: "#FFFFFF"
     readonly property color textOnGold: "#161B24"
     readonly property color positive: "#45D68C"
     readonly property color negative: "#FF6B70"

@@ -12,7 +12,6 @@ Node {
         width: 460
         height: parent.height
         color: Theme.bar
-        opacity: 0
 
         Blocker {}
         // The second and the last item are withheld during a store review.

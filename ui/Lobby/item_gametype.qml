@@ -16,7 +16,7 @@ Tappable {
         role: Theme.Strong
         // The other games' names stand back, smaller.
         scale: tab.selected ? 1 : 0.8
-        color: tab.selected ? Theme.text : Theme.tabIdle
+        color: tab.selected ? Theme.tabSelected : Theme.tabIdle
         centered: true
         fit: true
     }

@@ -26,6 +26,7 @@ public:
     void TimeRanOut(const Seat& seat) override;
     void Welcome(const Seat& seat) override;
     void Describe(QJsonObject& state) const override;
+    int64_t ChipsInPlay() const override { return _round ? _round->hand.TotalPot() : 0; }
 
     Table& table;
     // Set by journeys, and used up by the hands to come.

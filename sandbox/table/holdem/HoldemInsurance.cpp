@@ -140,9 +140,11 @@ void HoldemGame::CloseOffer(InsuranceOffer offer, std::optional<Policy> bought) 
 void HoldemGame::PayInsurance() {
     Hand& hand = _round->hand;
     P_AII_Payout_INFO payouts{.isTurnCard = hand.Board().size() == 4};
-    for (const Policy& policy : _round->insurance.Resolve(hand))
+    for (const Policy& policy : _round->insurance.Resolve(hand)) {
+        table.Book(Party::House("insurance"), table.SeatParty(policy.seat), policy.Payout(), "an insurance payout");
         payouts.payoutDataList.push_back(
             {uint8_t(policy.pot), int8_t(policy.seat), policy.Payout(), hand.At(policy.seat).stack});
+    }
     if (payouts.payoutDataList.empty())
         return Then(pace::suspense, &HoldemGame::RunOut);
 

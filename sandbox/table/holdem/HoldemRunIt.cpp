@@ -66,7 +66,8 @@ void HoldemGame::OnPropose(Tunnel& tunnel, const P_RIT_PROPOSE_REQ& request) {
 void HoldemGame::OnBuyTime(Tunnel& tunnel, const P_RIT_Buy_Add_Time_REQ&) {
     if (!IsAwaited(table.SeatOf(tunnel), Prompt::Proposal))
         return tunnel.Send(P_RIT_Buy_Add_Time_RES{.errCd = invalid_table_state});
-    if (!tunnel.account.jewels.Take(jewelsForMoreTime))
+    if (!table.world.ledger.Move(tunnel.account.jewels, Party::House("more time to decide"), jewelsForMoreTime,
+                                 "more time to decide on more runs"))
         return tunnel.Send(P_RIT_Buy_Add_Time_RES{.errCd = db_insufficient_currency});
     _round->deadline += moreTime;
     // The client keeps its time limit and starts its countdown that much later.

@@ -55,9 +55,12 @@ std::vector<InsuranceOffer> Insurance::Offers(const Hand& hand) const {
             continue;
         offer.maxPremium = pot.chips / (hand.Board().size() == 3 ? 4 : 2);
         const int odds = OddsTenths(hand.Rules().omaha, outs);
+        // The cover pays back what was lost and its own premium, which is due as well: P x odds - P >= lost.
         for (const Policy& earlier : _closed)
             if (earlier.pot == index && earlier.seat == offer.seat && !earlier.hit)
-                offer.mandatory = std::min(offer.maxPremium, (earlier.premium * 10 + odds - 1) / odds);
+                offer.mandatory = odds <= 10
+                                      ? offer.maxPremium
+                                      : std::min(offer.maxPremium, (earlier.premium * 10 + odds - 11) / (odds - 10));
         offers.push_back(std::move(offer));
     }
     return offers;
@@ -93,7 +96,8 @@ std::vector<Policy> Insurance::Resolve(Hand& hand) {
 
 void Insurance::Collect(Hand& hand) {
     for (const Policy& policy : _closed) {
-        const Chips due = policy.hit ? 0 : std::min(policy.premium, hand.At(policy.seat).stack);
+        // Due whether the policy paid out or not.
+        const Chips due = std::min(policy.premium, hand.At(policy.seat).stack);
         hand.Adjust(policy.seat, -due);
         _paid[policy.seat] += due;
     }

@@ -1,5 +1,6 @@
 // All-in insurance for one hand. Once betting is closed, the sole leader of a pot may insure it against the next
-// card. If an insured out comes, the house pays premium x odds; if not, it takes the premium when the hand is settled.
+// card. If an insured out comes, the house pays premium x odds; the premium is taken when the hand is settled, whether
+// the policy paid out or not.
 #pragma once
 
 #include "sandbox/table/rules/Hand.h"
@@ -11,7 +12,7 @@ struct InsuranceOffer {
     int seat = 0;
     Chips potChips = 0;
     Chips maxPremium = 0;
-    Chips mandatory = 0;       // river cover that wins back a premium lost on the turn
+    Chips mandatory = 0;       // river cover that wins back a premium lost on the turn, and its own
     Cards losing, splitting;   // the outs
     std::map<int, int> rivals; // the pot's other seats, each with its number of outs
 };

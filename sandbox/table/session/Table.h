@@ -89,6 +89,15 @@ public:
     void FinishHand(HandRecord record, Duration playback, ResultWait wait = ResultWait::Acknowledged);
 
     void Broadcast(MessageView message) const;
+    // What the table's money is, and the chips it holds on seats and in the hand under way; nothing at a tournament's
+    // table, whose chips are no money.
+    Unit chipUnit;
+    int64_t ChipsHeld() const;
+    bool HoldsMoney() const { return !_host; }
+    // Writes down value that comes to a seat or leaves it, from or to outside the table; it is the seat's
+    // holder who changes the seat's chips.
+    bool Book(Party from, Party to, int64_t amount, const QString& why);
+    Party SeatParty(int index) const;
     const std::vector<Tunnel*>& Viewers() const { return _viewers; }
     const std::map<int, Seat>& Seats() const { return _seats; }
     Seat* SeatAt(int index);

@@ -29,6 +29,8 @@ public:
     // A player has bought in or come back, and will be dealt in.
     virtual void Welcome(const Seat&) {}
 
+    // What the hand holds apart from the seats' stacks: the bets and the pots.
+    virtual int64_t ChipsInPlay() const { return 0; }
     // Adds the hand to the answer of the `table-state` switch.
     virtual void Describe(QJsonObject& state) const = 0;
 };

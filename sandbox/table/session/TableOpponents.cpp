@@ -4,6 +4,7 @@
 namespace sandbox {
 
 void Table::SeatOpponent(const Occupant& occupant) {
+    Book(Party::House("house players"), SeatParty(occupant.seat), occupant.chips, "a house player sits down");
     _seats[occupant.seat] = {.index = occupant.seat,
                              .who = occupant.who,
                              .chips = occupant.chips,
@@ -15,6 +16,8 @@ void Table::SeatOpponent(const Occupant& occupant) {
 // While no client is at a table, its row in the lobby says who sits there.
 void Table::FollowLobby() {
     const std::vector<Occupant>& occupants = world.tables.Find(number)->occupants;
+    for (const auto& [index, seat] : _seats)
+        Book(SeatParty(seat.index), Party::House("house players"), seat.chips + seat.topUp, "a house player goes");
     _seats.clear();
     _running = false;
     _usualCrowd = occupants.size();
@@ -45,8 +48,11 @@ void Table::ManageOpponents() {
         if (seat.IsOpponent())
             opponents.push_back(&seat);
     for (Seat* opponent : opponents)
-        if (opponent->chips < (_arranged ? 1 : 5 * stake.bigBlind))
+        if (opponent->chips < (_arranged ? 1 : 5 * stake.bigBlind)) {
+            Book(Party::House("house players"), SeatParty(opponent->index), stake.maxBuyIn - opponent->chips,
+                 "a house player rebuys");
             AddChips(*opponent, stake.maxBuyIn - opponent->chips);
+        }
     if (_arranged)
         return;
 

@@ -184,13 +184,18 @@ void Table::Remove(Seat& seat) {
     const bool played = seat.boughtIn > 0;
     if (club)
         club->PayOut(*this, seat, chips);
+    else if (!account)
+        Book(SeatParty(seat.index), Party::House("house players"), chips, "a house player goes");
+    else
+        Book(SeatParty(seat.index), account->gold, chips, "a seat paid out");
     _seats.erase(int{seat.index});
     Publish();
     if (!account || club)
         return;
-    account->gold.Add(chips);
+    // The house rule tops the gold up to what it must be, and adds only what is missing.
     if (played && IsBroke(*account, world.tables))
-        account->gold.Set(freshStart);
+        world.ledger.Move(Party::House("the broke player's top-up"), account->gold,
+                          std::max<int64_t>(0, freshStart - account->gold.Amount()), "the broke player's top-up");
     if (Link* link = world.LinkOf(*account))
         link->Send(
             P_SYS_Release_Lock_INFO{.user_no = account->userNo, .table_no = number, .currency = _e_currency::gold});
@@ -232,6 +237,21 @@ void Table::SeatAway(Account& account, int index, int64_t chips) {
     seat.boughtIn = chips;
     SitOut(seat);
     Publish();
+}
+
+bool Table::Book(Party from, Party to, int64_t amount, const QString& why) {
+    return !HoldsMoney() || world.ledger.Move(chipUnit, std::move(from), std::move(to), amount, why);
+}
+
+Party Table::SeatParty(int index) const {
+    return Party::Held(QString("seat %1 of table %2").arg(index).arg(number));
+}
+
+int64_t Table::ChipsHeld() const {
+    int64_t held = _game ? _game->ChipsInPlay() : 0;
+    for (const auto& [index, seat] : _seats)
+        held += seat.chips + seat.topUp;
+    return held;
 }
 
 void Table::SetChips(Seat& seat, int64_t chips) {
@@ -298,7 +318,8 @@ void Table::OnBuyIn(Tunnel& tunnel, const P_Buyin_REQ& request) {
             Hold(*seat);
             return tunnel.Send(answer);
         }
-    } else if (answer._enum_errCd == no_error && !tunnel.account.gold.Take(amount)) {
+    } else if (answer._enum_errCd == no_error &&
+               !Book(tunnel.account.gold, SeatParty(seat->index), amount, "a buy-in")) {
         answer._enum_errCd = db_insufficient_currency;
     }
     if (answer._enum_errCd != no_error)
@@ -343,7 +364,7 @@ void Table::ApplyTopUp(Seat& seat) {
     if (club)
         club->PayOut(*this, seat, back); // which tells the player of the club chips
     else
-        account->gold.Add(back);
+        Book(SeatParty(seat.index), account->gold, back, "a top-up that did not fit");
     if (fits > 0)
         AddChips(seat, fits);
     else

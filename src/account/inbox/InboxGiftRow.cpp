@@ -46,8 +46,7 @@ struct Kind {
     _e_currency currency;
     const char* mark;
 };
-constexpr Kind kKinds[] = {
-    {gold, "gold"}, {ticket, "ticket"}, {merchandise, "ticket"}, {jewel, "jewel"}, {reword_point, "reward_point"}};
+constexpr Kind kKinds[] = {{gold, "gold"}, {ticket, "ticket"}, {jewel, "jewel"}, {reword_point, "reward_point"}};
 
 // Hundredths rounded to at most one decimal, halves away from zero: 2550 is 25.5, 2556 is 25.6, 2500 is 25.
 QString TenthsText(int64_t hundredths) {
@@ -84,8 +83,10 @@ GiftLook LookOf(const _s_inbox_gitf_info& gift) {
         kind = event->kind;
         look.expires = event->expires;
     }
-    if (const Kind* found = std::ranges::find(kKinds, kind, &Kind::currency); found != std::end(kKinds))
-        look.mark = found->mark;
+    if (kind == merchandise && !gift.tick_name.isEmpty())
+        look.sprite = "merchandise/" + gift.tick_name;
+    else if (const Kind* found = std::ranges::find(kKinds, kind, &Kind::currency); found != std::end(kKinds))
+        look.sprite = QString("mark/") + found->mark;
     return look;
 }
 
@@ -102,10 +103,7 @@ void gridItem_Inbox_GiftItem::Set(const _s_inbox_gitf_info& gift, OnAccept onAcc
     _listData = gift;
     _onAccept = std::move(onAccept);
     const GiftLook look = LookOf(gift);
-    if (look.mark.isEmpty())
-        _imageGiftIcon.Clear();
-    else
-        _imageGiftIcon.SetSprite("mark", look.mark);
+    _imageGiftIcon.SetSprite(look.sprite);
     _textTitle.SetText(look.title);
     _textMessage.SetText(look.text);
 

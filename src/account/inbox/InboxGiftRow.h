@@ -8,7 +8,7 @@
 
 // What a gift shows: its icon, title and text, and whether it expires.
 struct GiftLook {
-    QString mark; // a sprite of the mark atlas
+    QString sprite; // "ATLAS/NAME": a kind's mark, or a merchandise's own picture by its name
     QString title;
     QString text;
     bool expires = true;

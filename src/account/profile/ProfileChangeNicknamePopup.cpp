@@ -48,11 +48,14 @@ void ProfileChangeNicknamePopup::SetDiaCount(int32_t jewels) {
     const QString price = QString::number(jewels);
     _textChangeDia.SetText(price);
     _textChangeInactiveDia.SetText(price);
+    // A nickname typed before the price came would otherwise keep offering the free change for one that costs jewels.
     OnInputNickname(_inputNickname.Text());
-    if (jewels != 0)
+    if (jewels != 0) {
+        _goDiaInactiveBtn.SetActive(true);
         _textError.SetTerm("nickname_pay_info", jewels);
-    else
+    } else {
         _textError.SetTerm("nickname_free_info");
+    }
 }
 
 void ProfileChangeNicknamePopup::SetErrorMessage(_e_lcs_err_t code) {
@@ -70,7 +73,6 @@ void ProfileChangeNicknamePopup::OnInputNickname(const QString& text) {
     _btnConfirm.SetActive(false);
     _btnFree.SetActive(isLongEnough && !isPaid);
     _btnDiaConfirm.SetActive(isLongEnough && isPaid);
-    _goDiaInactiveBtn.SetActive(!isLongEnough && isPaid);
     if (!isLongEnough)
         _textError.SetText(_strShortWord);
     else
@@ -87,8 +89,6 @@ void ProfileChangeNicknamePopup::OnClickChange() {
     ShowStep(true);
     _btnFree.SetActive(false);
     _btnDiaConfirm.SetActive(false);
-    // The price stays in sight, greyed, beside the confirmation.
-    _goDiaInactiveBtn.SetActive(_diaCount != 0);
     _btnConfirm.SetActive(true);
     _textChangeNick.SetText(nickname);
 }

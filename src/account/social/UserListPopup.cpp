@@ -167,6 +167,7 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
     const bool isFirstPage = ask.page == 1;
     if (!_userList.Append(ask, *users, hasTotal ? std::optional<int64_t>(_maxCount) : std::nullopt))
         co_return;
+    _emptyAtLastAnswer[static_cast<size_t>(_panelType)] = _userList.Count() == 0;
     WriteCount();
     if (isFirstPage)
         _scroll.ScrollToRow(0);
@@ -175,7 +176,7 @@ Routine UserListPopup::DoLoadPage(PageAsk ask) {
 
 void UserListPopup::ShowRows() {
     _scroll.SetCount(RowsFor(_userList.Count()));
-    _goNoData.SetActive(KindOf(_panelType).emptyTerm && _userList.Count() == 0 && !_userList.IsLoading());
+    _goNoData.SetActive(KindOf(_panelType).emptyTerm && _emptyAtLastAnswer[static_cast<size_t>(_panelType)]);
 }
 
 void UserListPopup::WriteCount() {

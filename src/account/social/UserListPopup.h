@@ -6,6 +6,7 @@
 #include "framework/widgets/ComboBox.h"
 #include "framework/widgets/PlayerPortrait.h"
 
+#include <array>
 #include <span>
 
 // Other players in four tabs (Social/popup_instantiate_fullscreen_userlist): recommended, recently met, followed and
@@ -72,6 +73,9 @@ private:
     int _sortType = 0; // a row of the sort box: nickname, level, games played
     int32_t _total = 0;
     int32_t _maxCount = 0;
+    // Whether each tab's last answer brought nobody: its no-player text stays so while the tab loads again, and
+    // when that load is refused.
+    std::array<bool, static_cast<size_t>(E_PANEL_TYPE::MAX)> _emptyAtLastAnswer{};
 };
 
 // One player of a row.

@@ -56,7 +56,7 @@ void TransferFollowerList::ShowFollowerList() {
     if (onShown)
         onShown(true);
     // The whole list again; the word typed and the player chosen stay, and that player is marked where the list
-    // shows them.
+    // shows them: with every row unmarked, OK would still confirm a player whom no row shows as chosen.
     _search.clear();
     _goOKBtn.SetActive(_selectInfo.has_value());
     // The rows stay in view until the answer, which keeps the scroll position.
@@ -108,7 +108,8 @@ Node TransferFollowerList::FillRow(int index) {
     if (!info)
         return {};
     const Node row = _scroll.NewRow("Popup/Social/rows/TransferTarget");
-    // A row filled again, after scrolling away, still shows the choice.
+    // A row filled again, after scrolling away or after a reload, still shows the choice, or OK would confirm a
+    // player whom no row shows as chosen.
     TransferUserInfo shown = *info;
     shown.isCheck = _selectInfo && _selectInfo->user_no_ == info->user_no_;
     if (auto* target = row.GetBehaviour<gridItem_FollowerMember>())

@@ -109,7 +109,7 @@ void GameSettingPopupAccountTab::ShowAccount() {
     if (mark)
         _imageLinkAccount.SetSprite("social", mark);
     else if (account.accountType == AccountType::Guest)
-        _textLinkAccount.SetTerm("setting_guest");
+        _textLinkAccount.SetText("Guest");
     else if (account.accountType == AccountType::UserID)
         _textLinkAccount.SetText(sarveth::Util::PlayerCIDInfo.UserID);
 }

@@ -161,11 +161,9 @@ void LoginBySarveth::LoginUserID(const QString& userId, const QString& password,
     AccountManager::Instance().userID = userId;
     SignIn(AccountType::UserID, userId, password);
     Preferences::SetString(kUserIdKey, userId);
-    // The password is kept only for signing in again by itself.
-    if (Preferences::GetInt(kKeepLoginKey) == 1)
-        KeyStore::Instance().Write(kPasswordEntry, password);
-    else
-        KeyStore::Instance().Delete(kPasswordEntry);
+    // Kept by the key ring at every attempt; only the automatic login reads it, and only while the player stays
+    // signed in.
+    KeyStore::Instance().Write(kPasswordEntry, password);
 }
 
 void LoginBySarveth::LoginWith(AccountType type) {
@@ -183,6 +181,7 @@ void LoginBySarveth::SignIn(AccountType type, const QString& userId, const QStri
     else
         PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
 
+    // Only the last attempt's answer counts, and only while the screen is up: a late one would sign in a second time.
     const auto onResult = [this, type, attempt = ++_attempt](const sarveth::AuthResult& result) {
         if (attempt == _attempt && IsActive())
             OnSignedIn(type, result);

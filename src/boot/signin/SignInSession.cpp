@@ -67,10 +67,10 @@ void SignInSession::SendLogin(bool isRelogin) {
                                                 GlobalFunction::GetPlatform(), account.sessionTicket, isRelogin);
 }
 
-void SignInSession::SendRegisterAccount(const QString& agentCode) {
+void SignInSession::SendRegisterAccount(const QString& agentCode, bool showOverlay) {
     _agentCode = agentCode;
     _repeats = 0;
-    SendRegistration();
+    SendRegistration(showOverlay);
 }
 
 // The repeat carries the agent code of the first request: a sign-up's tracking code is not lost on the way.
@@ -78,21 +78,22 @@ bool SignInSession::RepeatRegistration() {
     if (_repeats == kMaxRepeats)
         return false;
     ++_repeats;
-    SendRegistration();
+    SendRegistration(true);
     return true;
 }
 
-void SignInSession::SendRegistration() {
+void SignInSession::SendRegistration(bool showOverlay) {
     SendOnceCountryIsKnown([this] {
         const AccountManager& account = AccountManager::Instance();
         NetworkManager::Instance().conn_P_CONN_Register_REQ(
             account.playfabID, account.sessionTicket, GlobalFunction::GetDeviceCID(), GlobalFunction::GetPlatform(),
             AccountManager::GetAccounTypeString(account.accountType), {}, _agentCode);
-    });
+    }, showOverlay);
 }
 
-void SignInSession::SendOnceCountryIsKnown(std::function<void()> send) {
-    PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
+void SignInSession::SendOnceCountryIsKnown(std::function<void()> send, bool showOverlay) {
+    if (showOverlay)
+        PopupManager::Instance().ShowLoadingUIWaitingForResponse(DataConstants::MAX_RESPONSE_WAIT_TIME);
     _sender.Stop();
     _sender = StartRoutine(AwaitCountry(std::move(send)));
 }

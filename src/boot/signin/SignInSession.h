@@ -10,8 +10,9 @@ class SignInSession final : public JQMonoSingleton<SignInSession> {
 public:
     // Records the account, also as the one for a kept login to replay, and logs in.
     void LoginProcess(const QString& playerId, const QString& sessionTicket, AccountType type);
-    // Registers the stored account.
-    void SendRegisterAccount(const QString& agentCode = {});
+    // Registers the stored account. Without the overlay while the country is awaited, the request shows its own when
+    // it goes.
+    void SendRegisterAccount(const QString& agentCode = {}, bool showOverlay = true);
     // Sends the last registration again, as the server may ask. False once that has been done three times.
     bool RepeatRegistration();
     // Drops a request that has not gone out yet.
@@ -32,8 +33,8 @@ public:
     bool isLanguagePicked = false;
 
 private:
-    void SendRegistration();
-    void SendOnceCountryIsKnown(std::function<void()> send);
+    void SendRegistration(bool showOverlay);
+    void SendOnceCountryIsKnown(std::function<void()> send, bool showOverlay = true);
     static Routine AwaitCountry(std::function<void()> send);
 
     static inline bool _loginUnanswered = false;

@@ -19,6 +19,7 @@ REGISTER_BEHAVIOUR(SignUpPopup);
 
 namespace {
 
+// No blank anywhere: a tab or a line break pasted at either end counts as one.
 bool IsPlain(const QString& text, int shortest, int longest) {
     return text.size() >= shortest && text.size() <= longest && !GlobalFunction::CheckSpecialCharacter(text, true) &&
            text == text.trimmed();
@@ -122,8 +123,8 @@ void SignUpPopup::CreateAccount() {
 }
 
 void SignUpPopup::RegistResult(const sarveth::CreateAccountResult& result) {
+    PopupManager::Instance().HideLoadingUI();
     if (!result.IsSuccess()) {
-        PopupManager::Instance().HideLoadingUI();
         PopupManager::Instance().ShowMessageBox(
             E_MESSAGEBOX_TYPE::OK, {}, Format("{0}\n{1}\n{2}\n", result.CodeName(), result.DetailCode, result.Message));
         return;
@@ -134,7 +135,7 @@ void SignUpPopup::RegistResult(const sarveth::CreateAccountResult& result) {
     account.sessionTicket = result.SessionTicket;
     account.isNewCreatedUserID = true;
     GlobalFunction::isFirstRegistUser = true;
-    SignInSession::Instance().SendRegisterAccount(_submitted.trackingCode);
+    SignInSession::Instance().SendRegisterAccount(_submitted.trackingCode, false);
 }
 
 void SignUpPopup::Login() {

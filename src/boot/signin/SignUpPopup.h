@@ -44,7 +44,8 @@ private:
     UI_FIELD(Button, _buttonTerms);
     UI_FIELD(Button, _buttonClose);
 
-    // As checked and sent: keys still reach the fields while the answers are awaited.
+    // As checked and sent. The fields can still change while the answers are awaited, and the account must be
+    // registered with the tracking code it was confirmed with and signed in with the password it was created with.
     struct {
         QString userId, password, trackingCode;
     } _submitted;

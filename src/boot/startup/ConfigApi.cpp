@@ -9,6 +9,7 @@ using enum ConfigApi::Operation;
 constexpr int kSite = 1;
 constexpr std::array kTakePlatform{WebConfig, TableVersions, DiamondShop, GoldShop, RewardShop, StorePage};
 constexpr std::array kTakeSite{WebConfig, DiamondShop, DailyBonus, Banners, StorePage, ChatBubbles, LanguageFile};
+constexpr std::array kAwaited{WebConfig, TableVersions, DailyBonus, WhiteList, LanguageFile};
 
 } // namespace
 
@@ -17,5 +18,6 @@ Pending<WebAnswer> ConfigApi::Call(Operation operation, WebApi::Fields fields) {
         fields.emplace_back("platform", static_cast<int>(GlobalFunction::GetPlatform()));
     if (std::ranges::count(kTakeSite, operation))
         fields.emplace_back("site", kSite);
-    return WebApi::Call(WebApi::Endpoint::Config, static_cast<int>(operation), fields, Timeout);
+    const double timeout = std::ranges::count(kAwaited, operation) ? Timeout : 0;
+    return WebApi::Call(WebApi::Endpoint::Config, static_cast<int>(operation), fields, timeout);
 }

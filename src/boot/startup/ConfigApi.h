@@ -19,7 +19,9 @@ enum class Operation {
     LanguageFile = 12,
 };
 
-// The start-up waits for these calls, so none may take longer than this many seconds.
+// The start-up waits for the web configuration, the white list, the table versions, the daily bonus and the
+// language file's name: a server that took one of them and never answered would leave the player on the intro for
+// good, so these give up after this many seconds. The other calls wait as long as the answer takes.
 constexpr double Timeout = 15;
 
 // Adds the platform and the site to the fields, for the operations that take them.

@@ -70,21 +70,25 @@ void LoginManager::CheckConfig() {
         return PopupManager::Instance().ShowMaintenancePopup(GameConfig::MAINTENANCE_START, GameConfig::MAINTENANCE_END,
                                                              Terms::Get("maintenance_main"));
     }
-    ApplyZone();
+    SetZone(SERVERZONE::REAL);
+}
+
+void LoginManager::SetZone(SERVERZONE zone) {
+    GameConfig::SetPlayfabZone(zone);
+    GameConfig::SetGameUrlzone(zone);
     SetState(State::WebCall_Config);
 }
 
-void LoginManager::ApplyZone() const {
-    GameConfig::SetPlayfabZone(_zone);
-    GameConfig::SetGameUrlzone(_zone);
-}
-
+// The zone's web configuration names its own login server. A connect on a live link would do nothing, so the link to
+// the last zone's is let go first.
 void LoginManager::SelectZone(SERVERZONE zone) {
-    _zone = zone;
-    NetworkManager::Instance().Disconnect();
+    NetworkManager::Instance().LetGo();
+    SetZone(zone);
 }
 
-// A server that takes the link and then says nothing counts as lost, which brings the retry popup.
+// The server-time answer ends the link's watch over owed answers, so a server that takes the link and then never
+// answers the version check would leave the intro with nothing to tap for good. After this long the link counts as
+// lost, which brings the retry popup.
 void LoginManager::CheckVersion() {
     ServerTime::Request();
     NetworkManager::Instance().lcs_P_Check_Version_REQ();

@@ -35,18 +35,17 @@ public:
     // The login server has answered the version check.
     void OnVersionChecked(bool accepted);
 
-    // Starts over against that zone, which then holds for the rest of the run.
+    // Goes on from the web configuration in that zone, until the start-up runs again.
     void SelectZone(SERVERZONE zone);
 
 private:
     void RunStep(State state);
     void CheckConfig();
-    void ApplyZone() const;
+    void SetZone(SERVERZONE zone);
     void CheckVersion();
     void SignIn();
 
     LoginController _loginController;
     RoutineHandle _versionWait;
     State _curState = State::Unknown;
-    SERVERZONE _zone = SERVERZONE::REAL;
 };

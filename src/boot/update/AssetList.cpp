@@ -33,8 +33,8 @@ std::vector<Asset> AssetList::Parse(const QByteArray& serverList) {
         if (fields.size() != 3)
             continue;
         bool isNumber = false;
-        const int64_t size = fields[2].toUInt(&isNumber);
-        if (isNumber && StaysInFolder(fields[0]))
+        const int64_t size = fields[2].toLongLong(&isNumber);
+        if (isNumber && size >= 0 && StaysInFolder(fields[0]))
             assets.push_back({fields[0], fields[1], size});
         else
             JQDebug::LogErr("AssetBundlePatcher", "Refused asset : {0}", line);

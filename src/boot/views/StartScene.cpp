@@ -5,6 +5,7 @@
 #include "boot/views/SceneManager.h"
 #include "engine/Stage.h"
 #include "engine/Tween.h"
+#include "engine/services/ScreenAwake.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
 #include "net/DesktopLink.h"
@@ -20,6 +21,7 @@ class StartUp final : public Behaviour {
             JQDebug::Log("StartUp", "No crash reporter is available");
         if (sarveth::Util::CreateSarvethGameObject(sarveth::Zone::REAL))
             JQDebug::Log("StartUp", "Create Sarveth Done - REAL");
+        ScreenAwake::Hold();
 
         for (const E_SCENE_TYPE scene : {E_SCENE_TYPE::Intro, E_SCENE_TYPE::Lobby})
             Templates::Preload("scenes/" + SceneManager::GetSceneName(scene));

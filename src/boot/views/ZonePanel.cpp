@@ -14,7 +14,7 @@ constexpr SERVERZONE kZones[] = {SERVERZONE::TEST_QYL, SERVERZONE::TEST_WYZ, SER
 // The developer login servers from this one on belong to the second developer zone.
 constexpr int kFirstServerOfDev2 = 2;
 
-// For developers: starts over against another zone, or against a login server of their own network.
+// For developers: goes on against another zone, or against a login server of their own network.
 class ZonePanel final : public Behaviour {
     void Awake() override {
         _buttonClose.OnClick(this, [this] { Destroy(); });

@@ -226,8 +226,8 @@ void ClubRingGameTab::AskPresets() {
     const _e_si_no kind = ring_game::GameKindOf(_kind, Limit());
     if (!popup || kind == _e_si_no::none)
         return;
-    _presets.Ask(popup->GetClubNumber(), kind);
-    RefreshPresets();
+    if (_presets.Ask(popup->GetClubNumber(), kind))
+        RefreshPresets();
     NetworkManager::Instance().lcs_club_P_Club_RG_PresetList_REQ(popup->GetClubNumber(), kind);
 }
 

@@ -57,8 +57,9 @@ void gridItem_Club_Game_Table::Awake() {
     _buttonInformation.OnClick(this, &gridItem_Club_Game_Table::OnClickInformation);
 }
 
-// A recycled row keeps one clock, started again here for its new game. A sit-and-go that waits for the device's
-// location is still entered.
+// A recycled row keeps one clock, stopped here and started again only for a game under way: a clock left running from
+// the game the row showed before would give a tournament that has not started a countdown in this row and its start
+// date in a fresh one. A sit-and-go that waits for the device's location is still entered.
 void gridItem_Club_Game_Table::Set(int32_t clubNumber, const _s_club_list_info& game) {
     _clock.Stop();
     _isTapped = false;
@@ -190,7 +191,8 @@ void gridItem_Club_Game_Table::OnClickEnter() {
                                     .isGPSRestriction = _game.restrict_gps});
     }
     if (_game.tour_type != _e_tour_type::sng_game)
-        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info,
+                                                         StateWriter());
     else if (_game.restrict_gps)
         JoinTable::ByNumberOnceLocated(SitAndGoTable(_game));
     else
@@ -207,10 +209,18 @@ TableDataInfo gridItem_Club_Game_Table::SitAndGoTable(const _s_club_list_info& g
             .isGPSRestriction = game.restrict_gps};
 }
 
+std::function<void(_e_state)> gridItem_Club_Game_Table::StateWriter() {
+    return Guarded([this, number = _game.tour_no](_e_state state) {
+        if (_game.tour_no == number)
+            _game.state = state;
+    });
+}
+
 void gridItem_Club_Game_Table::OnClickInformation() {
     UIUtil::PlayClick();
     if (_game.tour_type == _e_tour_type::sng_game)
         PopupManager::Instance().ShowSNGInformationPopup(_game);
     else
-        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_clubNumber, _game, TournamentInformationPanel::Info,
+                                                         StateWriter());
 }

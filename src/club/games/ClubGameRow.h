@@ -21,6 +21,9 @@ private:
     void OnClickEnter();
     static TableDataInfo SitAndGoTable(const _s_club_list_info& game);
     void OnClickInformation();
+    // Writes the states that the tournament's information learns into this row's record, while it still shows that
+    // tournament.
+    std::function<void(_e_state)> StateWriter();
     // False while the last tap is less than 2 s old.
     bool TakeTap();
 

@@ -370,9 +370,10 @@ void ClubTournamentTab::AskPresets() {
     const ClubHomeGameCreatePopup* popup = ClubHomeGameCreatePopup::Open();
     if (!popup)
         return;
-    _presets.Ask(popup->GetClubNumber(), kPresetKind);
-    _sitAndGoPresets.Ask(popup->GetClubNumber(), kPresetKind);
-    RefreshPresets();
+    // Both, not one or the other: each must forget another club's list.
+    const bool forgotten = _presets.Ask(popup->GetClubNumber(), kPresetKind);
+    if (_sitAndGoPresets.Ask(popup->GetClubNumber(), kPresetKind) || forgotten)
+        RefreshPresets();
     if (_sitAndGo)
         NetworkManager::Instance().lcs_club_P_Club_Sng_PresetList_REQ(popup->GetClubNumber(), kPresetKind);
     else

@@ -45,12 +45,17 @@ public:
         _arrived = true;
         return true;
     }
-    // Forgets the list, which belongs to the kind that was asked before.
-    void Ask(int32_t clubNumber, _e_si_no kind) {
+    // Asked again for the same club and kind, the slots keep their list until the answer. Another club's or kind's
+    // list is forgotten, and true says so: its names left on the labels would offer another game's presets. A tab
+    // shows its labels again when this answers true.
+    bool Ask(int32_t clubNumber, _e_si_no kind) {
+        if (clubNumber == _clubNumber && kind == _kind)
+            return false;
         _clubNumber = clubNumber;
         _kind = kind;
         _list.clear();
         _arrived = false;
+        return true;
     }
     _e_si_no Kind() const { return _kind; }
 

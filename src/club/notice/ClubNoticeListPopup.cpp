@@ -154,6 +154,8 @@ private:
         const WebApi::Fields fields{{"page_rows", ClubNotices::kPageRows}, {"page", ask.page}};
         const WebAnswer answer =
             co_await ClubNotices::Call(ClubNotices::List, _clubNumber, fields, kClubNotificationListPopupTag);
+        // A refused or unusable page is asked for again at the next bottom: moving on to the page after it would
+        // leave its notices out of the list for good.
         if (!answer.Succeeded())
             co_return _listNotification.Fail(ask);
         const JsonReader reply = answer.Reader();

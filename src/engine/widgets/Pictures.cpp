@@ -19,6 +19,8 @@ namespace {
 constexpr QSize kLargest(4096, 4096);
 const QString kFlagAtlas = "national_flag";
 const QString kAvatarAtlas = "avata";
+// A merchandise is drawn by its name, which the server gives: one that the client has no picture of shows none.
+const QString kMerchandiseAtlas = "merchandise";
 const QString kCardAtlas = "card";
 const QString kDimmedCardAtlas = "card_dimmed";
 const QString kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
@@ -33,7 +35,7 @@ QString SpriteFile(const QString& sprite) {
         atlas == kFlagAtlas ? kFlagFolder + name.toLower() + ".svg" : Paths::Share("ui/sprites/" + sprite + ".svg");
     if (QFile::exists(path))
         return path;
-    if (atlas != kFlagAtlas && atlas != kAvatarAtlas)
+    if (atlas != kFlagAtlas && atlas != kAvatarAtlas && atlas != kMerchandiseAtlas)
         qWarning() << "No sprite is named" << sprite;
     return {};
 }

@@ -19,6 +19,7 @@ struct _s_list_info;
 struct _s_popuplist_info;
 enum class _e_bliend_up_speed : int32_t;
 enum class _e_si_no : uint16_t;
+enum class _e_state : uint8_t;
 
 class PopupOpeners {
 public:
@@ -112,8 +113,13 @@ public:
     void ShowClubGameFilterPopup(int32_t clubNumber, int32_t unionNumber);
 
     // Tournaments and the rake race
-    void ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel);
-    void ShowMTTInformationPopup(int32_t clubNo, const _s_club_list_info& clubInfo, TournamentInformationPanel panel);
+    // The opener's record is shown from a copy; `onState` writes each state that the details bring into the opener's
+    // own record, where its row sees the change.
+    using OnTournamentState = std::function<void(_e_state)>;
+    void ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel,
+                                 OnTournamentState onState = {});
+    void ShowMTTInformationPopup(int32_t clubNo, const _s_club_list_info& clubInfo, TournamentInformationPanel panel,
+                                 OnTournamentState onState = {});
     void ShowSNGInformationPopup(const _s_list_info& tourData);
     void ShowSNGInformationPopup(const _s_club_list_info& clubTourData);
     void ShowTournamentTicketBoxPopup();

@@ -74,9 +74,10 @@ void MainPageViewController::init(E_GAME_TYPE gameType, Events events) {
     MakeCurrent(index);
 }
 
+// The pages' index is the game type's, not that game's page in the turn of the carousel on show: after a full turn the
+// carousel moves back, and the page on show starts its list afresh.
 void MainPageViewController::JumpToGameType(E_GAME_TYPE gameType) {
-    const int current = _pageList.Current();
-    MoveAtOnce(current - WrapIndex(current, PAGE_COUNT) + static_cast<int>(gameType));
+    MoveAtOnce(static_cast<int>(gameType));
 }
 
 void MainPageViewController::MoveAtOnce(int index) {
@@ -114,10 +115,20 @@ void MainPageViewController::OnPageChanged(int index) {
     MakeCurrent(index);
 }
 
-void MainPageViewController::OnTabChanged() {
+void MainPageViewController::OnTabChanged(int index) {
     navigationList.Refresh();
     if (navigationList.IsDragging())
         _pageList.SnapTo(navigationList.Current());
+    else if (_isClickNavi && index == _tappedTab)
+        ShowTappedPage();
+}
+
+// The strip has reached the tapped tab: the pages jump there and fade in, however far the fade-out has come.
+void MainPageViewController::ShowTappedPage() {
+    _isClickNavi = false;
+    _pageList.JumpTo(_tappedTab);
+    _pageList.SetAlpha(0);
+    Animate(_pageList).FadeTo(1, kFadeInSeconds, Ease::OutSine).OnComplete([this] { BlockAWhile(); });
 }
 
 void MainPageViewController::MakeCurrent(int index) {
@@ -126,26 +137,22 @@ void MainPageViewController::MakeCurrent(int index) {
         _curPageView->UpdateListInfo();
 }
 
-// The pages jump while they cannot be seen, so those in between start no list.
+// The pages jump, so those in between start no list.
 void MainPageViewController::OnClickNavigationItem(int index) {
     _events.tabTapped();
     if (index == navigationList.Target())
         return;
-    navigationList.SnapTo(index);
+    _tappedTab = index;
     _isClickNavi = true;
     _unblock.Stop();
     _pageList.SetInteractable(false);
     navigationList.SetInteractable(false);
-    Animate(_pageList)
-        .FadeTo(0, kFadeOutSeconds, Ease::OutSine)
-        .Then()
-        .Call([this, index] {
-            _isClickNavi = false;
-            _pageList.JumpTo(index);
-        })
-        .FadeTo(1, kFadeInSeconds, Ease::OutSine)
-        .Then()
-        .Call([this] { BlockAWhile(); });
+    Animate(_pageList).FadeTo(0, kFadeOutSeconds, Ease::OutSine);
+    navigationList.SnapTo(index);
+    // A strip that is gliding away from the tapped tab comes back to it without another report: waiting for one
+    // would leave the pages faded out and the carousel deaf for good.
+    if (navigationList.Current() == index)
+        ShowTappedPage();
 }
 
 void MainPageViewController::EndTabFade() {

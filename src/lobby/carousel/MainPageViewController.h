@@ -40,7 +40,8 @@ private:
     Node FillPage(int index);
     Node FillTab(int index);
     void OnPageChanged(int index);
-    void OnTabChanged();
+    void OnTabChanged(int index);
+    void ShowTappedPage();
     void OnClickNavigationItem(int index);
     void MakeCurrent(int index);
     void MoveAtOnce(int index);
@@ -54,6 +55,7 @@ private:
     Events _events;
     Weak<itemMainPageView> _curPageView;
     bool _isBuilding = false;
-    bool _isClickNavi = false; // the pages are fading out for a tapped tab
+    bool _isClickNavi = false; // the strip is on its way to a tapped tab
+    int _tappedTab = 0;
     RoutineHandle _unblock;
 };

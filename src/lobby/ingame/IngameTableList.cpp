@@ -44,11 +44,12 @@ void IngameTableList::Awake() {
     });
 }
 
-// The back key does what the button does, before the table takes it for a plain close.
+// The back key closes the list as it is, without a sound, and leaves the slot it was opened for alone: only the
+// close button gives up an empty slot.
 void IngameTableList::EarlyUpdate() {
     const PopupManager& popups = PopupManager::Instance();
     if (popups.GetLastInstantiatePopup() == this && !_ingameController->IsFilterOpen() && Input::TakeBack())
-        OnClickClose();
+        ClosePopup();
 }
 
 bool IngameTableList::ShowPopup() {

@@ -138,14 +138,18 @@ void LobbyTableController::StartUpdateList() {
     SubListViewController* page = CurrentPage();
     if (!page || !IsInFront())
         return;
-    // After a reconnect the server no longer knows of an open preview.
-    page->ClosePreview();
     _window.Request();
 }
 
+// An open preview stays open while the list stops and starts again: it is the page's, not the subscription's.
 void LobbyTableController::StopUpdateList() {
     _subscription.End();
     _window.CancelMove();
+}
+
+// After a reconnect the server no longer knows of the open preview, which would go on showing seats that never change
+// again.
+void LobbyTableController::ClosePreview() {
     if (SubListViewController* page = CurrentPage())
         page->ClosePreview();
 }

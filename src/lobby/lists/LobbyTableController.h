@@ -34,6 +34,7 @@ public:
     // Asks again for the window that the list was showing. Does nothing while the list is not in front.
     void StartUpdateList();
     void StopUpdateList();
+    void ClosePreview();
     void ShowLeaderBoardButton();
     bool IsFilterOpen() const { return _filterPanel->IsActive(); }
 

@@ -34,7 +34,7 @@ void RowWindow::OnPushed(int first, int end, int total) {
 
 void RowWindow::OnPushIgnored() {
     if (_shape.oneStepAtATime) {
-        _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
+        _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { UnlockStepping(); });
     } else if (_shape.unlockSeconds <= 0) {
         _isLocked = false;
         _waitingMove.reset();
@@ -42,7 +42,7 @@ void RowWindow::OnPushIgnored() {
 }
 
 void RowWindow::OnPushedStepping() {
-    _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { _isLocked = false; });
+    _timers.Invoke(kUnlock, _shape.unlockSeconds, [this] { UnlockStepping(); });
     // A list that has shrunk below one window would otherwise keep asking for rows past its end, and show the rows
     // before them as they were, since only a long list moves its window.
     if (_first > 0 && _total < MinTotal() && !_isLocked)
@@ -96,5 +96,14 @@ void RowWindow::Unlock() {
     if (!first && (_shape.recheckLastRow || !_shape.movesOnRowShown) && _lastShown >= 0)
         first = FirstRowFor(_lastShown);
     if (first)
+        MoveTo(*first);
+}
+
+// Each push's own unlock. Rows shown meanwhile asked for nothing, so only the last of them counts.
+void RowWindow::UnlockStepping() {
+    _isLocked = false;
+    if (!_shape.recheckLastRow || _lastShown < 0)
+        return;
+    if (const std::optional<int> first = FirstRowFor(_lastShown))
         MoveTo(*first);
 }

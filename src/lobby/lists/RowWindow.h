@@ -24,7 +24,7 @@ public:
         bool recheckLastRow = false; // the unlock looks again at the last row shown, whether or not it asked to move
         int topSize = 0;             // the window that a move back to row 0 asks for, when it differs from `size`
         // A row moves the window by one step at most, a row shown while the lock holds asks for nothing, and each push
-        // opens the lock `unlockSeconds` after itself.
+        // opens the lock `unlockSeconds` after itself (looking again at the last row shown, with `recheckLastRow`).
         bool oneStepAtATime = false;
         bool oneStep = false; // a row moves the window by one step at most; the lock works as without it
     };
@@ -56,6 +56,7 @@ private:
     std::optional<int> FirstRowFor(int index) const;
     void MoveTo(int first);
     void Unlock();
+    void UnlockStepping();
 
     Requester _request;
     Shape _shape;

@@ -40,7 +40,8 @@ int PageHeight(E_GAME_TYPE gameType, bool isIngame) {
 
 } // namespace
 
-// The focused line stands that many lines below the first, unless it is among the first or the last lines.
+// The focused line stands that many lines below the first, unless it is among the first or the last lines. A list of
+// fewer lines than that would otherwise be asked to start at a line above its first.
 int FirstLineForFocus(int line, int lines, int above) {
     if (line <= above)
         return 0;
@@ -57,7 +58,6 @@ void SubListViewController::UpdatePageInfos(E_GAME_TYPE gameType) {
     _kind = _controller->KindOf(gameType);
     _showsPlaceholders = true;
     _rows = {};
-    _previewedTable.reset();
     _focusedTable.reset();
 
     const Layout layout = LayoutOf(_kind);
@@ -117,8 +117,19 @@ Node SubListViewController::BuildLine(int line) {
     return {};
 }
 
+namespace {
+
+bool IsRingKind(_e_si_no game) {
+    return game == _e_si_no::HO_NORMAL || game == _e_si_no::OM_NORMAL || game == _e_si_no::OFC_NORMAL;
+}
+
+} // namespace
+
 Node SubListViewController::BuildTable(int line) {
     const Table& table = *Rows<Table>().Find(line);
+    // A table of a game kind that no row shows gets none; the window rule still runs for its line.
+    if (!IsRingKind(table.si_no))
+        return {};
     const Node row = mListView.NewRow("Lobby/rows/TableRow");
     row.SetName("TableRow_" + QString::number(table.table_no));
     const bool isRecommend = IsRecommended(table.min_buyin);

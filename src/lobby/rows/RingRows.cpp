@@ -18,10 +18,14 @@ namespace {
 constexpr auto kTapGuard = "tapGuard";
 constexpr double kTapGuardSeconds = 2;
 
+// Null for a kind that has no name here.
 const char* GameTerm(_e_si_no game, _e_game_option option) {
-    if (game == _e_si_no::OFC_NORMAL)
-        return option == _e_game_option::normal ? "filter_pineapple" : "filter_progressive";
-    return game == _e_si_no::OM_NORMAL ? "common_plo" : "common_nlh";
+    switch (game) {
+    case _e_si_no::OFC_NORMAL: return option == _e_game_option::normal ? "filter_pineapple" : "filter_progressive";
+    case _e_si_no::OM_NORMAL: return "common_plo";
+    case _e_si_no::HO_NORMAL: return "common_nlh";
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -48,7 +52,9 @@ void RingRow::ShowStake(const Record& record, int seats) {
     CancelInvoke(kTapGuard);
     _textSB_BB.SetText(StakeText(record.si_no, record.sb, record.bb));
     _textStakeCaption.SetTerm(record.si_no == _e_si_no::OFC_NORMAL ? "list_per_point" : "mtt_blinds_blinds");
-    _textGameType.SetTerm(GameTerm(record.si_no, record.game_option));
+    // The title of a kind without a name keeps what it showed.
+    if (const char* term = GameTerm(record.si_no, record.game_option))
+        _textGameType.SetTerm(term);
     _textBuyIn.SetText(DisplayChipUnitText(record.min_buyin));
     for (size_t bit = 0; bit < _goIcon.size(); ++bit)
         _goIcon[bit].SetActive(record.icon >> bit & 1);
@@ -81,21 +87,13 @@ void gridItem_TableList_TableItem::UpdateInfo(const _s_table_view_data& table, O
     _listitem = table;
     _onClickTableInfoItem = std::move(options.onClickTableInfoItem);
     ShowStake(table, table.max_user_cnt);
-    _textTableName.SetText(ShownName(table.table_name));
+    _textTableName.SetText(table.table_name);
     _textGameType.SetActive(table.si_no == _e_si_no::OFC_NORMAL);
     // Those seated in green, then the seats.
     _textUserCount.SetMarkup("<color=#00ff9c>{0} </color>/ {1}", int{table.cur_user_cnt}, int{table.max_user_cnt});
     Root().Set("vacant", table.cur_user_cnt == 0);
     ShowRecommended(options.isRecommend, options.isFocused && options.isRequestList);
     ShowPreview(options.isShowInfo);
-}
-
-QString gridItem_TableList_TableItem::ShownName(const QString& tableName) {
-    if (!tableName.contains("Recommend"))
-        return tableName;
-    const QStringList pieces = tableName.split('_');
-    // Without a second piece the name is shown as it came.
-    return pieces.size() > 1 ? pieces[1] : tableName;
 }
 
 void gridItem_TableList_TableItem::ShowPreview(bool isShown) {

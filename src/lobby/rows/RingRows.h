@@ -56,9 +56,6 @@ public:
 
     void UpdateInfo(const _s_table_view_data& table, Options options);
 
-    // A name that carries the word "Recommend" shows only its second piece between underscores.
-    static QString ShownName(const QString& tableName);
-
 private:
     void Awake() override;
     void Join() const override;

@@ -35,7 +35,7 @@ void TableInfo_UserPanel::Awake() {
 }
 
 void TableInfo_UserPanel::Show(const _s_table_view_data& table) {
-    _text_tableName.SetText(gridItem_TableList_TableItem::ShownName(table.table_name));
+    _text_tableName.SetText(table.table_name);
     _text_tableBlindInfo.SetText(RingRow::StakeText(table.si_no, table.sb, table.bb));
     // A shown panel given another table follows it: kept on the old one, it would draw that table's players here.
     if (_tableNumber != table.table_no) {

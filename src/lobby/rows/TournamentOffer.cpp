@@ -14,8 +14,25 @@ bool OffersLateRegistration(const _s_list_info& tournament) {
     return tournament.late_reg_yn && tournament.lr_type != _e_lr_state::end;
 }
 
-int64_t LateRegistrationLeft(const _s_list_info& tournament, int64_t now) {
-    return int64_t{tournament.time_start} + tournament.lr_time - now;
+constexpr int64_t kMsInSecond = 1000;
+
+int64_t Ms(int64_t unixSeconds) {
+    return unixSeconds * kMsInSecond;
+}
+
+// Whole seconds from one moment to the other, cut after the subtraction: cut before it, now would lose its fraction
+// and every count would read up to a second high.
+int64_t SecondsBetween(int64_t fromMs, int64_t toMs) {
+    return (toMs - fromMs) / kMsInSecond;
+}
+
+int64_t LateRegistrationEndMs(const _s_list_info& tournament) {
+    return Ms(int64_t{tournament.time_start} + tournament.lr_time);
+}
+
+// Open while its end is not earlier than now, to the millisecond.
+bool IsLateRegistrationOpen(const _s_list_info& tournament, int64_t nowMs) {
+    return LateRegistrationEndMs(tournament) >= nowMs;
 }
 
 // A later day of a multi-day tournament, which only those who qualified can play.
@@ -37,7 +54,7 @@ TournamentOffer BeforeStart(const _s_list_info& tournament) {
     return {Register, "mtt_list_registering", true};
 }
 
-TournamentOffer AfterStart(const _s_list_info& tournament, int64_t now) {
+TournamentOffer AfterStart(const _s_list_info& tournament, int64_t nowMs) {
     const TournamentManager& mine = TournamentManager::Instance();
     const int32_t number = tournament.tournament_id;
     if (tournament.state == _e_state::pause)
@@ -47,7 +64,7 @@ TournamentOffer AfterStart(const _s_list_info& tournament, int64_t now) {
     if (mine.IsPlayingTournament(number))
         return {Enter, "mtt_list_enter"};
     if (!IsInvitational(tournament) && OffersLateRegistration(tournament) && mine.IsPossibleReEntry(number)) {
-        if (tournament.state == _e_state::play && LateRegistrationLeft(tournament, now) < 0)
+        if (tournament.state == _e_state::play && !IsLateRegistrationOpen(tournament, nowMs))
             return {Observe, "mtt_list_running"};
         return {Late_Reg, "mtt_list_lr", true};
     }
@@ -70,25 +87,25 @@ QString Date(int64_t unixSeconds, const char* format = "{0} {1}, {2}") {
 // A tournament that the server says is running or over has started, though its listed time be still to come: one
 // may start early, and the player's clock may run behind. Read by the clock alone, it would offer nothing, and a
 // registered player would lose the way back to the table.
-bool TournamentOffer::HasStarted(const _s_list_info& tournament, int64_t now) {
-    return now >= tournament.time_start || tournament.state == _e_state::play || tournament.state == _e_state::end;
+bool TournamentOffer::HasStarted(const _s_list_info& tournament, int64_t nowMs) {
+    return nowMs >= Ms(tournament.time_start) || tournament.state == _e_state::play || tournament.state == _e_state::end;
 }
 
-TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t now) {
-    return HasStarted(tournament, now) ? AfterStart(tournament, now) : BeforeStart(tournament);
+TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t nowMs) {
+    return HasStarted(tournament, nowMs) ? AfterStart(tournament, nowMs) : BeforeStart(tournament);
 }
 
-TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64_t now) {
+TournamentTimeLine TournamentTimeLine::For(const _s_list_info& tournament, int64_t nowMs) {
     switch (tournament.state) {
     case _e_state::view:
     case _e_state::reg:
-        if (tournament.time_start - now < kSecondsInDay)
-            return {Duration("mtt_info_time1", tournament.time_start - now), "jewel"};
+        if (const int64_t toStart = SecondsBetween(nowMs, Ms(tournament.time_start)); toStart < kSecondsInDay)
+            return {Duration("mtt_info_time1", toStart), "jewel"};
         return {Date(tournament.time_start)};
     case _e_state::play:
-        if (OffersLateRegistration(tournament) && LateRegistrationLeft(tournament, now) >= 0)
-            return {Duration("mtt_info_time6", LateRegistrationLeft(tournament, now)), "negative"};
-        return {Duration("mtt_info_time2", now - tournament.time_start)};
+        if (OffersLateRegistration(tournament) && IsLateRegistrationOpen(tournament, nowMs))
+            return {Duration("mtt_info_time6", SecondsBetween(nowMs, LateRegistrationEndMs(tournament))), "negative"};
+        return {Duration("mtt_info_time2", SecondsBetween(Ms(tournament.time_start), nowMs))};
     case _e_state::end:
     case _e_state::pause:
         // A pause that the server gives no end for would read as ended in 1970.

@@ -1,6 +1,7 @@
 #pragma once
 
-// What a multi-table tournament's row says and offers at a given moment. `now` is the server's, in Unix seconds.
+// What a multi-table tournament's row says and offers at a given moment. `nowMs` is the server's, in Unix
+// milliseconds.
 
 #include "protocol/tournament/TournamentRecords.h"
 
@@ -24,13 +25,13 @@ struct TournamentOffer {
     bool showsBuyIn = false;
 
     // Also depends on the player's registrations.
-    static TournamentOffer For(const _s_list_info& tournament, int64_t now);
-    static bool HasStarted(const _s_list_info& tournament, int64_t now);
+    static TournamentOffer For(const _s_list_info& tournament, int64_t nowMs);
+    static bool HasStarted(const _s_list_info& tournament, int64_t nowMs);
 };
 
 struct TournamentTimeLine {
     QString text; // empty for a tournament that was called off
     const char* color = "text";
 
-    static TournamentTimeLine For(const _s_list_info& tournament, int64_t now);
+    static TournamentTimeLine For(const _s_list_info& tournament, int64_t nowMs);
 };

@@ -26,10 +26,9 @@ using enum TournamentOffer::E_STATE_TYPE;
 // Panels of the tournament confirm popup.
 constexpr int32_t kPanelConfirm = 0;
 constexpr int32_t kPanelCancelConfirm = 3;
-constexpr double kRefreshSeconds = 0.1;
 
-int64_t Now() {
-    return GlobalFunction::GetCurrentUTCTime().toSecsSinceEpoch();
+int64_t NowMs() {
+    return GlobalFunction::GetCurrentUTCTime().toMSecsSinceEpoch();
 }
 
 // Taking part is green, a late one red; the player's own entry, to leave or to play, blue; an invitation grey; the
@@ -65,13 +64,19 @@ void ShowBuyIn(const Label& text, const _s_list_info& tournament) {
                      DisplayChipUnitText(SaturatingAdd(tournament.buyin, tournament.fee)));
 }
 
-// Steps come every 0.1 s, but the line counts whole seconds: a step at which the second has not turned would write
-// what is already shown, so the refresher sleeps through those and takes the first step after the turn. A still
-// lobby can then rest between the turns. A change of language reaches the line at once (Awake).
-double UntilSecondTurns() {
-    const int64_t ms = GlobalFunction::GetCurrentUTCTime().toMSecsSinceEpoch();
-    const double left = double(1000 - (ms % 1000 + 1000) % 1000) / 1000;
-    return std::max(1.0, std::ceil(left / kRefreshSeconds - 1e-6)) * kRefreshSeconds;
+constexpr int64_t kFirstStepMs = 50;
+constexpr int64_t kStepMs = 100;
+
+// Steps come 0.05 s after the fill and every 0.1 s after that, but the line counts whole seconds: a step at which the
+// second has not turned would write what is already shown, so the refresher sleeps through those and takes the first
+// step after the turn. A still lobby can then rest between the turns. A change of language reaches the line at once
+// (Awake).
+double UntilStepAfterTurn(int64_t filledMs) {
+    const int64_t nowMs = NowMs();
+    const int64_t turnMs = nowMs - (nowMs % 1000 + 1000) % 1000 + 1000;
+    const int64_t firstMs = filledMs + kFirstStepMs;
+    const int64_t steps = turnMs <= firstMs ? 0 : (turnMs - firstMs + kStepMs - 1) / kStepMs;
+    return double(firstMs + steps * kStepMs - nowMs) / 1000;
 }
 
 } // namespace
@@ -86,6 +91,13 @@ void TournamentRow::ShowTournament(const _s_list_info& tournament) {
     _imagePrize.Set("picture", tournament.icon_type);
     for (size_t bit = 0; bit < _goIcon.size(); ++bit)
         _goIcon[bit].SetActive(tournament.icon >> bit & 1);
+}
+
+std::function<void(_e_state)> TournamentRow::StateWriter() {
+    return Guarded([this, number = _itemData.tournament_id](_e_state state) {
+        if (_itemData.tournament_id == number)
+            _itemData.state = state;
+    });
 }
 
 TableDataInfo TournamentRow::TableToJoin() const {
@@ -111,14 +123,14 @@ void gridItem_TournamentListItem::Awake() {
     _btnRegistering.OnClick(this, &gridItem_TournamentListItem::OnClickRegister);
     _buttonInformation.OnClick(this, [this] {
         UIUtil::PlayClick();
-        PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info);
+        PopupManager::Instance().ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Info, StateWriter());
     });
     _goBubbleIcon.OnDown(this, [this] { IconTooltip::ShowAbove(_goBubbleIcon); });
     _goBubbleIcon.OnUp(this, [this] { IconTooltip::HideFor(_goBubbleIcon); });
 }
 
 void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
-    const int64_t now = Now();
+    const int64_t now = NowMs();
     ShowTournament(tournament);
     _goGoldBack.SetActive(tournament.tour_color == 3);
     _goSilverBack.SetActive(tournament.tour_color == 2);
@@ -137,6 +149,10 @@ void gridItem_TournamentListItem::SetItemInfo(const _s_list_info& tournament) {
     }
     ShowOffer(TournamentOffer::For(tournament, now));
     ShowTime();
+    // Each fill starts the refresher afresh.
+    _refresher.Stop();
+    if (IsActive())
+        _refresher = StartRoutine(RefreshTime());
 }
 
 void gridItem_TournamentListItem::ShowOffer(const TournamentOffer& offer) {
@@ -149,19 +165,20 @@ void gridItem_TournamentListItem::ShowOffer(const TournamentOffer& offer) {
 }
 
 Routine gridItem_TournamentListItem::RefreshTime() {
+    const int64_t filledMs = NowMs();
     while (true) {
-        co_await Seconds(UntilSecondTurns());
+        co_await Seconds(UntilStepAfterTurn(filledMs));
         ShowTime();
         // No push tells that late registration has run out.
         if (_tournyState != Late_Reg)
             continue;
-        if (const TournamentOffer offer = TournamentOffer::For(_itemData, Now()); offer.action != Late_Reg)
+        if (const TournamentOffer offer = TournamentOffer::For(_itemData, NowMs()); offer.action != Late_Reg)
             ShowOffer(offer);
     }
 }
 
 void gridItem_TournamentListItem::ShowTime() {
-    const TournamentTimeLine line = TournamentTimeLine::For(_itemData, Now());
+    const TournamentTimeLine line = TournamentTimeLine::For(_itemData, NowMs());
     // Most seconds change only the text, and some not even that: the line of a start hours away turns once a minute.
     if (_shownTime && _shownTime->text == line.text && std::strcmp(_shownTime->color, line.color) == 0)
         return;
@@ -182,7 +199,7 @@ void gridItem_TournamentListItem::OnClickRegister() {
     else if (_tournyState == Enter)
         JoinTable::InTournament(TableToJoin());
     else if (_tournyState == Observe && !TableCommonFuction::CheckOpenedTable(_itemData.si_no, _itemData.table_no, 0))
-        popups.ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Tables);
+        popups.ShowMTTInformationPopup(_itemData, TournamentInformationPanel::Tables, StateWriter());
 }
 
 void gridItem_SNGListItem::Awake() {

@@ -14,6 +14,9 @@ class TournamentRow : public Behaviour {
 protected:
     void ShowTournament(const _s_list_info& tournament);
     TableDataInfo TableToJoin() const;
+    // Writes the states that the tournament's information learns into this row's record, while it still shows that
+    // tournament.
+    std::function<void(_e_state)> StateWriter();
 
     UI_FIELD(Button, _buttonInformation);
     UI_FIELD(Button, _btnRegistering);
@@ -38,7 +41,7 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override { StartRoutine(RefreshTime()); }
+    void OnEnable() override { _refresher = StartRoutine(RefreshTime()); }
 
     Routine RefreshTime();
     void ShowTime();
@@ -58,6 +61,7 @@ private:
     TournamentOffer::E_STATE_TYPE _tournyState = TournamentOffer::E_STATE_TYPE::Unknown;
     // What the time line shows.
     std::optional<TournamentTimeLine> _shownTime;
+    RoutineHandle _refresher;
 };
 
 // A sit-and-go (Lobby/rows/SitAndGoTile). Its button goes straight to the table.

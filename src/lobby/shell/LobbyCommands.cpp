@@ -1,6 +1,7 @@
 #include "lobby/shell/LobbyCommands.h"
 
 #include "framework/JQDebug.h"
+#include "lobby/lists/LobbyTableController.h"
 #include "lobby/shell/LobbyController.h"
 #include "net/NetworkManager.h"
 #include "net/Veltrane_PacketProcess.h"
@@ -19,6 +20,8 @@ struct Cmd_P_PupUpList_RES {
 // The club page has no subscription, but its list may have changed while the link was down.
 void RestartPage() {
     LobbyController* lobby = GameUIManager::Instance().GetLobbyUI();
+    if (lobby)
+        lobby->GetTableController()->ClosePreview();
     if (lobby && lobby->GetPageView() == E_PAGE_TYPE::Page_Club)
         NetworkManager::Instance().lcs_club_P_Club_Lobby_List_REQ();
     else if (lobby)

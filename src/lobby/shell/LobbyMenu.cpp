@@ -73,8 +73,8 @@ double LobbyMenu::SlideSeconds() const {
 void LobbyMenu::OpenMenu() {
     _isOpen = true;
     SetActive(true);
+    // The panel shows with the menu; only its items fade in, each from its own delay.
     group_Root.SetInteractable(true);
-    Animate(group_Root).FadeTo(1, kItemSeconds, Ease::OutSine);
     Animate(btn_Back).FadeTo(1, SlideSeconds(), Ease::OutSine);
 
     double delay = 0;
@@ -90,7 +90,6 @@ void LobbyMenu::CloseMenu() {
     if (!std::exchange(_isOpen, false))
         return;
     group_Root.SetInteractable(false);
-    Animate(group_Root).Delay(SlideSeconds() - kItemSeconds).FadeTo(0, kItemSeconds, Ease::OutSine);
     Animate(btn_Back).FadeTo(0, SlideSeconds(), Ease::OutSine).OnComplete([this] { SetActive(false); });
 
     const std::vector<Node> items = Items();

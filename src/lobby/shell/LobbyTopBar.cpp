@@ -20,6 +20,8 @@ class LobbyTopBar final : public Behaviour {
         _buttonJewelShop.OnClick(this, [] { OpenShop(LobbyShopTab::DIAMOND); });
         _buttonGoldShop.OnClick(this, [] { OpenShop(LobbyShopTab::GOLD); });
 
+        // Connected for the bar's whole life and drawn again on every showing: connected only while shown, the bar
+        // would come back with the avatar, name, flag or balance of before a change made meanwhile at a table.
         SignalManager::Connect(stringSignalUpdateGold, this, &LobbyTopBar::slot_OnUpdateGold);
         SignalManager::Connect(stringSignalUpdateNickname, this, &LobbyTopBar::slot_OnUpdateNickname);
         SignalManager::Connect(stringSignalUpdateUserImage, this, &LobbyTopBar::slot_OnUpdateUserImage);

@@ -82,11 +82,14 @@ void OFCMoveCardController::OnDrag() {
 
 void OFCMoveCardController::Follow() {
     const OFCSeatCards& views = _playerSeat->GetCards();
-    // The carried cards are centred on the pointer, wherever the card was pressed.
+    // The carried cards take five places in a row about the pointer, wherever the card was pressed: one card the
+    // middle place, under the pointer; two cards the middle one and the one left of it; three the middle three; four
+    // all but the rightmost; five all of them.
+    constexpr int kFirstPlace[gcs_gmOF::max_line_card_count] = {2, 1, 1, 0, 0};
     const QPointF middle = Input::PointerPosition();
     for (size_t i = 0; i < _cardlist.size(); ++i) {
         const OFCCard& card = views.DealtCard(_cardlist[i]);
-        const double fromMiddle = i - (_cardlist.size() - 1) / 2.0;
+        const int fromMiddle = kFirstPlace[_cardlist.size() - 1] + static_cast<int>(i) - 2;
         card.Root().SetPosition(middle + QPointF(fromMiddle * kFanStep * card.GetCardWidth(), 0));
     }
     // The slots are judged where the pointer is, as the drop is.

@@ -1,5 +1,7 @@
 #include "table/ofc/OFCPlacement.h"
 
+#include <numeric>
+
 #include <algorithm>
 
 using namespace OFCRules;
@@ -17,16 +19,20 @@ int OFCPlacement::SlotOf(int dealIndex) const {
     return number >= 1 && number <= kSlotCount ? number - 1 : kInHand;
 }
 
-std::vector<int> OFCPlacement::Hand(E_SORT_TYPE order) const {
-    std::vector<int> hand;
-    for (int index = 0; index < DealCount(); ++index)
-        if (SlotOf(index) == kInHand)
-            hand.push_back(index);
+std::vector<int> OFCPlacement::InOrder(E_SORT_TYPE order) const {
+    std::vector<int> cards(DealCount());
+    std::iota(cards.begin(), cards.end(), 0);
     if (isFantasyLand)
-        std::ranges::sort(hand, {}, [&](int index) {
+        std::ranges::sort(cards, {}, [&](int index) {
             const int value = ValueOf(index);
             return std::pair(order == E_SORT_TYPE::Sort_Number ? value % _e_card::CARD_ONE_SUIT_CARD_CNT : 0, value);
         });
+    return cards;
+}
+
+std::vector<int> OFCPlacement::Hand(E_SORT_TYPE order) const {
+    std::vector<int> hand = InOrder(order);
+    std::erase_if(hand, [this](int index) { return SlotOf(index) != kInHand; });
     return hand;
 }
 

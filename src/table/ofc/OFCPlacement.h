@@ -20,7 +20,9 @@ public:
     int DealCount() const { return static_cast<int>(_deal.size()); }
     uint16_t ValueOf(int dealIndex) const { return _deal[dealIndex]._cardVal; }
     int SlotOf(int dealIndex) const;
-    // In deal order, or for fantasy land in that order.
+    // The whole deal, in deal order, or for fantasy land in that order.
+    std::vector<int> InOrder(E_SORT_TYPE order) const;
+    // The same, of the cards in the hand.
     std::vector<int> Hand(E_SORT_TYPE order) const;
     // The deal's cards in that row, from the left.
     std::vector<int> InRow(int row) const;

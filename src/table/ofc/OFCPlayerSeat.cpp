@@ -121,7 +121,7 @@ void OFCPlayerSeat::DrawMarkers() {
     _SeatUIController->Show(markers);
     if (PlayerStatusPanel* panel = GetPlayerStatusPanel()) {
         panel->DisplayChips(GetGCKey(), seat->userInfo->GetChip());
-        panel->ShowChips(!markers.State());
+        panel->ShowChips(markers.States().isEmpty());
     }
 }
 

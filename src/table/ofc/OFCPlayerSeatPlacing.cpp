@@ -71,10 +71,9 @@ void OFCPlayerSeat::PlaceOnSlot(std::vector<int> cards, int slot) {
     const std::optional<OFCPlacement> deal = GetOpenDeal();
     if (!deal || cards.empty() || !deal->IsFree(slot))
         return;
-    // Fantasy-land cards fill the row from its left end. Its free slots are filled, not only those from its first slot
-    // on, so that a drop that has room for every card leaves none in the hand.
-    const std::vector<int> slots =
-        cards.size() == 1 && !deal->isFantasyLand ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
+    // One card goes where it is dropped, in fantasy land too. Several fill the row from its left end: its free slots,
+    // not only those from its first slot on, so that a drop that has room for every card leaves none in the hand.
+    const std::vector<int> slots = cards.size() == 1 ? std::vector{slot} : deal->FreeSlots(RowOf(slot));
     if (cards.size() > slots.size())
         return ShowNotice("ofc_game_cards_over_placed");
     if (deal->IsComplete() && deal->SlotOf(cards.front()) == OFCPlacement::kInHand)
@@ -122,12 +121,16 @@ void OFCPlayerSeat::ReturnToHandSlot(int card, QPointF point) {
     ChangeChoiceCard({});
 }
 
-// Cards restored with their deal come first, from the left; those placed since follow in the order they came.
+// The cards in the order they came to the row: those restored with their deal first, in the order the hand is sorted
+// in as they are restored, then those placed since.
 std::vector<int> OFCPlayerSeat::RowInJoinOrder(const OFCPlacement& deal, int row) const {
     std::vector<int> cards = deal.InRow(row);
-    std::ranges::stable_sort(cards, {}, [this](int card) {
+    const std::vector<int> sorted = deal.InOrder(_look.order);
+    std::ranges::sort(cards, {}, [&](int card) {
         const auto joined = std::ranges::find(_joinOrder, card);
-        return joined == _joinOrder.end() ? -1 : joined - _joinOrder.begin();
+        if (joined != _joinOrder.end())
+            return std::pair(1, joined - _joinOrder.begin());
+        return std::pair(0, std::ranges::find(sorted, card) - sorted.begin());
     });
     return cards;
 }

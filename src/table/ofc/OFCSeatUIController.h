@@ -4,7 +4,7 @@
 #include "engine/widgets/Displays.h"
 
 // The markers of an Open-face Chinese seat (ui/Table/Ofc/SeatMarkers.qml). The states share the place of the stack,
-// where the most pressing one shows.
+// one a line.
 class OFCSeatUIController final : public Behaviour {
 public:
     struct Markers {
@@ -17,8 +17,8 @@ public:
         bool isFantasyLand = false;
         bool isNextFantasyLand = false;
 
-        // The term that replaces the stack, or null.
-        const char* State() const;
+        // The terms that replace the stack, in their order; none leaves the stack on show.
+        QStringList States() const;
     };
 
     void Show(const Markers& markers) const;

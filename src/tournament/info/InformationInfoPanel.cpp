@@ -52,17 +52,19 @@ void Information_InfoPanel::OnEnable() {
     const Tournament_InformationPopup* popup = Tournament_InformationPopup::Find();
     if (!popup || popup->GetTournamentIndex() < 0)
         return;
-    // The flights stay open across a switch of tabs. A refresh that brings another tournament closes them: left
-    // open, they would list the last tournament's days over this one's details.
-    if (popup->GetTournamentIndex() != _tournamentIndex)
+    // The flights and the details stay across a switch of tabs. A refresh that brings another tournament closes the
+    // flights, which would list the last tournament's days over this one's details, and hides the details until this
+    // one's first answer: a refused answer would otherwise leave the last tournament's clock, buy-in and counts under
+    // this one's title.
+    if (popup->GetTournamentIndex() != _tournamentIndex) {
         _mttStructure->SetActive(false);
+        _goContent.SetActive(false);
+        _isExistTournyMemo = false;
+        _isLr = false;
+    }
     _tournamentIndex = popup->GetTournamentIndex();
     _clubNumber = popup->GetClubNumber();
     _editButtons = popup->GetEditButton();
-    // Another tournament may have been shown here before.
-    _isExistTournyMemo = false;
-    _isLr = false;
-    _goContent.SetActive(false);
     DisplayMoneyIcon(_clubNumber != 0);
 
     const int32_t number = _tournamentIndex;
@@ -104,6 +106,7 @@ void Information_InfoPanel::UpdateInfo(const P_MTT_Detail_Info_RES& info) {
     _regTime = detail.time_start_reg;
     if (Tournament_InformationPopup* popup = Tournament_InformationPopup::Find())
         popup->SetLateRegTime(_isLr);
+    _textTitle.SetText(QString::number(_tournamentIndex) + " - " + detail.tournament_name);
     if (detail.lr_type == _e_lr_state::blind)
         _lateReg = detail.lr_bi_type;
     _goMttStructureBtn.SetActive(detail.is_multi_day_tour);

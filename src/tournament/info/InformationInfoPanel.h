@@ -35,6 +35,7 @@ private:
     Routine CountDown();
     int64_t SecondsToStart() const;
 
+    UI_FIELD(Label, _textTitle);
     UI_FIELD(Label, _textPrefixTime);
     UI_FIELD(Label, _textTime);
     UI_FIELD(Label, _textSuffixTime);

@@ -17,13 +17,14 @@ class JQVariant;
 namespace InformationLists {
 
 // The windows of the entries, payouts and tables: a row within a step of an edge moves the window by one step, once the
-// list is as long as the window. Entries and tables look again at the last row shown once the lock ends after a push;
-// each push of the payouts ends the lock at once.
+// list is as long as the window, and a row shown while a move is out asks for nothing. Every push of the entries and
+// tables ends that lock a while after itself and looks again at the last row shown; each push of the payouts ends it
+// at once.
 inline constexpr RowWindow::Shape kEntriesWindow{
-    .size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStep = true};
+    .size = 60, .step = 15, .unlockSeconds = 0.5, .recheckLastRow = true, .oneStepAtATime = true};
 inline constexpr RowWindow::Shape kPrizeWindow{.size = 70, .step = 15, .unlockSeconds = 0, .oneStep = true};
 inline constexpr RowWindow::Shape kTablesWindow{
-    .size = 60, .step = 15, .unlockSeconds = 1, .recheckLastRow = true, .oneStep = true};
+    .size = 60, .step = 15, .unlockSeconds = 1, .recheckLastRow = true, .oneStepAtATime = true};
 
 } // namespace InformationLists
 

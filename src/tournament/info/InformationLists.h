@@ -13,7 +13,8 @@
 
 namespace InformationLists {
 
-// The push or answer of this tournament under that key, or null: the streams of other screens share the signals.
+// The push or answer of this tournament under that key, or null: the streams of other screens share the signals, and
+// another tournament's rows and figures would show in this one's tabs.
 template <class Message>
 const Message* Mine(const JQVariant& bag, const char* key, int32_t tourNo) {
     if (!bag.Holds<Message>(key))

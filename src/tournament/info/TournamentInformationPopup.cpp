@@ -71,6 +71,7 @@ bool Tournament_InformationPopup::ShowPopup() {
     _textTicketCount.SetText({});
 
     const JQVariant& bag = GetParam();
+    _onState = bag.Get<std::function<void(_e_state)>>("on_state");
     if (const auto* item = bag.GetObject<_s_list_info>("tour_info")) {
         _item = *item;
         _tourNumber = item->tournament_id;
@@ -139,7 +140,11 @@ void Tournament_InformationPopup::SetState(_e_state state) {
     } else if (!_clubListitem && _item && _item->state != state) {
         _item->state = state;
         UpdateLobbyState(*_item);
+    } else {
+        return;
     }
+    if (_onState)
+        _onState(state);
 }
 
 void Tournament_InformationPopup::SetLateRegTime(bool isOpen) {

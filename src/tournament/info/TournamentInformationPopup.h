@@ -113,9 +113,10 @@ private:
 
     E_STATE_TYPE _tournyState = E_STATE_TYPE::Register;
     E_PANEL_TYPE _panelType = E_PANEL_TYPE::Unknown;
-    // Copies of the opener's record; the details tab keeps their state up to date.
+    // Copies of the opener's record; the details tab keeps their state up to date, and `_onState` the opener's own.
     std::optional<_s_list_info> _item;
     std::optional<_s_club_list_info> _clubListitem;
+    std::function<void(_e_state)> _onState;
     int32_t _tourNumber = 0;
     int32_t _tableNumber = 0;
     int32_t _clubNumber = 0;

@@ -13,6 +13,5 @@ Dialog {
         Layout.preferredHeight: 820
 
         RecyclingList { objectName: "_scroll"; anchors.fill: parent; spacing: Theme.gap; rowSize: 236 }
-        EmptyState { objectName: "_goNoData"; anchors.centerIn: parent; icon: "insights"; term: "union_data_empty"; visible: false }
     }
 }

@@ -33,8 +33,15 @@ Dialog {
 
     buttons: [
         Button { objectName: "_btnFree"; term: "nickname_change_free"; kind: Theme.Primary; visible: false },
-        Button { objectName: "_btnDiaConfirm"; labelName: "_textChangeDia"; mark: "jewel"; kind: Theme.Primary; visible: false },
-        Button { objectName: "_goDiaInactiveBtn"; labelName: "_textChangeInactiveDia"; mark: "jewel"; kind: Theme.Primary; interactable: false; visible: false },
+        // The price greyed, shown once it is known; the jewel button covers it while it can be pressed.
+        Item {
+            objectName: "_goDiaInactiveBtn"
+            height: Theme.buttonHeight
+            visible: false
+
+            Button { anchors.fill: parent; labelName: "_textChangeInactiveDia"; mark: "jewel"; kind: Theme.Primary; interactable: false }
+            Button { objectName: "_btnDiaConfirm"; anchors.fill: parent; labelName: "_textChangeDia"; mark: "jewel"; kind: Theme.Primary; visible: false }
+        },
         Button { objectName: "_btnConfirm"; term: "common_confirm"; kind: Theme.Primary; visible: false }
     ]
 }

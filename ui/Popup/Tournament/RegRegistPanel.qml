@@ -7,20 +7,7 @@ VStack {
     behaviour: "Confirm_RegistPanel"
     spacing: 16
 
-    HStack {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 64
-
-        Label { objectName: "_textTitle"; role: Theme.Title; Layout.fillWidth: true }
-        Pill {
-            objectName: "_goBubbleProtection"
-            icon: "shield"
-            term: "treg_bubble"
-            role: Theme.Caption
-
-            TouchArea { objectName: "_goBubbleBtn"; anchors.fill: parent }
-        }
-    }
+    RegBubbleTitle {}
     Node {
         objectName: "_goGoldBuyin"
         Layout.fillWidth: true
@@ -39,14 +26,6 @@ VStack {
 
         Mark { objectName: "_imageBuyinCurrency"; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48 }
         Label { objectName: "_textBuyinChip"; role: Theme.Display; size: text.length > 14 ? 44 : 60; height: 80; color: Theme.gold }
-    }
-    Rectangle {
-        objectName: "_goBubbleTootip"
-        Layout.fillWidth: true
-        implicitHeight: tip.implicitHeight + 32
-        radius: Theme.smallRadius
-        color: Theme.raised
-        Paragraph { id: tip; x: 16; y: 16; width: parent.width - 32; term: "treg_bubble_tip"; role: Theme.Caption }
     }
     LabelledValue {
         term: "treg_start_chips"

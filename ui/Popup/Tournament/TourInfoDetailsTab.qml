@@ -32,6 +32,7 @@ Node {
             spacing: Theme.gap
             visible: false
 
+            Label { objectName: "_textTitle"; Layout.fillWidth: true; role: Theme.Heading; centered: true; fit: true }
             Card {
                 Layout.fillWidth: true
                 implicitHeight: clock.implicitHeight + 2 * Theme.margin

@@ -9,39 +9,7 @@ Dialog {
     titleName: "_textDialogTitle"
     spacing: 16
 
-    Item {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 64
-        // The tip hangs over the rows below.
-        z: 2
-
-        HStack {
-            anchors.fill: parent
-
-            Label { objectName: "_textTitle"; role: Theme.Title; Layout.fillWidth: true }
-            Pill {
-                id: bubblePill
-                objectName: "_goBubbleProtection"
-                icon: "shield"
-                term: "treg_bubble"
-                role: Theme.Caption
-
-                TouchArea { objectName: "_goBubbleBtn"; anchors.fill: parent }
-            }
-        }
-        // While the help button is held: below it, from 198 left of the button to its right edge.
-        Rectangle {
-            objectName: "_goBubbleTootip"
-            x: bubblePill.x - 198
-            y: parent.height + 8
-            width: parent.width - x
-            implicitHeight: tip.implicitHeight + 32
-            radius: Theme.smallRadius
-            color: Theme.raised
-            border.color: Theme.line
-            Paragraph { id: tip; x: 16; y: 16; width: parent.width - 32; term: "treg_bubble_tip"; role: Theme.Caption }
-        }
-    }
+    RegBubbleTitle {}
     Label { objectName: "_textBuyinFee"; Layout.fillWidth: true; color: Theme.secondary; centered: true }
     Row {
         Layout.alignment: Qt.AlignHCenter

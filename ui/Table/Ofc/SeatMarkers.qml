@@ -32,14 +32,23 @@ Node {
         }
     }
 
-    Label {
+    // One state a line; the plate grows by a line for a second one.
+    Binding {
+        target: markers.plate
+        property: "height"
+        value: 60 + 26
+        when: stateText.visible && stateText.text.indexOf("\n") >= 0
+    }
+    Paragraph {
+        id: stateText
         objectName: "_textState"
         x: markers.plate.x + 4
         y: markers.plate.y + 27
         width: markers.plate.width - 8
-        height: 28
         visible: false
         role: Theme.Small
+        size: text.indexOf("\n") >= 0 ? 20 : 22
+        lineHeight: 1
         color: Theme.negative
         centered: true
     }

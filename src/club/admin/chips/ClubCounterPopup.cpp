@@ -77,7 +77,7 @@ private:
             if (!trade)
                 return OnMembersTabShown();
             UIUtil::PlayClick();
-            _tradeRecords->Start(_clubNumber, {});
+            _tradeRecords->Start(_clubNumber, {.isCounterTab = true});
         };
         _buttonTradeTab.OnClick(this, [showTrade] { showTrade(true); });
         _buttonMembersTab.OnClick(this, [showTrade] { showTrade(false); });
@@ -85,7 +85,7 @@ private:
         // Only the bottom edge asks for the next page: a row coming into view does not, so a list reloaded where the
         // player left it waits for the player to reach its bottom again.
         _scroll.OnBottomReached(this, [this] { _members.Next(); });
-        _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
+        // The balances come smallest first until the player turns the arrow: the box's own order at its creation.
         _comboBoxFilter->OnChangeValue(this, [this] { SendInfoReq(); });
         _buttonSearch.OnClick(this, [this] {
             UIUtil::PlayClick();

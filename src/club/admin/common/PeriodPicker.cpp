@@ -73,10 +73,21 @@ void PeriodPicker::SetPresets(std::span<const PeriodPreset> presets, CalendarRan
 void PeriodPicker::Choose(int preset) {
     if (preset < 0 || preset >= std::ssize(_presets))
         return;
+    Light(preset);
+    OnPresetSelected(preset);
+}
+
+void PeriodPicker::Light(int preset) {
+    if (preset < 0 || preset >= std::ssize(_presets))
+        return;
     _choosing = true;
     _togglePresets.Select(preset);
     _choosing = false;
-    OnPresetSelected(preset);
+}
+
+void PeriodPicker::Ask(int preset) {
+    if (preset >= 0)
+        OnPresetSelected(preset);
 }
 
 void PeriodPicker::Awake() {

@@ -78,6 +78,10 @@ public:
                     int calendarCode = Periods::kCalendarCode);
     // Turns the preset on and reports it, even when it was on already.
     void Choose(int preset);
+    // Turns the preset on and reports nothing: the state a list starts in.
+    void Light(int preset);
+    // Reports the preset's period and leaves the toggles as they are.
+    void Ask(int preset);
     const ChosenPeriod& Current() const { return _current; }
 
     // Runs for each complete period the player or the screen chooses. A calendar range being picked reports

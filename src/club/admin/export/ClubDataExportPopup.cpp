@@ -222,8 +222,11 @@ private:
         const WebApi::Fields fields{{"club", clubNumber}};
         const WebAnswer answer =
             co_await ClubWebCall(WebApi::Endpoint::Data, 2, fields, ClubWebReport("ClubDataExportRecordTab"));
-        if (std::optional<std::vector<ExportRecord>> records = ReadRecords(answer))
-            _listExportRecord = std::move(*records);
+        std::optional<std::vector<ExportRecord>> records = ReadRecords(answer);
+        // A refused list changes nothing on the tab, its empty state included.
+        if (!records)
+            co_return;
+        _listExportRecord = std::move(*records);
         _scroll.SetCount(int(_listExportRecord.size()));
         _scroll.Refresh();
         _goNoData.SetActive(_listExportRecord.empty());

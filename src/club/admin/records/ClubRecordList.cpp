@@ -19,6 +19,8 @@ ClubWebReport RecordReport() {
 }
 
 constexpr auto kRecordRow = "Popup/Club/rows/ClubTradeRecordRow";
+// The counter's record tab asks its first page a moment after it is shown, as its member tab does.
+constexpr double kCounterTabDelay = 0.01;
 
 } // namespace
 
@@ -30,6 +32,8 @@ ClubRecordList::ClubRecordList()
 
 void ClubRecordList::Awake() {
     _period->SetPresets(Periods::kRecords, PeriodPicker::CalendarRange::KeepsPresets);
+    // A new list has Today on, as its first page is today's; from then on the toggles show what the player turned on.
+    _period->Light(0);
     _period->OnChanged(this, [this](const ChosenPeriod& period) { OnPeriod(period); });
     _scroll.OnFillRow(this, &ClubRecordList::OnGetItemByIndex);
     // The next page is asked when the list reaches its bottom, not as its last row comes into view.
@@ -50,7 +54,7 @@ void ClubRecordList::Awake() {
     _goSearchCancelButton.OnClick(this, [this] {
         UIUtil::PlayClick();
         _inputSearch.SetText({});
-        _period->Choose(0);
+        AskToday();
     });
 }
 
@@ -59,11 +63,20 @@ void ClubRecordList::Start(int32_t clubNumber, Host host) {
     _readsAgentMark = host.readsAgentMark;
     _cancelsSearch = host.cancelsSearch;
     _showDetail = ClubManager::Instance().IsShowTradeRecordDetail(clubNumber);
-    _inputSearch.SetText({});
+    if (host.isCounterTab)
+        _inputSearch.SetText({});
     _goSearchCancelButton.SetActive(false);
     if (host.newestFirst)
         _comboBoxFilter->SetDefaultSortOrder(SortOrder::DescendingPower);
-    _period->Choose(0);
+    if (!host.isCounterTab)
+        return AskToday();
+    CancelInvoke("SendInfoReq");
+    Invoke("SendInfoReq", kCounterTabDelay, [this] { AskToday(); });
+}
+
+// Today's first page; the period toggles stay as they are.
+void ClubRecordList::AskToday() {
+    _period->Ask(0);
 }
 
 void ClubRecordList::OnPeriod(const ChosenPeriod& period) {

@@ -20,11 +20,15 @@ public:
         bool newestFirst = true;
         // The trade records of a member's home have no button that cancels a search.
         bool cancelsSearch = true;
+        // The chip counter's record tab starts over each time it is shown: its search emptied, and its first page
+        // asked a moment later. The popups keep what the field holds.
+        bool isCounterTab = false;
     };
 
     ClubRecordList();
 
-    // Starts over: today, page 1, an empty search, the newest first where the host asks it. The kind filter stays.
+    // Starts over: today, page 1, the newest first where the host asks it. The kind filter stays, and so do the
+    // period toggles: whichever is on stays on over today's rows.
     void Start(int32_t clubNumber, Host host);
 
 private:
@@ -33,6 +37,7 @@ private:
     // keeps the rows shown until their replacement comes, and keeps them when it does not.
     void Reload(bool inPlace);
     void OnPeriod(const ChosenPeriod& period);
+    void AskToday();
     Routine DoGetDataList(PageAsk ask, TradeRecordAsk asked, int32_t order);
     Node OnGetItemByIndex(int index);
     void UpdateScroll();

@@ -83,10 +83,6 @@ public:
 private:
     void Awake() override {
         _inputUnionName.OnChanged(this, [this](const QString&) { CheckConfirmButton(); });
-        _inputUnionName.OnSubmit(this, [this](const QString&) {
-            if (!_buttonConfirm.IsDisable())
-                Confirm();
-        });
         _buttonInputClear.OnClick(this, [this] {
             UIUtil::PlayClick();
             _inputUnionName.SetText({});

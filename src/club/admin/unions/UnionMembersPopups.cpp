@@ -357,7 +357,6 @@ public:
         _clubNumber = GetParam().GetInt("ClubNumber");
         _rows.clear();
         _scroll.SetCount(0);
-        _goNoData.SetActive(false);
         StopAllRoutines();
         StartRoutine(SendGetNotificationInfo(_clubNumber));
         return true;
@@ -391,13 +390,11 @@ private:
             _rows = std::move(*rows);
         _scroll.SetCount(int(_rows.size()));
         _scroll.Refresh();
-        _goNoData.SetActive(_rows.empty());
     }
 
     UI_FIELD(Button, _buttonClose);
     UI_FIELD(Button, _buttonExport);
     UI_FIELD(ListView, _scroll);
-    UI_FIELD(Node, _goNoData);
 
     int32_t _clubNumber = 0;
     std::vector<UnionData> _rows;

@@ -6,15 +6,16 @@
 // The tournament filter has no screen of its own, and no scene places the tabs that offer it: its opener finds no
 // template and opens nothing.
 
-void PopupOpeners::ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel) {
+void PopupOpeners::ShowMTTInformationPopup(const _s_list_info& tourInfo, TournamentInformationPanel panel,
+                                           OnTournamentState onState) {
     Open(PopupType::Tournament_MTT_Information, "Tournament/popup_instantiate_fullscreen_Tournament_MTT_Information",
-         {{"tour_info", tourInfo}, {"panel", panel}});
+         {{"tour_info", tourInfo}, {"panel", panel}, {"on_state", std::move(onState)}});
 }
 
 void PopupOpeners::ShowMTTInformationPopup(int32_t clubNo, const _s_club_list_info& clubInfo,
-                                           TournamentInformationPanel panel) {
+                                           TournamentInformationPanel panel, OnTournamentState onState) {
     Open(PopupType::Tournament_MTT_Information, "Tournament/popup_instantiate_fullscreen_Tournament_MTT_Information",
-         {{"club_no", clubNo}, {"club_info", clubInfo}, {"panel", panel}});
+         {{"club_no", clubNo}, {"club_info", clubInfo}, {"panel", panel}, {"on_state", std::move(onState)}});
 }
 
 void PopupOpeners::ShowSNGInformationPopup(const _s_list_info& tourData) {

@@ -17,6 +17,11 @@ QString Figure(int32_t value) {
 void TounamentRankingButton::UpdateRanking(int32_t rank, int32_t remainingPlayers, int32_t entries, bool isInTheMoney,
                                            bool isObserving) {
     const bool highlighted = isInTheMoney && !isObserving;
+    // The normal face stops the in-the-money effect where it is and stands at its own size.
+    if (!highlighted) {
+        Root().StopTweens();
+        Root().SetScale(1);
+    }
     Root().Set("highlighted", highlighted);
     // The gold face carries the two figures alone.
     _textTitle.SetActive(!highlighted);

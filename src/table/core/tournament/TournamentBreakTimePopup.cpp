@@ -52,9 +52,9 @@ Routine TournamentBreakTimePopup::DoCountDown(int64_t gcKey, double startTime, i
             Animate(Root()).FadeTo(0, kFadeTime).OnComplete([this] { SetActive(false); });
             co_return;
         }
-        // The very last tick can count one second past the break; the digits stay at 0 there. The pictures hold
-        // 99:59 at most: a longer break would ask for a tens-of-minutes picture that does not exist and show none.
-        constexpr int64_t kLongestShown = 99 * 60 + 59;
+        // The very last tick can count one second past the break; the digits stay at 0 there, where the pictures
+        // would be asked for a digit of -1. The tens of minutes have pictures up to 99 (999:59, over sixteen hours).
+        constexpr int64_t kLongestShown = 999 * 60 + 59;
         const int64_t left = std::clamp<int64_t>(seconds - static_cast<int64_t>(elapsed), 0, kLongestShown);
         SetTimer(left / 60, left % 60);
         co_await Seconds(kTickInterval);

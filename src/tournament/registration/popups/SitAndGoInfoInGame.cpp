@@ -60,6 +60,7 @@ private:
     Subscription _prizes;
     Subscription _rankingStream;
     RoutineHandle _runningTime;
+    RoutineHandle _rankingStart;
 };
 
 REGISTER_BEHAVIOUR(SitAndGoInfoInGamePopup);
@@ -68,6 +69,7 @@ namespace {
 
 constexpr int kFirstRow = 0;
 constexpr int kLastRow = 10;
+constexpr double kRankingDelay = 0.01;
 
 } // namespace
 
@@ -148,6 +150,7 @@ void SitAndGoInfoInGamePopup::OnDisable() {
     _details.End();
     _prizes.End();
     _rankingStream.End();
+    _rankingStart.Stop();
     _runningTime.Stop();
 }
 
@@ -155,9 +158,13 @@ void SitAndGoInfoInGamePopup::Select(Tab tab) {
     for (size_t index = 0; index < _goPanel.size(); ++index)
         _goPanel[index].SetActive(static_cast<int>(index) == static_cast<int>(tab));
     const int32_t tourNo = _tournamentIndex, tableNo = _tableNo;
+    _rankingStart.Stop();
     if (tab == Tab::Ranking) {
-        _rankingStream.Begin([=](NetworkManager& net) { net.lcs_tgm_P_SNG_Ranking_End_REQ(tourNo, tableNo); });
-        NetworkManager::Instance().lcs_tgm_P_SNG_Ranking_Start_REQ(tourNo, tableNo, kFirstRow, kLastRow, _isClub);
+        // The ranking is asked for a moment after its tab shows, behind the popup's own streams.
+        _rankingStart = After(kRankingDelay, [this, tourNo, tableNo] {
+            _rankingStream.Begin([=](NetworkManager& net) { net.lcs_tgm_P_SNG_Ranking_End_REQ(tourNo, tableNo); });
+            NetworkManager::Instance().lcs_tgm_P_SNG_Ranking_Start_REQ(tourNo, tableNo, kFirstRow, kLastRow, _isClub);
+        });
     } else {
         _rankingStream.End();
         NetworkManager::Instance().lcs_tgm_P_SNG_Blinds_REQ(tourNo, tableNo);
