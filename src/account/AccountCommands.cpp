@@ -72,7 +72,8 @@ struct Cmd_P_Get_Balance_RES {
     static void Run(const P_Get_Balance_RES& info) {
         if (Failed("Cmd_P_Get_Balance_RES", info.errCd))
             return;
-        if (DesktopLink* desktop = DesktopLink::Current())
+        DesktopLink* desktop = DesktopLink::Current();
+        if (desktop)
             desktop->RelayToAllTables(info);
 
         const _s_balance& data = info.data;
@@ -83,15 +84,19 @@ struct Cmd_P_Get_Balance_RES {
         store(_e_currency::gold, data.gold, data.gold_seq);
         store(_e_currency::jewel, data.jewel, data.jewel_seq);
         store(_e_currency::ticket, data.ticket_cnt, data.ticket_cnt_seq);
-        SignalManager::Emit(stringSignalUpdateGold);
-        if (LobbyShopPopup* shop = LobbyShopPopup::Open())
-            shop->UpdateInfo();
-        if (auto* profile = PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
-            profile->SetCurrency();
-        // An answer about reward points tells them even when they are 0: left unsaid, the shop would go on showing
-        // the points that were just spent.
-        if (data.reward_point != 0 || info.currency == _e_currency::reword_point)
-            SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
+        // A table window only keeps the balances: the screens that tell them are the lobby's.
+        if (!desktop || !desktop->IsTableProcess()) {
+            SignalManager::Emit(stringSignalUpdateGold);
+            if (LobbyShopPopup* shop = LobbyShopPopup::Open())
+                shop->UpdateInfo();
+            if (auto* profile =
+                    PopupManager::Instance().GetInstantiatePopup<LobbyProfilePopup>(PopupType::LobbyProfile))
+                profile->SetCurrency();
+            // An answer about reward points tells them even when they are 0: left unsaid, the shop would go on
+            // showing the points that were just spent.
+            if (data.reward_point != 0 || info.currency == _e_currency::reword_point)
+                SignalManager::Emit(stringSignalGetRPCount, {{"rewardPoint", data.reward_point}});
+        }
 
         if (info.club_no == 0 || info.currency != _e_currency::vt_chip)
             return;

@@ -77,7 +77,9 @@ public:
     void RelayToAllTables(MessageView message);
     // To the first table process that shows the table; to none for table 0.
     void RelayToTableNumber(uint32_t tableNumber, MessageView message);
-    // To every table process of the tournament.
+    // The same, when that process is connected: a table still starting gets nothing, and nothing waits for it.
+    void RelayToConnectedTableNumber(uint32_t tableNumber, MessageView message);
+    // To every table process of the tournament that is connected; one still starting gets nothing.
     void RelayToTournament(int32_t tournamentID, MessageView message);
     // To the table process that shows the table, else to the first of the tournament.
     void RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message);
@@ -87,7 +89,8 @@ public:
     // that the asking window's wait ends with it. The lobby alone says why: in a table process a refusal goes no
     // further (IsRefusalAtTable), and the lobby's box brings its window to the front (ShowRefusal).
     bool IsRefusalAtTable(_e_lcs_err_t code) const;
-    // ShowError, true when it showed a box; in the desktop lobby its window then comes to the front.
+    // ShowError, true when it showed a box; in the desktop lobby its window then comes to the front, or the box would
+    // open behind the table window that asked.
     static bool ShowRefusal(_e_lcs_err_t code, const QString& caller);
     // Lobby process: the table processes that have asked to stop that tournament since its last answer, in key
     // order. They are answered from here on. None in a table process.

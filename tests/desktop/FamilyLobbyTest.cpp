@@ -205,6 +205,80 @@ TEST_F(FamilyLobby, APlayerCountRankOrRewardReachesEveryConnectedTableOfTheTourn
     EXPECT_EQ(second->KeyOf(5012), 2);
 }
 
+// One that waits for a table still starting goes, at its turn, to the whole tournament as it is then, each copy under
+// its table's own key; the reward notes the entry at its arrival and again at its turn.
+TEST_F(FamilyLobby, APlayerCountRankOrRewardQueuedForAStartingTableGoesToTheWholeTournamentAtItsTurn) {
+    const auto watching = Connect(1);
+    const auto ring = Connect(3);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Forward(3, P_Table_Enter_Start_INFO{.table_no = 9});
+    Open(4);
+    Forward(4, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 33});
+    TournamentManager& tournaments = TournamentManager::Instance();
+    tournaments.AddRegistList(700, 33, 0, 1, 0);
+    Settle();
+
+    Forward(4, P_TGM_Player_Info{.reg_players = 40, .remain_players = 12});
+    Forward(4, P_TGM_Rank_INFO{.rank = 4});
+    Forward(4, P_TGM_Reward_NOTI{.re_entry_cnt = 3, .entry_no = 2});
+    Settle();
+    ASSERT_TRUE(tournaments.GetRegistInfo(700));
+    EXPECT_TRUE(tournaments.GetRegistInfo(700)->is_bust_out);
+    for (const int16_t id : {5012, 5013, 5017})
+        EXPECT_TRUE(watching->Heard(id).empty()) << id;
+
+    // Entered again meanwhile: the reward at its turn notes the entry out once more.
+    tournaments.UpdateRegistList(700, 3, 3, false);
+    const auto starting = Connect(4);
+    Settle();
+    for (const int16_t id : {5012, 5013, 5017}) {
+        EXPECT_EQ(watching->Heard(id).size(), 1u) << id;
+        EXPECT_EQ(watching->KeyOf(id), 1) << id;
+        EXPECT_EQ(starting->Heard(id).size(), 1u) << id;
+        EXPECT_EQ(starting->KeyOf(id), 4) << id;
+        EXPECT_TRUE(ring->Heard(id).empty()) << id;
+    }
+    EXPECT_TRUE(tournaments.GetRegistInfo(700)->is_bust_out);
+    EXPECT_EQ(tournaments.GetRegistInfo(700)->last_entry_no, 2);
+}
+
+// The tournament's information that the login server pushes goes to the windows that are up: a table still starting
+// gets none of it later.
+TEST_F(FamilyLobby, ATournamentsPushesReachNoTableStillStarting) {
+    const auto watching = Connect(1);
+    Forward(1, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 31});
+    Open(4);
+    Forward(4, P_Table_Enter_Start_INFO{.tournament_id = 700, .table_no = 33});
+    Open(5);
+    Forward(5, P_Table_Enter_Start_INFO{.tournament_id = 800, .table_no = 55});
+    Settle();
+
+    P_MTT_InGame_Ranking_Change_INFO ranking;
+    ranking.tour_no = 700;
+    FromLogin(ranking);
+    P_MTT_Prize_Change_INFO prizes;
+    prizes.tour_no = 700;
+    FromLogin(prizes);
+    P_SNG_Prize_Change_INFO sitAndGoPrizes;
+    sitAndGoPrizes.tour_no = 800;
+    sitAndGoPrizes.table_no = 55;
+    FromLogin(sitAndGoPrizes);
+    const auto starting = Connect(4);
+    const auto sitAndGo = Connect(5);
+    Settle();
+    EXPECT_EQ(watching->Heard(6209).size(), 1u);
+    EXPECT_EQ(watching->Heard(6212).size(), 1u);
+    for (const int16_t id : {6209, 6212})
+        EXPECT_TRUE(starting->Heard(id).empty()) << id;
+    EXPECT_TRUE(sitAndGo->Heard(6226).empty());
+
+    // Once up, they hear every push.
+    FromLogin(ranking);
+    FromLogin(sitAndGoPrizes);
+    EXPECT_EQ(starting->Heard(6209).size(), 1u);
+    EXPECT_EQ(sitAndGo->Heard(6226).size(), 1u);
+}
+
 // The table showed a wait when it sent the emoji; the answer that it may not ends that wait there.
 TEST_F(FamilyLobby, AnEmojiRefusedForWantOfASeatIsStillRelayed) {
     const auto table = Connect(1);

@@ -81,7 +81,7 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
     EXPECT_EQ(StacksOnScreen(slot), "0:1999996 3:1950000");
     driver.Run(R"~(tap _goHandHistoryButton
                   expect item_Summary_InsuranceResult[0] "Ann * -500 Payout 0"
-                  expect item_Summary_InsuranceResult[1] "* 0 Payout +19,999.96"
+                  expect item_Summary_InsuranceResult[1] "* -645.16 Payout +19,999.96"
                   wait 0.6
                   shot shots/history-insurance.png
                   tap _buttonDetail
@@ -91,6 +91,11 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
 
 TEST_F(Insurance, SkippedOrUnansweredItCostsNothing) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h");
+    // The banner that leads to the choice is over by then, but it stays until its time is up.
+    driver.Until("_buttonSkip");
+    const TablePopupController& host = *ViewOf(slot)->GetTablePopupController();
+    EXPECT_TRUE(host.IsShowPopup(PopupType::TableNotice));
+    driver.Until([&] { return !host.IsShowPopup(PopupType::TableNotice); }, "the banner's time", 2.5);
     driver.Run(R"(tap _buttonSkip
                   gone _buttonSkip 1
                   sandbox last P_AII_Propose_REQ isBuy=false premium=0

@@ -248,7 +248,7 @@ void RegisterTableSide() {
     OnTable<P_Table_Focus_REQ_PC>([](const auto&) { DesktopWindows::RaiseTableWindow(); }, true);
     OnTable<P_Table_Count_INFO_PC>([](const P_Table_Count_INFO_PC& message) {
         JQDebug::Log(kTableLog, "Recv_P_Table_Count_INFO_PC Count[{0}]", message.count);
-        DesktopWindows::SetArrangementEnabled(message.count > 1);
+        DesktopWindows::SetArrangementEnabled(message.count != 1);
     });
     OnTable<P_MTT_ReEntry_RES_PC>([](const auto&) {
         if (const auto table = TableInfoManager::Instance().GetTableInfo()) {

@@ -72,26 +72,47 @@ bool Record(int64_t gcKey, MessageView message) {
     return false;
 }
 
-// The player count, the rank and the reward go to every table of the tournament, once the addressed one is connected;
-// until then they wait in its queue alone.
-bool ToWholeTournament(int64_t gcKey, MessageView message) {
+// The lobby's record of the entry is out of date once the player's reward has come, whether the message goes on now
+// or later.
+void NoteReward(int64_t gcKey, MessageView message) {
     const auto* reward = As<P_TGM_Reward_NOTI>(message);
-    if (!reward && !As<P_TGM_Player_Info>(message) && !As<P_TGM_Rank_INFO>(message))
+    const relay::TableRecord* table = relay::FindTable(gcKey);
+    if (!reward || !table)
+        return;
+    TournamentManager& tournaments = TournamentManager::Instance();
+    if (tournaments.GetRegistInfo(table->tournamentID))
+        tournaments.UpdateRegistList(table->tournamentID, reward->entry_no, reward->re_entry_cnt, true);
+}
+
+// The connected tables of that table's tournament, in key order, with or without that table itself.
+std::vector<int64_t> TournamentTables(int64_t gcKey, bool itself) {
+    std::vector<int64_t> keys;
+    for (const int64_t key : relay::SameTournamentTables(gcKey)) {
+        const relay::TableRecord* table = relay::FindTable(key);
+        if (key == gcKey ? itself : table && table->connected)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+// The player count, the rank and the reward go to every connected table of the tournament, once the addressed one is
+// connected. Until then they wait in its queue, and at their turn they go to the whole tournament as it is then, the
+// reward's note of the entry taken again.
+bool ToWholeTournament(int64_t gcKey, MessageView message) {
+    if (!As<P_TGM_Reward_NOTI>(message) && !As<P_TGM_Player_Info>(message) && !As<P_TGM_Rank_INFO>(message))
         return false;
     const relay::TableRecord* table = relay::FindTable(gcKey);
-    if (reward && table) {
-        // The lobby's record of the entry is out of date whether the message goes on now or later.
-        TournamentManager& tournaments = TournamentManager::Instance();
-        if (tournaments.GetRegistInfo(table->tournamentID))
-            tournaments.UpdateRegistList(table->tournamentID, reward->entry_no, reward->re_entry_cnt, true);
-    }
-    if (!table || !table->connected)
+    if (!table)
         return false;
-    std::vector<int64_t> keys;
-    for (const int64_t key : relay::SameTournamentTables(gcKey))
-        if (const relay::TableRecord* other = relay::FindTable(key); key == gcKey || (other && other->connected))
-            keys.push_back(key);
-    ToTables(keys, message);
+    NoteReward(gcKey, message);
+    if (!table->connected) {
+        ToTableAtItsTurn(gcKey, message, [](int64_t key, MessageView again) {
+            NoteReward(key, again);
+            ToTables(TournamentTables(key, false), again);
+        });
+        return true;
+    }
+    ToTables(TournamentTables(gcKey, true), message);
     return true;
 }
 
@@ -123,7 +144,7 @@ void Ask(int16_t id, void (*ask)(NetworkManager&, int64_t gcKey, const Request&)
         if (decoded->gcKey != 0 && decoded->gcKey != gcKey)
             return JQDebug::LogErr(kLog, "Recv_{0}_PC names GCKey[{1}] from GCKey[{2}]", decoded->message.name,
                                    decoded->gcKey, gcKey);
-        JQDebug::Log(QString("Recv_%1_PC").arg(decoded->message.name), "GC Key[{0}]", gcKey);
+        JQDebug::Log(QString("Recv_%1_PC").arg(decoded->message.name), "[{0}]", gcKey);
         relay::detail::RunRequestHooks(gcKey, message);
         ask(NetworkManager::Instance(), gcKey, *static_cast<const Request*>(message.body.value));
     });

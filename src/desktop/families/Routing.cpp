@@ -60,6 +60,22 @@ void ToTables(const std::vector<int64_t>& keys, MessageView message) {
     }
 }
 
+void ToTableAtItsTurn(int64_t gcKey, MessageView message, relay::AtTurn atTurn) {
+    QByteArray body;
+    if (const relay::Entry* entry = Copy(gcKey, message, body)) {
+        relay::SendToTable(gcKey, entry->id, body, std::move(atTurn));
+        JQDebug::Log(kLog, "Send_{0}_PC GCKey[{1}]", entry->name, gcKey);
+    }
+}
+
+void ToConnectedTables(const std::vector<int64_t>& keys, MessageView message) {
+    std::vector<int64_t> connected;
+    for (const int64_t gcKey : keys)
+        if (const relay::TableRecord* table = relay::FindTable(gcKey); table && table->connected)
+            connected.push_back(gcKey);
+    ToTables(connected, message);
+}
+
 void ToAllTables(MessageView message) {
     QByteArray body;
     if (const relay::Entry* entry = Copy(0, message, body)) {
@@ -82,9 +98,16 @@ void DesktopLink::RelayToTableNumber(uint32_t tableNumber, MessageView message) 
         families::ToTables({gcKey}, message);
 }
 
+void DesktopLink::RelayToConnectedTableNumber(uint32_t tableNumber, MessageView message) {
+    if (!relay::IsLobbyProcess() || tableNumber == 0)
+        return;
+    if (const int64_t gcKey = relay::FindTableByNumber(tableNumber); gcKey != -1)
+        families::ToConnectedTables({gcKey}, message);
+}
+
 void DesktopLink::RelayToTournament(int32_t tournamentID, MessageView message) {
     if (relay::IsLobbyProcess() && tournamentID != 0)
-        families::ToTables(relay::TablesOfTournament(tournamentID), message);
+        families::ToConnectedTables(relay::TablesOfTournament(tournamentID), message);
 }
 
 void DesktopLink::RelayToTableOrTournament(uint32_t tableNumber, int32_t tournamentID, MessageView message) {

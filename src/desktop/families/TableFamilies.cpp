@@ -73,6 +73,9 @@ int32_t ClubOfTable(int64_t gcKey) {
 void RegisterTable() {
     for (const int16_t id : {6206, 6209, 6212, 6215, 6218, 6220, 6223, 6226, 6229, 6231})
         ApplyAfterOverlay(id);
+    // The answers to the window's going to the background and coming back.
+    for (const int16_t id : {4004, 4005})
+        ApplyAfterOverlay(id);
     // At a table window the answer to the end of a hand's playback ends a wait, and the player's stored options,
     // which answer nothing that the window asked, leave it be.
     ApplyAfterOverlay(2043);

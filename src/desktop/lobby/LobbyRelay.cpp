@@ -111,15 +111,23 @@ void LobbyRelay::SetupServer() {
 }
 
 // A message for a table that is connected and has nothing queued goes at once; anything else waits its turn.
-void LobbyRelay::Send(int64_t gcKey, int16_t id, const QByteArray& body) {
+void LobbyRelay::Send(int64_t gcKey, int16_t id, const QByteArray& body, relay::AtTurn atTurn) {
     LobbyTable* table = _tables.Find(gcKey);
     if (!table)
         return;
     RelayTiming::Sent(id, body);
-    if (table->connected && table->queue.empty())
-        _server.Send(table->connection, id, body);
-    else
-        table->queue.push_back({id, body});
+    if (!table->connected || !table->queue.empty())
+        return table->queue.push_back({id, body, std::move(atTurn)});
+    if (atTurn)
+        RunAtTurn(gcKey, {id, body, std::move(atTurn)});
+    // What runs at its turn may have ended the table.
+    if (const LobbyTable* still = _tables.Find(gcKey); still && still->connected)
+        _server.Send(still->connection, id, body);
+}
+
+void LobbyRelay::RunAtTurn(int64_t gcKey, const RelayFrame& frame) {
+    if (const auto decoded = relay::Decode(frame.id, frame.body))
+        frame.atTurn(gcKey, decoded->message.message);
 }
 
 void LobbyRelay::SendToAll(int16_t id, const QByteArray& body) {
@@ -135,12 +143,24 @@ void LobbyRelay::FixedUpdate() {
     // The held tables open together once each has its answer, or has been dropped.
     if (_heldTotal > 0 && _heldAnswered > 0 && !IsOpeningATable())
         StartHeldTables();
-    for (auto& [key, table] : _tables.All()) {
-        if (!table.connected || table.queue.empty())
+    std::vector<int64_t> keys;
+    for (const auto& [key, table] : _tables.All())
+        if (table.connected && !table.queue.empty())
+            keys.push_back(key);
+    // What a message runs at its turn may send to the other tables, and even end one.
+    for (const int64_t key : keys) {
+        LobbyTable* table = _tables.Find(key);
+        if (!table || !table->connected || table->queue.empty())
             continue;
-        const RelayFrame next = std::move(table.queue.front());
-        table.queue.pop_front();
-        _server.Send(table.connection, next.id, next.body);
+        const RelayFrame next = std::move(table->queue.front());
+        table->queue.pop_front();
+        if (next.atTurn) {
+            RunAtTurn(key, next);
+            table = _tables.Find(key);
+            if (!table || !table->connected)
+                continue;
+        }
+        _server.Send(table->connection, next.id, next.body);
     }
 }
 
@@ -159,9 +179,10 @@ bool LobbyRelay::Forward(int64_t gcKey, MessageView message) {
         JQDebug::LogErr(kLog, "No relay for message [{0}] GCKey[{1}]", message.header->message_id(), gcKey);
         return true;
     }
-    if (const auto body = relay::Encode(*entry, gcKey, message))
+    if (const auto body = relay::Encode(*entry, gcKey, message)) {
         Send(gcKey, entry->id, *body);
-    else
+        JQDebug::Log(kLog, "Send_{0}_PC [{1}]", entry->name, gcKey);
+    } else
         JQDebug::LogErr(kLog, "Send_{0}_PC cannot be written [{1}]", entry->name, gcKey);
     return true;
 }

@@ -36,7 +36,7 @@ public:
     quint16 Port() const { return _server.Port(); }
     TableRegistry& Registry() { return _tables; }
 
-    void Send(int64_t gcKey, int16_t id, const QByteArray& body);
+    void Send(int64_t gcKey, int16_t id, const QByteArray& body, relay::AtTurn atTurn = {});
     void SendToAll(int16_t id, const QByteArray& body);
     // Ends a table's process and forgets the table.
     bool Remove(int64_t gcKey);
@@ -77,6 +77,7 @@ private:
     void OnConnectionLost(int connection);
     void Handshake(int connection, QByteArrayView body);
     void Welcome(LobbyTable& table);
+    void RunAtTurn(int64_t gcKey, const RelayFrame& frame);
     void PassRequest(const LobbyTable& table, int16_t id, QByteArrayView body);
 
     void StartTable(int64_t gcKey, double delay);

@@ -18,6 +18,7 @@ inline constexpr int kMostTables = 8;
 struct RelayFrame {
     int16_t id;
     QByteArray body;
+    relay::AtTurn atTurn; // none for most
 };
 
 struct LobbyTable : relay::TableRecord {

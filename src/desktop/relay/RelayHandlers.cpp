@@ -62,6 +62,11 @@ void SendToTable(int64_t gcKey, int16_t id, const QByteArray& body) {
         lobby->Send(gcKey, id, body);
 }
 
+void SendToTable(int64_t gcKey, int16_t id, const QByteArray& body, AtTurn atTurn) {
+    if (desktop::LobbyRelay* lobby = desktop::LobbyRelay::Current())
+        lobby->Send(gcKey, id, body, std::move(atTurn));
+}
+
 void SendToAllTables(int16_t id, const QByteArray& body) {
     if (desktop::LobbyRelay* lobby = desktop::LobbyRelay::Current())
         lobby->SendToAll(id, body);

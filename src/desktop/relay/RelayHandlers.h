@@ -38,6 +38,10 @@ void SetTableHandler(int16_t id, Handler); // table process: from the lobby proc
 // Lobby process. A table that is not connected yet keeps what is sent to it in its queue; a key with no table at all
 // (never opened, or closed) drops it. Messages for a connected table wait behind what its queue still holds.
 void SendToTable(int64_t gcKey, int16_t id, const QByteArray& body);
+// The same, and `atTurn` runs with the key and the message again just before it goes to the table: at once for a
+// connected table with nothing queued, else when its turn in the queue comes (it is then read from the body again).
+using AtTurn = std::function<void(int64_t gcKey, MessageView message)>;
+void SendToTable(int64_t gcKey, int16_t id, const QByteArray& body, AtTurn atTurn);
 // Only to the tables that are connected now.
 void SendToAllTables(int16_t id, const QByteArray& body);
 // Table process. Nothing happens when the lobby is not connected.

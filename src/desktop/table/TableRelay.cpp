@@ -37,6 +37,7 @@ TableRelay::TableRelay() {
     _client.onMessage = [this](int16_t id, const QByteArray& body) {
         // The handshake goes as soon as the window has its handle, and the lobby may have the table's first messages
         // waiting already, as for a held table after a re-login: those wait here until the table's scene is made.
+        // Applied before it, they would find no table, and the table's first state would be lost.
         if (_early.empty() && !Scenes::IsLoading())
             Take(id, body);
         else

@@ -50,7 +50,8 @@ void Change(const M& info) {
 }
 
 // Where the desktop edition's lobby sends a message that table processes show too, before it shows it itself: to every
-// table of the message's tournament, or to the one of its sit-and-go table.
+// table of the message's tournament, or to the one of its sit-and-go table. A table whose process is still starting
+// gets none of them: it asks for what it shows once it is up.
 struct ToTournament {
     template <class M>
     static void Relay(DesktopLink& desktop, const M& info) {
@@ -60,7 +61,7 @@ struct ToTournament {
 struct ToTable {
     template <class M>
     static void Relay(DesktopLink& desktop, const M& info) {
-        desktop.RelayToTableNumber(static_cast<uint32_t>(info.table_no), info);
+        desktop.RelayToConnectedTableNumber(static_cast<uint32_t>(info.table_no), info);
     }
 };
 

@@ -53,7 +53,9 @@ protected:
         JQDebug::Log(operation, text, values...);
     }
 
-    // A desktop table process asks through the lobby process, which takes the answer: it has nothing to wait for.
+    // A desktop table process asks through the lobby process, which takes the answer: it has nothing to wait for. A
+    // refused start never comes back to the table, whose overlay would stay until its time-out and then blame the
+    // connection.
     static Overlay SpinnerOutsideTableProcess() { return OutsideTableProcess(Overlay::Spinner); }
     static Overlay OutsideTableProcess(Overlay overlay);
 };

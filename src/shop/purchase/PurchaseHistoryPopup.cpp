@@ -24,7 +24,7 @@ public:
         line("rp_shop_price", entry.price);
         line("rp_shop_order_date", entry.time);
         line("rp_shop_email", entry.email);
-        _textItemExplain.SetText(text.chopped(1));
+        _textItemExplain.SetText(text);
         if (entry.state == 2 || entry.state == 1) {
             _goApplying.SetActive(entry.state == 1);
             _goComplete.SetActive(entry.state == 2);

@@ -121,6 +121,8 @@ public:
                 return false;
             _textCount.SetActive(false);
             _textTicketCount.SetActive(true);
+            // A day that the table has no entry for (a table shorter than the count of days) shows no text: the day's
+            // entry would be read from outside the table.
             const bool known = day >= 1 && day <= table->size();
             _textTicketCount.SetText(known ? table->at(day - 1)["ticket"].toString() : QString());
         } else if (const QString icon = IconOf(kind); !icon.isEmpty()) {

@@ -103,7 +103,7 @@ Dialog {
             heading: "shop_title_confirm"
 
             ItemPicture { objectName: "_imagePurchaseItem"; sprite: "shop/rp_1" }
-            Label { objectName: "_textItemName"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            NamePlate { labelName: "_textItemName"; Layout.alignment: Qt.AlignHCenter }
             Message { objectName: "_textItemDesc"; role: Theme.Caption }
             Paragraph { objectName: "_textItemPurchaseString"; Layout.fillWidth: true; centered: true }
             buttons: [
@@ -186,7 +186,7 @@ Dialog {
             heading: "shop_title_confirm"
 
             ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
-            Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            NamePlate { labelName: "_textTicket"; Layout.alignment: Qt.AlignHCenter }
             Paragraph { objectName: "_textPurchaseString"; Layout.fillWidth: true; centered: true }
             buttons: [
                 Button { objectName: "_buttonClose"; term: "common_cancel" },
@@ -204,7 +204,7 @@ Dialog {
             heading: "shop_title_success"
 
             ItemPicture { objectName: "_imageTicket"; sprite: "shop/rp_4" }
-            Label { objectName: "_textTicket"; Layout.fillWidth: true; role: Theme.Heading; centered: true }
+            NamePlate { labelName: "_textTicket"; Layout.alignment: Qt.AlignHCenter }
             Message { objectName: "_textPurchaseString" }
             buttons: Button { objectName: "_buttonOK"; term: "common_ok"; kind: Theme.Primary }
         }

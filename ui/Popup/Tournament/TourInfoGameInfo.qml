@@ -15,15 +15,18 @@ VStack {
     component Line: Item {
         property alias term: caption.term
         default property alias content: right.data
+        // A value too wide to stand beside its caption goes on a line of its own below it.
+        readonly property bool wraps: right.width > width - caption.contentWidth - Theme.gap
 
         Layout.fillWidth: true
-        implicitHeight: 56
+        implicitHeight: wraps ? 112 : 56
 
-        Label { id: caption; width: parent.width * 0.4; height: parent.height; color: Theme.secondary; fit: true }
+        Label { id: caption; width: parent.width * 0.4; height: 56; color: Theme.secondary; fit: true }
         Row {
             id: right
             x: parent.width - width
-            height: parent.height
+            y: parent.wraps ? 56 : 0
+            height: 56
             spacing: 8
         }
     }

@@ -234,6 +234,9 @@ void Cmd_P_Table_Enter_Complete_INFO::Run(const P_Table_Enter_Complete_INFO& inf
     // table without a club that is a request that the server refuses, so none goes.
     else if (!failed && table && !(desktop && desktop->IsTableProcess() && table->clubNumber == 0))
         NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table->clubNumber);
+    // A table window's wait ends once its entry is complete.
+    if (desktop && desktop->IsTableProcess())
+        PopupManager::Instance().HideLoadingUI();
 }
 
 void Cmd_P_Table_Leave_Complete_INFO::Run(const P_Table_Leave_Complete_INFO&, int64_t gcKey, Command*) {
