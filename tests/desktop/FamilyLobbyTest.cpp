@@ -639,6 +639,40 @@ TEST_F(FamilyLobby, ATableWindowsRequestWaitsInTheLobbyWindowAsTheLobbysOwnWould
     EXPECT_EQ(servers.registrationKey, key);
 }
 
+// The host's poll from a table window ends whatever wait the lobby window is in, and its time-out with it, as it
+// arrives: also one that cannot be read, or that names another table and so goes no further.
+TEST_F(FamilyLobby, TheHostsPollFromATableWindowEndsTheLobbysWait) {
+    constexpr int64_t key = 3;
+    const auto table = Connect(key);
+    Settle();
+    const P_Club_Autho_RegiReq_REQ poll{.tour_no = 800, .table_no = 55};
+    struct Case {
+        const char* what;
+        QByteArray body;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"its own", *relay::Encode(*relay::Find(9005), key, poll), true},
+        {"unreadable", relay::WriteKeyOnly(key), false},
+        {"another table's", *relay::Encode(*relay::Find(9005), key + 1, poll), false},
+    };
+    PopupManager& popups = PopupManager::Instance();
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.05);
+        // Another request of the lobby window's, still unanswered.
+        popups.ShowLoadingUIWaitingForResponse(20, false);
+        servers.sent.clear();
+        table->client.Send(9005, sent.body);
+        ASSERT_TRUE(UntilReal([&] { return !popups.IsShowLoadingUI(); }));
+        Settle();
+        EXPECT_EQ(servers.sent.size(), sent.asks ? 1u : 0u);
+        driver.Wait(21);
+        EXPECT_FALSE(popups.IsMessageBoxUp());
+    }
+}
+
 // Every open table window learns of a club joined or left, not only the windows opened after it.
 TEST_F(FamilyLobby, AJoinedOrLeftClubReachesEveryTableWindow) {
     const auto one = Connect(1);

@@ -71,14 +71,15 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
                   until "+19,999.96" 10
                   wait 0.3
                   shot shots/insurance-paid.png)~");
-    driver.Until([&] { return StacksOnScreen(slot) == "0:1999996 3:0"; }, "the pay-out in the stack", 2);
+    // The payout comes less its own premium, which is due all the same.
+    driver.Until([&] { return StacksOnScreen(slot) == "0:1935480 3:0"; }, "the pay-out in the stack", 2);
 
     // Now Ann leads, and insures the river.
     driver.Run(R"(until "Waiting for the insurance*" 15
                   shot shots/insurance-waiting.png
                   gone "Waiting for the insurance*" 4)");
     AwaitEndOfHand(701);
-    EXPECT_EQ(StacksOnScreen(slot), "0:1999996 3:1950000");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1935480 3:1950000");
     driver.Run(R"~(tap _goHandHistoryButton
                   expect item_Summary_InsuranceResult[0] "Ann * -500 Payout 0"
                   expect item_Summary_InsuranceResult[1] "* -645.16 Payout +19,999.96"
@@ -112,14 +113,15 @@ TEST_F(Insurance, SkippedOrUnansweredItCostsNothing) {
 
 TEST_F(Insurance, APremiumLostOnTheTurnMakesRiverCoverMandatory) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h");
+    // The cover wins back the 625 lost and its own premium: 41.67 x 16 - 41.67 >= 625.
     driver.Run(R"(tap _btnBuyPremium
-                  expect _textMandatoryPremium "Mandatory premium: 39.07"
+                  expect _textMandatoryPremium "Mandatory premium: 41.67"
                   shot shots/insurance-mandatory.png
                   tap _buttonSkip
                   gone _buttonSkip 1
-                  until "Mandatory premium: 39.07" 1)");
+                  until "Mandatory premium: 41.67" 1)");
     AwaitEndOfHand(701);
-    EXPECT_EQ(StacksOnScreen(slot), "0:1933593 3:0");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1933333 3:0");
 }
 
 TEST_F(Insurance, TakesTheSidePotAfterTheMainPotOnOneCountdown) {
