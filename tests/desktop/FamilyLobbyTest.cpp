@@ -547,7 +547,7 @@ TEST_F(FamilyLobby, ATablesRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) 
         EXPECT_EQ((onTunnel ? servers.toTables : servers.toLogin).front().toHex(), expected.toHex());
         EXPECT_EQ(popups.IsShowLoadingUI(), waits);
     };
-    const auto atTable = [&](int16_t id, const auto& made, bool waits = true) { expect(id, made, true, waits); };
+    const auto atTable = [&](int16_t id, const auto& made) { expect(id, made, true, true); };
     const auto atLogin = [&](int16_t id, const auto& made) { expect(id, made, false, true); };
     const P_Gps_info gps{.gpsTy = _e_gps::gps, .latitude = 37.5, .longititude = 127.25};
     atTable(6001, P_Seat_REQ{._byte_isAdd = 1, ._byte_seatIdx = 3, ._byte_actSeatState = SD_SITOUT, .gps = gps});
@@ -560,7 +560,7 @@ TEST_F(FamilyLobby, ATablesRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) 
                                            .param1 = 30});
     atTable(6007, P_Registration_REQ{.tournament_id = 800, .table_no = 55, ._cnt = 2, ._ticket = 1, .gps = gps});
     atTable(6008, P_Call_Time_Start_REQ{});
-    atTable(6009, P_Club_Auth_Buyin_List_REQ{}, false);
+    atTable(6009, P_Club_Auth_Buyin_List_REQ{});
     atTable(6010, P_Club_Auth_Buyin_Process_REQ{.userNo = 1004, .tbSessionNo = 12, .isAuth = true});
     atTable(6011, P_Hnd_Hst_List_REQ{});
     atTable(6011, P_Hnd_Hst_List_REQ{.stage_no_list = {90001, 90002}});
