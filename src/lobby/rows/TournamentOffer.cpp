@@ -1,6 +1,7 @@
 #include "lobby/rows/TournamentOffer.h"
 
 #include "engine/services/Terms.h"
+#include "framework/Saturating.h"
 #include "framework/text/TimeText.h"
 #include "tournament/TournamentManager.h"
 
@@ -16,18 +17,20 @@ bool OffersLateRegistration(const _s_list_info& tournament) {
 
 constexpr int64_t kMsInSecond = 1000;
 
+// The times are the server's, and so is the clock's offset: one at the far end of the range stops there rather than
+// wrapping round to the other.
 int64_t Ms(int64_t unixSeconds) {
-    return unixSeconds * kMsInSecond;
+    return SaturatingMul(unixSeconds, kMsInSecond);
 }
 
 // Whole seconds from one moment to the other, cut after the subtraction: cut before it, now would lose its fraction
 // and every count would read up to a second high.
 int64_t SecondsBetween(int64_t fromMs, int64_t toMs) {
-    return (toMs - fromMs) / kMsInSecond;
+    return SaturatingSub(toMs, fromMs) / kMsInSecond;
 }
 
 int64_t LateRegistrationEndMs(const _s_list_info& tournament) {
-    return Ms(int64_t{tournament.time_start} + tournament.lr_time);
+    return Ms(SaturatingAdd(int64_t{tournament.time_start}, tournament.lr_time));
 }
 
 // Open while its end is not earlier than now, to the millisecond.

@@ -71,12 +71,15 @@ constexpr int64_t kStepMs = 100;
 // second has not turned would write what is already shown, so the refresher sleeps through those and takes the first
 // step after the turn. A still lobby can then rest between the turns. A change of language reaches the line at once
 // (Awake).
+// Now follows the server's clock, which may jump to either end of the range between the fill and a step: the sums stop
+// at its limits, and the wait at the longest that a step can be from now.
 double UntilStepAfterTurn(int64_t filledMs) {
     const int64_t nowMs = NowMs();
-    const int64_t turnMs = nowMs - (nowMs % 1000 + 1000) % 1000 + 1000;
-    const int64_t firstMs = filledMs + kFirstStepMs;
-    const int64_t steps = turnMs <= firstMs ? 0 : (turnMs - firstMs + kStepMs - 1) / kStepMs;
-    return double(firstMs + steps * kStepMs - nowMs) / 1000;
+    const int64_t turnMs = SaturatingAdd(SaturatingSub(nowMs, (nowMs % 1000 + 1000) % 1000), 1000);
+    const int64_t firstMs = SaturatingAdd(filledMs, kFirstStepMs);
+    const int64_t steps = turnMs <= firstMs ? 0 : SaturatingAdd(SaturatingSub(turnMs, firstMs), kStepMs - 1) / kStepMs;
+    const int64_t untilMs = SaturatingSub(SaturatingAdd(firstMs, SaturatingMul(steps, kStepMs)), nowMs);
+    return double(std::clamp<int64_t>(untilMs, 0, 1000 + kStepMs)) / 1000;
 }
 
 } // namespace
