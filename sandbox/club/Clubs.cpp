@@ -90,17 +90,14 @@ void Clubs::InstallDirectory() {
     _world.ledger.Counts([this](Census& census) {
         for (const Club& club : state.clubs) {
             census.Add(club.pool, [&] { return "the pool of club " + club.name; });
-            std::vector<const ClubMember*> holders;
-            for (const ClubMember& member : club.members)
-                holders.push_back(&member);
-            for (const ClubMember& member : club.leavers)
-                holders.push_back(&member);
-            for (const ClubMember* member : holders) {
-                census.Add(member->chips,
-                           [&] { return QString("the chips of %1 in club %2").arg(member->who.nickname, club.name); });
-                census.Add(member->agentChips,
-                           [&] { return QString("the credit of %1 in club %2").arg(member->who.nickname, club.name); });
-            }
+            const auto count = [&](const ClubMember& member) {
+                census.Add(member.chips,
+                           [&] { return QString("the chips of %1 in club %2").arg(member.who.nickname, club.name); });
+                census.Add(member.agentChips,
+                           [&] { return QString("the credit of %1 in club %2").arg(member.who.nickname, club.name); });
+            };
+            std::ranges::for_each(club.members, count);
+            std::ranges::for_each(club.leavers, count);
         }
     });
     _world.addClubBalances = [this](const Account& account, int32_t clubNo, _s_balance& balance) {

@@ -101,8 +101,8 @@ public:
         } else if (Club* club = _clubs.state.Find(paid != _results.end() ? paid->second.clubNo : _option.club_no)) {
             FromSeat(seat.index, club->pool, chips, "a former member's seat paid into the pool");
         }
-        if (const auto found = _results.find(seat.who.userNo); found != _results.end())
-            found->second.paidOut += chips;
+        if (paid != _results.end())
+            paid->second.paidOut += chips;
     }
 
     void HandClosed(Table&) override {

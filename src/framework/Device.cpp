@@ -5,8 +5,9 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "framework/JQDebug.h"
+#include <QCoreApplication>
+#include <QHostInfo>
 #include <QLocale>
-#include <QNetworkInterface>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -14,27 +15,27 @@ namespace {
 
 using enum QLocale::Language;
 
-// Servers store these codes, which follow the language's own: Arabic keeps AR, Catalan CA, Estonian ET, Indonesian IN,
-// Slovenian SL and Swedish SV, though those name other countries.
+// Servers store these codes, so Arabic keeps AR and Catalan CA, though those name other countries. Estonian,
+// Indonesian, Slovenian and Swedish give their own countries, not Ethiopia, India, Sierra Leone and El Salvador.
 constexpr std::pair<QLocale::Language, const char*> kCountryOfLanguage[] = {
     {Afrikaans, "ZA"},       {Arabic, "AR"},
     {Belarusian, "BY"},      {Bulgarian, "BG"},
     {Catalan, "CA"},         {Chinese, "CN"},
     {Croatian, "HR"},        {Czech, "CZ"},
     {Danish, "DK"},          {Dutch, "NL"},
-    {Estonian, "ET"},        {Finnish, "FI"},
+    {Estonian, "EE"},        {Finnish, "FI"},
     {French, "FR"},          {German, "DE"},
     {Greek, "GR"},           {Hebrew, "IL"},
     {Hungarian, "HU"},       {Icelandic, "IS"},
-    {Indonesian, "IN"},      {Italian, "IT"},
+    {Indonesian, "ID"},      {Italian, "IT"},
     {Japanese, "JP"},        {Korean, "KR"},
     {Latvian, "LV"},         {Lithuanian, "LT"},
     {NorwegianBokmal, "NO"}, {NorwegianNynorsk, "NO"},
     {Polish, "PL"},          {Portuguese, "PT"},
     {Romanian, "RO"},        {Russian, "RU"},
     {Serbian, "HR"},         {Slovak, "SK"},
-    {Slovenian, "SL"},       {Spanish, "ES"},
-    {Swedish, "SV"},         {Thai, "TH"},
+    {Slovenian, "SI"},       {Spanish, "ES"},
+    {Swedish, "SE"},         {Thai, "TH"},
     {Turkish, "TR"},         {Ukrainian, "UA"},
     {Vietnamese, "VN"},
 };
@@ -86,13 +87,37 @@ QString GetDeviceCID() {
     return Preferences::GetString(key);
 }
 
-// From the interfaces: resolving the host's own name can stall the frame for seconds.
+namespace {
+
+// The last IPv4 address that the device's own host name resolves to.
+QString LastIPv4(const QHostInfo& answer) {
+    QString found = "127.0.0.1";
+    for (const QHostAddress& address : answer.addresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            found = address.toString();
+    if (answer.error() != QHostInfo::NoError)
+        JQDebug::LogErr("GetMyIP", "Exception caught!!! [{0}] / [{1}]", QHostInfo::localHostName(),
+                        answer.errorString());
+    return found;
+}
+
+std::optional<QString>& ResolvedIP() {
+    static std::optional<QString> resolved;
+    return resolved;
+}
+
+} // namespace
+
+void ResolveMyIP() {
+    QHostInfo::lookupHost(QHostInfo::localHostName(), qApp,
+                          [](const QHostInfo& answer) { ResolvedIP() = LastIPv4(answer); });
+}
+
 QString GetMyIP() {
-    QHostAddress found(QHostAddress::LocalHost);
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            found = address;
-    return found.toString();
+    // Resolving the name can take seconds, so ResolveMyIP has asked ahead, away from the frame.
+    if (!ResolvedIP())
+        ResolvedIP() = LastIPv4(QHostInfo::fromName(QHostInfo::localHostName()));
+    return *ResolvedIP();
 }
 
 int GetNationalCodeBySystemLanguage() {

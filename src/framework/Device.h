@@ -23,8 +23,10 @@ QString GetAppVersion();
 
 // A random id that is kept with the preferences. It is all that signs a guest in, so it is never logged.
 QString GetDeviceCID();
-// The device's own IPv4 address, or 127.0.0.1.
+// The last IPv4 address that the device's own host name resolves to, or 127.0.0.1.
 QString GetMyIP();
+// Resolves the host name ahead of GetMyIP, which then does not wait for it.
+void ResolveMyIP();
 
 // A national code is a position in Countries::all.
 int GetNationalCodeBySystemLanguage();

@@ -74,13 +74,14 @@ const char* FindTerm(std::span<const FixedTerm> terms, int32_t code) {
 }
 
 QString TextOf(int32_t code, const QString& name, std::span<const FixedTerm> fixed, std::span<const int32_t> byNumber) {
+    const QString number = QString::number(code);
     if (const char* term = FindTerm(fixed, code))
         return Terms::Get(term);
+    if (Contains(byNumber, code))
+        return Terms::Get(number);
     // Formatted, because "redis_error" is both an enumerator and the web API's term, which takes the code.
-    if (!Contains(byNumber, code) && Terms::Has(name))
+    if (Terms::Has(name))
         return Terms::Format(name, code);
-    const QString number = QString::number(code);
-    // A number term missing from the language file gives the generic text too: a player never sees a bare key.
     return Terms::Has(number) ? Terms::Get(number) : GlobalFunction::GetErrorString(code);
 }
 

@@ -202,16 +202,7 @@ void PopupManager::ShowLoadingUIWaitingForResponse(double seconds, bool spinner)
     // A table process of the desktop edition keeps this time-out too, though there the answer that its lobby relays is
     // what ends the wait: a request that the lobby never answers, or one sent while the link was going, would
     // otherwise leave the overlay locking the window for good. Its OK starts no reconnect there (OnConfirmTimeout).
-    WaitForResponse(seconds);
-}
-
-void PopupManager::WaitForResponse(double seconds) {
     Invoke(kResponseTimeout, seconds, [this] { Timeout(); });
-}
-
-void PopupManager::EndUnseenWait() {
-    if (!IsShowLoadingUI())
-        CancelInvoke(kResponseTimeout);
 }
 
 void PopupManager::ShowLoadingUIWithTimeOut(double seconds) {

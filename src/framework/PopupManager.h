@@ -51,10 +51,6 @@ public:
     void ShowLoadingUI(bool lock = false);
     // After that long without a hide, gives way to a box that says so. Without the spinner it is unseen, but blocks.
     void ShowLoadingUIWaitingForResponse(double seconds, bool spinner = true);
-    // The same time-out and box, with nothing shown or blocked meanwhile; a hide ends it as it ends the overlay.
-    void WaitForResponse(double seconds);
-    // Ends a wait that shows nothing; while an overlay is up, its own answer ends the wait.
-    void EndUnseenWait();
     // Goes away by itself, with no message.
     void ShowLoadingUIWithTimeOut(double seconds);
     // Takes effect a frame later at the earliest, so it also ends a show made in this frame.

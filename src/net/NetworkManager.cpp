@@ -9,6 +9,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Settings.h"
 #include "engine/services/Terms.h"
+#include "framework/Device.h"
 #include "framework/JQDebug.h"
 #include "framework/PopupManager.h"
 #include "net/CommandManager.h"
@@ -113,6 +114,8 @@ void NetworkManager::AwaitTableAnswer(int64_t gcKey) {
 }
 
 void NetworkManager::Connect(const QString& ip, int port, bool showLoading) {
+    // The login that follows the handshake names the device's address.
+    GlobalFunction::ResolveMyIP();
     _net->ls_create(ip, port);
     JQDebug::Log(kLog, "Connect {0}", ErrorName(_net->ls_connect()));
     if (showLoading)

@@ -183,9 +183,10 @@ void NetworkManager::OnRelayDisconnected(int64_t gcKey, bool isSocketClose) {
     if (!desktop && !hooks.tables.hasTable(gcKey))
         return;
 
-    // A re-entry is asked first: its view waits for the new table, which the club's home would cover.
+    // The club's home opens first, then a tournament's re-entry takes the slot; either may keep the view.
+    const bool keptForClub = hooks.clubs.keepsClosedTable(gcKey);
     const bool reEntry = hooks.tournaments.continueReEntry(gcKey);
-    const bool keepsView = reEntry || hooks.clubs.keepsClosedTable(gcKey);
+    const bool keepsView = keptForClub || reEntry;
     if (!keepsView && desktop)
         desktop->RemoveProcess(gcKey);
     // The table's window stays for the re-entry, and may show its tournament going on.

@@ -110,9 +110,7 @@ void Veltrane_PacketProcess::Dispatch(uint32_t id, QByteArrayView bytes, std::op
         return;
     const Row& row = found->second;
 
-    if (const OverlayRule rule = overlay.value_or(row.overlay); rule == OverlayRule::EndsUnseenWait)
-        PopupManager::Instance().EndUnseenWait();
-    else if (rule != OverlayRule::Keep)
+    if (const OverlayRule rule = overlay.value_or(row.overlay); rule != OverlayRule::Keep)
         PopupManager::Instance().HideLoadingUI(false, rule == OverlayRule::HideAfterHalfSecond ? 0.5 : 0);
 
     std::unique_ptr<Command> command = row.read(row.run, bytes, channel->tunnelled);

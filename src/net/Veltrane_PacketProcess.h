@@ -26,9 +26,7 @@
 #include <memory>
 
 // What the arrival of a message does to the loading overlay, even if the message then cannot be read.
-// EndsUnseenWait: the answer to a request sent with no overlay ends that request's wait, and leaves alone the overlay
-// of another request that is still waiting for its own answer.
-enum class OverlayRule { Keep, Hide, HideAfterHalfSecond, EndsUnseenWait };
+enum class OverlayRule { Keep, Hide, HideAfterHalfSecond };
 
 enum class Queueing {
     InOrder,

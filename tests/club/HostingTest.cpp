@@ -137,9 +137,9 @@ TEST(ClubHosting, ATablesApprovalSwitchMovesWhatTheTableShows) {
     EXPECT_TRUE(Toggle(driver.Until("_toggleAuthorizedBuyin")).IsOn());
 }
 
-// A ring table's host asks for the waiting buy-ins every 3 s. Each ask waits for its answer, as any request does, but
-// covers nothing meanwhile: answered, nothing is seen; unanswered, the player is told after 20 s.
-TEST(ClubHosting, TheHostsPollWaitsForItsAnswerUncovered) {
+// A ring table's host asks for the waiting buy-ins every 3 s. Each ask waits for its answer under the overlay that
+// shows nothing and takes every tap: answered, nothing is seen; unanswered, the player is told after 20 s.
+TEST(ClubHosting, TheHostsPollWaitsForItsAnswerUnderTheUnseenOverlay) {
     Driver driver;
     driver.Run(R"(include club_host_game
                   sandbox table-hold last
@@ -155,9 +155,10 @@ TEST(ClubHosting, TheHostsPollWaitsForItsAnswerUncovered) {
                   gone "The server is not responding*" 0
                   sandbox silent P_Club_Auth_Buyin_List_REQ
                   wait 3.5
-                  gone _loadingPopup 0
-                  tap _transformMenuButton
-                  until _buttonHostSetting
-                  key Escape
+                  until _loadingPopup 0
+                  gone _goLoadingImage 0
+                  poke _transformMenuButton
+                  wait 0.5
+                  gone _buttonHostSetting 0
                   until "The server is not responding*" 20)");
 }

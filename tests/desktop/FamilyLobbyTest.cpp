@@ -547,7 +547,7 @@ TEST_F(FamilyLobby, ATablesRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) 
         EXPECT_EQ((onTunnel ? servers.toTables : servers.toLogin).front().toHex(), expected.toHex());
         EXPECT_EQ(popups.IsShowLoadingUI(), waits);
     };
-    const auto atTable = [&](int16_t id, const auto& made, bool waits = true) { expect(id, made, true, waits); };
+    const auto atTable = [&](int16_t id, const auto& made) { expect(id, made, true, true); };
     const auto atLogin = [&](int16_t id, const auto& made) { expect(id, made, false, true); };
     const P_Gps_info gps{.gpsTy = _e_gps::gps, .latitude = 37.5, .longititude = 127.25};
     atTable(6001, P_Seat_REQ{._byte_isAdd = 1, ._byte_seatIdx = 3, ._byte_actSeatState = SD_SITOUT, .gps = gps});
@@ -560,7 +560,7 @@ TEST_F(FamilyLobby, ATablesRequestGoesOutAsMadeAndTheLobbyWaitsForItsAnswerToo) 
                                            .param1 = 30});
     atTable(6007, P_Registration_REQ{.tournament_id = 800, .table_no = 55, ._cnt = 2, ._ticket = 1, .gps = gps});
     atTable(6008, P_Call_Time_Start_REQ{});
-    atTable(6009, P_Club_Auth_Buyin_List_REQ{}, false);
+    atTable(6009, P_Club_Auth_Buyin_List_REQ{});
     atTable(6010, P_Club_Auth_Buyin_Process_REQ{.userNo = 1004, .tbSessionNo = 12, .isAuth = true});
     atTable(6011, P_Hnd_Hst_List_REQ{});
     atTable(6011, P_Hnd_Hst_List_REQ{.stage_no_list = {90001, 90002}});
@@ -637,6 +637,40 @@ TEST_F(FamilyLobby, ATableWindowsRequestWaitsInTheLobbyWindowAsTheLobbysOwnWould
     popups.HideLoadingUI(true);
     // The registration is the table's own, whatever slot its body names.
     EXPECT_EQ(servers.registrationKey, key);
+}
+
+// The host's poll from a table window ends whatever wait the lobby window is in, and its time-out with it, as it
+// arrives: also one that cannot be read, or that names another table and so goes no further.
+TEST_F(FamilyLobby, TheHostsPollFromATableWindowEndsTheLobbysWait) {
+    constexpr int64_t key = 3;
+    const auto table = Connect(key);
+    Settle();
+    const P_Club_Autho_RegiReq_REQ poll{.tour_no = 800, .table_no = 55};
+    struct Case {
+        const char* what;
+        QByteArray body;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"its own", *relay::Encode(*relay::Find(9005), key, poll), true},
+        {"unreadable", relay::WriteKeyOnly(key), false},
+        {"another table's", *relay::Encode(*relay::Find(9005), key + 1, poll), false},
+    };
+    PopupManager& popups = PopupManager::Instance();
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        popups.HideLoadingUI(true);
+        driver.Wait(0.05);
+        // Another request of the lobby window's, still unanswered.
+        popups.ShowLoadingUIWaitingForResponse(20, false);
+        servers.sent.clear();
+        table->client.Send(9005, sent.body);
+        ASSERT_TRUE(UntilReal([&] { return !popups.IsShowLoadingUI(); }));
+        Settle();
+        EXPECT_EQ(servers.sent.size(), sent.asks ? 1u : 0u);
+        driver.Wait(21);
+        EXPECT_FALSE(popups.IsMessageBoxUp());
+    }
 }
 
 // Every open table window learns of a club joined or left, not only the windows opened after it.

@@ -308,7 +308,7 @@ TEST_F(FamilyTable, EveryTableRequestGoesToTheLobbyAndWaitsAsInTheOneWindow) {
         {[&] { network.game_club_P_Club_Option_Change_REQ(key, {}, 1); }, 6006, true},
         {[&] { network.game_P_Registration_REQ(key, 800, 55, 0, 1, 0, {}, 0, 0); }, 6007, true},
         {[&] { network.game_P_Call_Time_Start_REQ(key); }, 6008, true},
-        {[&] { network.game_club_P_Club_Auth_Buyin_List_REQ(key); }, 6009, false},
+        {[&] { network.game_club_P_Club_Auth_Buyin_List_REQ(key); }, 6009, true},
         {[&] { network.game_club_P_Club_Auth_Buyin_Process_REQ(key, 1004, 1, true); }, 6010, true},
         {[&] {
              network.game_P_Hnd_Hst_List_REQ(key, {7, 8});

@@ -69,8 +69,6 @@ TEST_F(Popups, TwoBoxesStackAndEachAnswersOnce) {
     ShowBox(E_MESSAGEBOX_TYPE::YESNO, upper, "upper");
 
     player.Tap("\"Yes\"");
-    // The second tap of a double tap reaches neither box.
-    player.Poke("\"No\"");
     LetAnimationsEnd();
     EXPECT_EQ(upper, Answers{Yes});
     EXPECT_TRUE(lower.empty());
@@ -143,19 +141,37 @@ TEST_F(Popups, TheBackKeyStopsAtTheOverlayAndAtASystemMessage) {
     EXPECT_TRUE(popups.OnAOSBack());
 }
 
-// Past a double tap, a closing popup lets taps through to what it uncovers while it fades.
-TEST_F(Popups, AClosingPopupLetsALaterTapThrough) {
+// From the moment its close begins, a closing popup lets taps through to what it uncovers while it fades.
+TEST_F(Popups, AClosingPopupLetsATapThroughAtOnce) {
     BackKeyListener::Instance();
     Answers lower, upper;
     ShowBox(E_MESSAGEBOX_TYPE::OK, lower, "lower");
     ShowGuide("upper");
     LetAnimationsEnd();
     player.Key("Escape");
-    player.Wait(0.25);
+    player.Wait(0.05);
     ASSERT_TRUE(SeesText("upper")) << "the guide should still be fading";
     player.Poke("\"OK\"");
     LetAnimationsEnd();
     EXPECT_EQ(lower, Answers{Ok});
+}
+
+// A close starts from the fully shown popup, also one that is still on its way in.
+TEST_F(Popups, ACloseInTheMiddleOfTheOpeningStartsFromTheWholePopup) {
+    BackKeyListener::Instance();
+    ShowGuide("early");
+    const Weak<InstantiatePopup> guide = popups.GetInstantiatePopup(PopupType::Guide);
+    player.Wait(0.1);
+    ASSERT_TRUE(guide);
+    const Node root = guide->Root().Find("objRoot");
+    const Node blocker = guide->Root().Find("objDontTouch");
+    ASSERT_LT(root.Alpha(), 0.8) << "the guide should still be fading in";
+    player.Key("Escape");
+    player.Wait(0.04);
+    EXPECT_GT(root.Alpha(), 0.95);
+    EXPECT_GT(blocker.Alpha(), 0.95);
+    LetAnimationsEnd();
+    EXPECT_FALSE(guide);
 }
 
 TEST_F(Popups, ReopeningAClosingPopupCancelsTheClose) {

@@ -112,15 +112,15 @@ TEST(TextChecks, SpecialCharactersAndEmoji) {
     EXPECT_EQ(Utf16ToUtf8(QString("😀") + QChar(0xD800)), "😀\uFFFD");
 }
 
-// The codes follow the language's own letters, as the servers have them, even where those name another country.
+// A language gives its own country; only Arabic and Catalan keep the letters that the servers have for them.
 TEST(Device, ALanguageGivesTheCountryTheServersKnowItBy) {
     const auto country = [](const char* locale) {
         return QString(Countries::all.at(GetNationalCodeByLanguage(QLocale(locale))).code);
     };
-    ExpectTexts({{country("et"), "ET"},
-                 {country("id"), "IN"},
-                 {country("sl"), "SL"},
-                 {country("sv"), "SV"},
+    ExpectTexts({{country("et"), "EE"},
+                 {country("id"), "ID"},
+                 {country("sl"), "SI"},
+                 {country("sv"), "SE"},
                  {country("ar"), "AR"},
                  {country("zh_TW"), "CN"},
                  {country("hi"), "US"}});

@@ -1,5 +1,6 @@
 #include "boot/AccountManager.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Terms.h"
 #include "framework/GlobalFunction.h"
 #include "framework/PopupManager.h"
 #include "tools/drive/Driver.h"
@@ -42,10 +43,10 @@ TEST_F(Tutorial, ClubTourTakesFourTapsAndHasNoButtons) {
     // The tour's marks point at the club home, which a bare stage does not have; the journeys show them in place.
     driver.Allow("The tour points at *");
     ASSERT_TRUE(Opens(TutorialType::Club, 12));
-    for (int step = 1; step <= 4; ++step)
-        driver.Run(QString("expect text_Progress %1 / 4\n gone btn_Right 0\n wait 0.6\n"
+    for (const char* step : {"tutorial_club_id", "tutorial_club_chips", "tutorial_club_games", "tutorial_club_manage"})
+        driver.Run(QString("expect text_Context \"%1\"\n gone btn_Right 0\n wait 0.6\n"
                            "shot shots/tour_club.png\n poke btn_Background")
-                       .arg(step));
+                       .arg(Terms::Get(step)));
     driver.Run("wait 1");
     EXPECT_FALSE(PopupManager::Instance().IsShowInstantiatePopup());
     EXPECT_TRUE(Preferences::HasKey("FIRST_CLUB_TUTORIALann"));

@@ -202,8 +202,18 @@ TEST_F(Widgets, TimePickerTakesTheStartMinuteAndCrossesTheYear) {
         gone _wheelHour)");
     EXPECT_EQ(chosen, QDateTime({2026, 12, 31}, {20, 1}));
 
+    // Late in the evening the wheels open on the next hour of the same day, before the start: no marker yet, and
+    // the confirm does nothing until the player moves to the next day.
     driver.Wait(1);
     open({23, 40});
     driver.Tap("_buttonConfirm");
+    driver.Wait(1);
+    EXPECT_EQ(chosen, QDateTime({2026, 12, 31}, {20, 1}));
+    driver.Run(R"(
+        gone _goInvalidTime 0
+        tap _wheelDay/"01/01*"
+        gone _goInvalidTime
+        tap _buttonConfirm
+        gone _wheelHour)");
     EXPECT_EQ(chosen, QDateTime({2027, 1, 1}, {0, 0}));
 }

@@ -13,12 +13,9 @@ namespace {
 // Numbers by category.
 using Ids = std::map<int, std::set<int>>;
 
-// The two polls of waiting buy-ins (12/3042 at a table, 103/1302 in the lobby) are asked without an overlay, every few
-// seconds: their answers must not take down the overlay of a request that is still waiting. The table's poll is waited
-// for all the same, so its answer ends that unseen wait alone.
-const Ids kAnswersThatKeep = {
-    {100, {1007, 9012, 9022}}, {11, {1102, 1122, 1131, 1132}}, {12, {1612, 1802, 1804}}, {103, {1302}}};
-const Ids kAnswersThatEndAnUnseenWait = {{12, {3042}}};
+// The polls of waiting buy-ins (12/3042 at a table, 103/1302 in the lobby) are answers like any other: their arrival
+// takes down whatever overlay stands, also one of another request still on its way.
+const Ids kAnswersThatKeep = {{100, {1007, 9012, 9022}}, {11, {1102, 1122, 1131, 1132}}, {12, {1612, 1802, 1804}}};
 const Ids kAnswersThatHideLate = {{103, {1046, 1048}}};
 const Ids kPushesThatHide = {
     {100, {1045, 1053, 1101, 1102, 1131, 2001, 9045}},
@@ -40,8 +37,6 @@ OverlayRule ExpectedOverlay(uint32_t id) {
     });
     if (Lists(kAnswersThatHideLate, id))
         return OverlayRule::HideAfterHalfSecond;
-    if (Lists(kAnswersThatEndAnUnseenWait, id))
-        return OverlayRule::EndsUnseenWait;
     const bool hides = isAnswer ? !Lists(kAnswersThatKeep, id) : Lists(kPushesThatHide, id);
     return hides ? OverlayRule::Hide : OverlayRule::Keep;
 }

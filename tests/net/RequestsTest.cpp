@@ -167,8 +167,8 @@ const Case kCases[] = {
      103, 2037, Overlay::Spinner, "09000000 0c000000 01"},
     {"the host's poll covers nothing", [](Requests& r) { r.lcs_club_P_Club_Auth_Buyin_List_REQ(5, 6); }, kLoginLink,
      103, 1301, Overlay::None, "05000000 06000000"},
-    {"a ring table's poll waits for its answer under no overlay",
-     [](Requests& r) { r.game_club_P_Club_Auth_Buyin_List_REQ(3); }, 3, 12, 3041, Overlay::Unseen, "00"},
+    {"a ring table's poll waits for its answer under the unseen blocker",
+     [](Requests& r) { r.game_club_P_Club_Auth_Buyin_List_REQ(3); }, 3, 12, 3041, Overlay::Blocker, "00"},
 };
 
 TEST(Requests, SendTheRightBytesTheRightWay) {

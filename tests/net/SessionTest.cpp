@@ -128,6 +128,40 @@ TEST_F(Session, AnOpenTunnelJoinsItsSlotsTableAndAClosedOneRemovesIt) {
     EXPECT_EQ(Calls(), "release1 remove1");
 }
 
+// A table's tunnel that closes first lets a club's table open its club's home, and then a tournament's re-entry take
+// the slot, whichever of them keeps the view; the view goes only when neither does.
+TEST_F(Session, AClosedTunnelAsksTheClubFirstAndThenTheReEntry) {
+    struct Case {
+        bool clubKeeps, reEntry;
+        const char* calls;
+    };
+    for (const auto& [clubKeeps, reEntry, expected] :
+         {Case{false, false, "release1 club1 reEntry1 remove1"}, Case{true, false, "release1 club1 reEntry1"},
+          Case{false, true, "release1 club1 reEntry1"}, Case{true, true, "release1 club1 reEntry1"}}) {
+        network.hooks.clubs.keepsClosedTable = [this, keeps = clubKeeps](int64_t slot) {
+            calls << "club" + QString::number(slot);
+            return keeps;
+        };
+        network.hooks.tournaments.continueReEntry = [this, keeps = reEntry](int64_t slot) {
+            calls << "reEntry" + QString::number(slot);
+            return keeps;
+        };
+        network.SetTableDataInfo(1, {.tableNumber = 104});
+        network.RelayConnect("192.0.2.1", 8000, 1);
+        // Past the close of the round before.
+        while (!Next().starts_with(Hex("1800 01ff 0000")))
+            ;
+        peer.Send("1800 01ff 0200 0000 0100000000000000 a100000000000000");
+        Next();
+        Next();
+        Calls();
+        peer.Send("1000 01ff 0300 0000 0100000000000000");
+        ASSERT_TRUE(StepUntil([this] { return calls.size() >= 3; }));
+        Application::StepSeconds(0.1);
+        EXPECT_EQ(Calls(), expected) << clubKeeps << reEntry;
+    }
+}
+
 TEST_F(Session, ATunnelThatCannotBeUsedGivesItsSlotBack) {
     network.SetTableDataInfo(2, {.tableNumber = 104});
     network.RelayConnect("game.example", 8000, 2);

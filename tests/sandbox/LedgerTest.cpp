@@ -1,7 +1,9 @@
 // The ledger on its own, what balances and what an audit names when something does not; and the places where the
 // sandbox once made or lost value, each as a client meets it.
 #include "sandbox/core/Ledger.h"
+#include "protocol/club/ClubGameMessages.h"
 #include "protocol/lobby/AccountMessages.h"
+#include "protocol/tournament/TournamentEntryMessages.h"
 #include "sandbox/club/Clubs.h"
 #include "sandbox/core/World.h"
 #include "tests/sandbox/SandboxFixture.h"
@@ -174,6 +176,32 @@ TEST_F(LedgerPlaces, EachPlaceThatOnceMadeOrLostValueNowMovesItAsAServerWould) {
              return QString(Switch("club-chips 1 5502000") ? "the club's chips come to 5502000" : "chips lost");
          },
          "the club's chips come to 5502000"},
+        // A sit-and-go of the club for 10 and 1: the player is refunded after he has left the club.
+        {"a former member takes back a club tournament's registration", [&] { return Pool(1); }, 5'080'000, 5'080'000,
+         [&] {
+             Player host = LogIn("demo");
+             const auto created =
+                 host.link->Ask<P_Club_New_SNG_RES>(P_Club_New_SNG_REQ{.data = {.club_no = 1,
+                                                                                .game_type = 201,
+                                                                                .table_name = {QString("Ledger Cup")},
+                                                                                .player = 6,
+                                                                                .action_time = 20,
+                                                                                .buy_in = 1000,
+                                                                                .fee = 100,
+                                                                                .start_chip = 1500,
+                                                                                .blindup_sec = 180}});
+             const int32_t tourNo = created.option_no;
+             for (const QString& line :
+                  {QString("club-join 1 friend"), QString("club-send 1 friend 50"),
+                   QString("tour-register %1 friend").arg(tourNo), QString("club-leave 1 friend")})
+                 EXPECT_TRUE(Switch(line)) << line.toStdString();
+             Player leaver = LogIn("friend");
+             const auto back = leaver.link->Ask<P_MTT_Registration_Cancel_RES>(
+                 P_MTT_Registration_Cancel_REQ{._tournament_id = tourNo});
+             EXPECT_TRUE(Switch("club-chips 1 5502000"));
+             return QString("%1, currency %2").arg(int(back.errCd)).arg(back.currency);
+         },
+         "0, currency 12"},
         {"gold is sent to a table's opponent, who has no account", [&] { return demo.gold.Amount(); }, 125'000'000,
          125'000'000,
          [&] {

@@ -3,6 +3,7 @@
 #include "boot/device/SoundManager.h"
 #include "engine/Probe.h"
 #include "engine/Stage.h"
+#include "engine/services/Terms.h"
 #include "protocol/TableEnums.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/records/TableInfo.h"
@@ -182,6 +183,13 @@ TEST_F(BuyingIn, AClubsTableNeitherSpendsGoldNorGivesUpWhileTheClubIsUnknown) {
         gone _sliderBuyIn 0
         sandbox received P_Buyin_REQ 0
     )");
+    // Chips that come meanwhile show, but nobody is told to wait for a host whose club is not known yet.
+    driver.Run(R"(
+        sandbox push P_Buyin_RES _enum_buyinTy=1 _long_userChip=700000 isClubAuthorizedBuyin=1
+        expect Seat_3/_textChips 7,000
+        wait 0.5
+        gone "Waiting for the host*" 0
+    )");
 }
 
 // The balance that goes with a buy-in follows the money the table plays for, not whether it has a club.
@@ -198,7 +206,23 @@ TEST_F(BuyingIn, SendsTheBalanceOfTheTablesMoney) {
     )");
 }
 
-TEST_F(BuyingIn, AnOpenFaceTableStepsByItsBigBlindNotItsStake) {
+// A language change writes the rathole notice again at once, not at the countdown's next tick.
+TEST_F(BuyingIn, TheRatholeNoticeFollowsTheLanguage) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
+    SitAt(401, 0, 500000);
+    driver.Run(R"(
+        sandbox push P_Buyin_CMD min=200000 max=1000000 ratholingChip=300000 ratholingRemainTime=300 timeCount=30
+        expect _textRatholingTime "Time left : *"
+        wait 0.2
+    )");
+    ASSERT_TRUE(Terms::SetLanguage("KO"));
+    driver.Step();
+    EXPECT_TRUE(driver.TextOf("_textRatholingTime").startsWith(Terms::Get("filter_title_timeleft")));
+    Terms::SetLanguage("EN");
+}
+
+// An open-face table has no blinds; its amounts go in whole stakes (the big blind set here is not used).
+TEST_F(BuyingIn, AnOpenFaceTableStepsByItsStakeNotItsBigBlind) {
     driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:800000:Ann");
     const auto table = Table(SitAt(401, 0, 500000));
     table->gameType = _e_game_limit::normal;
@@ -207,7 +231,7 @@ TEST_F(BuyingIn, AnOpenFaceTableStepsByItsBigBlindNotItsStake) {
     driver.Run(R"(
         sandbox push P_Buyin_CMD min=200000 max=1000000 timeCount=30
         tap _sliderBuyIn
-        expect _textAmountValue 5,600
+        expect _textAmountValue 6,000
     )");
 }
 

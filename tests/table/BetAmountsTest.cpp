@@ -43,6 +43,7 @@ TEST(BuyInRange, TheTablesLimitsLessTheChipsThereAndNoMoreThanTheBalance) {
     } cases[] = {
         {"a buy-in", Type::BuyIn, false, 50000, 0, 2000, 10000},
         {"a buy-in the balance caps", Type::BuyIn, false, 3000, 0, 2000, 3000},
+        {"a buy-in at an open-face table", Type::BuyIn, true, 50000, 0, 2000, 10000},
         {"a balance below the minimum", Type::BuyIn, false, 1500, 0, 2000, 1500},
         {"no balance", Type::BuyIn, false, 0, 0, 2000, 0},
         {"a rebuy counts the chips still there", Type::Rebuy, false, 50000, 500, 1500, 9500},
@@ -54,14 +55,15 @@ TEST(BuyInRange, TheTablesLimitsLessTheChipsThereAndNoMoreThanTheBalance) {
     TableInfo table;
     table.minimumBuyin = 2000;
     table.maximumBuyin = 10000;
-    table.bigBlind = 200;
     table.stake = 700;
     for (const auto& c : cases) {
         table.gameType = c.openFace ? _e_game_limit::normal : _e_game_limit::no_limit;
+        table.bigBlind = c.openFace ? 0 : 200;
         const AmountRange range = BuyInRange(c.type, table, c.balance, c.userChips);
         EXPECT_EQ(range.minimum, c.minimum) << c.name;
         EXPECT_EQ(range.maximum, c.maximum) << c.name;
-        EXPECT_EQ(range.step, 200) << c.name;
+        // An open-face table has no blinds (its big blind is 0) and steps by its stake.
+        EXPECT_EQ(range.step, c.openFace ? 700 : 200) << c.name;
         // Wherever the handle stands, the amount is never more than the maximum.
         for (const int64_t position : {int64_t{0}, Percent(33), AmountRange::kLastPosition})
             EXPECT_LE(range.AmountAt(position), c.maximum) << c.name << " at " << position;

@@ -27,7 +27,9 @@ TEST_F(Community, ThePlayerSendsEmoticonsAndPhrasesUntilTheServerSaysTooMany) {
                   gone _emoticon 4
                   tap _goEmojiButton
                   tap "Phrases"
-                  wait 0.3
+                  gone "Nice hand!" 0
+                  gone "No phrases are available." 0
+                  until "Nice hand!" 0.2
                   shot shots/community_phrases.png
                   tap "Nice hand!"
                   gone _chatBubblePages

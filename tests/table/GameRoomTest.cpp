@@ -9,6 +9,8 @@
 #include "net/NetworkManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/core/World.h"
+#include "table/core/bar/MultiTableButton.h"
+#include "table/core/records/SeatInfo.h"
 #include "table/core/records/TableCommonFuction.h"
 #include "table/core/records/TableInfoManager.h"
 #include "table/core/view/GameTableController.h"
@@ -215,6 +217,11 @@ TEST_F(GameRoom, ATournamentCountsDownToItsNextLevel) {
         ViewOf(slot)->DisplayInfo(*table);
         EXPECT_EQ(driver.Until("_textBlindsUpTimeInfo").Get("text").toString(), countdown) << elapsedMsecs;
     }
+    // Before the start the blinds line is the last, and it still ends with its line break.
+    table->tournamentStart = false;
+    ViewOf(slot)->DisplayInfo(*table);
+    EXPECT_EQ(driver.Until("_textInfo").Get("text").toString(), "Table : 104\nBlinds : 500 / 1K(0)\n");
+    driver.Shot("shots/table_tournament_waiting.png");
     ViewOf(slot)->ProcessTournamentEnd(*table);
     driver.Run(R"(expect _textInfo "The tournament has ended"
                   gone "Blinds go up*" 0)");
@@ -358,6 +365,43 @@ TEST_F(GameRoom, FourTablesPlayAtOnceAndTheBarShowsWhoseTurnItIs) {
         driver.Wait(0.5);
     }
     driver.Run("gone GameRoom 0\n tap _tabClubs");
+}
+
+// The waiting mark is for a hand that the player is out of; a hand not yet dealt shows neither it nor cards. Taking
+// the cards away leaves the turn's countdown running.
+TEST_F(GameRoom, TheBarMarksOnlyAHandThatThePlayerIsOutOf) {
+    driver.Run("sandbox table-hold 401\n sandbox table-opponents 401 3:500000:Ann");
+    const int slot = SitAt(401, 0, 500000);
+    const auto mine = Table(slot)->GetMySeatInfo();
+    ASSERT_TRUE(mine);
+    MultiTableButton& button = *GameTableController::Current()->GetMultiTableButton(slot);
+    const struct {
+        const char* name;
+        bool inPlay, folded, dealt;
+        bool waiting, cards;
+    } cases[] = {
+        {"in the hand before its deal", true, false, false, false, false},
+        {"dealt in", true, false, true, false, true},
+        {"folded", true, true, true, true, false},
+        {"out of the hand", false, false, false, true, false},
+        {"out of it with the last hand's cards", false, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        button.ShowCard(false);
+        EXPECT_TRUE(driver.Sees("Slot_1/_goIconWait")) << c.name << ": the cards taken away";
+        mine->inPlay = c.inPlay;
+        mine->foldedInGame = c.folded;
+        if (c.dealt)
+            button.SetCard({0, 13});
+        button.RefreshMultiButton();
+        driver.Step();
+        EXPECT_EQ(driver.Sees("Slot_1/_goIconWait"), c.waiting) << c.name;
+        EXPECT_EQ(driver.Sees("Slot_1/_goHoleCards"), c.cards) << c.name;
+    }
+    button.SetTime(20, 0);
+    button.ShowCard(false);
+    driver.Step();
+    EXPECT_TRUE(driver.Sees("Slot_1/_goTurn"));
 }
 
 TEST_F(GameRoom, ATableThatNeedsThePlayerComesToTheFront) {

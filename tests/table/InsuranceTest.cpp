@@ -71,17 +71,18 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
                   until "+19,999.96" 10
                   wait 0.3
                   shot shots/insurance-paid.png)~");
-    driver.Until([&] { return StacksOnScreen(slot) == "0:1999996 3:0"; }, "the pay-out in the stack", 2);
+    // The payout comes less its own premium, which is due all the same.
+    driver.Until([&] { return StacksOnScreen(slot) == "0:1935480 3:0"; }, "the pay-out in the stack", 2);
 
     // Now Ann leads, and insures the river.
     driver.Run(R"(until "Waiting for the insurance*" 15
                   shot shots/insurance-waiting.png
                   gone "Waiting for the insurance*" 4)");
     AwaitEndOfHand(701);
-    EXPECT_EQ(StacksOnScreen(slot), "0:1999996 3:1950000");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1935480 3:1950000");
     driver.Run(R"~(tap _goHandHistoryButton
                   expect item_Summary_InsuranceResult[0] "Ann * -500 Payout 0"
-                  expect item_Summary_InsuranceResult[1] "* 0 Payout +19,999.96"
+                  expect item_Summary_InsuranceResult[1] "* -645.16 Payout +19,999.96"
                   wait 0.6
                   shot shots/history-insurance.png
                   tap _buttonDetail
@@ -91,6 +92,11 @@ TEST_F(Insurance, IsBoughtAndPaidAndShowsInTheHistory) {
 
 TEST_F(Insurance, SkippedOrUnansweredItCostsNothing) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h");
+    // The banner that leads to the choice is over by then, but it stays until its time is up.
+    driver.Until("_buttonSkip");
+    const TablePopupController& host = *ViewOf(slot)->GetTablePopupController();
+    EXPECT_TRUE(host.IsShowPopup(PopupType::TableNotice));
+    driver.Until([&] { return !host.IsShowPopup(PopupType::TableNotice); }, "the banner's time", 2.5);
     driver.Run(R"(tap _buttonSkip
                   gone _buttonSkip 1
                   sandbox last P_AII_Propose_REQ isBuy=false premium=0
@@ -107,14 +113,15 @@ TEST_F(Insurance, SkippedOrUnansweredItCostsNothing) {
 
 TEST_F(Insurance, APremiumLostOnTheTurnMakesRiverCoverMandatory) {
     GoAllIn("0:AsAh 3:KsKh board:2c7d9cJd3h");
+    // The cover wins back the 625 lost and its own premium: 41.67 x 16 - 41.67 >= 625.
     driver.Run(R"(tap _btnBuyPremium
-                  expect _textMandatoryPremium "Mandatory premium: 39.07"
+                  expect _textMandatoryPremium "Mandatory premium: 41.67"
                   shot shots/insurance-mandatory.png
                   tap _buttonSkip
                   gone _buttonSkip 1
-                  until "Mandatory premium: 39.07" 1)");
+                  until "Mandatory premium: 41.67" 1)");
     AwaitEndOfHand(701);
-    EXPECT_EQ(StacksOnScreen(slot), "0:1933593 3:0");
+    EXPECT_EQ(StacksOnScreen(slot), "0:1933333 3:0");
 }
 
 TEST_F(Insurance, TakesTheSidePotAfterTheMainPotOnOneCountdown) {

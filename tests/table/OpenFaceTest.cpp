@@ -415,6 +415,43 @@ TEST_F(OpenFace, TheWayBackLooksAndSitsAsAtTheOtherTables) {
     EXPECT_NEAR(openFacePlace.y(), holdem.Position().y(), 12);
 }
 
+// A plate grown a line for each state beyond the first keeps clear of its board's slots, in every seat of a table of
+// two and of three.
+TEST_F(OpenFace, APlateWithSeveralStatesKeepsClearOfTheSlots) {
+    const struct {
+        int table;
+        QString opponents;
+        int seats;
+    } tables[] = {{3202, "1:1000000:Ann", 2}, {3301, "1:1000000:Ann 2:1000000:Bartholomew", 3}};
+    for (const auto& table : tables) {
+        driver.Run(
+            QString("sandbox table-hold %1\n sandbox table-opponents %1 %2").arg(table.table).arg(table.opponents));
+        const int slot = OpenTable(table.table);
+        driver.Run("include ofc_sit");
+        for (const QString& states : {QString("Rebuy*Sitting out"), QString("Rebuy*Sitting out*Timed out")}) {
+            for (int seat = 0; seat < table.seats; ++seat) {
+                driver.Run(QString("sandbox push P_NOTICE_INFO noticeTy=3 param1=%1\n"
+                                   "sandbox push Seat_INFO _byte_isAddAction=1 _byte_seatIdx=%1 _uint_actSeatState=64 "
+                                   "_uint_curSeatState=80")
+                               .arg(seat));
+                if (states.endsWith("Timed out"))
+                    driver.Run(QString("sandbox push Arrange_Card_Confirm_INFO seatIdx=%1 isTimeout=1").arg(seat));
+            }
+            for (int seat = 0; seat < table.seats; ++seat) {
+                const QString board = QString("Table_%1/Board_%2/").arg(slot).arg(seat);
+                driver.Expect(board + "_textState", states);
+                driver.Wait(0.2);
+                const QRectF plate = Probe::VisibleRect(driver.Until(board + "_textName", 0).Parent());
+                EXPECT_GE(plate.bottom(), Probe::VisibleRect(driver.Until(board + "_textState", 0)).bottom());
+                for (const Node& place : Probe::Find(board + "_cardDeckPos"))
+                    EXPECT_FALSE(plate.intersects(Probe::VisibleRect(place)))
+                        << table.table << " " << board.toStdString() << states.toStdString() << " "
+                        << Probe::PathOf(place).toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 
 // Each card counts once, whether it was open on entering, dealt or confirmed; bits and values beyond the deck count for

@@ -61,6 +61,21 @@ TEST_F(RunIt, ThePlayerBuysTimeAndRunsItTwice) {
     EXPECT_EQ(StacksOnScreen(slot), "0:5000000 3:6000000");
 }
 
+// With the other player's seat gone the popup still shows what it can, and counts down; neither panel is drawn.
+TEST_F(RunIt, APromptWhoseOtherPlayerHasGoneShowsWhatItCan) {
+    Arrange(901, "3:6000000:Ann");
+    SitAt(901, 0, 5000000);
+    driver.Run(R"(sandbox push P_RIT_PROPOSE_CMD proposeSeatIdx=0 proposeProb10k=4523 confirmSeatIdx=5 timeCount=10
+                  expect _textUserPercent_0 45.23%
+                  expect _textRemainTime 10
+                  gone _buttonRunItTwice 0
+                  gone _buttonAccept 0
+                  gone _buttonBuyTime 0
+                  wait 10.7
+                  gone _textUserPercent_0 0
+                  sandbox received P_RIT_PROPOSE_REQ 0)");
+}
+
 TEST_F(RunIt, ThePlayerAgreesToThreeRunsAndTheNextHandPlays) {
     GoAllIn("0:KsKh 3:AsAh board:2c7d9cJd3h board:Kd8c4s5h2d board:Kc8d4h6hTd", "thrice");
     driver.Run(R"(until "Ann is choosing how many times to run it."

@@ -249,7 +249,11 @@ TEST(TournamentEventPopups, BreakCountsDownFromItsNotice) {
         double late;
         int32_t seconds;
         const char* reads;
-    } cases[] = {{0, 300, "0 5 0 0"}, {40, 300, "0 4 2 0"}, {0, 6000, "10 0 0 0"}, {0, 7200, "12 0 0 0"}, {30, 7199, "11 9 2 9"}};
+    } cases[] = {{0, 300, "0 5 0 0"},
+                 {40, 300, "0 4 2 0"},
+                 {0, 6000, "10 0 0 0"},
+                 {0, 7200, "12 0 0 0"},
+                 {30, 7199, "11 9 2 9"}};
     const auto digits = [&] {
         QStringList shown;
         for (const char* target : {"_breakPopup/_imageRemainTimeMin[0]", "_breakPopup/_imageRemainTimeMin[1]",

@@ -87,13 +87,17 @@ BottomSheet {
             Dots { pager: emoticons }
         }
         Node {
+            id: phraseTab
             objectName: "_chatBubbleTap"
             anchors.fill: parent
             visible: false
 
+            // Set once the pages are made, a moment after the tab opens.
+            property bool built: false
+
             Pager { id: phrases; objectName: "_chatBubblePages"; anchors.fill: parent; anchors.bottomMargin: 28 }
             Dots { objectName: "_toggleGroup_chatBubble"; pager: phrases }
-            EmptyState { anchors.centerIn: parent; visible: phrases.count === 0; term: "community_no_phrases"; icon: "chat_bubble_outline" }
+            EmptyState { anchors.centerIn: parent; visible: phraseTab.built && phrases.count === 0; term: "community_no_phrases"; icon: "chat_bubble_outline" }
         }
     }
 }

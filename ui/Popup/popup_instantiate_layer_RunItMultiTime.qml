@@ -66,6 +66,7 @@ Dialog {
         BarGauge { objectName: "_imageRemainTime" }
         Tappable {
             objectName: "_buttonBuyTime"
+            visible: false
             implicitWidth: price.width + 2 * 20
             implicitHeight: Theme.touchSize
             radius: Theme.smallRadius
@@ -85,6 +86,8 @@ Dialog {
     VStack {
         objectName: "_goPropose"
         Layout.fillWidth: true
+        // Each panel shows once both players are drawn.
+        visible: false
 
         EqualRow {
             Button { objectName: "_buttonRunItTwice"; term: "rit_run_twice"; kind: Theme.Primary }
@@ -95,6 +98,7 @@ Dialog {
     VStack {
         objectName: "_goConfirm"
         Layout.fillWidth: true
+        visible: false
         spacing: Theme.margin
 
         Paragraph { objectName: "_textConfirmComment"; centered: true }

@@ -63,10 +63,8 @@ void HoldemGame::Settle(int runs) {
     for (const Player& player : hand.Players())
         staked[player.seat] = player.committed;
     _round->runs = hand.Settle(runs);
-    _round->insurance.Collect(hand);
-    for (const Player& player : hand.Players())
-        table.Book(table.SeatParty(player.seat), Party::House("insurance"), _round->insurance.PaidBy(player.seat),
-                   "an insurance premium");
+    for (const auto& [seat, premiums] : _round->insurance.Collect(hand))
+        table.Book(table.SeatParty(seat), Party::House("insurance"), premiums, "an insurance premium");
     _round->log.Settled(hand, _round->runs, staked, _round->shown, _round->insurance);
     SyncStacks();
 }

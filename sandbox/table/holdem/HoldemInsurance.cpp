@@ -142,6 +142,7 @@ void HoldemGame::PayInsurance() {
     P_AII_Payout_INFO payouts{.isTurnCard = hand.Board().size() == 4};
     for (const Policy& policy : _round->insurance.Resolve(hand)) {
         table.Book(Party::House("insurance"), table.SeatParty(policy.seat), policy.Payout(), "an insurance payout");
+        table.Book(table.SeatParty(policy.seat), Party::House("insurance"), policy.taken, "the premium of a payout");
         payouts.payoutDataList.push_back(
             {uint8_t(policy.pot), int8_t(policy.seat), policy.Payout(), hand.At(policy.seat).stack});
     }

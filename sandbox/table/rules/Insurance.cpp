@@ -87,6 +87,7 @@ std::vector<Policy> Insurance::Resolve(Hand& hand) {
         policy.hit = std::ranges::count(policy.outs, hand.Board().back()) > 0;
         if (policy.hit) {
             hand.Adjust(policy.seat, policy.Payout());
+            Take(hand, policy);
             hits.push_back(policy);
         }
         _closed.push_back(policy);
@@ -94,13 +95,19 @@ std::vector<Policy> Insurance::Resolve(Hand& hand) {
     return hits;
 }
 
-void Insurance::Collect(Hand& hand) {
-    for (const Policy& policy : _closed) {
-        // Due whether the policy paid out or not.
-        const Chips due = std::min(policy.premium, hand.At(policy.seat).stack);
-        hand.Adjust(policy.seat, -due);
-        _paid[policy.seat] += due;
-    }
+std::map<int, Chips> Insurance::Collect(Hand& hand) {
+    std::map<int, Chips> taken;
+    for (Policy& policy : _closed)
+        if (!policy.hit)
+            taken[policy.seat] += Take(hand, policy);
+    return taken;
+}
+
+Chips Insurance::Take(Hand& hand, Policy& policy) {
+    policy.taken = std::min(policy.premium, hand.At(policy.seat).stack);
+    hand.Adjust(policy.seat, -policy.taken);
+    _paid[policy.seat] += policy.taken;
+    return policy.taken;
 }
 
 Chips Insurance::PremiumsOn(int pot) const {

@@ -44,9 +44,7 @@ Reply HoldSeat(Table& table, const QStringList& arguments) {
         return Failure("needs a free seat and chips above 0");
     if (!account || table.world.tables.Find(table.number)->Seats(account->userNo))
         return Failure("no such player, or one who sits there already");
-    if (!table.world.ledger.Move(account->gold,
-                                 Party::Held(QString("seat %1 of table %2").arg(*index).arg(table.number)), chips,
-                                 "a seat held on another device"))
+    if (!table.world.ledger.Move(account->gold, table.SeatParty(*index), chips, "a seat held on another device"))
         return Failure("the player has too little gold");
     table.SeatAway(*account, *index, chips);
     return {};

@@ -83,12 +83,14 @@ bool SignInSession::RepeatRegistration() {
 }
 
 void SignInSession::SendRegistration(bool showOverlay) {
-    SendOnceCountryIsKnown([this] {
-        const AccountManager& account = AccountManager::Instance();
-        NetworkManager::Instance().conn_P_CONN_Register_REQ(
-            account.playfabID, account.sessionTicket, GlobalFunction::GetDeviceCID(), GlobalFunction::GetPlatform(),
-            AccountManager::GetAccounTypeString(account.accountType), {}, _agentCode);
-    }, showOverlay);
+    SendOnceCountryIsKnown(
+        [this] {
+            const AccountManager& account = AccountManager::Instance();
+            NetworkManager::Instance().conn_P_CONN_Register_REQ(
+                account.playfabID, account.sessionTicket, GlobalFunction::GetDeviceCID(), GlobalFunction::GetPlatform(),
+                AccountManager::GetAccounTypeString(account.accountType), {}, _agentCode);
+        },
+        showOverlay);
 }
 
 void SignInSession::SendOnceCountryIsKnown(std::function<void()> send, bool showOverlay) {

@@ -438,10 +438,10 @@ void SendAuthorizedSwitch(int32_t tourNumber, int32_t tableNumber, bool on, int6
 
 void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     // A table of one of the player's clubs whose tunnel closes stays while a club game's result is read; otherwise
-    // the club's home opens and the table goes. A view that is already leaving has sent the player there itself.
+    // the club's home opens and the table goes, also when the player's own leaving has opened that home already.
     NetworkManager::Instance().hooks.clubs.keepsClosedTable = [](int64_t gcKey) {
         const auto [table, view] = FindOpenTable(gcKey);
-        if (!table || !view || view->IsClosing() || table->myClubNumber == 0)
+        if (!table || !view || table->myClubNumber == 0)
             return false;
         const ClubInfo* club = ClubManager::Instance().GetClub(table->myClubNumber);
         if (!club)
@@ -461,15 +461,11 @@ void RegisterClubHostingRows(Veltrane_PacketProcess& rows) {
     rows.Add(Cmd_P_Club_Game_Result_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Option_Change_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Option_Change_INFO::Run, OverlayRule::Keep);
-    // The host's poll is asked every 3 s under no overlay: its answer must not take down the overlay of a request
-    // that is still waiting for its own answer, so it only ends the poll's own wait.
-    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::EndsUnseenWait);
+    rows.Add(Cmd_P_Club_Auth_Buyin_List_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Auth_Buyin_Process_INFO::Run, OverlayRule::Keep);
     rows.Add(Cmd_P_Club_Autho_OnOff_RES::Run, OverlayRule::Hide);
-    // The list is asked with no overlay, also right after an approval or a refusal: its answer must not end the wait
-    // of the next approval, whose own answer has not come yet.
-    rows.Add(Cmd_P_Club_Autho_RegiReq_RES::Run, OverlayRule::Keep);
+    rows.Add(Cmd_P_Club_Autho_RegiReq_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Autho_Buyin_Approve_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Autho_Buyin_Reject_RES::Run, OverlayRule::Hide);
     rows.Add(Cmd_P_Club_Set_StartTime_RES::Run, OverlayRule::Hide);

@@ -219,13 +219,19 @@ void AskForTables() {
             desktop->FocusLobby();
     });
 
-    // A club host's decisions. The approval list's poll, every 3 s and without a wait of its own, leaves whatever the
-    // lobby window waits for alone, with its time-out.
+    // A club host's decisions, each under the lobby window's overlay until its answer comes.
     Ask<P_Club_Stop_MTT_REQ>(9003, [](Network& network, int64_t, const P_Club_Stop_MTT_REQ& request) {
         network.lcs_club_P_Club_Stop_MTT_REQ(request.tour_no, request.table_no, request.club_no);
     });
+    // The approval list's poll, every 3 s, puts up no overlay of its own: as it arrives, before it is read, it takes
+    // down whatever overlay the lobby window is under, with its time-out. The host's other decisions hide nothing
+    // first: each puts up its overlay at once, and a hide, which takes effect a frame later, would take that down.
     Ask<P_Club_Autho_RegiReq_REQ>(9005, [](Network& network, int64_t, const P_Club_Autho_RegiReq_REQ& request) {
         network.lcs_club_P_Club_Auth_Buyin_List_REQ(request.tour_no, request.table_no);
+    });
+    relay::SetLobbyHandler(9005, [asked = *relay::detail::LobbyHandler(9005)](int64_t gcKey, QByteArrayView body) {
+        PopupManager::Instance().HideLoadingUI(false, 0);
+        asked(gcKey, body);
     });
     Ask<P_Club_Autho_Buyin_Approve_REQ>(
         9007, [](Network& network, int64_t, const P_Club_Autho_Buyin_Approve_REQ& request) {

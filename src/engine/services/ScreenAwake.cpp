@@ -28,13 +28,13 @@ void AskTheSystem() {
     QNativeInterface::QAndroidApplication::runOnAndroidMainThread([] {
         constexpr jint keepScreenOn = 128; // WindowManager.LayoutParams.FLAG_KEEP_SCREEN_ON
         const QJniObject activity(QNativeInterface::QAndroidApplication::context());
-        activity.callObjectMethod("getWindow", "()Landroid/view/Window;").callMethod<void>("addFlags", "(I)V",
-                                                                                           keepScreenOn);
+        activity.callObjectMethod("getWindow", "()Landroid/view/Window;")
+            .callMethod<void>("addFlags", "(I)V", keepScreenOn);
     });
 #elif defined(Q_OS_IOS)
     using Send = id (*)(id, SEL);
     const id application = reinterpret_cast<Send>(objc_msgSend)(reinterpret_cast<id>(objc_getClass("UIApplication")),
-                                                                 sel_registerName("sharedApplication"));
+                                                                sel_registerName("sharedApplication"));
     reinterpret_cast<void (*)(id, SEL, BOOL)>(objc_msgSend)(application, sel_registerName("setIdleTimerDisabled:"),
                                                             YES);
 #elif defined(VELTRANE_HAS_DBUS)

@@ -61,7 +61,7 @@ bool MessageBoxPopup::ShowPopup() {
     _confirmAnswer = kind->confirmAnswer;
 
     ShowTextOrTerm(_textTitle, bag.GetString("Title"), "common_notice");
-    _textMsg.SetText(bag.GetString("message").trimmed());
+    _textMsg.SetText(bag.GetString("message"));
     ShowTextOrTerm(_buttonConfirm.Caption(), bag.GetString("ConfirmButtonText"), kind->confirmTerm);
     if (kind->cancelTerm)
         ShowTextOrTerm(_buttonCancel.Caption(), bag.GetString("CancelButtonText"), kind->cancelTerm);

@@ -58,11 +58,10 @@ private:
                            GlobalFunction::GetDayOfWeekstring(day.dayOfWeek() % 7));
         }
         _wheelDay.SetOptions(days);
-        // The next full hour, which late in the evening is tomorrow's first: left on the start's day, the wheels
-        // would open on a time before the start, which neither kind of tournament accepts.
-        const int nextHour = _startTime.time().hour() + 1;
-        _wheelDay.Select(nextHour / 24);
-        _wheelHour.Select(nextHour % 24);
+        // The hour after the start's, on the start's own day: late in the evening that is 00 of the same day, before
+        // the start, which the player then moves on.
+        _wheelDay.Select(0);
+        _wheelHour.Select((_startTime.time().hour() + 1) % 24);
     }
 
     QDateTime GetSelectDateTime() const {

@@ -7,8 +7,6 @@ namespace {
 
 // The blocker arrives this much before the popup, and leaves this much after it.
 constexpr double kBlockerLead = 0.2;
-// A closing popup's blocker swallows the second press of a double tap, and lets later ones through to what it uncovers.
-constexpr double kDoubleTapSeconds = 0.2;
 
 } // namespace
 
@@ -24,7 +22,8 @@ bool BasePopupBehaviour::ShowPopup() {
 
 void BasePopupBehaviour::ShowAtOnce() {
     _pendingClose.Stop();
-    _pendingUnblock.Stop();
+    // A popup shown again while it closes is shown and no longer closing: the close's end would otherwise hide what
+    // was just asked for, and every caller that looks for an open popup would pass it over.
     if (std::exchange(_bClosePopup, false)) {
         for (const Node& part : {objRoot, objDontTouch}) {
             part.StopTweens();
@@ -43,9 +42,8 @@ void BasePopupBehaviour::ClosePopup() {
     if (animation.IsInstant())
         return FinishClose();
     PopupAction::ClosePopupAction(*this, objRoot, animation.type, animation.seconds);
-    _pendingUnblock.Stop();
-    _pendingUnblock = After(kDoubleTapSeconds, [this] { objDontTouch.SetInteractable(false); });
-    Animate(objDontTouch).FadeTo(0, animation.seconds + kBlockerLead, Ease::InSine);
+    // The blocker lets taps through to what it uncovers from the moment the close begins, while it fades.
+    PopupAction::ClosePopupAction(*this, objDontTouch, PopupAction::ActionType::Fade, animation.seconds + kBlockerLead);
     _pendingClose.Stop();
     _pendingClose = After(animation.seconds + kBlockerLead, [this] { FinishClose(); });
 }
@@ -68,7 +66,6 @@ BasePopupBehaviour::Animation BasePopupBehaviour::TemplateAnimation() const {
 
 void BasePopupBehaviour::FinishClose() {
     _pendingClose.Stop();
-    _pendingUnblock.Stop();
     SetActive(false);
     OnCloseFinished();
 }

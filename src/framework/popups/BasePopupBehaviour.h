@@ -56,7 +56,6 @@ private:
     PopupType _PopupType;
     JQVariant _vParam;
     RoutineHandle _pendingClose;
-    RoutineHandle _pendingUnblock;
     bool _bUseOnAosBack = true;
     bool _bClosePopup = false;
 };

@@ -34,19 +34,22 @@ void OpenPopupAction(Owner& owner, const Node& target, ActionType type, double s
     }
 }
 
-// From wherever the target is, so that one closed in the middle of its opening does not jump.
 void ClosePopupAction(Owner& owner, const Node& target, ActionType type, double seconds,
                       std::function<void()> completion) {
     target.SetInteractable(false);
     const Tween tween = owner.Animate(target).OnComplete(std::move(completion));
-    if (type == ActionType::Fade)
+    if (type == ActionType::Fade) {
+        target.SetAlpha(1);
         tween.FadeTo(0, seconds, Ease::InSine);
-    else if (type == ActionType::Scale)
+    } else if (type == ActionType::Scale) {
+        target.SetScale(1);
         tween.ScaleTo(0, seconds, Ease::InExpo);
-    else if (type != ActionType::NONE)
+    } else if (type != ActionType::NONE) {
+        target.SetOffset({});
         tween.OffsetTo(Outside(target, type), seconds, Ease::InExpo);
-    else
+    } else {
         tween.Delay(seconds);
+    }
 }
 
 } // namespace PopupAction

@@ -16,6 +16,8 @@ QString TwoDigits(int64_t number) {
     return Plain(std::abs(number)).rightJustified(2, '0');
 }
 
+// A server's text that is no date gives an empty one, with a line: thrown at its caller, it would take down the
+// screen that only wanted to show it.
 QDateTime ParseOrReport(const QString& text, Qt::TimeSpec zone) {
     const QDateTime time = GlobalFunction::ParseDateTime(text, zone);
     if (!time.isValid())

@@ -32,11 +32,8 @@ QRectF TutorialPageTemplate::GetSpotlightArea() const {
 }
 
 void SnapTextBox::SetInfos(const TutorialPageTemplate& page, bool noButtons) const {
-    text_Title.SetTerm(page.GetContextID() + "_title");
     text_Context.SetTerm(page.GetContextID());
     rect_Bottom.SetActive(!noButtons);
-    for (const char* property : {"icon", "number", "count"})
-        Root().Set(property, page.Root().Get(property));
 }
 
 void SnapTextBox::StartAction() {

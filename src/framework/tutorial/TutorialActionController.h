@@ -29,7 +29,6 @@ public:
     UI_FIELD(Button, btn_Right);
 
 private:
-    UI_FIELD(Label, text_Title);
     UI_FIELD(Label, text_Context);
     UI_FIELD(Node, rect_Bottom);
 };

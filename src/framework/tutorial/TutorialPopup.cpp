@@ -41,6 +41,7 @@ QString SeenKey(TutorialType type, int page) {
     }
 }
 
+// A page outside the kind's own would read past the club notes' terms, or open a step that the tour does not have.
 bool HasPage(TutorialType type, int page) {
     if (type == TutorialType::Club)
         return page >= kFirstClubTourPage && page <= kLastClubTourPage;

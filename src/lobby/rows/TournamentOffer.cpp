@@ -88,7 +88,8 @@ QString Date(int64_t unixSeconds, const char* format = "{0} {1}, {2}") {
 // may start early, and the player's clock may run behind. Read by the clock alone, it would offer nothing, and a
 // registered player would lose the way back to the table.
 bool TournamentOffer::HasStarted(const _s_list_info& tournament, int64_t nowMs) {
-    return nowMs >= Ms(tournament.time_start) || tournament.state == _e_state::play || tournament.state == _e_state::end;
+    return nowMs >= Ms(tournament.time_start) || tournament.state == _e_state::play ||
+           tournament.state == _e_state::end;
 }
 
 TournamentOffer TournamentOffer::For(const _s_list_info& tournament, int64_t nowMs) {

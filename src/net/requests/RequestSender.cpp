@@ -10,10 +10,7 @@ void RequestSender::ShowOverlay(Overlay overlay) {
     // overlay would then cover Try Again and Quit.
     if (overlay == Overlay::None || ReconnectPopup::IsInCharge())
         return;
-    if (overlay == Overlay::Unseen)
-        PopupManager::Instance().WaitForResponse(kSecondsToAnswer);
-    else
-        PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
+    PopupManager::Instance().ShowLoadingUIWaitingForResponse(kSecondsToAnswer, overlay == Overlay::Spinner);
 }
 
 RequestSender::Overlay RequestSender::OutsideTableProcess(Overlay overlay) {

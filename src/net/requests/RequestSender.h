@@ -14,8 +14,6 @@ public:
         None,
         Blocker, // swallows input but shows nothing
         Spinner,
-        Unseen, // neither shows nor blocks anything, but the answer is waited for as under the others
-
     };
 
     virtual ~RequestSender() = default;

@@ -68,10 +68,8 @@ void TableRequests::game_P_Call_Time_Start_REQ(int64_t gcKey) {
     Send(__func__, gcKey, P_Call_Time_Start_REQ{}, Overlay::Blocker);
 }
 
-// The host's poll asks every 3 s: its answer is waited for, but under no overlay, which would take the pointer and the
-// focus from whatever the host does.
 void TableRequests::game_club_P_Club_Auth_Buyin_List_REQ(int64_t gcKey) {
-    Send(__func__, gcKey, P_Club_Auth_Buyin_List_REQ{}, Overlay::Unseen);
+    Send(__func__, gcKey, P_Club_Auth_Buyin_List_REQ{}, Overlay::Blocker);
 }
 
 void TableRequests::game_club_P_Club_Auth_Buyin_Process_REQ(int64_t gcKey, int64_t userNumber, int32_t tbSessionNumber,

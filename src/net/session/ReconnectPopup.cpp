@@ -135,6 +135,8 @@ void ReconnectPopup::OnClickTryAgain() {
         PopupManager::Instance().ShowReconnectPopup(Type::Reconnecting);
     } else {
         network.isRelogin = false;
+        // Popups outlive the lobby, and none of them belongs on the intro: a shop left open there would ask a link
+        // that is gone.
         PopupManager::Instance().CloseAllPopup(PopupType::Reconnect);
         ClosePopup();
         network.Disconnect();

@@ -7,9 +7,6 @@ Node {
     id: box
 
     property Item spotlight
-    property alias icon: icon.name
-    property int number
-    property int count
     readonly property Item hole: spotlight.hole
     readonly property real pointX: hole.x + hole.width / 2
     readonly property bool below: hole.y + hole.height / 2 < parent.height / 2
@@ -42,13 +39,6 @@ Node {
         width: box.width - 2 * x
         spacing: 18
 
-        HStack {
-            spacing: 14
-
-            Icon { id: icon; size: 40; color: Theme.gold }
-            Label { objectName: "text_Title"; role: Theme.Heading; fit: true; Layout.fillWidth: true }
-            Label { objectName: "text_Progress"; role: Theme.Caption; text: box.number + " / " + box.count }
-        }
         Paragraph { objectName: "text_Context" }
         HStack {
             id: buttons
@@ -60,6 +50,5 @@ Node {
             Button { objectName: "btn_Left"; term: "tutorial_back"; compact: true; fill: Theme.line }
             Button { objectName: "btn_Right"; term: "tutorial_next"; kind: Theme.Primary; compact: true }
         }
-        Label { visible: !buttons.visible; role: Theme.Caption; color: Theme.gold; term: "tutorial_tap" }
     }
 }

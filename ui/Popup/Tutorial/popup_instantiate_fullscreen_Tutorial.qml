@@ -8,25 +8,25 @@ Popup {
 
     // The lobby: six steps on the home page, three on the table list and three on the club page.
     Item {
-        TourStep { term: "tutorial_profile"; icon: "account_circle"; targets: ["Lobby/_buttonProfile"] }
-        TourStep { term: "tutorial_balance"; icon: "savings"; targets: ["Lobby/_buttonGoldShop", "Lobby/_buttonJewelShop"] }
-        TourStep { term: "tutorial_shop"; icon: "storefront"; targets: ["Lobby/_buttonShop"] }
-        TourStep { term: "tutorial_menu"; icon: "menu"; targets: ["Lobby/_buttonMenu"] }
-        TourStep { term: "tutorial_quick_seat"; icon: "bolt"; targets: ["Lobby/_quickSeats"] }
-        TourStep { term: "tutorial_tournaments"; icon: "emoji_events"; targets: ["_mainController/_scroll"] }
-        TourStep { term: "tutorial_games"; icon: "style"; targets: ["_tableController/navigationList"] }
-        TourStep { term: "tutorial_filter"; icon: "tune"; targets: ["Lobby/_goListTypeToggle", "Lobby/_btnFilter"] }
-        TourStep { term: "tutorial_tables"; icon: "view_list"; targets: ["_tableController/_pageList"]; maxHeight: 408 }
-        TourStep { term: "tutorial_clubs"; icon: "groups"; targets: ["Lobby/_tabClubs"] }
-        TourStep { term: "tutorial_create_club"; icon: "add_circle"; targets: ["ClubPage/_buttonCreateClub"] }
-        TourStep { term: "tutorial_join_club"; icon: "search"; targets: ["ClubPage/_buttonJoinClub"] }
+        TourStep { term: "tutorial_profile"; targets: ["Lobby/_buttonProfile"] }
+        TourStep { term: "tutorial_balance"; targets: ["Lobby/_buttonGoldShop", "Lobby/_buttonJewelShop"] }
+        TourStep { term: "tutorial_shop"; targets: ["Lobby/_buttonShop"] }
+        TourStep { term: "tutorial_menu"; targets: ["Lobby/_buttonMenu"] }
+        TourStep { term: "tutorial_quick_seat"; targets: ["Lobby/_quickSeats"] }
+        TourStep { term: "tutorial_tournaments"; targets: ["_mainController/_scroll"] }
+        TourStep { term: "tutorial_games"; targets: ["_tableController/navigationList"] }
+        TourStep { term: "tutorial_filter"; targets: ["Lobby/_goListTypeToggle", "Lobby/_btnFilter"] }
+        TourStep { term: "tutorial_tables"; targets: ["_tableController/_pageList"]; maxHeight: 408 }
+        TourStep { term: "tutorial_clubs"; targets: ["Lobby/_tabClubs"] }
+        TourStep { term: "tutorial_create_club"; targets: ["ClubPage/_buttonCreateClub"] }
+        TourStep { term: "tutorial_join_club"; targets: ["ClubPage/_buttonJoinClub"] }
     }
     // A new club's host, on its home: four steps.
     Item {
-        TourStep { term: "tutorial_club_id"; icon: "badge"; targets: ["popup_instantiate_fullscreen_ClubMaster/_textClubName", "popup_instantiate_fullscreen_ClubMaster/_textClubID"] }
-        TourStep { term: "tutorial_club_chips"; icon: "toll"; targets: ["popup_instantiate_fullscreen_ClubMaster/_chipCards"] }
-        TourStep { term: "tutorial_club_games"; icon: "add_circle"; targets: ["popup_instantiate_fullscreen_ClubMaster/_buttonCreateGame"] }
-        TourStep { term: "tutorial_club_manage"; icon: "admin_panel_settings"; targets: ["popup_instantiate_fullscreen_ClubMaster/_goBtnMenu"] }
+        TourStep { term: "tutorial_club_id"; targets: ["popup_instantiate_fullscreen_ClubMaster/_textClubName", "popup_instantiate_fullscreen_ClubMaster/_textClubID"] }
+        TourStep { term: "tutorial_club_chips"; targets: ["popup_instantiate_fullscreen_ClubMaster/_chipCards"] }
+        TourStep { term: "tutorial_club_games"; targets: ["popup_instantiate_fullscreen_ClubMaster/_buttonCreateGame"] }
+        TourStep { term: "tutorial_club_manage"; targets: ["popup_instantiate_fullscreen_ClubMaster/_goBtnMenu"] }
     }
 
     Blocker { objectName: "btn_Background" }

@@ -22,6 +22,9 @@ Node {
     property alias markers: markers
     property alias winnings: winnings
     readonly property alias rowPitch: cards.rowPitch
+    readonly property alias cardHeight: cards.cardHeight
+    // From the portrait's centre, the top of the slot below the plate: the middle row's first.
+    property real slotBelowPlate: Math.round(-cardHeight / 2) - portraitY
 
     behaviour: "OFCPlayerSeat"
     visible: false
@@ -69,6 +72,8 @@ Node {
             plate: panel.plate
             tagX: -2 * seat.portraitX - 8
             tagY: -cards.rowPitch - seat.portraitY
+            // A plate grown for several states rises over the portrait as far as it must to clear the slot below it.
+            grownY: Math.min(seat.radius - 8, seat.slotBelowPlate - 6 - grownHeight)
         }
         Marker { id: winnings; objectName: "_acquiredChipsFX"; y: 8 }
     }

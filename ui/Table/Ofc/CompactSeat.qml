@@ -15,6 +15,10 @@ BoardSeat {
     panel.plate.width: 140
     panel.flag.x: 10
     panel.flag.y: 14
+    // Beside the portrait, the plate stands above the top row's first slot; grown, it stays centred on the portrait
+    // while the slot leaves room.
+    slotBelowPlate: Math.round(-rowPitch - cardHeight / 2) - portraitY
+    markers.grownY: Math.min(-markers.grownHeight / 2, slotBelowPlate - 4 - markers.grownHeight)
     markers.tagX: 238
     markers.tagY: 0
     markers.tagWidth: 100

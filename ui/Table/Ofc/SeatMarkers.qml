@@ -32,23 +32,39 @@ Node {
         }
     }
 
-    // One state a line; the plate grows by a line for a second one.
+    // One state a line; the plate grows by a line for each state past the first, to its seat's grownY, which keeps it
+    // clear of the board's slots.
+    readonly property int lines: stateText.visible ? stateText.text.split("\n").length : 0
+    readonly property real grownHeight: 27 + lines * stateText.lineStep + 5
+    required property real grownY
+
+    Binding {
+        target: markers.plate
+        property: "y"
+        value: markers.grownY
+        when: markers.lines > 1
+    }
     Binding {
         target: markers.plate
         property: "height"
-        value: 60 + 26
-        when: stateText.visible && stateText.text.indexOf("\n") >= 0
+        value: markers.grownHeight
+        when: markers.lines > 1
     }
     Paragraph {
         id: stateText
+
+        // Several states take lines of a fixed step, so that the grown plate has the same height in every language.
+        readonly property real lineStep: 22
+
         objectName: "_textState"
         x: markers.plate.x + 4
         y: markers.plate.y + 27
         width: markers.plate.width - 8
         visible: false
         role: Theme.Small
-        size: text.indexOf("\n") >= 0 ? 20 : 22
-        lineHeight: 1
+        size: markers.lines > 1 ? 18 : 22
+        lineHeightMode: markers.lines > 1 ? Text.FixedHeight : Text.ProportionalHeight
+        lineHeight: markers.lines > 1 ? lineStep : 1
         color: Theme.negative
         centered: true
     }

@@ -38,6 +38,7 @@ void BettingControls::Update() {
 void BettingControls::UpdateBetSliderWhell(bool isTyping) {
     constexpr float kAxisPerNotch = 0.1f;
     const float delta = static_cast<float>(Input::WheelNotches()) * kAxisPerNotch * wheelSensitive;
+    // Not while the keypad is up: the amount sent would change behind the number that the keypad shows.
     if (delta != 0 && delta != prevDelta && !isTyping)
         SetSliderByDelta(static_cast<int>(delta));
     prevDelta = delta;

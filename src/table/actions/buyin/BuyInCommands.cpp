@@ -31,8 +31,9 @@ void ReportRefusal(const GameTable& view, _e_gcs_err_t code) {
 // At a union's table the chips come from the player's own club, which need not be the host.
 void RefreshClubChips(const TableInfo& table, const GameTable& view, bool awaitsHost) {
     ClubManager& clubs = ClubManager::Instance();
-    if (clubs.GetClub(table.myClubNumber))
-        NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table.myClubNumber);
+    if (!clubs.GetClub(table.myClubNumber))
+        return;
+    NetworkManager::Instance().lcs_club_P_Club_Get_Balance_UserChip_REQ(table.myClubNumber);
     if (awaitsHost && !clubs.IsHost(table.clubNumber))
         ShowNotice(view, "clubgame_ingame_host_request", 0);
 }

@@ -30,6 +30,8 @@ private:
     Routine DoCountDown(int buyInSeconds, int ratholingSeconds);
     void DisplayLeftTime(int seconds);
     void DisplayNotice(int seconds);
+    // After a language change: the title, the stakes and the rathole notice are written again.
+    void OnLocalize();
     void OnClickLimit(int64_t position);
     void OnClickOKButton();
     void OnClickCancelButton();
@@ -60,6 +62,7 @@ private:
     int32_t _clubNumber = 0;
     AmountRange _range;
     int64_t _sendAmount = 0;
+    int _ratholeSeconds = 0;
 };
 
 REGISTER_BEHAVIOUR(BuyInPopup);
@@ -112,6 +115,17 @@ void BuyInPopup::Awake() {
     _buttonOK.OnClick(this, &BuyInPopup::OnClickOKButton);
     _buttonCancel.OnClick(this, &BuyInPopup::OnClickCancelButton);
     _buttonClose.OnClick(this, &BuyInPopup::OnClickCancelButton);
+    Terms::OnChanged(Guarded([this] { OnLocalize(); }));
+}
+
+void BuyInPopup::OnLocalize() {
+    const auto table = _tableInfo.lock();
+    if (!table)
+        return;
+    _textTitle.SetTerm(TitleOf(_type));
+    _textBlind.SetText(StakesOf(*table));
+    if (_goNotice.IsActive())
+        DisplayNotice(_ratholeSeconds);
 }
 
 bool BuyInPopup::ShowPopup() {
@@ -185,6 +199,7 @@ void BuyInPopup::DisplayLeftTime(int seconds) {
 }
 
 void BuyInPopup::DisplayNotice(int seconds) {
+    _ratholeSeconds = seconds;
     _goNotice.SetActive(seconds > 0);
     _textRatholingTime.SetText(TimeLeftText(seconds));
 }

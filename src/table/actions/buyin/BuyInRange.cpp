@@ -6,7 +6,8 @@
 #include <algorithm>
 
 AmountRange BuyInRange(BuyInPopupType type, const TableInfo& table, int64_t balance, int64_t userChips) {
-    AmountRange range{.step = table.bigBlind}; // a table without a big blind rounds nothing
+    // An Open-face table has no blinds: its amounts go in whole stakes. A step of 0 rounds nothing.
+    AmountRange range{.step = table.IsOpenFace() ? table.stake : table.bigBlind};
     switch (type) {
     case BuyInPopupType::BuyIn:
     case BuyInPopupType::Rebuy:

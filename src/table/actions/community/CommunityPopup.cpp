@@ -7,12 +7,16 @@
 #include "net/NetworkManager.h"
 #include "table/actions/community/CommunityController.h"
 
+#include <utility>
+
 REGISTER_BEHAVIOUR(CommunityPopup);
 
 namespace {
 
 constexpr size_t kPhrasesPerPage = 9;
 constexpr double kErrorTime = 2;
+constexpr double kPhrasesDelay = 0.1;
+const QString kBuildPhrases = QStringLiteral("BuildPhrases");
 enum Tab { Emoticons, Phrases };
 
 } // namespace
@@ -37,8 +41,14 @@ bool CommunityPopup::ShowPopup() {
 void CommunityPopup::ShowTab(int tab) {
     _emojiTap.SetActive(tab == Emoticons);
     _chatBubbleTap.SetActive(tab == Phrases);
-    if (tab == Phrases && _chatBubblePages.Count() == 0)
-        BuildPhrasePages();
+    if (tab != Phrases)
+        return;
+    // The pages come a moment after the tab opens, and each tap on the tab puts that moment off again.
+    CancelInvoke(kBuildPhrases);
+    Invoke(kBuildPhrases, kPhrasesDelay, [this] {
+        if (!std::exchange(_isInit, true))
+            BuildPhrasePages();
+    });
 }
 
 void CommunityPopup::BuildPhrasePages() {
@@ -54,6 +64,7 @@ void CommunityPopup::BuildPhrasePages() {
         button.OnClick(this, [this, key] { Send(_e_emoji::chat_bubble, key); });
     }
     _toggleGroup_chatBubble.SetActive(phrases.size() >= 2 * kPhrasesPerPage);
+    _chatBubbleTap.Set("built", true);
 }
 
 void CommunityPopup::Send(_e_emoji kind, int index) {

@@ -26,4 +26,5 @@ private:
     UI_FIELD(Node, _goEmojiErrorUI);
 
     int64_t _gcKey = 0;
+    bool _isInit = false;
 };

@@ -41,7 +41,7 @@ class gridItem_HandHistory_UserInfo_Detail final : public HistoryRow {
 class gridItem_HandHistory_Insurance_Detail final : public HistoryRow {
     void UpdateInfo(const HandHistoryParser& line, int) override {
         ShowOwned(_textNick, line.GetNickname(), line);
-        // The parenthesis that the line opens is closed again.
+        // The parenthesis that the line opens is closed again: left open, the line would read as cut off.
         _textPremium.SetText(Format("{0}({1}: {2}, {3}: {4})", line.GetPremium(), Terms::Get("hh_outs"),
                                     line.GetOutsCount(), Terms::Get("hh_odds"), line.GetOdds()));
         // The mandatory-premium text stays as the row has it.

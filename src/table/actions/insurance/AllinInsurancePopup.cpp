@@ -148,6 +148,8 @@ bool AllinInsurancePopup::UpdateInfo() {
     if (!table || _potIndex >= _info.insurDataList.size())
         return false;
     _siNumber = table->siNumber;
+    // Amounts go in the table's own money: tournament chips are whole, and as gold they would read a hundred times
+    // too small.
     _moneyType = table->moneyType;
     ShowCards(_imageComCard, CardValues(*table->GetCommunityCards(0)));
     UpdatePotInfo(*table);

@@ -4,18 +4,23 @@
 #include "table/core/view/NHPLOGameTable.h"
 #include "table/core/view/TableLookup.h"
 
+#include <utility>
+
 // A banner across the table, which blocks nothing.
 //
 // The run-it and insurance banners lead into the next step of the hand. That step starts exactly once: when the
-// banner's clip ends, or when it is closed or replaced before that.
+// banner's clip ends, or when it is closed or replaced before that. The insurance banner that opens the player's own
+// choice stays, unseen, until its time is up.
 class TableNoticePopup final : public TablePopup {
 public:
     bool ShowPopup() override;
     void ClosePopup() override;
 
 private:
+    void OnClipEnd();
     void StartNextStep();
-    void StartInsurance(const TableInfo& table);
+    // True when the player's own choice opened.
+    bool StartInsurance(const TableInfo& table);
 
     UI_FIELD(Label, _textMsg);
     UI_FIELDS(Node, _goMessageType); // by E_NOTICE_TYPE
@@ -23,6 +28,7 @@ private:
     int64_t _gcKey = 0;
     E_NOTICE_TYPE _type = E_NOTICE_TYPE::Unknown;
     OnPopupClose _onPopupClose;
+    bool _isNextStepStarted = false;
 };
 
 REGISTER_BEHAVIOUR(TableNoticePopup);
@@ -61,17 +67,27 @@ bool TableNoticePopup::ShowPopup() {
     if (const auto look = static_cast<size_t>(_type); look < std::min(_goMessageType.size(), std::size(kClips))) {
         _goMessageType[look].SetActive(true);
         if (kClips[look])
-            _goMessageType[look].PlayClip(kClips[look], this, [this] { ClosePopup(); });
+            _goMessageType[look].PlayClip(kClips[look], this, [this] { OnClipEnd(); });
     }
     After(bag.GetDouble("PlayTime") + kLinger, [this] { ClosePopup(); });
     return TablePopup::ShowPopup();
+}
+
+void TableNoticePopup::OnClipEnd() {
+    if (_type == E_NOTICE_TYPE::Notice_Insurance && !IsClose()) {
+        _isNextStepStarted = true;
+        const auto [table, view] = FindOpenTable<NHPLOGameTable>(_gcKey);
+        if (view && view->GetTableInfo() && StartInsurance(*table))
+            return;
+    }
+    ClosePopup();
 }
 
 void TableNoticePopup::ClosePopup() {
     if (IsClose())
         return;
     TablePopup::ClosePopup();
-    if (!GetTablePopupController()->IsClosingForBackground())
+    if (!GetTablePopupController()->IsClosingForBackground() && !std::exchange(_isNextStepStarted, true))
         StartNextStep();
     if (_onPopupClose)
         _onPopupClose();
@@ -87,15 +103,16 @@ void TableNoticePopup::StartNextStep() {
         StartInsurance(*table);
 }
 
-void TableNoticePopup::StartInsurance(const TableInfo& table) {
+bool TableNoticePopup::StartInsurance(const TableInfo& table) {
     // Everybody has chosen while the banner ran: nothing would take a waiting message away again.
     if (table.aiiSeatList.empty())
-        return;
+        return false;
     TablePopupController& host = *GetTablePopupController();
     const auto mySeat = table.GetMySeatInfo();
-    if (mySeat && std::ranges::count(table.aiiSeatList, mySeat->realSeatIndex) > 0)
+    if (mySeat && std::ranges::count(table.aiiSeatList, mySeat->realSeatIndex) > 0) {
         host.ShowAllinInsurancePopup(_gcKey, table.aiiProposeInfo);
-    else
-        host.ShowNoticeMessage(Terms::Get("insurance_choice"), table.aiiProposeInfo.timeCount,
-                               NoticeMessageType::Normal);
+        return true;
+    }
+    host.ShowNoticeMessage(Terms::Get("insurance_choice"), table.aiiProposeInfo.timeCount, NoticeMessageType::Normal);
+    return false;
 }

@@ -42,25 +42,30 @@ bool RunItMultiTimePopup::ShowPopup() {
     _startTimeCount = Clock::Time();
     _imageRemainTime.SetValue(1);
     _textRemainTime.SetText(QString::number(GetParam().GetInt("time")));
-    return UpdateInfo() && TablePopup::ShowPopup();
+    UpdateInfo();
+    return TablePopup::ShowPopup();
 }
 
-// False when the table or one of the two players is gone.
-bool RunItMultiTimePopup::UpdateInfo() {
+// Draws in order up to the first piece that is gone (the table, or a player's seat): the popup still shows what was
+// drawn, and counts down.
+void RunItMultiTimePopup::UpdateInfo() {
     const JQVariant& bag = GetParam();
     const auto table = FindOpenTable(_gcKey).table;
     if (!table)
-        return false;
-    const auto proposer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("proposeSeatIdx"));
-    const auto confirmer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("confirmSeatIdx"));
-    if (!proposer || proposer->IsEmpty() || !confirmer || confirmer->IsEmpty())
-        return false;
-
+        return;
     ShowCards(_imageComCard, CardValues(*table->GetCommunityCards(0)));
     _textPotMoney.SetTerm("rit_pot", GlobalFunction::DisplayChipText(table->totalPot, table->moneyType));
+
+    const auto proposer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("proposeSeatIdx"));
+    if (!proposer || proposer->IsEmpty())
+        return;
     ShowMiddleHoleCards(_imageUserHand_0, CardValues(proposer->holeCards));
     _textUserNick_0.SetText(proposer->userInfo->nickName);
     _textUserPercent_0.SetText(WinProb::Text(bag.GetInt("proposePercent10K")));
+
+    const auto confirmer = table->GetSeatInfoByRealSeatIndex(bag.GetInt("confirmSeatIdx"));
+    if (!confirmer || confirmer->IsEmpty())
+        return;
     ShowMiddleHoleCards(_imageUserHand_1, CardValues(confirmer->holeCards));
     _textUserNick_1.SetText(confirmer->userInfo->nickName);
     _textUserPercent_1.SetText(WinProb::Text(bag.GetInt("confirmPercent10K")));
@@ -72,7 +77,6 @@ bool RunItMultiTimePopup::UpdateInfo() {
     _textBuyAddTimeJewelCount.SetText("Buy " + QString::number(bag.GetInt("jewelcount")));
     _textConfirmComment.SetTerm("rit_select_info", proposer->userInfo->nickName,
                                 GetRITString(static_cast<_e_rit>(bag.GetInt("ritType"))));
-    return true;
 }
 
 void RunItMultiTimePopup::AddTimeCount(int addTimeCount, int remainTimeCount) {

@@ -18,7 +18,7 @@ private:
     void Awake() override;
     void FixedUpdate() override;
 
-    bool UpdateInfo();
+    void UpdateInfo();
     void Propose(_e_rit runs);
     void Confirm(bool accept);
     void OnClickBuyTime();

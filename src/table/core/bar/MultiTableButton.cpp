@@ -57,8 +57,11 @@ MultiTableButton::Face MultiTableButton::CurrentFace(bool judgePlay) const {
         return Face::SitOut;
     if (table->IsOpenFace())
         return table->isMyFantasyLand ? Face::FantasyLand : Face::OpenFace;
-    // Dealt cards show until a refresh finds the hand over for the player (a fold, or the hand's end).
-    return _isShowCard && !mine->foldedInGame && (mine->inPlay || !judgePlay) ? Face::Cards : Face::Waiting;
+    // Dealt cards show until a refresh finds the hand over for the player (a fold, or the hand's end). A refresh
+    // before the deal shows neither cards nor the waiting mark to a player who is in the hand.
+    if (judgePlay)
+        return mine->foldedInGame || !mine->inPlay ? Face::Waiting : _isShowCard ? Face::Cards : Face::Blank;
+    return _isShowCard && !mine->foldedInGame ? Face::Cards : Face::Waiting;
 }
 
 const char* MultiTableButton::Background() const {
@@ -84,6 +87,8 @@ void MultiTableButton::Draw(Face face) {
     _goHoleCards.SetActive(face == Face::Cards);
     _goOFC.SetActive(face == Face::OpenFace);
     _goOFCFantasyLand.SetActive(face == Face::FantasyLand);
+    // The kind of table may be learnt after its button was lit (the club number comes with the table's data), so the
+    // background follows the record at every draw; lit only, it would show the wrong kind until the next switch.
     Root().Set("background", Background());
     // The countdown stays through other changes at the table: a player sitting down does not end the player's turn.
     if (face == Face::Watching || face == Face::SitOut)
@@ -119,8 +124,6 @@ void MultiTableButton::SetCard(const std::vector<uint16_t>& cardValues) {
 
 void MultiTableButton::ShowCard(bool show) {
     _isShowCard = show;
-    if (!show)
-        ShowTimer(false);
     Draw(CurrentFace(false));
 }
 

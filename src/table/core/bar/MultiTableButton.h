@@ -41,7 +41,7 @@ public:
     bool IsShowTable() const { return _isShowTable; }
 
 private:
-    enum class Face { Add, Watching, SitOut, Waiting, Cards, OpenFace, FantasyLand };
+    enum class Face { Add, Watching, SitOut, Waiting, Cards, OpenFace, FantasyLand, Blank };
 
     void Awake() override;
     void OnClick();

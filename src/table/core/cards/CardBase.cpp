@@ -61,6 +61,7 @@ void CardBase::DisplayCardBack() const {
     _imageCard.SetSprite(CardDefine::GetCardBackImageFileName(_variationBack));
 }
 
+// A card without a suit or number has no front picture: its back shows rather than a blank.
 void CardBase::RefreshCardImage() const {
     if (IsVaild())
         _imageCard.SetSprite(

@@ -8,7 +8,6 @@ REGISTER_BEHAVIOUR(HoleCard);
 namespace {
 
 constexpr double kFlightTime = 0.25;
-constexpr double kWidthInDeck = 44;
 
 } // namespace
 
@@ -25,13 +24,9 @@ void HoleCard::ResetPosition() {
     _imageCard.SetActive(true);
 }
 
-void HoleCard::PlayCardDealingAnimation(bool isShow, QPointF origin, const Node& destination, double delay,
-                                        std::function<void()> onDealingEnd) {
+void HoleCard::PlayCardDealingAnimation(bool isShow, QPointF origin, double delay, std::function<void()> onDealingEnd) {
     Reset();
-    const Node& target = destination ? destination : Root();
-    const QPointF end = target.Position();
-    const double width = Root().Size().width();
-    Root().SetScale(kWidthInDeck / width);
+    const QPointF end = Root().Position();
     Root().SetPosition(origin);
     _imageCard.SetActive(false);
     Show(true);
@@ -42,7 +37,6 @@ void HoleCard::PlayCardDealingAnimation(bool isShow, QPointF origin, const Node&
         .Delay(delay)
         .Call([this] { _imageCard.SetActive(true); })
         .MoveTo(end, kFlightTime)
-        .ScaleTo(target.Size().width() / width, kFlightTime)
         .OnComplete([this, onDealingEnd = std::move(onDealingEnd)] {
             ResetPosition();
             onDealingEnd();

@@ -10,8 +10,6 @@ public:
     void Reset() override;
     // Ends a flight at once, without its callback.
     void ResetPosition();
-    // Waits unseen at the origin, flies face down until it covers `destination` (its own place, when that is empty),
-    // then goes to its own place and calls back.
-    void PlayCardDealingAnimation(bool isShow, QPointF origin, const Node& destination, double delay,
-                                  std::function<void()> onDealingEnd);
+    // Waits unseen at the origin, flies face down to its own place and calls back.
+    void PlayCardDealingAnimation(bool isShow, QPointF origin, double delay, std::function<void()> onDealingEnd);
 };

@@ -157,7 +157,7 @@ void PlayerHoleCards::PlayCardDealingAnimation(bool isShow, QPointF origin, int 
     if (!card)
         return;
     Show(true);
-    card->PlayCardDealingAnimation(isShow, origin, _isMyCard ? Node() : _imageSmallCard[cardIndex], delay,
+    card->PlayCardDealingAnimation(isShow, origin, delay,
                                    [this, cardIndex] { ToggleSmallCard(!_isMyCard, cardIndex); });
 }
 

@@ -11,9 +11,7 @@ void AcquiredChipsFX::Play(int64_t chips, DataManager::MoneyType moneyType, bool
     _textAcquiredChips.SetText('+' + GlobalFunction::DisplayChipText(chips, moneyType));
     _textAcquiredChips.SetOffset({});
     _textAcquiredChips.SetAlpha(1);
-    _textAcquiredChips.SetScale(0.5);
     Animate(_textAcquiredChips)
-        .ScaleTo(1, 0.25, Ease::OutBack)
         .MoveTo((isMySeat ? _mySeatEnd : _otherSeatEnd).Position(), kTime)
         .Then()
         .FadeTo(0, kTime, Ease::Linear)

@@ -230,6 +230,7 @@ Routine NHPLOResultFXController::DoBettingChipsMoveToPot(Table at, P_ChipTable_I
             player->SetChip(uncalled.returnSeatUserChip);
         if (const OccupiedSeat seat = FindOccupiedSeat(*at.view, uncalled.returnSeatIdx)) {
             seat.view->Refresh(0);
+            // Chips given back mean the seat is no longer all in; the mark would stand over a stack.
             if (PlayerStatusPanel* status = seat.view->GetPlayerStatusPanel();
                 status && uncalled.returnSeatUserChip > 0)
                 status->DropAllIn();

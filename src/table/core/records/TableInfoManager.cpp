@@ -42,6 +42,8 @@ void TableInfoManager::RemoveTableInfoByGCKey(int64_t gcKey) {
 
 void TableInfoManager::ClearTableInfo() {
     _dicTableInfo.clear();
+    // Every table is gone: a slot left waiting here would bring a later table in that slot to the front for a turn
+    // that was never its own.
     _autoFocusTableList.clear();
     ClearReserveTableIndex();
 }

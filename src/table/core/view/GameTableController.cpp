@@ -8,6 +8,7 @@
 #include "framework/PopupManager.h"
 #include "framework/UIUtil.h"
 #include "net/DesktopLink.h"
+#include "net/NetworkManager.h"
 #include "table/actions/popups/TablePopupController.h"
 #include "table/core/bar/MultiTableButton.h"
 #include "table/core/records/TableInfoManager.h"
@@ -96,6 +97,7 @@ void GameTableController::RefreshTable(const std::shared_ptr<TableInfo>& tableIn
     GameTable* view = tableInfo ? FindTable(tableInfo->index) : nullptr;
     if (!view)
         return;
+    // A view is built for one game and ring: an Omaha view cannot draw an open-face table, nor six seats nine.
     if (view->IsBuiltFor(*tableInfo))
         return Present(*view, tableInfo);
     // A game that no table is built for must not take away the one that the player sits at.
@@ -123,6 +125,7 @@ void GameTableController::DestroyView(GameTable& view) {
         _transformMultiTableButtons.SetParent(_renderTableRoot);
         _transformWindowButtons.SetParent(_renderTableRoot);
     }
+    // The slot's warning loop goes with its table; left playing, it would sound for whichever table takes the slot.
     SoundManager::Instance().Stop(SoundManager::Channel::Loop, view.GetIndex() - 1);
     view.SetSelect(false);
     view.Destroy();
@@ -252,11 +255,22 @@ void GameTableController::OpenGameList(int index) {
     _gameListIndex = index;
     Highlight(index);
     PopupManager::Instance().ShowIngameTableListPopup(index, _gameType);
-    // However the list ends, by the back key or a failed join too, the table in front gets its mark and sound back.
+    // A table chosen from the list takes the mark and the sound when it comes. However else the list ends, by the back
+    // key or by a join that fails, the table in front gets them back: left on the empty slot, its warning sound would
+    // stay muted.
+    const auto isJoining = [index] {
+        return NetworkManager::Instance().GetTableDataInfo(index) ||
+               !TableInfoManager::Instance().IsFreeTableIndex(index);
+    };
     When([this] { return GetGameListIndex() == -1; },
-         [this] {
-             if (const GameTable* view = GetActiveTable())
-                 SelectTable(view->GetIndex());
+         [this, index, isJoining] {
+             When([this, index, isJoining] { return IsTableOpened(index) || !isJoining(); },
+                  [this, index] {
+                      if (IsTableOpened(index))
+                          return;
+                      if (const GameTable* view = GetActiveTable())
+                          SelectTable(view->GetIndex());
+                  });
          });
 }
 
@@ -266,6 +280,7 @@ int GameTableController::GetGameListIndex() const {
 
 void GameTableController::OnClickCloseEmptyTable(int index) {
     UIUtil::PlayClick();
+    // A slot that holds a table meanwhile keeps its button bound to it.
     if (MultiTableButton* button = GetMultiTableButton(index); button && !IsTableOpened(index))
         button->Reset();
     SelectOrFirst(_showTableIndex);

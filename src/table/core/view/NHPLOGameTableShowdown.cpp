@@ -82,10 +82,6 @@ Routine NHPLOGameTable::DoRunItMulti(P_RIT_Result_INFO info) {
 }
 
 Routine NHPLOGameTable::DoDealRun(Run run, Board board) {
-    // The names of the hands belong to the board before.
-    for (const PlayerSeat* seat : _seatRing->GetPlayerSeatList())
-        if (PlayerStatusPanel* panel = seat->GetPlayerStatusPanel())
-            panel->Reset();
     const int streets = StreetCount(run);
     // After a whole board the last equities stay lit up to the pay-out; a run that adds nothing still takes its time.
     const int pauses = streets == 1 ? 1 : 2;
@@ -121,8 +117,7 @@ void NHPLOGameTable::PayRun(const Run& run, Board board) {
         if (!seat)
             continue;
         if (record->isMySeat)
-            ShowSelectEffect(table->gameType, seat->GetHoleCards(), result.rCardHand.CardHiPos, board, false,
-                             record->foldedInGame);
+            ShowSelectEffect(table->gameType, seat->GetHoleCards(), result.rCardHand.CardHiPos, board, false, false);
         ShowRunResult(*seat, result, table->moneyType);
     }
     _chipsController->PlayResultChipRitDistributionAnimation(*table, run.resultList, static_cast<int>(board));
@@ -133,6 +128,7 @@ void NHPLOGameTable::EndRunItMulti(const P_RIT_Result_INFO& info) {
         for (const P_RIT_Result_INFO::UserData& player : info.userDataList)
             if (const auto seat = table->GetSeatInfoByRealSeatIndex(player.seatIdx); seat && seat->userInfo)
                 seat->userInfo->SetChip(player.userChip);
+        // The records alone would leave every stack at its last drawn figure until something else redraws the seats.
         _seatRing->RefreshSeat();
         ResetSeatActionDisplay();
         SendGameEndReq(table->handNumber, 0);

@@ -32,8 +32,8 @@ QString RingGameInfo(const TableInfo& table) {
     text += Item("mtt_blinds_blinds", money(table.smallBlind) + " / " + money(table.bigBlind));
     if (table.ante != 0)
         text += ' ' + Item("mtt_blinds_ante", money(table.ante));
-    if (const QString rules = ClubRules(table); !rules.isEmpty())
-        text += '\n' + rules;
+    if (table.clubNumber != 0)
+        text += '\n' + ClubRules(table);
     return text;
 }
 
@@ -59,9 +59,9 @@ QString TournamentInfo(const TableInfo& table) {
     if (table.tournamentEnd)
         return Terms::Get("tournament_closed");
     QString text = Item("common_tournament_no", QString::number(table.number)) + '\n' +
-                   Item("mtt_blinds_blinds", Level(table.smallBlind, table.bigBlind, table.ante));
+                   Item("mtt_blinds_blinds", Level(table.smallBlind, table.bigBlind, table.ante)) + '\n';
     if (table.tournamentStart && table.nextBigBlind != table.bigBlind)
-        text += '\n' + NextLevel(table);
+        text += NextLevel(table);
     return text;
 }
 
