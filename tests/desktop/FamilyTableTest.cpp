@@ -159,6 +159,50 @@ TEST_F(FamilyTable, TheAnswersToAHandsRequestsEndTheWaitAndItsPushesDoNot) {
     expect(3012, gcs_gmOF::P_Table_State_INFO{}, false);
 }
 
+// The answers to a table window's club, chat, call-time and history requests end its wait as they arrive, whichever
+// request the wait was for and even when they cannot be read; the pushes of those families leave it alone.
+TEST_F(FamilyTable, TheAnswersToATablesClubAndChatRequestsEndTheWaitAndTheirPushesDoNot) {
+    PopupManager& popups = PopupManager::Instance();
+    // Sent after each case: once it is handled, so is the case.
+    constexpr int16_t kMark = 0x7ffe;
+    int marks = 0;
+    relay::SetTableHandler(kMark, [&](int64_t, QByteArrayView) { ++marks; });
+    const auto expect = [&](int16_t id, const auto& message, bool ends) {
+        for (const bool readable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << id << (readable ? "" : " unreadable"));
+            popups.ShowLoadingUIWaitingForResponse(20, false);
+            driver.Wait(0.1);
+            lobby.Send(connection, id,
+                       readable ? *relay::Encode(*relay::Find(id), kKey, message) : relay::WriteKeyOnly(kKey));
+            lobby.Send(connection, kMark, relay::WriteKeyOnly(kKey));
+            const int before = marks;
+            UntilReal([&] { return marks > before; });
+            driver.Wait(0.1);
+            EXPECT_EQ(popups.IsShowLoadingUI(), !ends);
+            popups.HideLoadingUI(true);
+            driver.Wait(0.1);
+        }
+    };
+    // A refused decision, so that it asks for no list again.
+    P_Club_Auth_Buyin_Process_RES decided;
+    decided.errCd = _e_gcs_err_t::not_sitdown;
+    expect(4011, P_Call_Time_Start_RES{}, true);
+    expect(4012, P_Chat_RES{}, true);
+    expect(4015, P_Club_Game_Start_RES{}, true);
+    expect(4018, P_Club_Auth_Buyin_List_RES{}, true);
+    expect(4020, decided, true);
+    expect(4022, P_Club_Option_Change_RES{}, true);
+    expect(4024, P_Emoji_RES{}, true);
+    expect(4026, P_Hnd_Hst_List_RES{}, true);
+    expect(4009, P_Call_Time_Data_INFO{}, false);
+    expect(4010, P_Call_Time_Start_INFO{}, false);
+    expect(4016, P_Club_Game_Update_INFO{}, false);
+    expect(4019, P_Club_Auth_Buyin_Process_INFO{}, false);
+    expect(4021, P_Club_Option_Change_INFO{}, false);
+    expect(4023, P_Emoji_INFO{}, false);
+    expect(4028, P_LEVEL_UP_INFO{}, false);
+}
+
 TEST_F(FamilyTable, AnEmojiRefusedForWantOfASeatEndsTheWaitAndShowsNothing) {
     PopupManager& popups = PopupManager::Instance();
     popups.ShowLoadingUIWaitingForResponse(20, false);

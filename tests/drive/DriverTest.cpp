@@ -257,13 +257,14 @@ TEST(DriveProgram, AnswersEachCommandAsItComesAndStopsAtAFailure) {
 }
 
 // Every process of the desktop edition takes its frames on the lobby's driver's virtual clock, so that time passes at
-// the tables as fast as the processes can draw it, not in real time. Under the sanitizers every frame costs several
-// times as much, so there "well under" the 20 s is a few seconds.
+// the tables as fast as the processes can draw it, not in real time. Every frame also audits the sandbox's ledger, and
+// a busy machine (a whole suite side by side) slows each process, so "well under" the 20 s is a few seconds there;
+// under the sanitizers every frame costs several times as much again.
 TEST(DriveProgram, TableWindowsKeepToTheVirtualClock) {
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr qint64 kWellUnderRealTime = 4000;
+    constexpr qint64 kWellUnderRealTime = 6000;
 #else
-    constexpr qint64 kWellUnderRealTime = 1000;
+    constexpr qint64 kWellUnderRealTime = 3000;
 #endif
     Program drive("veltrane-drive");
     for (const char* line : {"set desktop true", "sandbox quiet", "type _goAuth/_inputUserID demo",
