@@ -82,10 +82,11 @@ bool GameSettingManager::Load(const QString& json) {
     LoadBetting(settings);
 
     // Last, since the switch redraws texts, whose owners may read the other settings.
-    const auto language = static_cast<DataManager::Language>(settings["language"].toInt());
-    if (const QString name = DataManager::LanguageName(language); Terms::HasLanguage(name)) {
-        _language = language;
-        Terms::SetLanguage(name);
+    // The account's language is kept even when it cannot be shown, so that what goes back to the server is its own.
+    if (const QJsonValue language = settings["language"]; language.isDouble()) {
+        _language = static_cast<DataManager::Language>(language.toInt());
+        if (const QString name = DataManager::LanguageName(_language); Terms::HasLanguage(name))
+            Terms::SetLanguage(name);
     }
 
     JQDebug::Log("GameSettingManager", "Load Variation_{0}", static_cast<int>(_cardSetting) - 1);

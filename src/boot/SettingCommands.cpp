@@ -65,8 +65,8 @@ struct Cmd_P_Setting_Change_RES {
         if (!settings.Load(info.settingData))
             return;
         // A language that cannot be shown leaves the language chosen on the intro as it is.
-        if (const DataManager::Language language = settings.GetLanguage();
-            language == AnsweredLanguage(info.settingData))
+        if (const DataManager::Language language = AnsweredLanguage(info.settingData);
+            Terms::HasLanguage(DataManager::LanguageName(language)))
             Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, static_cast<int>(language));
         if (LobbyController* lobby = GameUIManager::Instance().GetLobbyUI())
             lobby->GetTableController()->StartUpdateList();

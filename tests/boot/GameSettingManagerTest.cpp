@@ -40,9 +40,21 @@ TEST(GameSettingManager, UnusableValuesKeepTheCurrentOnes) {
     const QJsonObject before = settings.GetSettingData();
 
     EXPECT_FALSE(settings.Load("{broken"));
-    EXPECT_TRUE(settings.Load(R"({"language": 9, "emoji": "1", "card_setting": 5, "bet_slide_unit": 1,
+    EXPECT_TRUE(settings.Load(R"({"language": "3", "emoji": "1", "card_setting": 5, "bet_slide_unit": 1,
         "bet_pre_flop_1st": "BigBlind:nan", "bet_post_flop_1st": "Half"})"));
     EXPECT_EQ(settings.GetSettingData(), before);
+}
+
+TEST(GameSettingManager, ALanguageThatCannotBeShownIsStillTheAccounts) {
+    GameSettingManager& settings = GameSettingManager::Instance();
+    ASSERT_TRUE(settings.Load(R"({"language": 2})"));
+    for (const int language : {9, 0, -1}) {
+        ASSERT_TRUE(settings.Load(QString(R"({"language": %1})").arg(language)));
+        EXPECT_EQ(settings.GetSettingData()["language"].toInt(), language) << "sent back as it came";
+        EXPECT_EQ(Terms::Language(), "TC") << language;
+    }
+    ASSERT_TRUE(settings.Load(R"({"emoji": 1})"));
+    EXPECT_EQ(settings.GetSettingData()["language"].toInt(), -1) << "a missing key keeps the current value";
 }
 
 TEST(GameSettingManager, ThePendingCopyCountsOnlyOnceItIsLoaded) {

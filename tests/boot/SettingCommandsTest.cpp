@@ -93,3 +93,12 @@ TEST_F(SettingCommands, AKoreanAccountYieldsOnlyToAPickedLanguage) {
     EXPECT_EQ(Terms::Language(), "EN");
     EXPECT_EQ(sent.size(), 1u);
 }
+
+TEST_F(SettingCommands, AnAccountLanguageThatCannotBeShownGivesWayToTheIntros) {
+    Preferences::SetInt(GameConfig::KEY_INTRO_LANGUAGE, 1);
+    ASSERT_TRUE(GameSettingManager::Instance().Load(R"({"language": 1})"));
+    Receive(P_Setting_Data_INFO{.settingData = R"({"language": 9})"});
+    ASSERT_EQ(sent.size(), 1u) << "the account's language is not the intro's";
+    EXPECT_EQ(QJsonDocument::fromJson(sent[0].settingData.toUtf8())["language"].toInt(), 1);
+    EXPECT_EQ(Terms::Language(), "EN");
+}

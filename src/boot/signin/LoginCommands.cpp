@@ -153,7 +153,8 @@ struct Cmd_P_SYS_Block_INFO {
     static void Run(const P_SYS_Block_INFO& info) {
         JQDebug::Log("Cmd_P_SYS_Block_INFO", "Block day [{0}]", info.bolck_day);
         const QDateTime release = GlobalFunction::GetCurrentTime().addDays(info.bolck_day);
-        // Popups outlive the lobby, and none of them belongs on the intro.
+        // Popups outlive the lobby: left open, the lobby's would sit on the intro and their buttons would act for an
+        // account that is signed out and blocked.
         PopupManager::Instance().CloseAllPopup();
         PopupManager::Instance().ShowBlockPopup(BlockPopupType::Account, info.bolck_day,
                                                 GlobalFunction::GetTimeString(release, true), true);

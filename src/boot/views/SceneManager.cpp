@@ -43,6 +43,8 @@ void SceneManager::ChangeSceneType(E_SCENE_TYPE type) {
 }
 
 void SceneManager::ShowIntro() {
+    // The session can end while the lobby loads under its locked overlay. That load is dropped here, and with it the
+    // one hide that ends the lock: the intro would stay covered, and every later answer's hide would be ignored.
     PopupManager::Instance().HideLoadingUI(true);
     IntroController* intro = GameUIManager::Instance().GetIntroUI();
     if (!intro || Scenes::IsLoading())
