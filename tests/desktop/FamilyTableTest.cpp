@@ -85,6 +85,30 @@ protected:
         popups.HideLoadingUI(true);
     }
 
+    // The message, readable and then not, reaches the table window while it waits, and ends the wait or leaves it.
+    template <class Message>
+    void ExpectEndsTheWait(int16_t id, const Message& message, bool ends) {
+        PopupManager& popups = PopupManager::Instance();
+        // Sent after each case: once it is handled, so is the case.
+        constexpr int16_t kMark = 0x7ffe;
+        int marks = 0;
+        relay::SetTableHandler(kMark, [&](int64_t, QByteArrayView) { ++marks; });
+        for (const bool readable : {true, false}) {
+            SCOPED_TRACE(testing::Message() << id << (readable ? "" : " unreadable"));
+            popups.ShowLoadingUIWaitingForResponse(20, false);
+            driver.Wait(0.1);
+            lobby.Send(connection, id,
+                       readable ? *relay::Encode(*relay::Find(id), kKey, message) : relay::WriteKeyOnly(kKey));
+            lobby.Send(connection, kMark, relay::WriteKeyOnly(kKey));
+            const int before = marks;
+            UntilReal([&] { return marks > before; });
+            driver.Wait(0.1);
+            EXPECT_EQ(popups.IsShowLoadingUI(), !ends);
+            popups.HideLoadingUI(true);
+            driver.Wait(0.1);
+        }
+    }
+
     static constexpr int64_t kKey = 3;
     Driver driver{{.bare = true}};
     LocalLink::Server lobby;
@@ -121,86 +145,44 @@ TEST_F(FamilyTable, ATournamentPushEndsTheTablesWait) {
 // a hand's playback among them; the pushes of a hand leave it alone, and so do the player's stored options, which
 // answer nothing that the window asked.
 TEST_F(FamilyTable, TheAnswersToAHandsRequestsEndTheWaitAndItsPushesDoNot) {
-    PopupManager& popups = PopupManager::Instance();
-    // Sent after each case: once it is handled, so is the case.
-    constexpr int16_t kMark = 0x7ffe;
-    int marks = 0;
-    relay::SetTableHandler(kMark, [&](int64_t, QByteArrayView) { ++marks; });
-    const auto expect = [&](int16_t id, const auto& message, bool ends) {
-        for (const bool readable : {true, false}) {
-            SCOPED_TRACE(testing::Message() << id << (readable ? "" : " unreadable"));
-            popups.ShowLoadingUIWaitingForResponse(20, false);
-            driver.Wait(0.1);
-            lobby.Send(connection, id,
-                       readable ? *relay::Encode(*relay::Find(id), kKey, message) : relay::WriteKeyOnly(kKey));
-            lobby.Send(connection, kMark, relay::WriteKeyOnly(kKey));
-            const int before = marks;
-            UntilReal([&] { return marks > before; });
-            driver.Wait(0.1);
-            EXPECT_EQ(popups.IsShowLoadingUI(), !ends);
-            popups.HideLoadingUI(true);
-            driver.Wait(0.1);
-        }
-    };
-    expect(2014, P_Blind_RES{}, true);
-    expect(2017, P_Change_User_Option_Data_INFO{}, false);
-    expect(2018, P_Change_User_Option_RES{}, true);
-    expect(2009, P_AII_Propose_RES{}, true);
-    expect(2025, P_RIT_Buy_Add_Time_RES{}, true);
-    expect(2028, P_RIT_CONFIRM_RES{}, true);
-    expect(2031, P_RIT_PROPOSE_RES{}, true);
-    expect(2035, P_Select_RES{}, true);
-    expect(2040, P_Show_PCard_Open_RES{}, true);
-    expect(2043, P_Stage_End_Complete_RES{}, true);
-    expect(3002, gcs_gmOF::P_Arrange_Card_Change_RES{}, true);
-    expect(3005, gcs_gmOF::P_Arrange_Card_Confirm_RES{}, true);
-    expect(2024, P_Result_INFO{}, false);
-    expect(2044, P_Table_State_INFO{}, false);
-    expect(3012, gcs_gmOF::P_Table_State_INFO{}, false);
+    ExpectEndsTheWait(2014, P_Blind_RES{}, true);
+    ExpectEndsTheWait(2017, P_Change_User_Option_Data_INFO{}, false);
+    ExpectEndsTheWait(2018, P_Change_User_Option_RES{}, true);
+    ExpectEndsTheWait(2009, P_AII_Propose_RES{}, true);
+    ExpectEndsTheWait(2025, P_RIT_Buy_Add_Time_RES{}, true);
+    ExpectEndsTheWait(2028, P_RIT_CONFIRM_RES{}, true);
+    ExpectEndsTheWait(2031, P_RIT_PROPOSE_RES{}, true);
+    ExpectEndsTheWait(2035, P_Select_RES{}, true);
+    ExpectEndsTheWait(2040, P_Show_PCard_Open_RES{}, true);
+    ExpectEndsTheWait(2043, P_Stage_End_Complete_RES{}, true);
+    ExpectEndsTheWait(3002, gcs_gmOF::P_Arrange_Card_Change_RES{}, true);
+    ExpectEndsTheWait(3005, gcs_gmOF::P_Arrange_Card_Confirm_RES{}, true);
+    ExpectEndsTheWait(2024, P_Result_INFO{}, false);
+    ExpectEndsTheWait(2044, P_Table_State_INFO{}, false);
+    ExpectEndsTheWait(3012, gcs_gmOF::P_Table_State_INFO{}, false);
 }
 
 // The answers to a table window's club, chat, call-time and history requests end its wait as they arrive, whichever
 // request the wait was for and even when they cannot be read; the pushes of those families leave it alone.
 TEST_F(FamilyTable, TheAnswersToATablesClubAndChatRequestsEndTheWaitAndTheirPushesDoNot) {
-    PopupManager& popups = PopupManager::Instance();
-    // Sent after each case: once it is handled, so is the case.
-    constexpr int16_t kMark = 0x7ffe;
-    int marks = 0;
-    relay::SetTableHandler(kMark, [&](int64_t, QByteArrayView) { ++marks; });
-    const auto expect = [&](int16_t id, const auto& message, bool ends) {
-        for (const bool readable : {true, false}) {
-            SCOPED_TRACE(testing::Message() << id << (readable ? "" : " unreadable"));
-            popups.ShowLoadingUIWaitingForResponse(20, false);
-            driver.Wait(0.1);
-            lobby.Send(connection, id,
-                       readable ? *relay::Encode(*relay::Find(id), kKey, message) : relay::WriteKeyOnly(kKey));
-            lobby.Send(connection, kMark, relay::WriteKeyOnly(kKey));
-            const int before = marks;
-            UntilReal([&] { return marks > before; });
-            driver.Wait(0.1);
-            EXPECT_EQ(popups.IsShowLoadingUI(), !ends);
-            popups.HideLoadingUI(true);
-            driver.Wait(0.1);
-        }
-    };
     // A refused decision, so that it asks for no list again.
     P_Club_Auth_Buyin_Process_RES decided;
     decided.errCd = _e_gcs_err_t::not_sitdown;
-    expect(4011, P_Call_Time_Start_RES{}, true);
-    expect(4012, P_Chat_RES{}, true);
-    expect(4015, P_Club_Game_Start_RES{}, true);
-    expect(4018, P_Club_Auth_Buyin_List_RES{}, true);
-    expect(4020, decided, true);
-    expect(4022, P_Club_Option_Change_RES{}, true);
-    expect(4024, P_Emoji_RES{}, true);
-    expect(4026, P_Hnd_Hst_List_RES{}, true);
-    expect(4009, P_Call_Time_Data_INFO{}, false);
-    expect(4010, P_Call_Time_Start_INFO{}, false);
-    expect(4016, P_Club_Game_Update_INFO{}, false);
-    expect(4019, P_Club_Auth_Buyin_Process_INFO{}, false);
-    expect(4021, P_Club_Option_Change_INFO{}, false);
-    expect(4023, P_Emoji_INFO{}, false);
-    expect(4028, P_LEVEL_UP_INFO{}, false);
+    ExpectEndsTheWait(4011, P_Call_Time_Start_RES{}, true);
+    ExpectEndsTheWait(4012, P_Chat_RES{}, true);
+    ExpectEndsTheWait(4015, P_Club_Game_Start_RES{}, true);
+    ExpectEndsTheWait(4018, P_Club_Auth_Buyin_List_RES{}, true);
+    ExpectEndsTheWait(4020, decided, true);
+    ExpectEndsTheWait(4022, P_Club_Option_Change_RES{}, true);
+    ExpectEndsTheWait(4024, P_Emoji_RES{}, true);
+    ExpectEndsTheWait(4026, P_Hnd_Hst_List_RES{}, true);
+    ExpectEndsTheWait(4009, P_Call_Time_Data_INFO{}, false);
+    ExpectEndsTheWait(4010, P_Call_Time_Start_INFO{}, false);
+    ExpectEndsTheWait(4016, P_Club_Game_Update_INFO{}, false);
+    ExpectEndsTheWait(4019, P_Club_Auth_Buyin_Process_INFO{}, false);
+    ExpectEndsTheWait(4021, P_Club_Option_Change_INFO{}, false);
+    ExpectEndsTheWait(4023, P_Emoji_INFO{}, false);
+    ExpectEndsTheWait(4028, P_LEVEL_UP_INFO{}, false);
 }
 
 TEST_F(FamilyTable, AnEmojiRefusedForWantOfASeatEndsTheWaitAndShowsNothing) {
